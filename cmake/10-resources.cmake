@@ -1,0 +1,5 @@
+# Copies the committed resources (tables, maps, texts) beside the executable.
+add_custom_target(brickfall_resources ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/resources ${BRICKFALL_RES_DIR}
+    COMMENT "Copying resources")
+add_dependencies(brickfall brickfall_resources)

@@ -1,0 +1,34 @@
+#pragma once
+// The command line contract of the brickfall executable. Parsing never exits: it returns the
+// options or one line saying what is wrong (the caller exits 2 with it).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brickfall {
+
+struct CommandLine {
+    bool version = false;
+    bool headless = false;
+    bool autoplay = false;
+    bool checkContent = false;
+    std::optional<int> level;
+    std::optional<std::uint64_t> seed;
+    std::optional<int> maxShots;
+    std::string screenshot;  // output PNG path
+    std::string scene;       // lobby | game
+    int width = 0;           // --size WxH
+    int height = 0;
+    std::string prefsDir;
+    std::string resDir;  // --res-dir: where packaged resources are (default: beside the executable)
+};
+
+struct ParseResult {
+    CommandLine options;
+    std::string error;  // empty when the line is good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace brickfall

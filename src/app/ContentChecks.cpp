@@ -1,0 +1,30 @@
+#include "app/ContentChecks.h"
+
+#include <filesystem>
+
+namespace brickfall {
+namespace {
+
+void CheckResourceFolder(const std::string& resDir, ContentReport& report) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(resDir, ec)) {
+        report.Problem("resources folder not found: " + resDir);
+        return;
+    }
+    long files = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(resDir, ec)) {
+        if (e.is_regular_file()) ++files;
+    }
+    report.Count("resource_files", files);
+}
+
+}  // namespace
+
+const std::vector<ContentCheck>& ContentChecks() {
+    static const std::vector<ContentCheck> checks = {
+        CheckResourceFolder,
+    };
+    return checks;
+}
+
+}  // namespace brickfall

@@ -1,0 +1,15 @@
+#pragma once
+// The list of content checks that --check-content runs, one per kind of content.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/ContentReport.h"
+
+namespace brickfall {
+
+using ContentCheck = std::function<void(const std::string& resDir, ContentReport& report)>;
+const std::vector<ContentCheck>& ContentChecks();
+
+}  // namespace brickfall

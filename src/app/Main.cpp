@@ -1,0 +1,31 @@
+#include "app/Main.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Modes.h"
+
+namespace brickfall {
+
+int Main(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    const ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "brickfall: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const CommandLine& o = parsed.options;
+    if (o.version) {
+        std::printf("brickfall %s\n", BRICKFALL_VERSION);
+        return 0;
+    }
+    if (o.checkContent) return RunCheckContent(o);
+    if (!o.screenshot.empty()) return RunScreenshot(o);
+    if (o.headless) return RunHeadless(o);
+    return RunWindow(o);
+}
+
+}  // namespace brickfall

@@ -1,0 +1,48 @@
+#pragma once
+// The simulation half of a frame, shared by the window and the headless runner:
+// fixed steps (accumulator, capped catch-up) -> per-frame behaviours -> sequences -> deferred work.
+// Input comes before it and rendering after it, in whoever drives the frame.
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Engine {
+public:
+    using StepHook = std::function<void(float dtSec)>;
+
+    static Engine& Get();
+
+    // Runs after the behaviours' FixedUpdate in every fixed step (the physics world hooks here).
+    int AddFixedStepHook(StepHook hook);
+    void RemoveFixedStepHook(int id);
+
+    // One frame of `realDtSec` real seconds (cut to Time::kMaxFrameSec).
+    void StepFrame(float realDtSec);
+    // How many fixed steps the last frame ran.
+    int LastFixedSteps() const { return m_lastFixedSteps; }
+
+    // Time, sequences, scenes and hooks back to a fresh start (tests).
+    void Reset();
+
+private:
+    struct Hook {
+        int id;
+        StepHook fn;
+    };
+    std::vector<Hook> m_fixedHooks;
+    int m_lastHookId = 0;
+    double m_accumulator = 0.0;
+    int m_lastFixedSteps = 0;
+};
+
+// Steps frames with a given frame time, no window, as fast as the CPU allows.
+class HeadlessRunner {
+public:
+    static void RunFrames(int frames, float frameDtSec = 1.0f / 60.0f);
+    // Steps until `done` returns true or `maxFrames` have run; returns whether `done` was reached.
+    static bool RunUntil(const std::function<bool()>& done, int maxFrames, float frameDtSec = 1.0f / 60.0f);
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+// Timed routines as C++20 coroutines. A routine is started on a host behaviour, runs at once up
+// to its first wait, then resumes once per frame (or fixed step) until done. Stopping it (through
+// its handle, or by disabling or destroying its host) is silent: nothing after the current wait runs.
+//
+//   Sequence Blink(Sprite* s) { co_await WaitSeconds(0.5f); s->SetAlpha(0); }
+//   m_blink = StartSequence(Blink(sprite));
+//
+// Rules for GCC 12: parameters by value; no capturing lambda as a coroutine; write each
+// `co_await x;` as its own statement with named locals.
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+class Behaviour;
+class SequenceRunner;
+
+enum class TimeKind { Scaled, Real };
+
+struct SequenceWait {
+    enum class Kind { None, NextFrame, NextFixedStep, ScaledUntil, RealUntil, Condition, Child };
+    Kind kind = Kind::None;
+    double until = 0.0;
+    std::int64_t afterFrame = 0;
+    std::int64_t afterFixedStep = 0;
+    std::function<bool()> condition;  // resumes when it returns true
+    std::uint64_t child = 0;
+};
+
+class Sequence {
+public:
+    struct promise_type {
+        SequenceWait wait;
+        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Sequence() = default;
+    explicit Sequence(Handle h) : m_handle(h) {}
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    Sequence(Sequence&& o) noexcept : m_handle(std::exchange(o.m_handle, {})) {}
+    Sequence& operator=(Sequence&& o) noexcept {
+        if (this != &o) {
+            if (m_handle) m_handle.destroy();
+            m_handle = std::exchange(o.m_handle, {});
+        }
+        return *this;
+    }
+    ~Sequence() {
+        if (m_handle) m_handle.destroy();
+    }
+
+    bool Valid() const { return static_cast<bool>(m_handle); }
+    Handle Release() { return std::exchange(m_handle, {}); }
+
+private:
+    Handle m_handle;
+};
+
+// A caller's grip on a running sequence. Copyable; stopping an ended sequence does nothing.
+class SequenceHandle {
+public:
+    SequenceHandle() = default;
+    explicit SequenceHandle(std::uint64_t id) : m_id(id) {}
+
+    bool IsRunning() const;
+    void Stop();
+    std::uint64_t Id() const { return m_id; }
+    explicit operator bool() const { return IsRunning(); }
+
+private:
+    std::uint64_t m_id = 0;
+};
+
+namespace detail {
+template <typename Fill>
+struct WaitAwaiter {
+    Fill fill;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Sequence::Handle h) { fill(h.promise().wait); }
+    void await_resume() const noexcept {}
+};
+template <typename Fill>
+WaitAwaiter<Fill> MakeWait(Fill fill) {
+    return WaitAwaiter<Fill>{std::move(fill)};
+}
+std::int64_t CurrentFrame();
+std::int64_t CurrentFixedStep();
+double Now(TimeKind kind);
+}  // namespace detail
+
+// Resumes in the next frame's sequence pass.
+inline auto NextFrame() {
+    return detail::MakeWait([](SequenceWait& w) {
+        w = {};
+        w.kind = SequenceWait::Kind::NextFrame;
+        w.afterFrame = detail::CurrentFrame();
+    });
+}
+
+// Resumes after the next fixed (physics) step.
+inline auto NextFixedStep() {
+    return detail::MakeWait([](SequenceWait& w) {
+        w = {};
+        w.kind = SequenceWait::Kind::NextFixedStep;
+        w.afterFixedStep = detail::CurrentFixedStep();
+    });
+}
+
+// Resumes in the first frame at least `seconds` later on the given clock; never in this frame.
+inline auto WaitSeconds(float seconds, TimeKind kind = TimeKind::Scaled) {
+    return detail::MakeWait([seconds, kind](SequenceWait& w) {
+        w = {};
+        w.kind = kind == TimeKind::Scaled ? SequenceWait::Kind::ScaledUntil : SequenceWait::Kind::RealUntil;
+        w.until = detail::Now(kind) + static_cast<double>(seconds);
+        w.afterFrame = detail::CurrentFrame();
+    });
+}
+inline auto WaitRealSeconds(float seconds) { return WaitSeconds(seconds, TimeKind::Real); }
+
+// Resumes in the first frame pass (from the next frame on) where `condition` is true.
+inline auto WaitUntil(std::function<bool()> condition) {
+    return detail::MakeWait([c = std::move(condition)](SequenceWait& w) mutable {
+        w = {};
+        w.kind = SequenceWait::Kind::Condition;
+        w.condition = std::move(c);
+        w.afterFrame = detail::CurrentFrame();
+    });
+}
+inline auto WaitWhile(std::function<bool()> condition) {
+    return WaitUntil([c = std::move(condition)] { return !c(); });
+}
+
+// Waits until another running sequence has ended (completed or stopped).
+inline auto WaitFor(SequenceHandle other) {
+    return detail::MakeWait([other](SequenceWait& w) {
+        w = {};
+        w.kind = SequenceWait::Kind::Child;
+        w.child = other.Id();
+        w.afterFrame = detail::CurrentFrame();
+    });
+}
+
+}  // namespace engine

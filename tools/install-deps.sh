@@ -1,0 +1,45 @@
+#!/bin/sh
+# Installs every Debian package that building, testing and running Brickfall needs.
+# Skips what is already there; uses sudo when not run as root.
+set -eu
+
+PACKAGES="
+build-essential
+cmake
+pkg-config
+libsdl2-dev
+libsdl2-ttf-dev
+libsdl2-mixer-dev
+libsdl2-image-dev
+libbox2d-dev
+nlohmann-json3-dev
+libgtest-dev
+libgmock-dev
+libbenchmark-dev
+libicu-dev
+fonts-noto-core
+fonts-noto-cjk
+librsvg2-bin
+"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+else
+    SUDO="sudo"
+fi
+
+echo "installing:$missing"
+$SUDO apt-get update -q
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $missing

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Builds Brickfall with AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests
+# (everything but the long soaks, which run with: ctest --test-dir build-test -L soak).
+set -eu
+cd "$(dirname "$0")/.."
+./tools/install-deps.sh
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBRICKFALL_SANITIZE=ON
+cmake --build build-test -j"$(nproc)"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+ctest --test-dir build-test -LE soak --output-on-failure -j"$(nproc)" --timeout 900
