@@ -1,0 +1,127 @@
+#pragma once
+// Balls (circles with a set velocity) against static shapes. Each fixed step every simulated ball
+// sweeps along its velocity, finds the earliest contact exactly, reflects about the contact
+// normal, reports it and goes on with the rest of the step. Triggers report entry once per pass.
+// Handlers may change a ball's velocity, switch its physics off, or disable / remove colliders
+// during a report; removed colliders are never seen again, nothing is freed inside a sweep.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vec.h"
+
+namespace engine {
+class Node;
+}
+
+namespace engine::physics {
+
+using BallId = std::uint32_t;
+using ColliderId = std::uint32_t;
+constexpr BallId kNoBall = 0;
+constexpr ColliderId kNoCollider = 0;
+using LayerMask = std::uint32_t;
+constexpr LayerMask kAllLayers = 0xffffffffu;
+
+enum class ShapeType { Circle, Polygon, Segment };
+
+struct ColliderDef {
+    ShapeType type = ShapeType::Polygon;
+    Vec2 position;           // world position of the shape's origin
+    float rotationDeg = 0;   // turns the local points about the origin
+    std::vector<Vec2> points;  // Polygon: up to 8 convex corners, local; Segment: two ends, local
+    float radius = 0;          // Circle
+    std::string layer = "block";
+    std::string tag = "Untagged";
+    Node* node = nullptr;     // the scene node it belongs to (reported, never dereferenced here)
+    bool isTrigger = false;
+    bool enabled = true;
+};
+
+struct BallDef {
+    Vec2 position;
+    Vec2 velocity;
+    float radius = 0.11f;
+    bool simulated = true;
+    LayerMask collidesWith = kAllLayers;
+    Node* node = nullptr;
+};
+
+struct Contact {
+    BallId ball = kNoBall;
+    ColliderId collider = kNoCollider;
+    const std::string* tag = nullptr;    // the other collider's tag
+    const std::string* layer = nullptr;  // the other collider's layer
+    Node* node = nullptr;                // the other collider's node
+    Vec2 point;     // world point of first contact
+    Vec2 normal;    // from the collider towards the ball
+    Vec2 velocity;  // the ball's outgoing velocity (after reflection; triggers: unchanged)
+    bool isTrigger = false;
+};
+
+struct CastHit {
+    ColliderId collider = kNoCollider;
+    Node* node = nullptr;
+    Vec2 point;     // world point of contact on the shape
+    Vec2 normal;
+    Vec2 centroid;  // the circle's centre at contact
+    float distance = 0;
+};
+
+struct WorldDef {
+    Vec2 min{-1, -1};  // the area the broad-phase grid covers; shapes outside still work, slower
+    Vec2 max{8, 9};
+    float cellSize = 0.65f;
+};
+
+class PhysicsWorld {
+public:
+    using ContactHandler = std::function<void(const Contact&)>;
+
+    explicit PhysicsWorld(const WorldDef& def = {});
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Layers by name ("wall", "block", "end", ...); the bit is stable for the world's life.
+    LayerMask LayerBit(const std::string& name);
+
+    BallId CreateBall(const BallDef& def);
+    void DestroyBall(BallId id);
+    Vec2 Position(BallId id) const;
+    void SetPosition(BallId id, Vec2 p);
+    Vec2 Velocity(BallId id) const;
+    void SetVelocity(BallId id, Vec2 v);
+    float Radius(BallId id) const;
+    void SetRadius(BallId id, float r);
+    bool Simulated(BallId id) const;
+    void SetSimulated(BallId id, bool on);
+
+    ColliderId CreateCollider(const ColliderDef& def);
+    void DestroyCollider(ColliderId id);
+    void SetColliderEnabled(ColliderId id, bool enabled);
+    bool ColliderEnabled(ColliderId id) const;
+    void SetColliderTransform(ColliderId id, Vec2 position, float rotationDeg);
+    const ColliderDef* Collider(ColliderId id) const;
+
+    // Called for every contact of every ball, in time order within a step.
+    void SetContactHandler(ContactHandler handler);
+
+    void Step(float dtSec);
+
+    // The first shape on the swept path of a circle, by the same sweep the step uses.
+    std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                      LayerMask mask) const;
+
+    std::size_t BallCount() const;
+    std::size_t ColliderCount() const;
+
+private:
+    struct Impl;
+    Impl* m_impl;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,61 @@
+#pragma once
+// Key-value preferences of the device: text and integer by key with a default, and an explicit
+// flush. The store behind it is one JSON file written atomically (FilePrefs); tests use MemoryPrefs.
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+    virtual std::string GetString(const std::string& key, const std::string& fallback) const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual int GetInt(const std::string& key, int fallback) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    // Makes everything set so far durable; false when the write failed (the values stay in memory).
+    virtual bool Flush() = 0;
+};
+
+// An in-memory store for tests and headless runs that must not touch the disk.
+class MemoryPrefs : public PrefsStore {
+public:
+    std::string GetString(const std::string& key, const std::string& fallback) const override {
+        auto it = m_strings.find(key);
+        return it != m_strings.end() ? it->second : fallback;
+    }
+    void SetString(const std::string& key, const std::string& value) override { m_strings[key] = value; }
+    int GetInt(const std::string& key, int fallback) const override {
+        auto it = m_ints.find(key);
+        return it != m_ints.end() ? it->second : fallback;
+    }
+    void SetInt(const std::string& key, int value) override { m_ints[key] = value; }
+    bool HasKey(const std::string& key) const override { return m_strings.count(key) || m_ints.count(key); }
+    void DeleteKey(const std::string& key) override {
+        m_strings.erase(key);
+        m_ints.erase(key);
+    }
+    bool Flush() override {
+        ++flushCount;
+        return true;
+    }
+    int flushCount = 0;
+
+private:
+    std::map<std::string, std::string> m_strings;
+    std::map<std::string, int> m_ints;
+};
+
+// The store the game uses; a MemoryPrefs until start-up installs the file store.
+class Prefs {
+public:
+    static PrefsStore& Get();
+    static void Install(std::unique_ptr<PrefsStore> store);
+    static void Reset();  // back to a fresh MemoryPrefs (tests)
+};
+
+}  // namespace engine

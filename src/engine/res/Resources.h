@@ -1,0 +1,26 @@
+#pragma once
+// Packaged resources by logical path: "Table/brick" -> <root>/Table/brick.json. Reads go through
+// SDL_RWops so the same code reaches Android's APK assets.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Resources {
+public:
+    // The folder that holds the packaged resources ("" on Android: relative paths reach the assets).
+    static void SetRoot(std::string root);
+    static const std::string& Root();
+
+    // A text resource; the ".json" or ".txt" extension is tried when the path has none.
+    static std::optional<std::string> LoadText(const std::string& logicalPath);
+    // Any file by its path relative to the root, extension included.
+    static std::optional<std::vector<unsigned char>> LoadBytes(const std::string& relativePath);
+    static bool Exists(const std::string& relativePath);
+    // The full path of a resource file (for APIs that need one).
+    static std::string FullPath(const std::string& relativePath);
+};
+
+}  // namespace engine
