@@ -16,8 +16,8 @@ enum class TextAlign { Left, Center, Right };
 // An image from the sprite resources ("Sprites/<path>.png"), drawn centred on its node.
 class Sprite : public Behaviour {
 public:
-    std::string path;            // logical sprite path, e.g. "brick/square_1_0"
-    Vec2 sizeWorld{1, 1};        // drawn size in world units before the node's scale
+    std::string path;              // logical sprite path, e.g. "brick/square_1_0"
+    Vec2 sizeWorld{1, 1};          // drawn size in world units before the node's scale
     Color color = Color::White();  // tint and alpha
     int sortingOrder = 0;
     bool IsDrawable() const override { return true; }
