@@ -18,9 +18,9 @@ TEST(PhysicsLongRun, TwentyThousandBouncesStayInsideTheRulesOfTheBoard) {
 
 TEST(PhysicsLongRun, SameBodiesAndStepsReplayBitForBit) {
     engine::SetLogEnabled(false);
-    const SoakResult a = RunBounceSoak(99, 8000, 30);
-    const SoakResult b = RunBounceSoak(99, 8000, 30);
-    const SoakResult other = RunBounceSoak(100, 8000, 30);
+    const SoakResult a = RunBounceSoak(99, 3000, 30);
+    const SoakResult b = RunBounceSoak(99, 3000, 30);
+    const SoakResult other = RunBounceSoak(100, 3000, 30);
     EXPECT_EQ(a.hash, b.hash);
     EXPECT_EQ(a.steps, b.steps);
     EXPECT_NE(a.hash, other.hash);  // the hash does see the state

@@ -82,10 +82,10 @@ inline double PointSegment(Vec2 c, Vec2 a, Vec2 b) {
     return std::hypot(c.x - (a.x + abx * t), c.y - (a.y + aby * t));
 }
 
-// Signed distance from c to the shape's surface (negative inside a polygon or circle).
-inline double SignedDistance(const ColliderDef& d, Vec2 c) {
+// Signed distance from c to the shape's surface (negative inside a polygon or circle); p holds
+// the shape's world points.
+inline double SignedDistance(const ColliderDef& d, const std::vector<Vec2>& p, Vec2 c) {
     if (d.type == ShapeType::Circle) return std::hypot(c.x - d.position.x, c.y - d.position.y) - d.radius;
-    const std::vector<Vec2> p = WorldPoints(d);
     double best = 1e30;
     bool left = true, right = true;
     for (std::size_t i = 0; i < p.size(); ++i) {
@@ -98,6 +98,8 @@ inline double SignedDistance(const ColliderDef& d, Vec2 c) {
     const bool inside = d.type == ShapeType::Polygon && (left || right);
     return inside ? -best : best;
 }
+
+inline double SignedDistance(const ColliderDef& d, Vec2 c) { return SignedDistance(d, WorldPoints(d), c); }
 
 inline double Angle(Vec2 a, Vec2 b) {
     const double dot = (double(a.x) * b.x + double(a.y) * b.y) / (std::hypot(a.x, a.y) * std::hypot(b.x, b.y));
@@ -184,7 +186,13 @@ inline SoakResult RunBounceSoak(std::uint64_t seed, long targetBounces, int ball
     AddWalls(w, false);
     std::vector<ColliderId> bricks = RandomBoard(w, rng, 0.7f);
     std::vector<int> hp;
-    for (std::size_t i = 0; i < bricks.size(); ++i) hp.push_back(rng.Range(20, 80));
+    std::vector<ColliderDef> defs;
+    std::vector<std::vector<Vec2>> points;
+    for (ColliderId id : bricks) {
+        hp.push_back(rng.Range(20, 80));
+        defs.push_back(*w.Collider(id));
+        points.push_back(WorldPoints(defs.back()));
+    }
     std::vector<BallId> balls = RandomBalls(w, rng, ballCount / 2, 15.0f);
     std::vector<BallId> fast = RandomBalls(w, rng, ballCount - ballCount / 2, 30.0f);
     balls.insert(balls.end(), fast.begin(), fast.end());
@@ -206,10 +214,10 @@ inline SoakResult RunBounceSoak(std::uint64_t seed, long targetBounces, int ball
             const double slack = kBallRadius - 1e-5;
             if (p.x < kLeft + slack || p.x > kRight - slack || p.y < kBottom + slack || p.y > kTop - slack)
                 ++res.outsideFailures;
-            for (ColliderId id : bricks) {
-                const ColliderDef* d = w.Collider(id);
-                if (!d || std::abs(p.x - d->position.x) > 0.6f || std::abs(p.y - d->position.y) > 0.6f) continue;
-                const double dist = SignedDistance(*d, p);
+            for (std::size_t k = 0; k < bricks.size(); ++k) {
+                const ColliderDef& d = defs[k];
+                if (hp[k] <= 0 || std::abs(p.x - d.position.x) > 0.6f || std::abs(p.y - d.position.y) > 0.6f) continue;
+                const double dist = SignedDistance(d, points[k], p);
                 res.worstDepth = std::max(res.worstDepth, kBallRadius - dist);
                 if (dist < slack) ++res.insideFailures;
             }

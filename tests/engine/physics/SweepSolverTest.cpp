@@ -50,7 +50,9 @@ TEST_F(SolverScene, FaceBouncesReflectExactlyAndReportOnce) {
              d.points = {{0, 0}, {1, 0}, {0, 1}};
              return d;
          }(),
-         {0, 0}, {0, 0}, {0, 0}},
+         {0, 0},
+         {0, 0},
+         {0, 0}},
     };
     for (FaceCase c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,9 +124,9 @@ TEST_F(SolverScene, BallStartingInContactLeavesOrBouncesButNeverSticks) {
     const ColliderDef box = Box({0, 0}, kBrick, kBrick);
     world.CreateCollider(box);
     const float top = kBrick / 2 + kBallRadius;
-    const BallId away = Ball({0, top}, {1, 3});              // touching, launched away
+    const BallId away = Ball({0, top}, {1, 3});                 // touching, launched away
     const BallId slightly = Ball({0.1f, top - 2e-7f}, {0, 2});  // a hair inside (rounding), moving out
-    const BallId into = Ball({-0.1f, top}, {0, -3});          // touching, launched into the face
+    const BallId into = Ball({-0.1f, top}, {0, -3});            // touching, launched into the face
     Steps(30);
     EXPECT_TRUE(std::none_of(contacts.begin(), contacts.end(), [&](const Contact& c) { return c.ball != into; }));
     ASSERT_EQ(contacts.size(), 1u);
