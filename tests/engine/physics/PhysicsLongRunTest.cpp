@@ -12,6 +12,8 @@ TEST(PhysicsLongRun, TwentyThousandBouncesStayInsideTheRulesOfTheBoard) {
     const SoakResult r = RunBounceSoak(7, 20000, 40);
     EXPECT_GE(r.bounces, 20000);
     EXPECT_EQ(r.insideFailures, 0) << "worst depth " << r.worstDepth;
+    EXPECT_EQ(r.pushOuts, 0);
+    EXPECT_EQ(r.capped, 0);
     EXPECT_EQ(r.outsideFailures, 0);
     EXPECT_EQ(r.speedFailures, 0) << "worst speed error " << r.worstSpeedError;
 }

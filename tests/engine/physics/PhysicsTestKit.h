@@ -166,7 +166,7 @@ inline std::uint64_t HashFloats(std::uint64_t h, const float* v, int n) {
 namespace physics_test {
 
 // The long-run check shared by the normal suite (short) and tests/soak (a million bounces):
-// random balls over a random board, bricks breaking after a few hits, and after every step no
+// random balls over a random board, a few bricks breaking, and after every step no
 // ball inside a solid shape or outside the walls, every speed as launched.
 struct SoakResult {
     long bounces = 0;
@@ -176,6 +176,8 @@ struct SoakResult {
     int speedFailures = 0;
     double worstSpeedError = 0;
     double worstDepth = 0;
+    long pushOuts = 0;  // a static board never needs one: they would mean the sweep let a ball in
+    long capped = 0;
     std::uint64_t hash = 1469598103934665603ull;
 };
 
@@ -189,7 +191,7 @@ inline SoakResult RunBounceSoak(std::uint64_t seed, long targetBounces, int ball
     std::vector<ColliderDef> defs;
     std::vector<std::vector<Vec2>> points;
     for (ColliderId id : bricks) {
-        hp.push_back(rng.Range(20, 80));
+        hp.push_back(rng.Range(50, 3000));  // a few break, the board stays full
         defs.push_back(*w.Collider(id));
         points.push_back(WorldPoints(defs.back()));
     }
@@ -206,6 +208,8 @@ inline SoakResult RunBounceSoak(std::uint64_t seed, long targetBounces, int ball
     while (res.bounces < targetBounces && res.steps < targetBounces * 10) {
         w.Step(1.0f / 120.0f);
         ++res.steps;
+        res.pushOuts += w.LastStepStats().pushOuts;
+        res.capped += w.LastStepStats().cappedBalls;
         for (std::size_t i = 0; i < balls.size(); ++i) {
             const Vec2 p = w.Position(balls[i]);
             const Vec2 v = w.Velocity(balls[i]);
