@@ -85,7 +85,8 @@ struct PhysicsWorld::Impl {
     void Step(double dtSec);
     void StepBall(std::uint32_t index, double dtSec);
     Found FindEvents(std::uint32_t index, DVec d);
-    void CollectGroup();
+    bool TriggerEntry(const BallSlot& b, std::uint32_t ci, DVec d, double tMax, SweepHit& h) const;
+    void CollectGroup(double best, double slack);
     int ReportGroup(std::uint32_t index);
     void Report(const Contact& c);
     void RefreshInside(std::uint32_t index);
