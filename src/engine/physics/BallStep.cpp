@@ -54,9 +54,10 @@ void PhysicsWorld::Impl::Step(double dtSec) {
     }
     inStep = false;
     FlushFrees();
-    if (stats.cappedBalls > 0)
-        BF_LOG_ERROR("PhysicsWorld.cpp: Step: %u ball(s) hit the cap of %d contacts in one step", stats.cappedBalls,
-                     kMaxEventsPerStep);
+    // A trapped ball would cap every step: log the 1st, 2nd, 4th, 8th ... capped step only.
+    if (stats.cappedBalls > 0 && (++cappedSteps & (cappedSteps - 1)) == 0)
+        BF_LOG_ERROR("PhysicsWorld.cpp: Step: %u ball(s) hit the cap of %d contacts in one step (%lu such steps)",
+                     stats.cappedBalls, kMaxEventsPerStep, cappedSteps);
 }
 
 void PhysicsWorld::Impl::StepBall(std::uint32_t index, double dtSec) {

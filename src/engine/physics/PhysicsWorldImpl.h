@@ -66,6 +66,7 @@ struct PhysicsWorld::Impl {
     bool inStep = false;
     bool inReport = false;
     StepStats stats;
+    unsigned long cappedSteps = 0;
 
     std::vector<std::uint32_t> candidates, castCandidates;
     std::vector<SweepEvent> events, group;
