@@ -55,7 +55,8 @@ void PhysicsWorld::Impl::Step(double dtSec) {
     inStep = false;
     FlushFrees();
     // A trapped ball would cap every step: log the 1st, 2nd, 4th, 8th ... capped step only.
-    if (stats.cappedBalls > 0 && (++cappedSteps & (cappedSteps - 1)) == 0)
+    if (stats.cappedBalls > 0) ++cappedSteps;
+    if (stats.cappedBalls > 0 && (cappedSteps & (cappedSteps - 1)) == 0)
         BF_LOG_ERROR("PhysicsWorld.cpp: Step: %u ball(s) hit the cap of %d contacts in one step (%lu such steps)",
                      stats.cappedBalls, kMaxEventsPerStep, cappedSteps);
 }
