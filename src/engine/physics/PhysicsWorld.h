@@ -50,11 +50,18 @@ struct BallDef {
     Node* node = nullptr;
 };
 
+// Reported after the bounce: Velocity(ball) in the handler is already the outgoing velocity.
+// Shapes touched at one instant are reported one by one (by creation slot); the velocity is
+// mirrored only about the normals it still moves into, so a seam of two bricks bounces once.
+// A handler that turns the ball back into the shape it touches meets that shape again at once.
+// Removing the reported collider keeps the bounce; it is never reported again. Triggers: entry
+// only (a ball found inside counts as entering), velocity untouched; a ball leaves a trigger
+// when it no longer overlaps it at the end of a step, and entering again reports again.
 struct Contact {
     BallId ball = kNoBall;
     ColliderId collider = kNoCollider;
-    const std::string* tag = nullptr;    // the other collider's tag
-    const std::string* layer = nullptr;  // the other collider's layer
+    const std::string* tag = nullptr;    // the other collider's tag (valid for the world's life)
+    const std::string* layer = nullptr;  // the other collider's layer (valid for the world's life)
     Node* node = nullptr;                // the other collider's node
     Vec2 point;                          // world point of first contact
     Vec2 normal;                         // from the collider towards the ball
@@ -65,11 +72,22 @@ struct Contact {
 struct CastHit {
     ColliderId collider = kNoCollider;
     Node* node = nullptr;
-    Vec2 point;  // world point of contact on the shape
-    Vec2 normal;
+    Vec2 point;     // world point of contact on the shape
+    Vec2 normal;    // from the shape towards the circle's centre
     Vec2 centroid;  // the circle's centre at contact
     float distance = 0;
 };
+
+// What the last Step did; capped balls hit kMaxEventsPerStep and lost the rest of that step.
+struct StepStats {
+    std::uint32_t contacts = 0;        // solid contacts reported
+    std::uint32_t triggerEntries = 0;  // trigger entries reported
+    std::uint32_t cappedBalls = 0;
+    std::uint32_t pushOuts = 0;  // balls found embedded (moved shapes, teleports) and pushed out
+};
+
+// Contacts and trigger entries one ball may report in one step before it stops for that step.
+constexpr int kMaxEventsPerStep = 64;
 
 struct WorldDef {
     Vec2 min{-1, -1};  // the area the broad-phase grid covers; shapes outside still work, slower
@@ -98,21 +116,30 @@ public:
     float Radius(BallId id) const;
     void SetRadius(BallId id, float r);
     bool Simulated(BallId id) const;
+    // Off also forgets the triggers the ball was in: switched on again inside one, it reports entry.
     void SetSimulated(BallId id, bool on);
+    Node* BallNode(BallId id) const;
+    bool HasBall(BallId id) const;
 
     ColliderId CreateCollider(const ColliderDef& def);
     void DestroyCollider(ColliderId id);
     void SetColliderEnabled(ColliderId id, bool enabled);
     bool ColliderEnabled(ColliderId id) const;
     void SetColliderTransform(ColliderId id, Vec2 position, float rotationDeg);
+    // The definition as it stands now; valid until the next CreateCollider.
     const ColliderDef* Collider(ColliderId id) const;
+    bool HasCollider(ColliderId id) const;
 
-    // Called for every contact of every ball, in time order within a step.
+    // Called for every contact of every ball, in time order within a step. Set during a report,
+    // the new handler takes over from the next report.
     void SetContactHandler(ContactHandler handler);
 
     void Step(float dtSec);
+    const StepStats& LastStepStats() const;
 
-    // The first shape on the swept path of a circle, by the same sweep the step uses.
+    // The first solid shape on the swept path of a circle, by the same sweep the step uses;
+    // triggers are passed through. A circle that starts touching a shape and moves into it hits at
+    // distance 0; one moving away from it is let go.
     std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask) const;
 
     std::size_t BallCount() const;
