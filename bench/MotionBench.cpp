@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "util/EasingCurve.h"
+#include "util/Move.h"
 #include "util/Tween.h"
 
 namespace {
@@ -36,6 +37,26 @@ static void BM_Tweens10000(benchmark::State& state) {
     engine::Engine::Get().Reset();
 }
 BENCHMARK(BM_Tweens10000)->Unit(benchmark::kMicrosecond);
+
+// One frame of 10 000 nodes on cubic Bezier flights (1000 s long, so none ends while measured).
+static void BM_BezierMoves10000(benchmark::State& state) {
+    constexpr int kMoves = 10000;
+    engine::Engine::Get().Reset();
+    engine::SceneManager::Get().Register("bench", [](engine::Scene&) {});
+    engine::SceneManager::Get().LoadSceneNow("bench");
+    engine::Scene* scene = engine::SceneManager::Get().Current();
+    auto* host = scene->CreateNode("host")->AddBehaviour<BenchHost>();
+    for (int i = 0; i < kMoves; ++i) {
+        engine::Node* n = scene->CreateNode("mover");
+        const float x = static_cast<float>(i % 11);
+        Util::BezierControl curve({{x, 0, 0}, {x + 2, 3, 0}, {x - 2, 6, 0}, {x, 9, 0}});
+        host->StartSequence(Util::Move::BezierMoveByTime(n, std::move(curve), true, 1000.0f));
+    }
+    for (auto _ : state) engine::Engine::Get().StepFrame(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * kMoves);
+    engine::Engine::Get().Reset();
+}
+BENCHMARK(BM_BezierMoves10000)->Unit(benchmark::kMicrosecond);
 
 // GetValue over all 33 types at 64 progress values per iteration.
 static void BM_EasingDispatch(benchmark::State& state) {
