@@ -1,0 +1,19 @@
+#pragma once
+// An image stretched over its node's rectangle: a sprite ("Sprites/<path>.png", optionally an
+// atlas sub-rectangle) tinted by its colour, or a plain colour when it names no sprite.
+
+#include <string>
+
+#include "engine/render/Rect.h"
+#include "engine/ui/UiGraphic.h"
+
+namespace engine {
+
+class UiImage : public UiGraphic {
+public:
+    std::string sprite;
+    Rect sourceRect;  // texture pixels from the top-left; empty = whole image
+    bool preserveAspect = false;
+};
+
+}  // namespace engine
