@@ -42,7 +42,8 @@ bool WindowApp::Open(const WindowConfig& config) {
         BF_LOG_ERROR("WindowApp: no window: %s", SDL_GetError());
         return false;
     }
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0u);
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | (config.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
     m_sdlRenderer = SDL_CreateRenderer(m_window, -1, flags);
     if (m_sdlRenderer == nullptr) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (m_sdlRenderer == nullptr) {
