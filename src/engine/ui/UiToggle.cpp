@@ -12,7 +12,7 @@ void UiToggle::SetIsOn(bool on, bool notify) {
 }
 
 void UiToggle::ShowMark() {
-    if (Node* m = mark.Get()) m->SetActive(m_isOn);
+    if (Node* m = m_mark.Get()) m->SetActive(m_isOn);
 }
 
 bool UiToggle::OnPointerDown(const UiPointer& p) {

@@ -14,7 +14,11 @@ class UiToggle : public UiPointerTarget {
 public:
     using ChangeHandler = std::function<void(bool isOn)>;
 
-    NodeRef mark;  // shown while on
+    // The node shown while on; hidden or shown at once to match.
+    void SetMark(Node* node) {
+        m_mark = node;
+        ShowMark();
+    }
 
     bool IsOn() const { return m_isOn; }
     // Sets the value; listeners hear it only when it changes and `notify`.
@@ -30,6 +34,7 @@ public:
 private:
     void ShowMark();
 
+    NodeRef m_mark;
     std::vector<ChangeHandler> m_handlers;
     bool m_isOn = false;
     bool m_pressed = false;
