@@ -29,7 +29,7 @@ struct Palette {
     Color background = Color::Hex(0x0d1019);
     Color panel = Color::Hex(0x131826);
     Color cell = Color::Hex(0x1a2030);
-    Color dangerRow = Color::Hex(0xff5a6e, 0.07f);
+    Color dangerCell = Color::Hex(0x241c2a);
     Color wall = Color::Hex(0x7c8fc4);
     Color wallGlow = Color::Hex(0x7c8fc4, 0.16f);
     Color floor = Color::Hex(0xff6b7d, 0.9f);
@@ -59,12 +59,12 @@ void AddLine(engine::Node* node, std::vector<Vec2> points, float width, Color co
 void BuildBoardWorld(engine::Node* board, const Palette& p) {
     const Vec2 centre{(kBoardLeft + kBoardRight) * 0.5f, (kFloorY + kBoardTop) * 0.5f};
     AddRect(board->CreateChild("Panel"), centre, {kBoardRight - kBoardLeft, kBoardTop - kFloorY}, p.panel, -30, 0.0f);
-    AddRect(board->CreateChild("DangerRow"), {centre.x, 0.0f}, {kBoardRight - kBoardLeft, kPitch}, p.dangerRow, -25,
-            0.0f);
     engine::Node* cells = board->CreateChild("Cells");
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
-            AddRect(cells->CreateChild("Cell"), {kPitch * x, kPitch * y}, {0.57f, 0.57f}, p.cell, -20, 0.08f);
+            // Row 0 is the line a brick must never reach: a faint warm tint.
+            const Color c = y == 0 ? p.dangerCell : p.cell;
+            AddRect(cells->CreateChild("Cell"), {kPitch * x, kPitch * y}, {0.57f, 0.57f}, c, -20, 0.08f);
         }
     }
     const float l = kBoardLeft - kWallInset;

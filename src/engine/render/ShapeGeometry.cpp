@@ -130,7 +130,7 @@ std::vector<Vec2> CircleOutline(float radius, int segments) {
 }
 
 int SegmentsForRadiusPx(float radiusPx) {
-    return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radiusPx, 0.0f)) * 4.0f)), 8, 96);
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radiusPx, 0.0f)) * 6.0f)), 16, 128);
 }
 
 }  // namespace engine::shape
