@@ -137,8 +137,12 @@ void WindowApp::PollEvents() {
 bool WindowApp::Frame(float dtSec) {
     PollEvents();
     if (m_quit) return false;
+    const Uint64 start = SDL_GetPerformanceCounter();
     Engine::Get().StepFrame(dtSec);  // routes the input first
     m_renderer->RenderFrame();
+    m_workSec +=
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    ++m_frames;
     SDL_RenderPresent(m_sdlRenderer);
     return !m_quit;
 }
@@ -146,7 +150,8 @@ bool WindowApp::Frame(float dtSec) {
 int WindowApp::Run() {
     if (m_renderer == nullptr) return 1;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 first = SDL_GetPerformanceCounter();
+    Uint64 last = first;
     float dt = 1.0f / 60.0f;
     while (Frame(dt)) {
         if (!m_vsync) {
@@ -158,6 +163,12 @@ int WindowApp::Run() {
         const Uint64 now = SDL_GetPerformanceCounter();
         dt = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
+    }
+    const double wallSec = static_cast<double>(SDL_GetPerformanceCounter() - first) / freq;
+    if (m_frames > 0) {
+        BF_LOG("WindowApp: %lld frames, %.2f ms apart, %.2f ms of work each (simulation and drawing)",
+               static_cast<long long>(m_frames), wallSec * 1000.0 / static_cast<double>(m_frames),
+               m_workSec * 1000.0 / static_cast<double>(m_frames));
     }
     return 0;
 }

@@ -51,6 +51,8 @@ private:
     bool m_quit = false;
     bool m_vsync = false;
     bool m_sdlStarted = false;
+    long long m_frames = 0;
+    double m_workSec = 0.0;
 };
 
 }  // namespace engine

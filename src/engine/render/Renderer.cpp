@@ -148,6 +148,17 @@ void Renderer::DrawFilled(const FilledShape& f) {
     const Node& node = *f.GetNode();
     const Camera& cam = Camera::Main();
     const float ppu = cam.PixelsPerUnit() * std::max(std::abs(node.LossyScale().x), std::abs(node.LossyScale().y));
+    // An upright plain rectangle has pixel edges already: the cheap fill is exact enough.
+    if (f.kind == FilledShape::Kind::Rect && f.cornerRadiusWorld <= 0.0f &&
+        std::fmod(node.RotationZ(), 360.0f) == 0.0f) {
+        const Vec3 s = node.LossyScale();
+        const Vec2 half{std::abs(f.sizeWorld.x * s.x) * 0.5f, std::abs(f.sizeWorld.y * s.y) * 0.5f};
+        const Vec2 c = node.Position().XY();
+        const Vec2 topLeft = cam.WorldToScreen({c.x - half.x, c.y + half.y});
+        const float k = cam.PixelsPerUnit();
+        FillRect({topLeft.x, topLeft.y, half.x * 2.0f * k, half.y * 2.0f * k}, f.color);
+        return;
+    }
     std::vector<Vec2> local;
     switch (f.kind) {
         case FilledShape::Kind::Rect: {
