@@ -28,6 +28,20 @@ bool Classify(const Behaviour* b, DrawItem& item) {
     return true;
 }
 
+void VisitCanvases(const Node& node, std::vector<Canvas*>& canvases) {
+    if (!node.ActiveInHierarchy()) return;
+    if (auto* canvas = node.GetBehaviour<Canvas>(); canvas != nullptr && canvas->IsActiveAndEnabled()) {
+        canvases.push_back(canvas);
+        return;
+    }
+    for (const auto& c : node.Children()) VisitCanvases(*c, canvases);
+}
+
+void SortCanvases(std::vector<Canvas*>& canvases) {
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+}
+
 void Visit(const Node& node, std::vector<DrawItem>& world, std::vector<Canvas*>& canvases) {
     if (!node.ActiveInHierarchy()) return;
     // A canvas draws its own subtree in interface order, over the world.
@@ -59,8 +73,17 @@ void DrawList::Collect(std::vector<DrawItem>& world, std::vector<Canvas*>& canva
     CollectScene(scenes.Persistent(), world, canvases);
     std::stable_sort(world.begin(), world.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.sortingOrder < b.sortingOrder; });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    SortCanvases(canvases);
+}
+
+void DrawList::CollectCanvases(std::vector<Canvas*>& canvases) {
+    canvases.clear();
+    auto& scenes = SceneManager::Get();
+    if (scenes.Current() != nullptr) {
+        for (const auto& root : scenes.Current()->Roots()) VisitCanvases(*root, canvases);
+    }
+    for (const auto& root : scenes.Persistent().Roots()) VisitCanvases(*root, canvases);
+    SortCanvases(canvases);
 }
 
 }  // namespace engine

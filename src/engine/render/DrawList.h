@@ -23,6 +23,8 @@ class DrawList {
 public:
     // Clears and refills both lists; canvases come in drawing order (sortOrder, then tree order).
     static void Collect(std::vector<DrawItem>& world, std::vector<Canvas*>& canvases);
+    // Only the canvases, in drawing order (hit testing).
+    static void CollectCanvases(std::vector<Canvas*>& canvases);
     static void CollectScene(const Scene& scene, std::vector<DrawItem>& world, std::vector<Canvas*>& canvases);
 };
 

@@ -54,6 +54,11 @@ void Renderer::OnDeviceReset() {
 }
 
 void Renderer::RenderFrame() {
+    if (m_rasterizerGeneration != TextRasterizerGeneration()) {
+        m_rasterizerGeneration = TextRasterizerGeneration();
+        m_texts.Clear();
+        m_atlases.clear();
+    }
     const std::int64_t rendersBefore = m_texts.RasterizeCount();
     const Color bg = Camera::Main().background;
     SDL_SetRenderDrawColor(m_sdl, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);

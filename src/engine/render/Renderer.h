@@ -72,6 +72,7 @@ private:
     std::vector<Canvas*> m_canvases;
     Geometry m_geometry;
     FrameStats m_stats;
+    std::uint64_t m_rasterizerGeneration = TextRasterizerGeneration();
 };
 
 }  // namespace engine

@@ -43,6 +43,9 @@ private:
     std::int64_t m_rasterizeCount = 0;
 };
 
+// Changes whenever SetTextRasterizer installs another rasterizer: rendered texts are then stale.
+std::uint64_t TextRasterizerGeneration();
+
 // Key of a request in the text caches: everything that changes the pixels but the colour.
 std::string TextCacheKey(const TextRequest& request);
 

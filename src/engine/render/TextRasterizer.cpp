@@ -1,5 +1,6 @@
 #include "engine/render/TextRasterizer.h"
 
+#include "engine/render/TextCache.h"
 #include "engine/render/TtfTextRasterizer.h"
 
 namespace engine {
@@ -10,9 +11,19 @@ std::unique_ptr<TextRasterizer>& Slot() {
     return slot;
 }
 
+std::uint64_t& Generation() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
 }  // namespace
 
-void SetTextRasterizer(std::unique_ptr<TextRasterizer> r) { Slot() = std::move(r); }
+void SetTextRasterizer(std::unique_ptr<TextRasterizer> r) {
+    Slot() = std::move(r);
+    ++Generation();
+}
+
+std::uint64_t TextRasterizerGeneration() { return Generation(); }
 
 TextRasterizer& GetTextRasterizer() {
     auto& slot = Slot();

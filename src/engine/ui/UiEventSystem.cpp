@@ -66,9 +66,8 @@ UiEventSystem& UiEventSystem::Get() {
 }
 
 Node* UiEventSystem::HitTest(Vec2 screenPx) const {
-    std::vector<DrawItem> world;
     std::vector<Canvas*> canvases;
-    DrawList::Collect(world, canvases);
+    DrawList::CollectCanvases(canvases);
     const Vec2 p = Canvas::ScreenToCanvas(screenPx);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         (*it)->Layout();

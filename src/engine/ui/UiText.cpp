@@ -15,6 +15,11 @@ float UiText::PreferredWidth() const {
     const float scale = Canvas::Scale();
     TextRequest request{text, font, static_cast<int>(std::lround(fontSize * scale)), Color::White(), 0, align};
     static std::unordered_map<std::string, int> widths;
+    static std::uint64_t generation = TextRasterizerGeneration();
+    if (generation != TextRasterizerGeneration()) {
+        generation = TextRasterizerGeneration();
+        widths.clear();
+    }
     const std::string key = TextCacheKey(request);
     auto it = widths.find(key);
     if (it == widths.end()) {

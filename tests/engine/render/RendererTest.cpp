@@ -161,6 +161,29 @@ TEST_F(RendererTest, UnusedTextsAreDropped) {
     EXPECT_EQ(target.renderer->Texts().Size(), 1u);
 }
 
+TEST_F(RendererTest, DeviceResetRebuildsTexturesAndAnotherRasterizerReplacesTexts) {
+    MakeSpriteResources();
+    int calls = 0;
+    engine::SetTextRasterizer(std::make_unique<CountingRasterizer>(&calls));
+    SoftwareTarget target(200, 200);
+    auto* s = TestScene().CreateNode()->AddBehaviour<engine::Sprite>();
+    s->path = "test/halves";
+    auto* t = TestScene().CreateNode()->AddBehaviour<engine::WorldText>();
+    t->text = "label";
+    target.Draw();
+    target.renderer->OnDeviceReset();
+    EXPECT_EQ(target.renderer->Textures().Size(), 0u);
+    target.Draw();
+    EXPECT_EQ(target.renderer->Textures().Size(), 1u);
+    EXPECT_TRUE(Near(target.Pixel(60, 100), 255, 0, 0));
+    EXPECT_EQ(calls, 2);
+
+    int shaped = 0;
+    engine::SetTextRasterizer(std::make_unique<CountingRasterizer>(&shaped));
+    target.Draw();
+    EXPECT_EQ(shaped, 1) << "texts from the old rasterizer must not stay on screen";
+}
+
 TEST_F(RendererTest, DefaultFontsRenderText) {
     SoftwareTarget target(200, 200);
     auto* t = TestScene().CreateNode()->AddBehaviour<engine::WorldText>();
