@@ -45,8 +45,10 @@ void FPSDisplay::Start() {
     // Full width at the top, h * 2 / 100 pixels tall, type h * 3 / 100 pixels.
     m_rect->SetAnchors({0, 1}, {1, 1});
     m_rect->pivot = {0.0f, 1.0f};
-    m_rect->sizeDelta = {0.0f, static_cast<float>(h * 2 / 100) / scale};
-    m_label->fontSize = static_cast<float>(h * 3 / 100) / scale;
+    const int labelHeightPx = h * 2 / 100;
+    const int fontPx = h * 3 / 100;
+    m_rect->sizeDelta = {0.0f, static_cast<float>(labelHeightPx) / scale};
+    m_label->fontSize = static_cast<float>(fontPx) / scale;
     m_label->align = engine::TextAlign::Left;
     m_label->verticalAlign = engine::UiText::VerticalAlign::Top;
     m_label->changesOften = true;

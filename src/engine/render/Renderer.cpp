@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kMaxTextPx = 256;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 Byte(float v) { return shape::ToByte(v); }
 
 float AlignedX(const SDL_FRect& box, float width, TextAlign align) {
     switch (align) {

@@ -25,10 +25,9 @@ std::vector<Vec2> WithoutRepeats(const std::vector<Vec2>& pts) {
 
 }  // namespace
 
-SDL_Color ToSdl(Color c) {
-    const auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 void AppendPolyline(const std::vector<Vec2>& pointsPx, float widthPx, Color color, Geometry& out) {
     const std::vector<Vec2> pts = WithoutRepeats(pointsPx);

@@ -35,6 +35,8 @@ std::vector<Vec2> CircleOutline(float radius, int segments);
 int SegmentsForRadiusPx(float radiusPx);
 
 SDL_Color ToSdl(Color c);
+// A 0..1 channel as 0..255, clamped.
+Uint8 ToByte(float channel);
 
 }  // namespace shape
 }  // namespace engine

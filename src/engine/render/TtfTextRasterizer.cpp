@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/ShapeGeometry.h"
 #include "engine/res/Resources.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ std::string ResolveAlias(const std::string& name) {
     return name;
 }
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+using shape::ToByte;
 
 int WrapAlign(TextAlign a) {
     switch (a) {
