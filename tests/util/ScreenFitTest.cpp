@@ -3,6 +3,7 @@
 #include "engine/app/AppEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "util/ScreenFitCameraRate.h"
@@ -80,6 +81,25 @@ TEST_F(ScreenFitTest, SafeAreaKeepsClearOfANotchAndReanchorsThreeFramesAfterResu
     EXPECT_NEAR(rect->anchorMin.x, 80.0f / 1080.0f, 1e-6f);
     EXPECT_FLOAT_EQ(rect->anchorMin.y, 0.0f);
     EXPECT_NEAR(rect->anchorMax.x, 1.0f, 1e-6f);
+}
+
+TEST_F(ScreenFitTest, SafePanelOnACanvasKeepsItsChildrenOutOfTheNotch) {
+    Screen::SetSize(1080, 2400);
+    Screen::SetSafeArea({0, 0, 1080, 2280});  // 120 px notch at the top
+    engine::Node* canvasNode = TestScene().CreateNode("canvas");
+    auto* canvas = canvasNode->AddBehaviour<engine::Canvas>();
+    engine::Node* panel = canvasNode->CreateChild("panel");
+    panel->AddBehaviour<engine::UiRect>()->Stretch();
+    panel->AddBehaviour<SafeArea>();
+    engine::Node* title = panel->CreateChild("title");
+    auto* titleRect = title->AddBehaviour<engine::UiRect>();
+    titleRect->SetAnchors({0, 1}, {1, 1});  // a bar along the panel's top
+    titleRect->pivot = {0.5f, 1.0f};
+    titleRect->sizeDelta = {0, 100};
+    canvas->Layout();
+    const float scale = engine::Canvas::Scale();  // 1.5 pixels per unit
+    EXPECT_NEAR(titleRect->Computed().YMax() * scale, 2280.0f, 0.5f);
+    EXPECT_NEAR(titleRect->Computed().width * scale, 1080.0f, 0.5f);
 }
 
 TEST_F(ScreenFitTest, BottomInsetPanelAnchorsOnlyWhenThereIsABottomInset) {
