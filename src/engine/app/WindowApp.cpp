@@ -1,6 +1,9 @@
 #include "engine/app/WindowApp.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <string>
 
 #include "engine/app/AppEvents.h"
 #include "engine/app/Engine.h"
@@ -109,6 +112,12 @@ void WindowApp::PollEvents() {
     int h = Screen::Height();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+#if defined(BRICKFALL_DEV_LOG)
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F12 && e.key.repeat == 0) {
+            m_grabNextFrame = true;
+            continue;
+        }
+#endif
         switch (e.type) {
             case SDL_QUIT:
                 AppEvents::SaveNeeded().Invoke();
@@ -143,8 +152,25 @@ bool WindowApp::Frame(float dtSec) {
     m_workSec +=
         static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
     ++m_frames;
+    if (m_grabNextFrame) SaveWindowPng();
     SDL_RenderPresent(m_sdlRenderer);
     return !m_quit;
+}
+
+void WindowApp::SaveWindowPng() {
+    m_grabNextFrame = false;
+    const int w = Screen::Width();
+    const int h = Screen::Height();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) return;
+    const std::string name = "brickfall-" + std::to_string(m_frames) + ".png";
+    if (SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+        IMG_SavePNG(s, name.c_str()) == 0) {
+        BF_LOG("WindowApp: saved %s", name.c_str());
+    } else {
+        BF_LOG_ERROR("%s: window picture not saved: %s", name.c_str(), SDL_GetError());
+    }
+    SDL_FreeSurface(s);
 }
 
 int WindowApp::Run() {

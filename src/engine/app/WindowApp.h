@@ -44,6 +44,8 @@ private:
     void SyncScreen();
     float DisplayRefreshHz() const;
     static int EventWatch(void* self, SDL_Event* e);
+    // Development builds: F12 writes what the window shows to brickfall-<frame>.png.
+    void SaveWindowPng();
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;
@@ -52,6 +54,7 @@ private:
     bool m_vsync = false;
     bool m_sdlStarted = false;
     long long m_frames = 0;
+    bool m_grabNextFrame = false;
     double m_workSec = 0.0;
 };
 
