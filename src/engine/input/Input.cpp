@@ -26,12 +26,11 @@ void Input::ApplySdlHints() {
 }
 
 int Input::FingerId(SDL_TouchID touch, SDL_FingerID finger) {
-    // The mouse is finger 0 of its own device; real fingers get small stable ids from 1.
-    if (touch == SDL_MOUSE_TOUCHID) return 0;
+    // The lowest id not held by another finger: the first finger down is 0, mouse or touch alike.
     const auto key = std::make_pair(touch, finger);
     auto it = m_fingerIds.find(key);
     if (it != m_fingerIds.end()) return it->second;
-    int id = 1;
+    int id = 0;
     while (std::any_of(m_fingerIds.begin(), m_fingerIds.end(), [id](const auto& kv) { return kv.second == id; })) ++id;
     m_fingerIds[key] = id;
     return id;

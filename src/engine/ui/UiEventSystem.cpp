@@ -91,6 +91,7 @@ bool UiEventSystem::PointerDown(int id, Vec2 screenPx) {
     owner = nullptr;
     press.dragTarget = FindUp(hit, true, pointer, &owner);
     press.dragNode = owner;
+    if (press.dragTarget != nullptr) press.dragTarget->OnPressWithin(pointer);
     m_presses[id] = press;
     return true;
 }

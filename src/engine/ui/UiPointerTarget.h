@@ -27,6 +27,8 @@ public:
     virtual void OnPointerUp(const UiPointer& p, bool over) {}
     virtual void OnPointerCancel() {}
     virtual bool AcceptsDrag() const { return false; }
+    // A drag acceptor hears of every press on it or inside it, whoever takes the press.
+    virtual void OnPressWithin(const UiPointer& p) {}
     virtual void OnBeginDrag(const UiPointer& p) {}
     virtual void OnDrag(const UiPointer& p, Vec2 deltaCanvas) {}
     virtual void OnEndDrag(const UiPointer& p) {}

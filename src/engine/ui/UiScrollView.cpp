@@ -116,11 +116,6 @@ Node* UiScrollView::RowNode(int index) const {
     return nullptr;
 }
 
-bool UiScrollView::OnPointerDown(const UiPointer& p) {
-    m_velocity = 0.0f;  // a touch catches a gliding list
-    return false;       // the press still belongs to the row under the finger
-}
-
 void UiScrollView::OnBeginDrag(const UiPointer& p) {
     m_dragging = true;
     m_velocity = 0.0f;

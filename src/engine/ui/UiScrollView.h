@@ -40,7 +40,7 @@ public:
     std::vector<int> VisibleRows() const;
     Node* RowNode(int index) const;
 
-    bool OnPointerDown(const UiPointer& p) override;
+    void OnPressWithin(const UiPointer& p) override { m_velocity = 0.0f; }  // a touch catches a gliding list
     bool AcceptsDrag() const override { return true; }
     void OnBeginDrag(const UiPointer& p) override;
     void OnDrag(const UiPointer& p, Vec2 deltaCanvas) override;

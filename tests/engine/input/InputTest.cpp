@@ -57,25 +57,36 @@ TEST_F(InputTest, ASecondDownWithoutUpEndsTheFirstGesture) {
     EXPECT_EQ(seen[2].phase, PointerPhase::Down);
 }
 
-TEST_F(InputTest, SdlFingersAndMouseBecomePointersInOutputPixels) {
+SDL_Event Finger(Uint32 type, SDL_TouchID touch, SDL_FingerID finger, float x, float y) {
     SDL_Event e{};
-    e.type = SDL_FINGERDOWN;
-    e.tfinger.touchId = SDL_MOUSE_TOUCHID;
-    e.tfinger.x = 0.5f;
-    e.tfinger.y = 0.25f;
-    EXPECT_TRUE(Input::Get().HandleSdlEvent(e, 720, 1280));
-    e.tfinger.touchId = 77;  // a real finger at the same time
-    e.tfinger.fingerId = 5;
-    EXPECT_TRUE(Input::Get().HandleSdlEvent(e, 720, 1280));
-    SDL_Event key{};
-    key.type = SDL_MOUSEBUTTONDOWN;  // plain mouse events are not read
-    EXPECT_FALSE(Input::Get().HandleSdlEvent(key, 720, 1280));
+    e.type = type;
+    e.tfinger.touchId = touch;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+TEST_F(InputTest, SdlFingersAndMouseBecomePointersInOutputPixels) {
+    auto& in = Input::Get();
+    EXPECT_TRUE(in.HandleSdlEvent(Finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, 0.5f, 0.25f), 720, 1280));
+    EXPECT_TRUE(in.HandleSdlEvent(Finger(SDL_FINGERDOWN, 77, 5, 0.1f, 0.1f), 720, 1280));  // a finger meanwhile
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;  // plain mouse events are not read
+    EXPECT_FALSE(in.HandleSdlEvent(mouse, 720, 1280));
+    EXPECT_TRUE(in.HandleSdlEvent(Finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID, 0, 0.5f, 0.25f), 720, 1280));
+    EXPECT_TRUE(in.HandleSdlEvent(Finger(SDL_FINGERDOWN, 77, 9, 0.2f, 0.2f), 720, 1280));
     Frames(1);
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].id, 0);
     EXPECT_FLOAT_EQ(seen[0].screenPx.x, 360.0f);
     EXPECT_FLOAT_EQ(seen[0].screenPx.y, 320.0f);
-    EXPECT_NE(seen[1].id, 0);
+    EXPECT_EQ(seen[1].id, 1);
+    EXPECT_EQ(seen[2].id, 0);
+    EXPECT_EQ(seen[2].phase, PointerPhase::Up);
+    EXPECT_EQ(seen[3].id, 0) << "a new finger takes the free id 0: the first finger down is always 0";
+    EXPECT_TRUE(in.IsPointerDown(0));
+    EXPECT_TRUE(in.IsPointerDown(1));
 }
 
 TEST_F(InputTest, BackKeyGoesToTheNewestListenerUntilOneHandlesIt) {

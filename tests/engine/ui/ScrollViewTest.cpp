@@ -87,6 +87,27 @@ TEST_F(ScrollViewTest, TapClicksTheRowButADragScrollsAndCancelsTheClick) {
     EXPECT_LE(view->ScrollOffset(), 110.0f);
 }
 
+TEST_F(ScrollViewTest, AFlickGlidesOnThenStopsAndATouchCatchesIt) {
+    Tap({100, 600}, {{100, 620}, {100, 680}, {100, 740}});  // 60 units a frame, then let go
+    const float released = view->ScrollOffset();
+    Frames(10);
+    const float gliding = view->ScrollOffset();
+    EXPECT_GT(gliding, released + 50.0f);
+    Frames(300);
+    const float stopped = view->ScrollOffset();
+    Frames(10);
+    EXPECT_FLOAT_EQ(view->ScrollOffset(), stopped);
+    EXPECT_LE(stopped, view->MaxScrollOffset());
+
+    view->SetScrollOffset(0.0f);
+    Tap({100, 600}, {{100, 620}, {100, 680}, {100, 740}});
+    engine::Input::Get().InjectCanvas(engine::PointerPhase::Down, 0, {100, 700});  // a finger stops the list
+    Frames(1);
+    const float caught = view->ScrollOffset();
+    Frames(10);
+    EXPECT_FLOAT_EQ(view->ScrollOffset(), caught);
+}
+
 TEST_F(ScrollViewTest, RowsBeyondTheViewportAreNotTouchable) {
     view->SetScrollOffset(50.0f);
     canvas->Layout();
