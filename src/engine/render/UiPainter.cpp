@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/ShapeGeometry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -69,20 +70,50 @@ void UiPainter::PaintNode(const Node& node, float parentAlpha) {
 void UiPainter::PaintImage(const UiImage& image, const SDL_FRect& dst, float alpha, float tint) {
     Color c = image.color;
     c = {c.r * tint, c.g * tint, c.b * tint, c.a * alpha};
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (fill <= 0.0f) return;
+    const bool horizontal = image.fill == UiImage::Fill::Horizontal;
+    SDL_FRect box = dst;
+    if (horizontal) {
+        box.w *= fill;
+    } else {
+        box.y += box.h * (1.0f - fill);
+        box.h *= fill;
+    }
     if (image.sprite.empty()) {
-        m_renderer.FillRect(dst, c);
+        PaintPlain(box, c, image.cornerRadius * Canvas::Scale());
         return;
     }
     const TextureInfo* tex = m_renderer.Textures().Get(image.sprite);
     if (tex == nullptr) return;
-    SDL_FRect box = dst;
-    if (image.preserveAspect && tex->width > 0 && tex->height > 0) {
-        const float srcW = image.sourceRect.width > 0 ? image.sourceRect.width : static_cast<float>(tex->width);
-        const float srcH = image.sourceRect.height > 0 ? image.sourceRect.height : static_cast<float>(tex->height);
-        const float k = std::min(dst.w / srcW, dst.h / srcH);
-        box = {dst.x + (dst.w - srcW * k) * 0.5f, dst.y + (dst.h - srcH * k) * 0.5f, srcW * k, srcH * k};
+    Rect src = image.sourceRect;
+    if (src.width <= 0.0f || src.height <= 0.0f)
+        src = {0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height)};
+    if (image.preserveAspect && fill >= 1.0f) {
+        const float k = std::min(dst.w / src.width, dst.h / src.height);
+        box = {dst.x + (dst.w - src.width * k) * 0.5f, dst.y + (dst.h - src.height * k) * 0.5f, src.width * k,
+               src.height * k};
+    } else if (horizontal) {
+        src.width *= fill;  // crop the image rather than squeeze it
+    } else {
+        src.y += src.height * (1.0f - fill);
+        src.height *= fill;
     }
-    m_renderer.DrawTexture(*tex, image.sourceRect, box, 0.0, SDL_FLIP_NONE, c);
+    m_renderer.DrawTexture(*tex, src, box, 0.0, SDL_FLIP_NONE, c);
+}
+
+void UiPainter::PaintPlain(const SDL_FRect& box, const Color& c, float radiusPx) {
+    if (radiusPx < 0.5f) {
+        m_renderer.FillRect(box, c);
+        return;
+    }
+    std::vector<Vec2> outline =
+        shape::RectOutline({box.w, box.h}, radiusPx, std::max(shape::SegmentsForRadiusPx(radiusPx) / 4, 2));
+    const Vec2 centre{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
+    for (Vec2& p : outline) p += centre;
+    m_geometry.Clear();
+    shape::AppendConvex(outline, c, m_geometry);
+    m_renderer.DrawGeometry(m_geometry);
 }
 
 void UiPainter::PaintText(const UiText& text, const SDL_FRect& dst, float alpha, float scale) {

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "engine/render/ShapeGeometry.h"
+
 namespace engine {
 
 class Canvas;
@@ -13,7 +15,6 @@ class Node;
 class Renderer;
 class UiImage;
 class UiText;
-struct Color;
 
 class UiPainter {
 public:
@@ -23,12 +24,14 @@ public:
 private:
     void PaintNode(const Node& node, float parentAlpha);
     void PaintImage(const UiImage& image, const SDL_FRect& dst, float alpha, float tint);
+    void PaintPlain(const SDL_FRect& box, const Color& c, float radiusPx);
     void PaintText(const UiText& text, const SDL_FRect& dst, float alpha, float scale);
     void PushClip(const SDL_FRect& r);
     void PopClip();
 
     Renderer& m_renderer;
     std::vector<SDL_Rect> m_clips;
+    Geometry m_geometry;
 };
 
 }  // namespace engine

@@ -11,9 +11,15 @@ namespace engine {
 
 class UiImage : public UiGraphic {
 public:
+    enum class Fill { Horizontal, Vertical };
+
     std::string sprite;
     Rect sourceRect;  // texture pixels from the top-left; empty = whole image
     bool preserveAspect = false;
+    // Gauges: the part shown, from the left (horizontal) or the bottom (vertical), 0..1.
+    float fillAmount = 1.0f;
+    Fill fill = Fill::Horizontal;
+    float cornerRadius = 0.0f;  // canvas units, plain-colour images only
 };
 
 }  // namespace engine

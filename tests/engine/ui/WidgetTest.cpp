@@ -101,6 +101,25 @@ TEST_F(WidgetTest, GroupAlphaFadesEverythingUnderIt) {
     EXPECT_TRUE(Near(target.Pixel(50, 1230), 64, 64, 64, 8));
 }
 
+TEST_F(WidgetTest, GaugesFillFromTheLeftOrTheBottomAndPanelsRoundTheirCorners) {
+    SoftwareTarget target(720, 1280);
+    engine::Camera::Main().background = engine::Color::Black();
+    auto* bar = Place(canvasNode, "bar", {0, 1180, 200, 100})->GetBehaviour<engine::UiImage>();
+    bar->fillAmount = 0.5f;
+    auto* column = Place(canvasNode, "column", {300, 880, 100, 400})->GetBehaviour<engine::UiImage>();
+    column->fill = engine::UiImage::Fill::Vertical;
+    column->fillAmount = 0.25f;
+    auto* panel = Place(canvasNode, "panel", {0, 0, 200, 200})->GetBehaviour<engine::UiImage>();
+    panel->cornerRadius = 40.0f;
+    target.Draw();
+    EXPECT_TRUE(Near(target.Pixel(50, 50), 255, 255, 255));
+    EXPECT_TRUE(Near(target.Pixel(150, 50), 0, 0, 0));
+    EXPECT_TRUE(Near(target.Pixel(350, 390), 255, 255, 255));  // bottom quarter: y 300..400 on screen
+    EXPECT_TRUE(Near(target.Pixel(350, 250), 0, 0, 0));
+    EXPECT_TRUE(Near(target.Pixel(100, 1180), 255, 255, 255));
+    EXPECT_TRUE(Near(target.Pixel(3, 1277), 0, 0, 0)) << "rounded corner";
+}
+
 TEST_F(WidgetTest, ToggleFlipsOnClickShowsItsMarkAndReportsChanges) {
     engine::Node* n = Place(canvasNode, "toggle", {0, 0, 100, 100});
     auto* t = n->AddBehaviour<engine::UiToggle>();
