@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputSubscription.h"
 #include "engine/render/RenderFixture.h"
 
 namespace {
@@ -112,6 +113,26 @@ TEST_F(InputTest, BackKeyGoesToTheNewestListenerUntilOneHandlesIt) {
     Input::Get().InjectBack();
     Frames(1);
     EXPECT_EQ(order, (std::vector<int>{1}));
+}
+
+TEST_F(InputTest, SubscriptionRemovesItsListenerWhenDropped) {
+    int heard = 0;
+    {
+        auto sub = engine::InputSubscription::Pointer([&](const PointerEvent&) {
+            ++heard;
+            return true;  // would hide the fixture's listener while alive
+        });
+        Input::Get().InjectScreen(PointerPhase::Down, 0, {1, 1});
+        Frames(1);
+        engine::InputSubscription moved = std::move(sub);
+        EXPECT_FALSE(sub.Active());
+        Input::Get().InjectScreen(PointerPhase::Up, 0, {1, 1});
+        Frames(1);
+    }
+    Input::Get().InjectScreen(PointerPhase::Down, 0, {1, 1});
+    Frames(1);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 TEST_F(InputTest, ResetWithTheEngineDropsListenersAndQueuedEvents) {
