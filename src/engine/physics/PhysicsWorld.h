@@ -30,13 +30,13 @@ enum class ShapeType { Circle, Polygon, Segment };
 
 struct ColliderDef {
     ShapeType type = ShapeType::Polygon;
-    Vec2 position;           // world position of the shape's origin
-    float rotationDeg = 0;   // turns the local points about the origin
+    Vec2 position;             // world position of the shape's origin
+    float rotationDeg = 0;     // turns the local points about the origin
     std::vector<Vec2> points;  // Polygon: up to 8 convex corners, local; Segment: two ends, local
     float radius = 0;          // Circle
     std::string layer = "block";
     std::string tag = "Untagged";
-    Node* node = nullptr;     // the scene node it belongs to (reported, never dereferenced here)
+    Node* node = nullptr;  // the scene node it belongs to (reported, never dereferenced here)
     bool isTrigger = false;
     bool enabled = true;
 };
@@ -56,16 +56,16 @@ struct Contact {
     const std::string* tag = nullptr;    // the other collider's tag
     const std::string* layer = nullptr;  // the other collider's layer
     Node* node = nullptr;                // the other collider's node
-    Vec2 point;     // world point of first contact
-    Vec2 normal;    // from the collider towards the ball
-    Vec2 velocity;  // the ball's outgoing velocity (after reflection; triggers: unchanged)
+    Vec2 point;                          // world point of first contact
+    Vec2 normal;                         // from the collider towards the ball
+    Vec2 velocity;                       // the ball's outgoing velocity (after reflection; triggers: unchanged)
     bool isTrigger = false;
 };
 
 struct CastHit {
     ColliderId collider = kNoCollider;
     Node* node = nullptr;
-    Vec2 point;     // world point of contact on the shape
+    Vec2 point;  // world point of contact on the shape
     Vec2 normal;
     Vec2 centroid;  // the circle's centre at contact
     float distance = 0;
@@ -113,8 +113,7 @@ public:
     void Step(float dtSec);
 
     // The first shape on the swept path of a circle, by the same sweep the step uses.
-    std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
-                                      LayerMask mask) const;
+    std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask) const;
 
     std::size_t BallCount() const;
     std::size_t ColliderCount() const;
