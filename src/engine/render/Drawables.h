@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Vec.h"
+#include "engine/render/Rect.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
     Vec2 sizeWorld{1, 1};          // drawn size in world units before the node's scale
     Color color = Color::White();  // tint and alpha
     int sortingOrder = 0;
+    // A sub-rectangle of an atlas in texture pixels (x, y from the top-left); empty = whole image.
+    Rect sourceRect;
     bool IsDrawable() const override { return true; }
 };
 
@@ -43,6 +46,7 @@ public:
     std::vector<Vec2> points;
     Color color = Color::White();
     int sortingOrder = 0;
+    float cornerRadiusWorld = 0.0f;  // Rect only: rounded corners
     bool IsDrawable() const override { return true; }
 };
 
@@ -51,10 +55,13 @@ class WorldText : public Behaviour {
 public:
     std::string text;
     std::string font = "default";
-    float heightWorld = 0.3f;  // line height in world units
+    float heightWorld = 0.3f;  // type size (em) in world units; a line of Noto Sans is about 1.36 of it
     Color color = Color::White();
     TextAlign align = TextAlign::Center;
     int sortingOrder = 0;
+    // Drawn from the glyph atlas instead of the text cache (counters that change every frame).
+    // Short texts of digits and signs take that path on their own.
+    bool changesOften = false;
     bool IsDrawable() const override { return true; }
 };
 
