@@ -13,11 +13,11 @@ std::int64_t DaysFromCivil(int y, int m, int d) {
     const std::int64_t yoe = y - era * 400;
     const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 306 - 365;  // shifted so that 0001-01-01 is day 0
+    return era * 146097 + doe - 306;  // 0000-03-01 is day -306, so 0001-01-01 is day 0
 }
 
 void CivilFromDays(std::int64_t days, int& y, int& m, int& d) {
-    const std::int64_t z = days + 306 + 365;
+    const std::int64_t z = days + 306;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const std::int64_t doe = z - era * 146097;
     const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
