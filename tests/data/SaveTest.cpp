@@ -163,3 +163,17 @@ TEST_F(SaveTest, LevelEndWritesTheDocuments) {
     Save::OnLevelEnd();
     EXPECT_NE(Prefs().GetString("userData", "").find("\"clearLevel\":4"), std::string::npos);
 }
+
+TEST_F(SaveTest, StartUpRunsServicesBetweenTheDataAndTheRules) {
+    Prefs().SetString("userData", R"({"gem":10,"prevGem":5})");
+    int gemSeenByServices = -1;
+    std::size_t levelsSeenByServices = 0;
+    std::string error;
+    ASSERT_TRUE(Controller::StartUp(&error, [&] {
+        gemSeenByServices = Data::User::userData.saveData->gem;
+        levelsSeenByServices = Data::Level::levelDatas.size();
+    })) << error;
+    EXPECT_EQ(levelsSeenByServices, 1000u) << "runtime data is built before the services start";
+    EXPECT_EQ(gemSeenByServices, 10) << "the rules settle after the services";
+    EXPECT_EQ(User().gem, 15);
+}
