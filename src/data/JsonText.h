@@ -1,0 +1,209 @@
+#pragma once
+// Util::JsonText: records declare their fields once (a static Fields() listing name and member);
+// reading keeps defaults for missing keys, ignores extra keys and reports a wrong type as an
+// error string, never an exception; writing is compact, in declaration order.
+
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/DateTime.h"
+
+namespace Util {
+
+template <class R, class T>
+struct JsonField {
+    const char* name;
+    T R::*member;
+};
+
+// Declares one field of a record: Util::Field("level", &SaveLevel::level).
+template <class R, class T>
+constexpr JsonField<R, T> Field(const char* name, T R::*member) {
+    return {name, member};
+}
+
+namespace JsonText {
+
+using Json = nlohmann::ordered_json;
+
+template <class T>
+concept Record = requires {
+    T::Fields();
+};
+
+template <class T>
+struct IsSequence : std::false_type {};
+template <class T>
+struct IsSequence<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsSequence<std::deque<T>> : std::true_type {};
+template <class T>
+concept Sequence = IsSequence<T>::value;
+
+// Parses any JSON text; nullopt when it is not valid JSON.
+inline std::optional<Json> Parse(const std::string& text) {
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    return j;
+}
+
+inline bool Read(const Json& j, int& out, std::string& error) {
+    if (!j.is_number_integer()) {
+        error = "expected an integer";
+        return false;
+    }
+    if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<int>::max()}
+                               : (j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                  j.get<std::int64_t>() > std::numeric_limits<int>::max())) {
+        error = "integer out of range";
+        return false;
+    }
+    out = static_cast<int>(j.get<std::int64_t>());
+    return true;
+}
+
+inline bool Read(const Json& j, bool& out, std::string& error) {
+    if (!j.is_boolean()) {
+        error = "expected true or false";
+        return false;
+    }
+    out = j.get<bool>();
+    return true;
+}
+
+inline bool Read(const Json& j, float& out, std::string& error) {
+    if (!j.is_number()) {
+        error = "expected a number";
+        return false;
+    }
+    out = j.get<float>();
+    return true;
+}
+
+inline bool Read(const Json& j, std::string& out, std::string& error) {
+    if (!j.is_string()) {
+        error = "expected a text";
+        return false;
+    }
+    out = j.get<std::string>();
+    return true;
+}
+
+// A malformed timestamp text reads as never set; only a non-text is a type error.
+inline bool Read(const Json& j, DateTime& out, std::string& error) {
+    if (!j.is_string()) {
+        error = "expected a timestamp text";
+        return false;
+    }
+    out = DateTime::Parse(j.get<std::string>()).value_or(DateTime{});
+    return true;
+}
+
+template <Record R>
+bool Read(const Json& j, R& out, std::string& error);
+template <Sequence S>
+bool Read(const Json& j, S& out, std::string& error);
+
+template <Record R>
+bool Read(const Json& j, R& out, std::string& error) {
+    if (!j.is_object()) {
+        error = "expected an object";
+        return false;
+    }
+    bool ok = true;
+    std::apply(
+        [&](const auto&... field) {
+            const auto one = [&](const auto& f) {
+                if (!ok) return;
+                const auto it = j.find(f.name);
+                if (it == j.end()) return;
+                std::string inner;
+                if (!Read(*it, out.*(f.member), inner)) {
+                    error = std::string("key \"") + f.name + "\": " + inner;
+                    ok = false;
+                }
+            };
+            (one(field), ...);
+        },
+        R::Fields());
+    return ok;
+}
+
+template <Sequence S>
+bool Read(const Json& j, S& out, std::string& error) {
+    if (!j.is_array()) {
+        error = "expected an array";
+        return false;
+    }
+    S result;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        typename S::value_type value{};
+        std::string inner;
+        if (!Read(j[i], value, inner)) {
+            error = "record " + std::to_string(i) + ", " + inner;
+            return false;
+        }
+        result.push_back(std::move(value));
+    }
+    out = std::move(result);
+    return true;
+}
+
+inline Json Write(int v) { return v; }
+inline Json Write(bool v) { return v; }
+inline Json Write(float v) { return v; }
+inline Json Write(const std::string& v) { return v; }
+inline Json Write(const DateTime& v) { return v.ToText(); }
+
+template <Record R>
+Json Write(const R& r);
+template <Sequence S>
+Json Write(const S& s);
+
+template <Record R>
+Json Write(const R& r) {
+    Json out = Json::object();
+    std::apply([&](const auto&... f) { ((out[f.name] = Write(r.*(f.member))), ...); }, R::Fields());
+    return out;
+}
+
+template <Sequence S>
+Json Write(const S& s) {
+    Json out = Json::array();
+    for (const auto& v : s) out.push_back(Write(v));
+    return out;
+}
+
+// Parses `text` into `out`; on failure `out` is untouched and `error` says why.
+template <class T>
+bool FromText(const std::string& text, T& out, std::string* error) {
+    const auto json = Parse(text);
+    if (!json) {
+        if (error) *error = "not valid JSON";
+        return false;
+    }
+    T value{};
+    std::string why;
+    if (!Read(*json, value, why)) {
+        if (error) *error = why;
+        return false;
+    }
+    out = std::move(value);
+    return true;
+}
+
+inline std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+template <class T>
+std::string ToText(const T& value) {
+    return Dump(Write(value));
+}
+
+}  // namespace JsonText
+}  // namespace Util

@@ -1,0 +1,173 @@
+#include "data/Save.h"
+
+#include <memory>
+
+#include "data/DeviceLocale.h"
+#include "data/GameTypes.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+
+namespace Save {
+namespace {
+
+using Util::JsonText::Json;
+
+// A bound document: its key, whether the cloud snapshot carries it, and type-erased access.
+struct SaveLoad {
+    std::string name;
+    bool cloud = false;
+    std::function<Json()> write;
+    // Parses a value over a fresh document; returns the commit that installs it, or null.
+    std::function<std::function<void()>(const Json&, std::string*)> stage;
+    std::function<void()> fresh;
+};
+
+template <class T>
+SaveLoad SaveLoadObject(
+    std::string key, bool cloud, T& field, std::function<T()> makeFresh = [] { return T{}; }) {
+    SaveLoad b;
+    b.name = std::move(key);
+    b.cloud = cloud;
+    b.write = [&field] { return Util::JsonText::Write(field); };
+    b.stage = [&field, makeFresh](const Json& j, std::string* error) -> std::function<void()> {
+        auto value = std::make_shared<T>(makeFresh());
+        std::string why;
+        if (!j.is_null() && !Util::JsonText::Read(j, *value, why)) {
+            if (error) *error = why;
+            return nullptr;
+        }
+        return [&field, value] { field = std::move(*value); };
+    };
+    b.fresh = [&field, makeFresh] { field = makeFresh(); };
+    return b;
+}
+
+const std::vector<SaveLoad>& Bindings() {
+    static const std::vector<SaveLoad> bindings = {
+        SaveLoadObject("achievement", true, Achievement::saveAchievements),
+        SaveLoadObject("ball", true, Ball::saveBalls),
+        SaveLoadObject("dailyBonus", false, DailyBonus::saveDailyBonus),
+        SaveLoadObject("dailyFree", false, DailyFree::saveDailyFree),
+        SaveLoadObject("item", true, Item::itemSaves),
+        SaveLoadObject("level", true, Level::levels),
+        SaveLoadObject("playTime", false, PlayTime::savePlayTimes),
+        SaveLoadObject<SaveSetting>("setting", false, Setting::saveSetting,
+                                    [] {
+                                        SaveSetting s;
+                                        s.language = DefaultLanguage();
+                                        return s;
+                                    }),
+        SaveLoadObject("userData", true, UserData::userSave),
+        SaveLoadObject("localUserData", false, UserData::localUserData),
+    };
+    return bindings;
+}
+
+void LoadOne(const SaveLoad& binding) {
+    auto& prefs = engine::Prefs::Get();
+    const std::string text = prefs.GetString(binding.name, "");
+    if (text.empty()) {
+        binding.fresh();
+        return;
+    }
+    std::string why = "not valid JSON";
+    const auto json = Util::JsonText::Parse(text);
+    const auto commit = json ? binding.stage(*json, &why) : nullptr;
+    if (commit) {
+        commit();
+        return;
+    }
+    // Keep the damaged text where support can find it; the player goes on with a fresh document.
+    prefs.SetString(binding.name + ".corrupt", text);
+    BF_LOG_ERROR("save \"%s\": %s; started fresh, old text kept under \"%s.corrupt\"", binding.name.c_str(),
+                 why.c_str(), binding.name.c_str());
+    binding.fresh();
+}
+
+template <class List>
+auto& GetOrCreate(List& list, int index) {
+    for (auto& r : list) {
+        if (r.index == index) return r;
+    }
+    list.emplace_back();
+    list.back().index = index;
+    return list.back();
+}
+
+}  // namespace
+
+SaveAchievement& Achievement::GetSaveAchievement(int index) { return GetOrCreate(saveAchievements, index); }
+SaveBall& Ball::GetSaveBall(int index) { return GetOrCreate(saveBalls, index); }
+SavePlayTime& PlayTime::GetSavePlayTime(int index) { return GetOrCreate(savePlayTimes, index); }
+
+int DefaultLanguage() {
+    const std::string code = DeviceLocale::LanguageCode();
+    for (int i = 0; i < kLanguageCount; ++i) {
+        if (code == kLanguageNames[i]) return i;
+    }
+    return ToInt(LANGUAGE_TYPE::KO);
+}
+
+void LoadData() {
+    for (const auto& binding : Bindings()) LoadOne(binding);
+}
+
+bool SaveData() {
+    auto& prefs = engine::Prefs::Get();
+    for (const auto& binding : Bindings()) prefs.SetString(binding.name, Util::JsonText::Dump(binding.write()));
+    if (!prefs.Flush()) {
+        BF_LOG_ERROR("save: the preferences could not be written to storage");
+        return false;
+    }
+    return true;
+}
+
+void OnLevelEnd() { SaveData(); }
+
+std::vector<std::uint8_t> GetCloudSaveData() {
+    Json documents = Json::object();
+    for (const auto& binding : Bindings()) {
+        if (binding.cloud) documents[binding.name] = binding.write();
+    }
+    Json snapshot = Json::object();
+    snapshot["format"] = "brickfall-cloud";
+    snapshot["version"] = kCloudVersion;
+    snapshot["documents"] = std::move(documents);
+    const std::string text = Util::JsonText::Dump(snapshot);
+    return {text.begin(), text.end()};
+}
+
+bool LoadCloud(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    const auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        BF_LOG_ERROR("cloud snapshot: %s; nothing replaced", why.c_str());
+        return false;
+    };
+    const auto snapshot = Util::JsonText::Parse(std::string(bytes.begin(), bytes.end()));
+    if (!snapshot || !snapshot->is_object()) return fail("not a snapshot");
+    const auto version = snapshot->find("version");
+    const auto documents = snapshot->find("documents");
+    if (version == snapshot->end() || !version->is_number_integer() || documents == snapshot->end() ||
+        !documents->is_object()) {
+        return fail("not a snapshot");
+    }
+    if (version->get<std::int64_t>() > kCloudVersion) return fail("made by a newer version of the game");
+    // Decode every document before replacing any, so a bad one leaves all local progress alone.
+    std::vector<std::function<void()>> commits;
+    for (const auto& binding : Bindings()) {
+        const auto doc = documents->find(binding.name);
+        if (!binding.cloud || doc == documents->end()) continue;
+        std::string why;
+        auto commit = binding.stage(*doc, &why);
+        if (!commit) return fail("document \"" + binding.name + "\": " + why);
+        commits.push_back(std::move(commit));
+    }
+    for (auto& commit : commits) commit();
+    return true;
+}
+
+void Reset() {
+    for (const auto& binding : Bindings()) binding.fresh();
+}
+
+}  // namespace Save

@@ -1,0 +1,137 @@
+#pragma once
+// The saved records of the player's progress, each with its field list for Util::JsonText.
+// Lists of records are std::deque so that references held by the runtime data stay valid when a
+// get-or-create lookup appends.
+
+#include <deque>
+
+#include "data/DateTime.h"
+#include "data/JsonText.h"
+
+struct SaveLevel {
+    int level = 0;
+    int star = 0;
+    int state = 0;  // LEVEL_STATE
+    bool enableAdsSplash = false;
+    static constexpr auto Fields() {
+        using T = SaveLevel;
+        return std::make_tuple(Util::Field("level", &T::level), Util::Field("star", &T::star),
+                               Util::Field("state", &T::state), Util::Field("enableAdsSplash", &T::enableAdsSplash));
+    }
+    bool operator==(const SaveLevel&) const = default;
+};
+
+struct SaveBall {
+    int index = 0;
+    int state = 0;  // BALL_STATE
+    bool isSelect = false;
+    static constexpr auto Fields() {
+        using T = SaveBall;
+        return std::make_tuple(Util::Field("index", &T::index), Util::Field("state", &T::state),
+                               Util::Field("isSelect", &T::isSelect));
+    }
+    bool operator==(const SaveBall&) const = default;
+};
+
+struct SaveItem {
+    int index = 0;  // ITEM_TYPE
+    int count = 0;
+    int prevAddCount = 0;
+    static constexpr auto Fields() {
+        using T = SaveItem;
+        return std::make_tuple(Util::Field("index", &T::index), Util::Field("count", &T::count),
+                               Util::Field("prevAddCount", &T::prevAddCount));
+    }
+    bool operator==(const SaveItem&) const = default;
+};
+
+struct SaveAchievement {
+    int index = 0;  // ACHIEVEMENT_TYPE
+    int rewardCount = 0;
+    int achievementCount = 0;
+    static constexpr auto Fields() {
+        using T = SaveAchievement;
+        return std::make_tuple(Util::Field("index", &T::index), Util::Field("rewardCount", &T::rewardCount),
+                               Util::Field("achievementCount", &T::achievementCount));
+    }
+    bool operator==(const SaveAchievement&) const = default;
+};
+
+struct SaveDailyBonus {
+    bool enableReward = false;
+    int nextReward = 0;
+    static constexpr auto Fields() {
+        using T = SaveDailyBonus;
+        return std::make_tuple(Util::Field("enableReward", &T::enableReward),
+                               Util::Field("nextReward", &T::nextReward));
+    }
+    bool operator==(const SaveDailyBonus&) const = default;
+};
+
+struct SaveDailyFree {
+    int rewardCount = 0;
+    static constexpr auto Fields() { return std::make_tuple(Util::Field("rewardCount", &SaveDailyFree::rewardCount)); }
+    bool operator==(const SaveDailyFree&) const = default;
+};
+
+struct SavePlayTime {
+    int index = 0;
+    int state = 0;  // REWARD_STATE
+    static constexpr auto Fields() {
+        using T = SavePlayTime;
+        return std::make_tuple(Util::Field("index", &T::index), Util::Field("state", &T::state));
+    }
+    bool operator==(const SavePlayTime&) const = default;
+};
+
+struct SaveSetting {
+    bool EnableBGM = false;
+    bool EnableSFX = true;
+    bool EnablePush = true;
+    int language = 0;  // LANGUAGE_TYPE
+    static constexpr auto Fields() {
+        using T = SaveSetting;
+        return std::make_tuple(Util::Field("EnableBGM", &T::EnableBGM), Util::Field("EnableSFX", &T::EnableSFX),
+                               Util::Field("EnablePush", &T::EnablePush), Util::Field("language", &T::language));
+    }
+    bool operator==(const SaveSetting&) const = default;
+};
+
+struct SaveUserData {
+    int gem = 0;
+    int prevGem = 0;
+    int clearLevel = 0;
+    int rewardClearLevel = 0;
+    int additiveBall = 0;
+    static constexpr auto Fields() {
+        using T = SaveUserData;
+        return std::make_tuple(
+            Util::Field("gem", &T::gem), Util::Field("prevGem", &T::prevGem), Util::Field("clearLevel", &T::clearLevel),
+            Util::Field("rewardClearLevel", &T::rewardClearLevel), Util::Field("additiveBall", &T::additiveBall));
+    }
+    bool operator==(const SaveUserData&) const = default;
+};
+
+struct SaveLocalUserData {
+    DateTime lastLoginDate;
+    DateTime lobbyAdsRewardTime;
+    DateTime shopAdsRewardTime;
+    DateTime shopPopupAdsRewardTime;
+    DateTime ingameItemShopAdsTime;
+    int brickType = 0;  // BRICK_TYPE
+    bool isShowChangeBricks = false;
+    bool isShowReviewPopup = false;
+    bool isShowSplashTutorial = false;
+    static constexpr auto Fields() {
+        using T = SaveLocalUserData;
+        return std::make_tuple(
+            Util::Field("lastLoginDate", &T::lastLoginDate), Util::Field("lobbyAdsRewardTime", &T::lobbyAdsRewardTime),
+            Util::Field("shopAdsRewardTime", &T::shopAdsRewardTime),
+            Util::Field("shopPopupAdsRewardTime", &T::shopPopupAdsRewardTime),
+            Util::Field("ingameItemShopAdsTime", &T::ingameItemShopAdsTime), Util::Field("brickType", &T::brickType),
+            Util::Field("isShowChangeBricks", &T::isShowChangeBricks),
+            Util::Field("isShowReviewPopup", &T::isShowReviewPopup),
+            Util::Field("isShowSplashTutorial", &T::isShowSplashTutorial));
+    }
+    bool operator==(const SaveLocalUserData&) const = default;
+};

@@ -1,0 +1,127 @@
+#pragma once
+// Controller: every rule of the meta game, grouped by area. Rules change Data (and through it the
+// saved documents) and raise parameterless change events that screens subscribe to.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/DataRecords.h"
+#include "engine/core/Event.h"
+#include "rules/RuleHooks.h"
+
+namespace Controller {
+
+// Settles the rules' state after Data is built: start-up and after a cloud load.
+void Init();
+// Clears every change event's subscribers and the hooks (tests).
+void Reset();
+
+namespace User {
+inline engine::Event m_eventChangeGem;
+inline engine::Event m_eventChangeLobbyAdsRewardCount;
+void CheckPrevGem();
+void AddPrevGem(int gem);
+void AddGem(int gem);
+void AddBall(int count);
+void ClearLevel();
+void CheckNewDate();
+bool IsCheckEUTerm();
+bool IsCheckKRTerm();
+void CheckAdsRewardTime();
+void ShowAdsReward();
+void SystemPause(bool isPause);
+}  // namespace User
+
+namespace Item {
+inline engine::Event m_eventChangeItemCount;
+void CheckPrevItem();
+void AddPreItem(int type, int count);
+void AddItem(int type, int count);
+void BuyItem(const ItemData& itemData);
+void UseItem(int type, int count);
+void AddIngameAdsItem(int type);
+}  // namespace Item
+
+namespace Level {
+inline engine::Event m_eventChangeEnableSplashAds;
+void ClearLevel();  // reads the game in progress through Hooks().currentGame
+void ClearLevel(const LevelResult& game);
+int StarCount(const LevelResult& game);
+void SetEnableAdsSplash(bool isEnable);  // the level of Hooks().currentGame
+void SetEnableAdsSplash(int level, bool isEnable);
+}  // namespace Level
+
+namespace Reward {
+inline engine::Event m_eventChangeRewardClearCount;
+int ClearRewardProgress();  // clearLevel - 5 * rewardClearLevel
+bool CanGetClearReward();
+// Pays the next clear bonus; null (and nothing paid) when the table has no row for it.
+const ClearRewardData* GetClearReward();
+}  // namespace Reward
+
+namespace DailyBonus {
+inline engine::Event m_eventChangeDailyBonus;
+void SetNewDate();
+void GetReard();
+}  // namespace DailyBonus
+
+namespace DailyFree {
+inline engine::Event m_eventChangeDailyFree;
+void SetNewDate();
+void GetReward();
+void AddReward(int count);
+}  // namespace DailyFree
+
+namespace PlayTime {
+inline engine::Event m_eventChangePlayTime;
+void AddPlayTime(float seconds);
+void CheckEnableReward();
+void GetPlayTimeReward(int index);
+void SetNewDate();
+bool IsAnyEnableReward();
+}  // namespace PlayTime
+
+namespace Achievement {
+inline engine::Event m_eventChangeAchievement;
+void Init();
+void AddAchievement(int type, int count = 1);
+void CheckAchievementRewardState(AchievementData& achievementData);
+void GetAchievementReward(int type);
+bool IsAnyEnableReward();
+void SetNewDate();
+void AchieveGameservice(int clearLevel);
+void CheckAchievementGameService();
+}  // namespace Achievement
+
+namespace Shop {
+inline engine::Event m_eventChangeNewBallAlert;
+inline engine::Event m_eventChangeBall;
+inline engine::Event m_eventChangeShopAdsRewardCount;
+void Init();
+void CheckOpenBall();
+void ShowNewOpenBall();
+void BuyBall(int index);
+void SelectBall(int index);
+void CheckGetAndSelect();
+void CheckAdsRewardTime();
+void ShowAdsReward();
+void CheckPopupAdsRewardTime();
+void ShowPopupAdsReward();
+}  // namespace Shop
+
+namespace Setting {
+inline engine::Event m_eventChangeLanguage;
+inline engine::Event m_eventChangeBGM;
+inline engine::Event m_eventChangeSFX;
+inline engine::Event m_eventChangePush;
+void ChangeLanguage();
+void ChangeBGM();
+void ChangeSFX();
+void ChangePush();
+std::vector<std::uint8_t> SaveCloudData();
+// False (and nothing changed) when the snapshot is refused.
+bool LoadCloudData(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
+}  // namespace Setting
+
+}  // namespace Controller

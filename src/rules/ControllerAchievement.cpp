@@ -1,0 +1,67 @@
+#include "data/Data.h"
+#include "data/GameTypes.h"
+#include "rules/Controller.h"
+
+namespace Controller::Achievement {
+namespace {
+void Report(const AchievementGameServiceData& a) {
+    if (Hooks().reportAchievement) Hooks().reportAchievement(a.GetID());
+}
+}  // namespace
+
+void Init() { CheckAchievementGameService(); }
+
+void AddAchievement(int type, int /*count: every call counts one event*/) {
+    AchievementData* a = Data::Achievement::GetAchievementData(type);
+    if (!a) return;
+    a->saveData->achievementCount += 1;
+    CheckAchievementRewardState(*a);
+    m_eventChangeAchievement.Invoke();
+}
+
+void CheckAchievementRewardState(AchievementData& a) {
+    a.rewardState = Data::Achievement::RewardState(a.repeat, a.complete, *a.saveData);
+}
+
+void GetAchievementReward(int type) {
+    AchievementData* a = Data::Achievement::GetAchievementData(type);
+    if (!a || a->rewardState != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
+    a->saveData->rewardCount += 1;
+    User::AddPrevGem(a->reward);
+    CheckAchievementRewardState(*a);
+    m_eventChangeAchievement.Invoke();
+}
+
+bool IsAnyEnableReward() {
+    for (const auto& a : Data::Achievement::achievementDatas) {
+        if (a.rewardState == ToInt(REWARD_STATE::ENABLE_REWARD)) return true;
+    }
+    return false;
+}
+
+void SetNewDate() {
+    for (auto& a : Data::Achievement::achievementDatas) {
+        if (a.repeat != ToInt(ACHIEVEMENT_REPREAT_TYPE::DAILY)) continue;
+        a.saveData->rewardCount = 0;
+        a.saveData->achievementCount = 0;
+        CheckAchievementRewardState(a);
+    }
+    m_eventChangeAchievement.Invoke();
+}
+
+void AchieveGameservice(int clearLevel) {
+    for (const auto& a : Data::Achievement::achievementGameServiceDatas) {
+        if (a.level == clearLevel) Report(a);
+    }
+}
+
+// Reported again at every start, so unlocks missed offline or made on another device arrive.
+void CheckAchievementGameService() {
+    const LevelData* last = Data::Level::GetLastClearLevelData();
+    const int cleared = last ? last->level : 1;
+    for (const auto& a : Data::Achievement::achievementGameServiceDatas) {
+        if (a.level <= cleared) Report(a);
+    }
+}
+
+}  // namespace Controller::Achievement

@@ -1,0 +1,81 @@
+#include "data/Data.h"
+#include "data/GameTypes.h"
+#include "rules/Controller.h"
+
+namespace Controller {
+namespace Level {
+
+int StarCount(const LevelResult& game) {
+    if (game.score > game.maxStarScore) return 3;
+    return game.score >= game.secondStarScore ? 2 : 1;
+}
+
+void ClearLevel() {
+    if (Hooks().currentGame) ClearLevel(Hooks().currentGame());
+}
+
+void ClearLevel(const LevelResult& game) {
+    LevelData* levelData = Data::Level::GetLevelData(game.level);
+    if (!levelData) return;
+    SaveLevel& save = *levelData->saveData;
+    if (save.state == ToInt(LEVEL_STATE::OPEN)) {
+        save.state = ToInt(LEVEL_STATE::COMPLETE);
+        User::ClearLevel();
+        Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::LEVEL_CLEAR), 1);
+        Achievement::AchieveGameservice(game.level);
+        LevelData* next = Data::Level::GetLevelData(game.level + 1);
+        if (next && next->saveData->state == ToInt(LEVEL_STATE::CLOSE)) {
+            next->saveData->state = ToInt(LEVEL_STATE::OPEN);
+        }
+        Shop::CheckOpenBall();
+    }
+    const int stars = StarCount(game);
+    levelData->prevStarCount = save.star;
+    if (stars > save.star) save.star = stars;
+    SetEnableAdsSplash(game.level, false);
+}
+
+void SetEnableAdsSplash(bool isEnable) {
+    if (Hooks().currentGame) SetEnableAdsSplash(Hooks().currentGame().level, isEnable);
+}
+
+void SetEnableAdsSplash(int level, bool isEnable) {
+    LevelData* levelData = Data::Level::GetLevelData(level);
+    if (!levelData) return;
+    levelData->saveData->enableAdsSplash = isEnable;
+    m_eventChangeEnableSplashAds.Invoke();
+}
+
+}  // namespace Level
+
+namespace Reward {
+
+int ClearRewardProgress() {
+    const SaveUserData* user = Data::User::userData.saveData;
+    return user ? user->clearLevel - MetaConst::clearsPerBonus * user->rewardClearLevel : 0;
+}
+
+bool CanGetClearReward() {
+    return ClearRewardProgress() >= MetaConst::clearsPerBonus &&
+           Data::Level::GetClearRewardData(Data::User::userData.saveData->rewardClearLevel) != nullptr;
+}
+
+// Refuses a bonus not yet earned (a double tap must not pay ahead) or beyond the table.
+const ClearRewardData* GetClearReward() {
+    if (!CanGetClearReward()) return nullptr;
+    SaveUserData& user = *Data::User::userData.saveData;
+    const ClearRewardData* reward = Data::Level::GetClearRewardData(user.rewardClearLevel);
+    if (reward->type == ToInt(REWARD_TYPE::BALL)) {
+        User::AddBall(reward->count);
+    } else if (reward->type == ToInt(REWARD_TYPE::GEM)) {
+        User::AddPrevGem(reward->count);
+    } else if (reward->type == ToInt(REWARD_TYPE::ITEM)) {
+        Item::AddItem(reward->itemIndex, reward->count);
+    }
+    user.rewardClearLevel += 1;
+    m_eventChangeRewardClearCount.Invoke();
+    return reward;
+}
+
+}  // namespace Reward
+}  // namespace Controller

@@ -1,0 +1,55 @@
+#include "data/Data.h"
+#include "data/GameTypes.h"
+#include "data/Save.h"
+#include "rules/Controller.h"
+
+namespace Controller::Setting {
+namespace {
+SaveSetting* Settings() { return Data::Setting::settingData.saveData; }
+}  // namespace
+
+void ChangeLanguage() {
+    SaveSetting* s = Settings();
+    if (!s) return;
+    // A stored value outside the list (a damaged save) steps to the first language.
+    const bool known = s->language >= 0 && s->language < kLanguageCount;
+    s->language = known ? (s->language + 1) % kLanguageCount : 0;
+    if (Hooks().setLanguage) Hooks().setLanguage(s->language);
+    if (Hooks().setChangeFont) Hooks().setChangeFont(true);
+    m_eventChangeLanguage.Invoke();
+    if (Hooks().setChangeFont) Hooks().setChangeFont(false);
+}
+
+void ChangeBGM() {
+    SaveSetting* s = Settings();
+    if (!s) return;
+    s->EnableBGM = !s->EnableBGM;
+    if (Hooks().muteBgm) Hooks().muteBgm(!s->EnableBGM);
+    m_eventChangeBGM.Invoke();
+}
+
+void ChangeSFX() {
+    SaveSetting* s = Settings();
+    if (!s) return;
+    s->EnableSFX = !s->EnableSFX;
+    if (Hooks().muteSfx) Hooks().muteSfx(!s->EnableSFX);
+    m_eventChangeSFX.Invoke();
+}
+
+void ChangePush() {
+    SaveSetting* s = Settings();
+    if (!s) return;
+    s->EnablePush = !s->EnablePush;
+    m_eventChangePush.Invoke();
+}
+
+std::vector<std::uint8_t> SaveCloudData() { return Save::GetCloudSaveData(); }
+
+bool LoadCloudData(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    if (!Save::LoadCloud(bytes, error)) return false;
+    Data::LoadData();
+    Init();
+    return true;
+}
+
+}  // namespace Controller::Setting

@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "data/Data.h"
+#include "data/DeviceLocale.h"
+#include "engine/prefs/Prefs.h"
+#include "rules/AdsCounter.h"
+#include "rules/Controller.h"
+
+namespace Controller {
+
+RuleHooks& Hooks() {
+    static RuleHooks hooks;
+    return hooks;
+}
+
+void Init() {
+    Item::CheckPrevItem();
+    User::CheckAdsRewardTime();
+    User::CheckPrevGem();
+    Shop::Init();
+    Achievement::CheckAchievementGameService();
+}
+
+void Reset() {
+    for (engine::Event* e :
+         {&User::m_eventChangeGem, &User::m_eventChangeLobbyAdsRewardCount, &Item::m_eventChangeItemCount,
+          &Level::m_eventChangeEnableSplashAds, &Reward::m_eventChangeRewardClearCount,
+          &DailyBonus::m_eventChangeDailyBonus, &DailyFree::m_eventChangeDailyFree, &PlayTime::m_eventChangePlayTime,
+          &Achievement::m_eventChangeAchievement, &Shop::m_eventChangeNewBallAlert, &Shop::m_eventChangeBall,
+          &Shop::m_eventChangeShopAdsRewardCount, &Setting::m_eventChangeLanguage, &Setting::m_eventChangeBGM,
+          &Setting::m_eventChangeSFX, &Setting::m_eventChangePush}) {
+        e->Clear();
+    }
+    Hooks() = RuleHooks{};
+}
+
+namespace User {
+namespace {
+
+SaveUserData* Save() { return Data::User::userData.saveData; }
+SaveLocalUserData* Local() { return Data::User::userData.saveLocalData; }
+
+constexpr std::array<std::string_view, 28> kEuCountries = {"GR", "NL", "DK", "DE", "LV", "RO", "LU", "LT", "MT", "BE",
+                                                           "BG", "SE", "ES", "SK", "SI", "IE", "EE", "GB", "AT", "IT",
+                                                           "CZ", "HR", "CY", "PT", "PL", "FR", "FI", "HU"};
+
+}  // namespace
+
+void CheckPrevGem() {
+    if (!Save()) return;
+    Save()->gem += Save()->prevGem;
+    Save()->prevGem = 0;
+    m_eventChangeGem.Invoke();
+}
+
+void AddPrevGem(int gem) {
+    if (Save()) Save()->prevGem += gem;
+}
+
+void AddGem(int gem) {
+    if (!Save()) return;
+    Save()->gem += gem;
+    m_eventChangeGem.Invoke();
+}
+
+void AddBall(int count) {
+    if (Save()) Save()->additiveBall += count;
+}
+
+void ClearLevel() {
+    if (Save()) Save()->clearLevel += 1;
+}
+
+// Rolls over on the first call on or after the local midnight following the last rollover. Local
+// calendar days are compared, so a day of 23 or 25 hours (daylight saving) still rolls at midnight.
+void CheckNewDate() {
+    if (!Local()) return;
+    const DateTime today = DateTime::Today();
+    DateTime& last = Local()->lastLoginDate;
+    if (!last.IsNeverSet() && today.DaysSince(last) < 1) return;
+    last = today;
+    Data::User::playTime = 0;
+    Achievement::SetNewDate();
+    DailyFree::SetNewDate();
+    PlayTime::SetNewDate();
+    DailyBonus::SetNewDate();
+}
+
+bool IsCheckEUTerm() {
+    if (engine::Prefs::Get().GetInt("TermEU", 0) != 0) return false;
+    if (Hooks().isEditor) return true;
+    const std::string country = DeviceLocale::CountryCode();
+    return std::find(kEuCountries.begin(), kEuCountries.end(), country) != kEuCountries.end();
+}
+
+bool IsCheckKRTerm() {
+    if (engine::Prefs::Get().GetInt("TermKR", 0) != 0) return false;
+    if (Hooks().isEditor) return true;
+    return DeviceLocale::CountryCode() == "KR";
+}
+
+void CheckAdsRewardTime() {
+    if (Local() && AdsCounter::Refill(Data::User::lobbyAdsRewardCount, Local()->lobbyAdsRewardTime)) {
+        m_eventChangeLobbyAdsRewardCount.Invoke();
+    }
+}
+
+void ShowAdsReward() {
+    if (Local() && AdsCounter::Spend(Data::User::lobbyAdsRewardCount, Local()->lobbyAdsRewardTime)) {
+        m_eventChangeLobbyAdsRewardCount.Invoke();
+    }
+}
+
+void SystemPause(bool isPause) {
+    const SaveSetting* s = Data::Setting::settingData.saveData;
+    const bool muteSfx = isPause || (s && !s->EnableSFX);
+    const bool muteBgm = isPause || (s && !s->EnableBGM);
+    if (Hooks().muteSfx) Hooks().muteSfx(muteSfx);
+    if (Hooks().muteBgm) Hooks().muteBgm(muteBgm);
+}
+
+}  // namespace User
+}  // namespace Controller

@@ -1,0 +1,179 @@
+#include <SDL.h>
+
+#include "data/MetaFixture.h"
+#include "data/SaveLifecycle.h"
+
+namespace {
+const char* kAllKeys[] = {"achievement", "ball",     "dailyBonus", "dailyFree", "item",
+                          "level",       "playTime", "setting",    "userData",  "localUserData"};
+}
+
+class SaveTest : public MetaFixture {};
+
+TEST_F(SaveTest, FirstStartUpGivesFreshDocuments) {
+    Save::LoadData();
+    EXPECT_TRUE(Save::Level::levels.empty());
+    EXPECT_TRUE(Save::Ball::saveBalls.empty());
+    EXPECT_TRUE(Save::Item::itemSaves.empty());
+    const SaveSetting& s = Save::Setting::saveSetting;
+    EXPECT_FALSE(s.EnableBGM);
+    EXPECT_TRUE(s.EnableSFX);
+    EXPECT_TRUE(s.EnablePush);
+    EXPECT_EQ(s.language, 1);  // EN
+    EXPECT_EQ(Save::UserData::userSave.gem, 0);
+    EXPECT_TRUE(Save::UserData::localUserData.lastLoginDate.IsNeverSet());
+}
+
+TEST_F(SaveTest, DefaultLanguageMatchesTheDeviceCodeExactlyElseKorean) {
+    struct Case {
+        const char* code;
+        int language;
+    } cases[] = {{"JA", 2}, {"TR", 15}, {"ZH", 0}, {"", 0}, {"ja", 0}, {"KO", 0}, {"SC", 11}};
+    for (const auto& c : cases) {
+        DeviceLocale::SetOverride(c.code, "US");
+        Save::LoadData();
+        EXPECT_EQ(Save::Setting::saveSetting.language, c.language) << c.code;
+    }
+}
+
+TEST_F(SaveTest, NullDocumentLoadsFresh) {
+    Prefs().SetString("userData", "null");
+    Prefs().SetString("level", "null");
+    Save::LoadData();
+    EXPECT_EQ(Save::UserData::userSave, SaveUserData{});
+    EXPECT_TRUE(Save::Level::levels.empty());
+    EXPECT_FALSE(Prefs().HasKey("userData.corrupt"));
+}
+
+TEST_F(SaveTest, DamagedDocumentsStartFreshAndAreKeptAside) {
+    struct Case {
+        const char* key;
+        std::string text;
+    } cases[] = {
+        {"userData", R"({"gem":120,"prevGem":5,"clearLe)"},  // truncated
+        {"level", "\x01\x02garbage"},                        // not JSON
+        {"ball", R"([{"index":0,"state":"GET"}])"},          // wrong type
+        {"setting", R"([1,2,3])"},                           // wrong shape
+    };
+    for (const auto& c : cases) Prefs().SetString(c.key, c.text);
+    Prefs().SetString("item", R"([{"index":0,"count":9,"prevAddCount":1}])");
+    Save::LoadData();
+    for (const auto& c : cases) EXPECT_EQ(Prefs().GetString(std::string(c.key) + ".corrupt", ""), c.text) << c.key;
+    EXPECT_EQ(Save::UserData::userSave.gem, 0);
+    EXPECT_TRUE(Save::Level::levels.empty());
+    EXPECT_TRUE(Save::Ball::saveBalls.empty());
+    EXPECT_TRUE(Save::Setting::saveSetting.EnableSFX);
+    ASSERT_EQ(Save::Item::itemSaves.size(), 1u) << "the sound documents are untouched";
+    EXPECT_EQ(Save::Item::itemSaves[0].count, 9);
+    // The next save writes the fresh document but the kept-aside copy stays.
+    Save::SaveData();
+    EXPECT_EQ(Prefs().GetString("userData.corrupt", ""), cases[0].text);
+}
+
+TEST_F(SaveTest, SaveWritesEveryDocumentThenFlushesOnce) {
+    Save::LoadData();
+    Save::UserData::userSave.gem = 321;
+    const int flushes = Prefs().flushCount;
+    EXPECT_TRUE(Save::SaveData());
+    EXPECT_EQ(Prefs().flushCount, flushes + 1);
+    for (const char* key : kAllKeys) EXPECT_TRUE(Prefs().HasKey(key)) << key;
+    EXPECT_EQ(Prefs().GetString("userData", ""),
+              R"({"gem":321,"prevGem":0,"clearLevel":0,"rewardClearLevel":0,"additiveBall":0})");
+}
+
+TEST_F(SaveTest, EveryDocumentRoundTripsThroughThePreferences) {
+    StartUp();
+    Save::Level::levels[4] = {5, 3, 2, true};
+    Save::Ball::saveBalls[3] = {3, 1, true};
+    Save::Item::itemSaves[2] = {2, 17, 4};
+    Save::Achievement::saveAchievements[1] = {1, 2, 11};
+    Save::DailyBonus::saveDailyBonus = {true, 5};
+    Save::DailyFree::saveDailyFree = {2};
+    Save::PlayTime::savePlayTimes[0].state = 2;
+    Save::Setting::saveSetting = {true, false, false, 13};
+    Save::UserData::userSave = {900, 40, 33, 6, 2};
+    SaveLocalUserData& l = Save::UserData::localUserData;
+    l.lastLoginDate = DateTime::FromCivil(2026, 3, 10, 0, 0, 0, 0, 3600);
+    l.lobbyAdsRewardTime = DateTime::FromCivil(2026, 3, 10, 13, 5, 9, 1'234'567, 3600);
+    l.shopAdsRewardTime = DateTime::FromCivil(2026, 3, 10, 13, 5, 9, 5'000'000, -18000);
+    l.brickType = 2;
+    l.isShowReviewPopup = true;
+    l.isShowSplashTutorial = true;
+    const auto levels = Save::Level::levels;
+    const auto balls = Save::Ball::saveBalls;
+    const auto items = Save::Item::itemSaves;
+    const auto achievements = Save::Achievement::saveAchievements;
+    const auto playTimes = Save::PlayTime::savePlayTimes;
+    const SaveLocalUserData local = l;
+    Save::SaveData();
+    Save::Reset();
+    Save::LoadData();
+    EXPECT_EQ(Save::Level::levels, levels);
+    EXPECT_EQ(Save::Ball::saveBalls, balls);
+    EXPECT_EQ(Save::Item::itemSaves, items);
+    EXPECT_EQ(Save::Achievement::saveAchievements, achievements);
+    EXPECT_EQ(Save::PlayTime::savePlayTimes, playTimes);
+    EXPECT_EQ(Save::DailyBonus::saveDailyBonus, (SaveDailyBonus{true, 5}));
+    EXPECT_EQ(Save::DailyFree::saveDailyFree, SaveDailyFree{2});
+    EXPECT_EQ(Save::Setting::saveSetting, (SaveSetting{true, false, false, 13}));
+    EXPECT_EQ(Save::UserData::userSave, (SaveUserData{900, 40, 33, 6, 2}));
+    EXPECT_EQ(Save::UserData::localUserData, local);
+    EXPECT_TRUE(Save::UserData::localUserData.ingameItemShopAdsTime.IsNeverSet()) << "never set survives";
+}
+
+TEST_F(SaveTest, GetOrCreateLookupsGrowTheListOnce) {
+    Save::LoadData();
+    SaveBall& b = Save::Ball::GetSaveBall(7);
+    b.state = 2;
+    EXPECT_EQ(&Save::Ball::GetSaveBall(7), &b);
+    EXPECT_EQ(Save::Ball::saveBalls.size(), 1u);
+    for (int i = 0; i < 100; ++i) Save::Ball::GetSaveBall(100 + i);
+    EXPECT_EQ(b.state, 2) << "references stay valid while the list grows";
+    EXPECT_EQ(Save::Achievement::GetSaveAchievement(3).index, 3);
+    EXPECT_EQ(Save::PlayTime::GetSavePlayTime(2).index, 2);
+}
+
+TEST_F(SaveTest, SavingOnBackgroundTerminateAndQuit) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    Save::LoadData();
+    SaveLifecycle::Install();
+    SaveLifecycle::Install();  // twice is once
+    for (Uint32 type : {Uint32{SDL_APP_WILLENTERBACKGROUND}, Uint32{SDL_APP_TERMINATING}, Uint32{SDL_QUIT}}) {
+        Save::UserData::userSave.gem = static_cast<int>(type);
+        const int flushes = Prefs().flushCount;
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+        EXPECT_EQ(Prefs().flushCount, flushes + 1) << type;
+        EXPECT_NE(Prefs().GetString("userData", "").find("\"gem\":" + std::to_string(type)), std::string::npos);
+    }
+    SDL_Event other{};
+    other.type = SDL_APP_DIDENTERFOREGROUND;
+    const int flushes = Prefs().flushCount;
+    SDL_PushEvent(&other);
+    EXPECT_EQ(Prefs().flushCount, flushes);
+    SaveLifecycle::Uninstall();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+TEST_F(SaveTest, LevelEndWritesTheDocuments) {
+    Save::LoadData();
+    Save::UserData::userSave.clearLevel = 4;
+    Save::OnLevelEnd();
+    EXPECT_NE(Prefs().GetString("userData", "").find("\"clearLevel\":4"), std::string::npos);
+}
+
+TEST_F(SaveTest, StartUpRunsServicesBetweenTheDataAndTheRules) {
+    Prefs().SetString("userData", R"({"gem":10,"prevGem":5})");
+    int gemSeenByServices = -1;
+    std::size_t levelsSeenByServices = 0;
+    std::string error;
+    ASSERT_TRUE(Controller::StartUp(&error, [&] {
+        gemSeenByServices = Data::User::userData.saveData->gem;
+        levelsSeenByServices = Data::Level::levelDatas.size();
+    })) << error;
+    EXPECT_EQ(levelsSeenByServices, 1000u) << "runtime data is built before the services start";
+    EXPECT_EQ(gemSeenByServices, 10) << "the rules settle after the services";
+    EXPECT_EQ(User().gem, 15);
+}

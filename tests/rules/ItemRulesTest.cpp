@@ -1,0 +1,78 @@
+#include "data/MetaFixture.h"
+
+class ItemRules : public MetaFixture {
+protected:
+    void SetUp() override {
+        MetaFixture::SetUp();
+        StartUp();
+    }
+    static SaveItem& Item(int type) { return *Data::Item::GetItemData(type)->saveData; }
+};
+
+TEST_F(ItemRules, PendingItemsAreCreditedAtTheNextStart) {
+    const int before = Item(1).count;
+    EventCounter changed(Controller::Item::m_eventChangeItemCount);
+    Controller::Item::AddPreItem(1, 2);
+    EXPECT_EQ(Item(1).count, before);
+    EXPECT_EQ(changed.count, 0);
+    Restart();
+    EXPECT_EQ(Item(1).count, before + 2);
+    EXPECT_EQ(Item(1).prevAddCount, 0);
+}
+
+TEST_F(ItemRules, GrantReportsAndRaises) {
+    std::vector<std::pair<int, int>> reported;
+    Controller::Hooks().analyticsItemGet = [&](int t, int c) { reported.emplace_back(t, c); };
+    EventCounter changed(Controller::Item::m_eventChangeItemCount);
+    const int before = Item(3).count;
+    Controller::Item::AddItem(3, 4);
+    EXPECT_EQ(Item(3).count, before + 4);
+    EXPECT_EQ(changed.count, 1);
+    EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{3, 4}}));
+}
+
+TEST_F(ItemRules, BuyingSpendsThePriceAndAddsOne) {
+    Controller::User::AddGem(500);
+    const ItemData& item = *Data::Item::GetItemData(0);
+    const int before = item.saveData->count;
+    Controller::Item::BuyItem(item);
+    EXPECT_EQ(User().gem, 500 - item.price);
+    EXPECT_EQ(item.saveData->count, before + 1);
+}
+
+TEST_F(ItemRules, UsingAnEmptyItemStillCountsTheAchievement) {
+    Item(2).count = 0;
+    const int counted = Data::Achievement::GetAchievementData(1)->saveData->achievementCount;
+    EventCounter changed(Controller::Item::m_eventChangeItemCount);
+    Controller::Item::UseItem(2, 1);
+    EXPECT_EQ(Item(2).count, 0);
+    EXPECT_EQ(Data::Achievement::GetAchievementData(1)->saveData->achievementCount, counted + 1);
+    EXPECT_EQ(changed.count, 1);
+}
+
+TEST_F(ItemRules, UseNeverDrivesTheStockBelowZero) {
+    Item(0).count = 1;
+    Controller::Item::UseItem(0, 3);
+    EXPECT_EQ(Item(0).count, 0);
+}
+
+TEST_F(ItemRules, AnItemTheTableLacksChangesNothing) {
+    EventCounter changed(Controller::Item::m_eventChangeItemCount);
+    const auto before = Save::Item::itemSaves;
+    const int counted = Data::Achievement::GetAchievementData(1)->saveData->achievementCount;
+    Controller::Item::AddItem(9, 1);
+    Controller::Item::AddPreItem(9, 1);
+    Controller::Item::UseItem(9, 1);
+    Controller::Item::AddIngameAdsItem(-1);
+    EXPECT_EQ(Save::Item::itemSaves, before);
+    EXPECT_EQ(changed.count, 0);
+    EXPECT_EQ(Data::Achievement::GetAchievementData(1)->saveData->achievementCount, counted);
+    EXPECT_TRUE(Local().ingameItemShopAdsTime.IsNeverSet());
+}
+
+TEST_F(ItemRules, ItemForVideoStartsAnHourOfCoolDown) {
+    const int before = Item(1).count;
+    Controller::Item::AddIngameAdsItem(1);
+    EXPECT_EQ(Item(1).count, before + 1);
+    EXPECT_EQ(Local().ingameItemShopAdsTime.ToText(), "2026-03-10T13:00:00+01:00");
+}

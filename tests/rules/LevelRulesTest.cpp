@@ -1,0 +1,123 @@
+#include "data/MetaFixture.h"
+
+class LevelRules : public MetaFixture {
+protected:
+    void SetUp() override {
+        MetaFixture::SetUp();
+        StartUp();
+        for (int l = 1; l <= 6; ++l) Clear(l, 100);  // levels 1 to 6 done, 7 open
+    }
+    static void Clear(int level, int score) { Controller::Level::ClearLevel({level, score, 50, 150}); }
+    static LevelData& Level(int l) { return *Data::Level::GetLevelData(l); }
+    static int LevelClears() { return Data::Achievement::GetAchievementData(0)->saveData->achievementCount; }
+};
+
+TEST_F(LevelRules, FirstClearCompletesOpensTheNextAndCounts) {
+    ASSERT_EQ(Level(7).saveData->state, 1);
+    const int clears = User().clearLevel;
+    const int counted = LevelClears();
+    Clear(7, 100);
+    EXPECT_EQ(Level(7).saveData->state, 2);
+    EXPECT_EQ(Level(7).saveData->star, 2);
+    EXPECT_EQ(Level(8).saveData->state, 1);
+    EXPECT_EQ(User().clearLevel, clears + 1);
+    EXPECT_EQ(LevelClears(), counted + 1);
+}
+
+TEST_F(LevelRules, ReplaysKeepTheBestStarsAndCountNothing) {
+    Clear(7, 100);
+    const int clears = User().clearLevel;
+    const int counted = LevelClears();
+    Clear(7, 151);
+    EXPECT_EQ(Level(7).saveData->star, 3);
+    EXPECT_EQ(Level(7).prevStarCount, 2);
+    Clear(7, 10);
+    EXPECT_EQ(Level(7).saveData->star, 3);
+    EXPECT_EQ(Level(7).prevStarCount, 3);
+    EXPECT_EQ(User().clearLevel, clears);
+    EXPECT_EQ(LevelClears(), counted);
+}
+
+TEST_F(LevelRules, StarThresholds) {
+    struct Case {
+        int score, stars;
+    } cases[] = {{151, 3}, {150, 2}, {50, 2}, {49, 1}, {0, 1}};
+    for (const auto& c : cases) EXPECT_EQ(Controller::Level::StarCount({1, c.score, 50, 150}), c.stars) << c.score;
+}
+
+TEST_F(LevelRules, TheLastLevelOpensNothingFurther) {
+    for (auto& l : Save::Level::levels) l.state = 2;
+    Save::Level::levels[999].state = 1;
+    Clear(1000, 10);
+    EXPECT_EQ(Level(1000).saveData->state, 2);
+    EXPECT_EQ(Data::Level::GetLastClearLevelData()->level, 1000);
+}
+
+TEST_F(LevelRules, GameServiceAchievementsReportedOnTheirLevel) {
+    std::vector<std::string> reported;
+    Controller::Hooks().reportAchievement = [&](const std::string& id) { reported.push_back(id); };
+    Data::Achievement::achievementGameServiceDatas = {{0, "ios7", "aos7", 7}, {1, "ios8", "aos8", 8}};
+    Clear(7, 100);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], Data::Achievement::achievementGameServiceDatas[0].GetID());
+    Clear(7, 100);
+    EXPECT_EQ(reported.size(), 1u) << "a replay reports nothing";
+}
+
+TEST_F(LevelRules, VideoSplashFlagSurvivesARestartUntilTheClear) {
+    EventCounter changed(Controller::Level::m_eventChangeEnableSplashAds);
+    Controller::Level::SetEnableAdsSplash(7, true);
+    EXPECT_EQ(changed.count, 1);
+    Restart();
+    EXPECT_TRUE(Level(7).saveData->enableAdsSplash);
+    Clear(7, 100);
+    EXPECT_FALSE(Level(7).saveData->enableAdsSplash);
+}
+
+TEST_F(LevelRules, TheParameterlessCallsReadTheGameInProgress) {
+    Controller::Level::ClearLevel();  // no game hook: nothing happens
+    EXPECT_EQ(Level(7).saveData->state, 1);
+    Controller::Hooks().currentGame = [] { return LevelResult{7, 200, 50, 150}; };
+    Controller::Level::SetEnableAdsSplash(true);
+    EXPECT_TRUE(Level(7).saveData->enableAdsSplash);
+    Controller::Level::ClearLevel();
+    EXPECT_EQ(Level(7).saveData->star, 3);
+}
+
+// ---- Clear bonus every five first clears ----
+
+TEST_F(LevelRules, ClearBonusProgressAndPayment) {
+    User() = {0, 0, 9, 0, 0};
+    EXPECT_EQ(Controller::Reward::ClearRewardProgress(), 9);
+    EventCounter paid(Controller::Reward::m_eventChangeRewardClearCount);
+    const ClearRewardData* first = Controller::Reward::GetClearReward();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->index, 0);
+    EXPECT_EQ(paid.count, 1);
+    EXPECT_EQ(Controller::Reward::ClearRewardProgress(), 4);
+    EXPECT_FALSE(Controller::Reward::CanGetClearReward());
+    EXPECT_EQ(Controller::Reward::GetClearReward(), nullptr) << "a second tap pays nothing";
+    EXPECT_EQ(User().rewardClearLevel, 1);
+}
+
+TEST_F(LevelRules, ClearBonusPaysByItsType) {
+    Data::Level::clearRewardDatas = {{0, 2, 0, 3}, {1, 1, 0, 120}, {2, 0, 3, 2}};
+    User() = {0, 0, 15, 0, 0};
+    const int aims = Data::Item::GetItemData(3)->saveData->count;
+    Controller::Reward::GetClearReward();
+    EXPECT_EQ(User().additiveBall, 3);
+    Controller::Reward::GetClearReward();
+    EXPECT_EQ(User().prevGem, 120);
+    EXPECT_EQ(User().gem, 0);
+    Controller::Reward::GetClearReward();
+    EXPECT_EQ(Data::Item::GetItemData(3)->saveData->count, aims + 2) << "items at once";
+}
+
+TEST_F(LevelRules, NoBonusBeyondTheTable) {
+    User() = {0, 0, 1000, 200, 0};
+    EXPECT_EQ(Controller::Reward::ClearRewardProgress(), 0);
+    User() = {0, 0, 2000, 200, 0};  // a damaged save claims more clears than levels
+    EXPECT_FALSE(Controller::Reward::CanGetClearReward());
+    EXPECT_EQ(Controller::Reward::GetClearReward(), nullptr);
+    EXPECT_EQ(User().rewardClearLevel, 200);
+}

@@ -1,0 +1,59 @@
+#include "data/MetaFixture.h"
+
+class SettingRules : public MetaFixture {
+protected:
+    void SetUp() override {
+        MetaFixture::SetUp();
+        StartUp();
+    }
+    static SaveSetting& S() { return *Data::Setting::settingData.saveData; }
+};
+
+TEST_F(SettingRules, LanguageStepsAndWraps) {
+    std::vector<int> told;
+    std::vector<bool> fontFlag;
+    Controller::Hooks().setLanguage = [&](int l) { told.push_back(l); };
+    Controller::Hooks().setChangeFont = [&](bool f) { fontFlag.push_back(f); };
+    bool flagDuringEvent = false;
+    engine::Subscription sub(Controller::Setting::m_eventChangeLanguage,
+                             [&] { flagDuringEvent = !fontFlag.empty() && fontFlag.back(); });
+    S().language = 15;
+    Controller::Setting::ChangeLanguage();
+    EXPECT_EQ(S().language, 0);
+    EXPECT_EQ(told, std::vector<int>{0});
+    EXPECT_TRUE(flagDuringEvent) << "screens re-translate while the font flag is set";
+    EXPECT_EQ(fontFlag, (std::vector<bool>{true, false}));
+    S().language = 99;  // damaged save
+    Controller::Setting::ChangeLanguage();
+    EXPECT_EQ(S().language, 0);
+}
+
+TEST_F(SettingRules, MusicTogglesTwiceBackWithTwoEvents) {
+    std::vector<bool> muted;
+    Controller::Hooks().muteBgm = [&](bool m) { muted.push_back(m); };
+    EventCounter changed(Controller::Setting::m_eventChangeBGM);
+    const bool first = S().EnableBGM;
+    Controller::Setting::ChangeBGM();
+    Controller::Setting::ChangeBGM();
+    EXPECT_EQ(S().EnableBGM, first);
+    EXPECT_EQ(changed.count, 2);
+    EXPECT_EQ(muted, (std::vector<bool>{first, !first}));
+}
+
+TEST_F(SettingRules, EffectsAndPush) {
+    bool sfxMuted = false;
+    Controller::Hooks().muteSfx = [&](bool m) { sfxMuted = m; };
+    EventCounter sfx(Controller::Setting::m_eventChangeSFX);
+    EventCounter push(Controller::Setting::m_eventChangePush);
+    Controller::Setting::ChangeSFX();
+    EXPECT_FALSE(S().EnableSFX);
+    EXPECT_TRUE(sfxMuted);
+    Controller::Setting::ChangePush();
+    EXPECT_FALSE(S().EnablePush);
+    EXPECT_EQ(sfx.count, 1);
+    EXPECT_EQ(push.count, 1);
+}
+
+TEST_F(SettingRules, SaveCloudDataIsTheSnapshot) {
+    EXPECT_EQ(Controller::Setting::SaveCloudData(), Save::GetCloudSaveData());
+}

@@ -1,0 +1,206 @@
+#include "data/MetaFixture.h"
+
+class UserRules : public MetaFixture {
+protected:
+    void SetUp() override {
+        MetaFixture::SetUp();
+        StartUp();
+    }
+};
+
+TEST_F(UserRules, PendingGemsNeverShownArriveAtTheNextStart) {
+    EventCounter gem(Controller::User::m_eventChangeGem);
+    Controller::User::AddPrevGem(50);
+    Controller::User::AddPrevGem(30);
+    EXPECT_EQ(gem.count, 0);
+    EXPECT_EQ(User().gem, 0);
+    Restart();
+    EXPECT_EQ(User().gem, 80);
+    EXPECT_EQ(User().prevGem, 0);
+}
+
+TEST_F(UserRules, AddGemSpendsWithoutTestingTheBalance) {
+    EventCounter gem(Controller::User::m_eventChangeGem);
+    Controller::User::AddGem(100);
+    Controller::User::AddGem(-130);
+    EXPECT_EQ(User().gem, -30);
+    EXPECT_EQ(gem.count, 2);
+}
+
+// ---- Day rollover on the local clock ----
+
+class DayRollover : public UserRules {
+protected:
+    void SetUp() override {
+        UserRules::SetUp();
+        SetNow(2026, 3, 10, 9, 0, 0);
+        Controller::User::CheckNewDate();  // today's rollover done
+        ClaimToday();
+    }
+    // Uses up today's daily rewards, so a rollover is visible.
+    void ClaimToday() {
+        Controller::DailyBonus::GetReard();
+        Save::DailyFree::saveDailyFree.rewardCount = 3;
+        Data::User::playTime = 100;
+    }
+    bool RolledOver() const {
+        return Save::DailyBonus::saveDailyBonus.enableReward && Save::DailyFree::saveDailyFree.rewardCount == 0;
+    }
+};
+
+TEST_F(UserRules, FirstCallOnAFreshInstallRollsOver) {
+    EventCounter bonus(Controller::DailyBonus::m_eventChangeDailyBonus);
+    EXPECT_TRUE(Local().lastLoginDate.IsNeverSet());
+    Controller::User::CheckNewDate();
+    EXPECT_TRUE(Save::DailyBonus::saveDailyBonus.enableReward);
+    EXPECT_EQ(bonus.count, 1);
+    EXPECT_EQ(Local().lastLoginDate.ToText(), "2026-03-10T00:00:00+01:00");
+}
+
+TEST_F(DayRollover, MidnightRollsOnceAndOnlyOnce) {
+    SetNow(2026, 3, 10, 23, 59, 59);
+    Controller::User::CheckNewDate();
+    EXPECT_FALSE(RolledOver());
+    EXPECT_EQ(Data::User::playTime, 100);
+    SetNow(2026, 3, 11, 0, 0, 0);
+    Controller::User::CheckNewDate();
+    EXPECT_TRUE(RolledOver());
+    EXPECT_EQ(Data::User::playTime, 0);
+    EXPECT_EQ(Local().lastLoginDate.ToText(), "2026-03-11T00:00:00+01:00");
+    ClaimToday();
+    SetNow(2026, 3, 11, 0, 1, 0);
+    Controller::User::CheckNewDate();
+    EXPECT_FALSE(RolledOver());
+}
+
+TEST_F(DayRollover, SeveralDaysAwayGiveOneRollover) {
+    const int slot = Save::DailyBonus::saveDailyBonus.nextReward;
+    EventCounter bonus(Controller::DailyBonus::m_eventChangeDailyBonus);
+    SetNow(2026, 3, 14, 18, 0, 0);
+    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate();
+    EXPECT_TRUE(RolledOver());
+    EXPECT_EQ(bonus.count, 1);
+    EXPECT_EQ(Save::DailyBonus::saveDailyBonus.nextReward, slot) << "skipped days do not move the slot";
+    EXPECT_EQ(Local().lastLoginDate.ToText(), "2026-03-14T00:00:00+01:00");
+}
+
+TEST_F(DayRollover, ClockSetBackwardsWaitsUntilTheDayAfterTheLastRollover) {
+    SetNow(2026, 3, 7, 12, 0, 0);  // three days back
+    Controller::User::CheckNewDate();
+    EXPECT_FALSE(RolledOver());
+    SetNow(2026, 3, 10, 23, 0, 0);
+    Controller::User::CheckNewDate();
+    EXPECT_FALSE(RolledOver());
+    SetNow(2026, 3, 11, 0, 0, 0);
+    Controller::User::CheckNewDate();
+    EXPECT_TRUE(RolledOver());
+}
+
+TEST_F(DayRollover, ClockSetForwardsRollsAtOnce) {
+    SetNow(2027, 1, 1, 8, 0, 0);
+    Controller::User::CheckNewDate();
+    EXPECT_TRUE(RolledOver());
+}
+
+TEST_F(DayRollover, ADaylightSavingShortDayStillRollsAtMidnight) {
+    // The night of 28 to 29 March loses an hour: midnight to midnight is 23 hours of real time.
+    SetNow(2026, 3, 28, 10, 0, 0, 3600);
+    Controller::User::CheckNewDate();
+    ClaimToday();
+    SetNow(2026, 3, 29, 0, 0, 0, 7200);
+    Controller::User::CheckNewDate();
+    EXPECT_TRUE(RolledOver());
+}
+
+TEST_F(DayRollover, ResetsEveryDailyReward) {
+    Controller::Achievement::AddAchievement(2);  // the daily shop visit
+    Controller::Achievement::GetAchievementReward(2);
+    ASSERT_EQ(Data::Achievement::GetAchievementData(2)->rewardState, 2);
+    Data::User::playTime = 600;
+    Controller::PlayTime::CheckEnableReward();
+    ASSERT_TRUE(Controller::PlayTime::IsAnyEnableReward());
+    SetNow(2026, 3, 11, 7, 0, 0);
+    Controller::User::CheckNewDate();
+    EXPECT_EQ(Data::Achievement::GetAchievementData(2)->rewardState, 0);
+    EXPECT_EQ(Data::Achievement::GetAchievementData(2)->saveData->rewardCount, 0);
+    EXPECT_FALSE(Controller::PlayTime::IsAnyEnableReward());
+    EXPECT_TRUE(RolledOver());
+}
+
+// ---- Lobby gem-for-video counter ----
+
+TEST_F(UserRules, ThreeLobbyVideosThenAnHourOfCoolDown) {
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3) << "a start outside a cool-down refills";
+    EventCounter changed(Controller::User::m_eventChangeLobbyAdsRewardCount);
+    Controller::User::ShowAdsReward();
+    AdvanceSeconds(60);
+    Controller::User::ShowAdsReward();
+    AdvanceSeconds(60);
+    Controller::User::ShowAdsReward();
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    EXPECT_EQ(changed.count, 1);
+    EXPECT_EQ(Local().lobbyAdsRewardTime.ToText(), "2026-03-10T13:02:00+01:00");
+    Controller::User::ShowAdsReward();  // no video is left to spend
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+
+    AdvanceSeconds(1800);
+    Restart();
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0) << "a start inside the cool-down keeps it empty";
+    AdvanceSeconds(1800);  // exactly the end: not yet
+    Controller::User::CheckAdsRewardTime();
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    AdvanceSeconds(1);
+    Controller::User::CheckAdsRewardTime();
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
+}
+
+TEST_F(UserRules, CoolDownIsAnAbsoluteTimeAcrossAnOffsetChange) {
+    for (int i = 0; i < 3; ++i) Controller::User::ShowAdsReward();
+    // The player flies two time zones west: the wall clock reads earlier, the hour still runs.
+    AdvanceSeconds(3601);
+    m_now.utcOffsetSeconds = -3600;
+    Controller::User::CheckAdsRewardTime();
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
+}
+
+// ---- Terms and muting ----
+
+TEST_F(UserRules, TermsChecksFollowCountryAndConsent) {
+    struct Case {
+        const char* country;
+        bool eu, kr;
+    } cases[] = {{"GB", true, false},  {"DE", true, false}, {"HU", true, false}, {"KR", false, true},
+                 {"US", false, false}, {"", false, false},  {"CH", false, false}};
+    for (const auto& c : cases) {
+        DeviceLocale::SetOverride("EN", c.country);
+        EXPECT_EQ(Controller::User::IsCheckEUTerm(), c.eu) << c.country;
+        EXPECT_EQ(Controller::User::IsCheckKRTerm(), c.kr) << c.country;
+    }
+    Prefs().SetInt("TermEU", 1);
+    Prefs().SetInt("TermKR", 1);
+    Controller::Hooks().isEditor = true;
+    for (const auto& c : cases) {
+        DeviceLocale::SetOverride("EN", c.country);
+        EXPECT_FALSE(Controller::User::IsCheckEUTerm()) << c.country;
+        EXPECT_FALSE(Controller::User::IsCheckKRTerm()) << c.country;
+    }
+    Prefs().DeleteKey("TermKR");
+    EXPECT_TRUE(Controller::User::IsCheckKRTerm()) << "the editor always asks until accepted";
+}
+
+TEST_F(UserRules, VideosMuteAndRestoreFromTheSettings) {
+    bool sfxMuted = false, bgmMuted = false;
+    Controller::Hooks().muteSfx = [&](bool m) { sfxMuted = m; };
+    Controller::Hooks().muteBgm = [&](bool m) { bgmMuted = m; };
+    Controller::User::SystemPause(true);
+    EXPECT_TRUE(sfxMuted);
+    EXPECT_TRUE(bgmMuted);
+    Controller::User::SystemPause(false);  // settings: music off, effects on
+    EXPECT_FALSE(sfxMuted);
+    EXPECT_TRUE(bgmMuted);
+    Controller::Setting::ChangeBGM();
+    Controller::User::SystemPause(true);
+    Controller::User::SystemPause(false);
+    EXPECT_FALSE(bgmMuted);
+}
