@@ -1,0 +1,98 @@
+#include "engine/text/ShapingTextRasterizer.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// Pieces share one colour, so coverage composes as the larger alpha: neighbouring glyph boxes
+// that overlap never darken or erase each other.
+void ComposeCoverage(const SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
+    for (int y = 0; y < src->h; ++y) {
+        const int ty = dy + y;
+        if (ty < 0 || ty >= dst->h) continue;
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + ty * dst->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            const int tx = dx + x;
+            if (tx < 0 || tx >= dst->w) continue;
+            const Uint32 sa = s[x] >> 24;
+            const Uint32 da = d[tx] >> 24;
+            if (sa > da) d[tx] = (d[tx] & 0x00ffffffu) | (sa << 24);
+        }
+    }
+}
+
+}  // namespace
+
+ShapingTextRasterizer::ShapingTextRasterizer() : ShapingTextRasterizer(std::make_unique<FontLibrary>()) {
+    m_fonts->LoadTable();
+}
+
+ShapingTextRasterizer::ShapingTextRasterizer(std::unique_ptr<FontLibrary> fonts)
+    : m_fonts(std::move(fonts)), m_layout(*m_fonts) {}
+
+std::vector<TextLine> ShapingTextRasterizer::Layout(const TextRequest& request) {
+    return m_layout.Layout(request.text, request.font, request.pixelSize, request.wrapWidthPx);
+}
+
+void ShapingTextRasterizer::DrawPiece(SDL_Surface* target, const TextPiece& piece, int x, int baselineY,
+                                      int pixelSize) {
+    TTF_Font* font = m_fonts->Get(piece.font, pixelSize);
+    if (font == nullptr || piece.utf8.empty()) return;
+    PrepareFontForPiece(font, piece);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, piece.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (glyphs == nullptr) return;  // whitespace-only pieces render nothing
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyphs);
+    if (argb == nullptr) return;
+    ComposeCoverage(argb, target, x, baselineY - TTF_FontAscent(font));
+    SDL_FreeSurface(argb);
+}
+
+SDL_Surface* ShapingTextRasterizer::Render(const TextRequest& request) {
+    if (request.text.empty() || m_fonts->Get(request.font, request.pixelSize) == nullptr) return nullptr;
+    const auto lines = Layout(request);
+    int width = 1;
+    int height = 0;
+    for (const auto& line : lines) {
+        width = std::max(width, line.widthPx);
+        height += line.heightPx;
+    }
+    if (request.wrapWidthPx > 0) width = std::max(width, request.wrapWidthPx);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out == nullptr) return nullptr;
+    const Uint32 rgb = (Uint32{ToByte(request.color.r)} << 16) | (Uint32{ToByte(request.color.g)} << 8) |
+                       Uint32{ToByte(request.color.b)};
+    SDL_FillRect(out, nullptr, rgb);  // alpha 0: coverage is written into alpha only
+    int top = 0;
+    for (const auto& line : lines) {
+        // Left and right mean the paragraph's start and end: an Arabic paragraph starts at the right.
+        TextAlign align = request.align;
+        if (line.rtlParagraph && align != TextAlign::Center) {
+            align = align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
+        }
+        int x = 0;
+        if (align == TextAlign::Center) x = (width - line.widthPx) / 2;
+        if (align == TextAlign::Right) x = width - line.widthPx;
+        for (const auto& piece : line.pieces) {
+            DrawPiece(out, piece, x, top + line.ascentPx, request.pixelSize);
+            x += piece.widthPx;
+        }
+        top += line.heightPx;
+    }
+    if (request.color.a < 1.0f) {
+        auto* px = static_cast<Uint32*>(out->pixels);
+        const int count = out->pitch / 4 * out->h;
+        for (int i = 0; i < count; ++i) {
+            const auto a = static_cast<Uint32>(static_cast<float>(px[i] >> 24) * std::clamp(request.color.a, 0.0f, 1.0f));
+            px[i] = (px[i] & 0x00ffffffu) | (a << 24);
+        }
+    }
+    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
+    return out;
+}
+
+}  // namespace engine

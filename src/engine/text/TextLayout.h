@@ -1,0 +1,68 @@
+#pragma once
+// Lays a UTF-8 text out in lines of shaped pieces: paragraphs at '\n', line breaks at ICU's
+// opportunities (Thai by its dictionary), bidi reordering per line, one font and script per piece.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <unicode/unistr.h>
+
+#include "engine/text/FontLibrary.h"
+
+namespace engine {
+
+// One run that a single shaping call handles: one font, one script, one direction.
+struct TextPiece {
+    std::string utf8;
+    std::string font;
+    std::string script;  // ISO 15924 tag ("Arab", "Thai", "Latn", "Zyyy" for common marks)
+    bool rtl = false;
+    int widthPx = 0;
+    int32_t start = 0;  // UTF-16 offsets in the paragraph, logical order
+    int32_t end = 0;
+};
+
+struct TextLine {
+    std::vector<TextPiece> pieces;  // visual order, left to right
+    int widthPx = 0;
+    int ascentPx = 0;
+    int heightPx = 0;
+    bool rtlParagraph = false;
+};
+
+struct BidiRun {
+    int32_t start = 0;  // logical UTF-16 offsets
+    int32_t end = 0;
+    bool rtl = false;
+};
+
+// Direction runs of one line in visual order (paragraph direction from its first strong letter).
+std::vector<BidiRun> BidiVisualRuns(const icu::UnicodeString& line);
+// Offsets where a line may break (the end of the text included).
+std::vector<int32_t> LineBreakOpportunities(const icu::UnicodeString& text);
+
+class TextLayout {
+public:
+    explicit TextLayout(FontLibrary& fonts) : m_fonts(fonts) {}
+
+    // wrapWidthPx <= 0 keeps each paragraph on one line.
+    std::vector<TextLine> Layout(const std::string& utf8, const std::string& font, int pixelSize, int wrapWidthPx);
+
+private:
+    struct Paragraph;
+    void LayoutParagraph(const icu::UnicodeString& text, const std::string& font, int pixelSize, int wrapWidthPx,
+                         std::vector<TextLine>& out);
+    std::vector<std::string> ChooseFonts(const icu::UnicodeString& text, const std::string& font, int pixelSize);
+    int MeasureRange(const Paragraph& p, int32_t start, int32_t end, int pixelSize);
+    TextLine BuildLine(const Paragraph& p, int32_t start, int32_t end, int pixelSize);
+    std::vector<TextPiece> SplitPieces(const Paragraph& p, int32_t start, int32_t end, bool rtl, int pixelSize);
+    int MeasurePiece(TextPiece& piece, int pixelSize);
+
+    FontLibrary& m_fonts;
+};
+
+// Applies a piece's direction and script to its font before shaping.
+void PrepareFontForPiece(TTF_Font* font, const TextPiece& piece);
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include <unicode/unistr.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/text/ShapingTextRasterizer.h"
+#include "engine/text/TextLayout.h"
+#include "support/TextFixture.h"
+
+namespace {
+
+std::string Utf8(const icu::UnicodeString& s, int32_t start, int32_t end) {
+    std::string out;
+    s.tempSubStringBetween(start, end).toUTF8String(out);
+    return out;
+}
+
+// The text of a line in logical order (pieces sorted by their offsets).
+std::string LogicalText(const engine::TextLine& line) {
+    auto pieces = line.pieces;
+    std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    std::string out;
+    for (const auto& p : pieces) out += p.utf8;
+    return out;
+}
+
+const std::vector<std::string> kThaiWords = {"ยินดี", "ต้อนรับ", "สู่", "เกม", "ลูกบอล"};
+
+std::string Join(const std::vector<std::string>& words) {
+    std::string s;
+    for (const auto& w : words) s += w;
+    return s;
+}
+
+}  // namespace
+
+using TextLayoutTest = TextFixture;
+
+TEST_F(TextLayoutTest, ArabicSentenceRunsRightToLeftWithNumberAndLatinInTheirOwnDirection) {
+    // "level 25 in Brickfall": the number and the Latin word keep their left-to-right order inside
+    // a right-to-left sentence.
+    const icu::UnicodeString line = icu::UnicodeString::fromUTF8("المستوى 25 في Brickfall");
+    const auto runs = engine::BidiVisualRuns(line);
+    std::vector<std::string> texts;
+    std::vector<bool> rtl;
+    for (const auto& r : runs) {
+        texts.push_back(Utf8(line, r.start, r.end));
+        rtl.push_back(r.rtl);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Brickfall", " في ", "25", "المستوى "}));
+    EXPECT_EQ(rtl, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(TextLayoutTest, LaidOutArabicLineStartsAtTheRightAndUsesTheArabicFontOnlyForArabic) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    req.text = "المستوى 25 في Brickfall";
+    req.font = "arabic";
+    const auto lines = raster.Layout(req);
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& pieces = lines[0].pieces;
+    ASSERT_GE(pieces.size(), 4u);
+    EXPECT_TRUE(lines[0].rtlParagraph);
+    EXPECT_EQ(pieces.front().utf8, "Brickfall");
+    EXPECT_EQ(pieces.front().font, "default");  // the Arabic font has no Latin letters
+    EXPECT_FALSE(pieces.front().rtl);
+    EXPECT_NE(pieces.back().utf8.find("المستوى"), std::string::npos);
+    EXPECT_EQ(pieces.back().font, "arabic");
+    EXPECT_EQ(pieces.back().script, "Arab");
+    EXPECT_TRUE(pieces.back().rtl);
+}
+
+TEST_F(TextLayoutTest, ThaiBreakOpportunitiesFallOnWordBoundariesOnly) {
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(Join(kThaiWords));
+    std::vector<int32_t> expected;
+    int32_t at = 0;
+    for (const auto& w : kThaiWords) {
+        at += icu::UnicodeString::fromUTF8(w).length();
+        expected.push_back(at);
+    }
+    EXPECT_EQ(engine::LineBreakOpportunities(text), expected);
+}
+
+TEST_F(TextLayoutTest, ThaiWrapsBetweenWordsAtEveryWidth) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    req.text = Join(kThaiWords);
+    req.font = "thai";
+    req.pixelSize = 28;
+    const int fullWidth = raster.Layout(req).at(0).widthPx;
+    ASSERT_GT(fullWidth, 0);
+    for (const int width : {1, fullWidth / 3, fullWidth / 2, fullWidth - 1}) {
+        req.wrapWidthPx = width;
+        const auto lines = raster.Layout(req);
+        EXPECT_GT(lines.size(), 1u) << "width " << width;
+        std::string rest = req.text;
+        for (const auto& line : lines) {
+            // Each line is a run of whole words, and the lines together give back the text.
+            std::string text = LogicalText(line);
+            std::string words;
+            int wordCount = 0;
+            for (const auto& w : kThaiWords) {
+                if (words.size() < text.size() && text.compare(words.size(), w.size(), w) == 0) {
+                    words += w;
+                    ++wordCount;
+                }
+            }
+            EXPECT_EQ(words, text) << "width " << width;
+            ASSERT_EQ(rest.compare(0, text.size(), text), 0);
+            rest.erase(0, text.size());
+            // Only a single word too long for the width may overflow it.
+            if (wordCount > 1) EXPECT_LE(line.widthPx, width) << text;
+        }
+        EXPECT_TRUE(rest.empty());
+    }
+}
+
+TEST_F(TextLayoutTest, LatinWrapsAtSpacesAndDropsTheSpaceAtTheBreak) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    req.text = "Clear every brick";
+    req.font = "default";
+    req.wrapWidthPx = 1;
+    const auto lines = raster.Layout(req);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(LogicalText(lines[0]), "Clear");
+    EXPECT_EQ(LogicalText(lines[1]), "every");
+    EXPECT_EQ(LogicalText(lines[2]), "brick");
+}
+
+TEST_F(TextLayoutTest, NewlinesStartParagraphsAndEmptyLinesKeepTheirHeight) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    req.text = "one\n\ntwo";
+    const auto lines = raster.Layout(req);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[1].pieces.empty());
+    EXPECT_GT(lines[1].heightPx, 0);
+}
+
+TEST_F(TextLayoutTest, RenderedSurfaceHoldsInkInTheRequestedColour) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    req.text = "สวัสดี مرحبا 안녕 Hello";
+    req.color = engine::Color::Hex(0x3AD0FF);
+    SDL_Surface* s = raster.Render(req);
+    ASSERT_NE(s, nullptr);
+    long ink = 0;
+    bool colourKept = true;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            ++ink;
+            colourKept = colourKept && (row[x] & 0xffffff) == 0x3AD0FF;
+        }
+    }
+    SDL_FreeSurface(s);
+    EXPECT_GT(ink, 200);
+    EXPECT_TRUE(colourKept);
+    req.text.clear();
+    EXPECT_EQ(raster.Render(req), nullptr);
+}
+
+TEST_F(TextLayoutTest, ShapingIsCompiledIntoSdlTtf) {
+    engine::FontLibrary fonts;
+    ASSERT_TRUE(fonts.LoadTable());
+    TTF_Font* f = fonts.Get("arabic", 24);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(TTF_SetFontScriptName(f, "Arab"), 0);
+    EXPECT_EQ(TTF_SetFontDirection(f, TTF_DIRECTION_RTL), 0);
+}
