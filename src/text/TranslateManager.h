@@ -11,6 +11,7 @@
 
 class TranslateManager {
 public:
+    TranslateManager() = default;  // tests make their own; the game uses Instance()
     static TranslateManager& Instance();
 
     // Start-up: fonts checked, table loaded. Safe to call again (reloads).

@@ -73,7 +73,7 @@ void CheckCell(const TableLanguageData& row, LANGUAGE_TYPE l, const SameAsEnglis
         out.push_back(where + "left in English");
     }
     const auto scripts = ScriptsOfLanguage().find(l);
-    if (scripts != ScriptsOfLanguage().end() && !allowed && HasLetter(StripPlaceholders(*cell)) &&
+    if (same != nullptr && scripts != ScriptsOfLanguage().end() && !allowed && HasLetter(StripPlaceholders(*cell)) &&
         !HasScript(*cell, scripts->second)) {
         out.push_back(where + "not written in the language's script");
     }

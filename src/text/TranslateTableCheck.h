@@ -15,7 +15,8 @@ using SameAsEnglish = std::set<std::pair<LANGUAGE_TYPE, std::string>>;
 // The "{0}", "{1:D2}" placeholders of a text, sorted.
 std::vector<std::string> Placeholders(const std::string& text);
 
-// One line per problem ("Normal23/TH: empty"). Without `sameAsEnglish` the untranslated test is
-// skipped (the content check cannot tell a shared word from a forgotten one).
+// One line per problem ("Normal23/TH: empty"). Without `sameAsEnglish` the two language
+// judgments (English left in, wrong script) are skipped: only that list tells a word the
+// languages share from a forgotten one.
 std::vector<std::string> FindTranslateProblems(const std::vector<TableLanguageData>& rows,
                                                const SameAsEnglish* sameAsEnglish);
