@@ -13,8 +13,8 @@ const char* const kTablePath = "Table/translate";
 // kana, Thai or Arabic, so those languages carry their own.
 const std::array<std::string, kLanguageCount>& LanguageFonts() {
     static const std::array<std::string, kLanguageCount> fonts = {
-        "korean",  "default",  "japanese",   "default", "default", "default", "default", "default",
-        "thai",    "default",  "default",    "chinese_sc", "chinese_tc", "arabic", "default", "default"};
+        "korean", "default", "japanese", "default",    "default",    "default", "default", "default",
+        "thai",   "default", "default",  "chinese_sc", "chinese_tc", "arabic",  "default", "default"};
     return fonts;
 }
 

@@ -24,12 +24,9 @@ std::string StripPlaceholders(const std::string& text) {
 // Languages whose texts must hold at least one letter of their own script.
 const std::map<LANGUAGE_TYPE, std::vector<UScriptCode>>& ScriptsOfLanguage() {
     static const std::map<LANGUAGE_TYPE, std::vector<UScriptCode>> scripts = {
-        {LANGUAGE_TYPE::KO, {USCRIPT_HANGUL}},
-        {LANGUAGE_TYPE::JA, {USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_HAN}},
-        {LANGUAGE_TYPE::RU, {USCRIPT_CYRILLIC}},
-        {LANGUAGE_TYPE::TH, {USCRIPT_THAI}},
-        {LANGUAGE_TYPE::SC, {USCRIPT_HAN}},
-        {LANGUAGE_TYPE::TC, {USCRIPT_HAN}},
+        {LANGUAGE_TYPE::KO, {USCRIPT_HANGUL}},   {LANGUAGE_TYPE::JA, {USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_HAN}},
+        {LANGUAGE_TYPE::RU, {USCRIPT_CYRILLIC}}, {LANGUAGE_TYPE::TH, {USCRIPT_THAI}},
+        {LANGUAGE_TYPE::SC, {USCRIPT_HAN}},      {LANGUAGE_TYPE::TC, {USCRIPT_HAN}},
         {LANGUAGE_TYPE::AR, {USCRIPT_ARABIC}},
     };
     return scripts;

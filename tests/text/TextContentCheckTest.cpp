@@ -19,8 +19,9 @@ class TextContentCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::SetLogEnabled(false);
-        dir = fs::temp_directory_path() / ("bf_textcheck_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("bf_textcheck_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         Write(dir / "Fonts/NotoSans-Bold.ttf", "x");
         Write(dir / "Fonts/fonts.json", R"({"fonts":[{"name":"default","file":"Fonts/NotoSans-Bold.ttf"}]})");

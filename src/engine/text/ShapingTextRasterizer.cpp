@@ -87,7 +87,8 @@ SDL_Surface* ShapingTextRasterizer::Render(const TextRequest& request) {
         auto* px = static_cast<Uint32*>(out->pixels);
         const int count = out->pitch / 4 * out->h;
         for (int i = 0; i < count; ++i) {
-            const auto a = static_cast<Uint32>(static_cast<float>(px[i] >> 24) * std::clamp(request.color.a, 0.0f, 1.0f));
+            const auto a =
+                static_cast<Uint32>(static_cast<float>(px[i] >> 24) * std::clamp(request.color.a, 0.0f, 1.0f));
             px[i] = (px[i] & 0x00ffffffu) | (a << 24);
         }
     }

@@ -16,7 +16,9 @@ struct BidiDeleter {
 };
 using BidiPtr = std::unique_ptr<UBiDi, BidiDeleter>;
 
-bool IsNeutralScript(UScriptCode s) { return s == USCRIPT_COMMON || s == USCRIPT_INHERITED || s == USCRIPT_INVALID_CODE; }
+bool IsNeutralScript(UScriptCode s) {
+    return s == USCRIPT_COMMON || s == USCRIPT_INHERITED || s == USCRIPT_INVALID_CODE;
+}
 
 // Han, kana and bopomofo shape alike; keeping them in one piece saves shaping calls.
 UScriptCode ShapingScript(UScriptCode s) {
@@ -24,8 +26,10 @@ UScriptCode ShapingScript(UScriptCode s) {
         case USCRIPT_HIRAGANA:
         case USCRIPT_KATAKANA:
         case USCRIPT_KATAKANA_OR_HIRAGANA:
-        case USCRIPT_BOPOMOFO: return USCRIPT_HAN;
-        default: return s;
+        case USCRIPT_BOPOMOFO:
+            return USCRIPT_HAN;
+        default:
+            return s;
     }
 }
 

@@ -2,11 +2,11 @@
 // Lays a UTF-8 text out in lines of shaped pieces: paragraphs at '\n', line breaks at ICU's
 // opportunities (Thai by its dictionary), bidi reordering per line, one font and script per piece.
 
+#include <unicode/unistr.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <unicode/unistr.h>
 
 #include "engine/text/FontLibrary.h"
 
