@@ -74,6 +74,9 @@ TTF_Font* FontLibrary::Get(const std::string& name, int pixelSize) {
         m_failed[face->name] = true;
         return nullptr;
     }
+    // Light hinting skips the TrueType bytecode interpreter, which costs more than the shaping
+    // itself on the Arabic and CJK faces and gains nothing at phone densities.
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     m_open[key] = font;
     return font;
 }

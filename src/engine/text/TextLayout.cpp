@@ -72,19 +72,32 @@ std::vector<BidiRun> BidiVisualRuns(const icu::UnicodeString& line) {
     return runs;
 }
 
-std::vector<int32_t> LineBreakOpportunities(const icu::UnicodeString& text) {
+std::vector<int32_t> LineBreakOpportunities(const icu::UnicodeString& text, icu::BreakIterator* iterator) {
     std::vector<int32_t> out;
-    UErrorCode err = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), err));
-    if (U_FAILURE(err) || !it) {
+    std::unique_ptr<icu::BreakIterator> own;
+    if (iterator == nullptr) {
+        UErrorCode err = U_ZERO_ERROR;
+        own.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), err));
+        if (U_FAILURE(err)) own.reset();
+        iterator = own.get();
+    }
+    if (iterator == nullptr) {
         out.push_back(text.length());
         return out;
     }
-    it->setText(text);
-    for (int32_t b = it->next(); b != icu::BreakIterator::DONE; b = it->next()) out.push_back(b);
+    iterator->setText(text);
+    for (int32_t b = iterator->next(); b != icu::BreakIterator::DONE; b = iterator->next()) out.push_back(b);
     if (out.empty() || out.back() != text.length()) out.push_back(text.length());
     return out;
 }
+
+TextLayout::TextLayout(FontLibrary& fonts) : m_fonts(fonts) {
+    UErrorCode err = U_ZERO_ERROR;
+    m_lineBreaker.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), err));
+    if (U_FAILURE(err)) m_lineBreaker.reset();
+}
+
+TextLayout::~TextLayout() = default;
 
 void PrepareFontForPiece(TTF_Font* font, const TextPiece& piece) {
     TTF_SetFontDirection(font, piece.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
@@ -224,21 +237,26 @@ void TextLayout::LayoutParagraph(const icu::UnicodeString& text, const std::stri
         out.push_back(BuildLine(p, 0, 0, pixelSize));
         return;
     }
-    // Greedy: take break segments while the line, trailing spaces aside, still fits.
-    const auto breaks = LineBreakOpportunities(text);
+    // Greedy: take break segments while the line, trailing spaces aside, still fits. Each segment
+    // is measured once; the line's own shaping at the end gives the exact widths.
+    const auto breaks = LineBreakOpportunities(text, m_lineBreaker.get());
     auto trimmedEnd = [&](int32_t s, int32_t e) {
         while (e > s && u_isWhitespace(text.char32At(e - 1))) e = text.moveIndex32(e, -1);
         return e;
     };
     int32_t lineStart = 0;
     int32_t lineEnd = 0;
+    int lineWidth = 0;  // the segments taken so far, their spaces included
     for (const int32_t b : breaks) {
-        const bool fits = wrapWidthPx <= 0 || lineEnd == lineStart ||
-                          MeasureRange(p, lineStart, trimmedEnd(lineStart, b), pixelSize) <= wrapWidthPx;
+        const int32_t trimmed = trimmedEnd(lineEnd, b);
+        const int inkWidth = wrapWidthPx > 0 ? MeasureRange(p, lineEnd, trimmed, pixelSize) : 0;
+        const bool fits = wrapWidthPx <= 0 || lineEnd == lineStart || lineWidth + inkWidth <= wrapWidthPx;
         if (!fits) {
             out.push_back(BuildLine(p, lineStart, trimmedEnd(lineStart, lineEnd), pixelSize));
             lineStart = lineEnd;
+            lineWidth = 0;
         }
+        if (wrapWidthPx > 0) lineWidth += inkWidth + (trimmed < b ? MeasureRange(p, trimmed, b, pixelSize) : 0);
         lineEnd = b;
     }
     out.push_back(BuildLine(p, lineStart, trimmedEnd(lineStart, lineEnd), pixelSize));

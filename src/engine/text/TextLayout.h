@@ -2,9 +2,11 @@
 // Lays a UTF-8 text out in lines of shaped pieces: paragraphs at '\n', line breaks at ICU's
 // opportunities (Thai by its dictionary), bidi reordering per line, one font and script per piece.
 
+#include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,12 +41,16 @@ struct BidiRun {
 
 // Direction runs of one line in visual order (paragraph direction from its first strong letter).
 std::vector<BidiRun> BidiVisualRuns(const icu::UnicodeString& line);
-// Offsets where a line may break (the end of the text included).
-std::vector<int32_t> LineBreakOpportunities(const icu::UnicodeString& text);
+// Offsets where a line may break (the end of the text included). Creating the ICU iterator is
+// the costly part: pass one to reuse it.
+std::vector<int32_t> LineBreakOpportunities(const icu::UnicodeString& text, icu::BreakIterator* iterator = nullptr);
 
 class TextLayout {
 public:
-    explicit TextLayout(FontLibrary& fonts) : m_fonts(fonts) {}
+    explicit TextLayout(FontLibrary& fonts);
+    ~TextLayout();
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
 
     // wrapWidthPx <= 0 keeps each paragraph on one line.
     std::vector<TextLine> Layout(const std::string& utf8, const std::string& font, int pixelSize, int wrapWidthPx);
@@ -60,6 +66,7 @@ private:
     int MeasurePiece(TextPiece& piece, int pixelSize);
 
     FontLibrary& m_fonts;
+    std::unique_ptr<icu::BreakIterator> m_lineBreaker;
 };
 
 // Applies a piece's direction and script to its font before shaping.
