@@ -1,9 +1,13 @@
 # Fonts for the languages the default Latin/Cyrillic font cannot show: Japanese, Korean, both
 # Chinese forms (one .ttc, a face per language), Thai and Arabic. Taken from Debian's Noto
 # packages at build time; nothing binary is committed.
+# Both weights, so a language keeps the weight a screen chose ("default" or "bold").
 set(BRICKFALL_I18N_FONTS
+    /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
     /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc
+    /usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf
     /usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf
+    /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
     /usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf)
 
 # The Latin/Cyrillic pair belongs to the base font pipeline; copy it here only while that

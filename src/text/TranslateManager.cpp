@@ -29,8 +29,11 @@ void TranslateManager::Init() {
     m_changeFont = false;
     engine::FontLibrary fonts;
     if (fonts.LoadTable()) {
-        for (const auto& name : LanguageFonts()) {
-            if (!fonts.Has(name)) BF_LOG_ERROR("Fonts/fonts: no font '%s'", name.c_str());
+        for (int l = 0; l < kLanguageCount; ++l) {
+            for (const bool bold : {false, true}) {
+                const std::string name = LanguageFont(static_cast<LANGUAGE_TYPE>(l), bold);
+                if (!fonts.Has(name)) BF_LOG_ERROR("Fonts/fonts: no font '%s'", name.c_str());
+            }
         }
     }
     LoadData();
@@ -85,18 +88,27 @@ std::string TranslateManager::GetTranslateText(const std::string& key) const {
     return "No Key_" + key;
 }
 
-const std::string& TranslateManager::LanguageFont(LANGUAGE_TYPE language) {
+std::string TranslateManager::LanguageFont(LANGUAGE_TYPE language, bool bold) {
     const int i = static_cast<int>(language);
-    return LanguageFonts()[static_cast<size_t>(i >= 0 && i < kLanguageCount ? i : 1)];
+    const std::string& base = LanguageFonts()[static_cast<size_t>(i >= 0 && i < kLanguageCount ? i : 1)];
+    if (!bold) return base;
+    return base == "default" ? "bold" : base + "_bold";
+}
+
+bool TranslateManager::IsBoldFont(const std::string& font) {
+    return font == "bold" || (font.size() > 5 && font.compare(font.size() - 5, 5, "_bold") == 0);
 }
 
 std::string TranslateManager::FontFor(const std::string& currentFont) const {
     if (dic_language == nullptr) return currentFont;
-    const std::string& own = LanguageFont(m_current);
-    if (own != m_defaultFont) return own;
+    // The weight the screen chose is kept in every language.
+    const bool bold = IsBoldFont(currentFont);
+    const std::string own = LanguageFont(m_current, bold);
+    const std::string defaultFont = bold ? "bold" : m_defaultFont;
+    if (own != defaultFont) return own;
     // A default-font language restores the default only during a change: the step order puts
     // one right after each language with a font of its own.
-    return m_changeFont ? m_defaultFont : currentFont;
+    return m_changeFont ? defaultFont : currentFont;
 }
 
 size_t TranslateManager::KeyCount(LANGUAGE_TYPE language) const {

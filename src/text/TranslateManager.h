@@ -41,7 +41,9 @@ public:
     LANGUAGE_TYPE Current() const { return m_current; }
     bool HasLanguage() const { return dic_language != nullptr; }
     size_t KeyCount(LANGUAGE_TYPE language) const;
-    static const std::string& LanguageFont(LANGUAGE_TYPE language);
+    // The font of a language's script, regular or bold ("korean", "korean_bold", "default", "bold").
+    static std::string LanguageFont(LANGUAGE_TYPE language, bool bold = false);
+    static bool IsBoldFont(const std::string& font);
     const std::string& DefaultFont() const { return m_defaultFont; }
 
 private:

@@ -122,6 +122,20 @@ TEST_F(TranslateManagerTest, EachLanguageGetsAFontThatCoversItsScript) {
     EXPECT_EQ(t.font, "default");
 }
 
+TEST_F(TranslateManagerTest, ABoldTextStaysBoldInEveryLanguage) {
+    FakeText title{"bold"};
+    tm.SetLanguageData(LANGUAGE_TYPE::KO);
+    tm.ChangeFont(title);
+    EXPECT_EQ(title.font, "korean_bold");
+    tm.SetLanguage(LANGUAGE_TYPE::EN, [&] { tm.ChangeFont(title); });
+    EXPECT_EQ(title.font, "bold");
+    tm.SetLanguageData(LANGUAGE_TYPE::AR);
+    tm.ChangeFont(title);
+    EXPECT_EQ(title.font, "arabic_bold");
+    EXPECT_EQ(TranslateManager::LanguageFont(LANGUAGE_TYPE::TH, true), "thai_bold");
+    EXPECT_EQ(TranslateManager::LanguageFont(LANGUAGE_TYPE::FR, true), "bold");
+}
+
 TEST_F(TranslateManagerTest, InitLoadsTheShippedTable) {
     engine::Resources::SetRoot(BRICKFALL_TEST_RES_DIR);
     tm.Init();

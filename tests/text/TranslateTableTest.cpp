@@ -222,9 +222,9 @@ TEST_F(TranslateTableTest, EveryTextRendersInItsLanguageWithNoMissingGlyph) {
     auto& fonts = raster.Fonts();
     const int size = 24;
     for (const auto& row : Table()) {
-        for (int l = 0; l < kLanguageCount; ++l) {
-            const auto language = static_cast<L>(l);
-            const std::string& fontName = TranslateManager::LanguageFont(language);
+        for (int k = 0; k < 2 * kLanguageCount; ++k) {
+            const auto language = static_cast<L>(k / 2);
+            const std::string fontName = TranslateManager::LanguageFont(language, k % 2 == 1);
             TTF_Font* font = fonts.Get(fontName, size);
             ASSERT_NE(font, nullptr) << fontName;
             const std::string text = row.Text(language).value_or("");
@@ -240,7 +240,7 @@ TEST_F(TranslateTableTest, EveryTextRendersInItsLanguageWithNoMissingGlyph) {
                 const UScriptCode script = uscript_getScript(c, &err);
                 bool shown = TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)) != 0;
                 if (!shown && (script == USCRIPT_COMMON || script == USCRIPT_INHERITED)) {
-                    for (const auto& name : fonts.Fallback()) {
+                    for (const auto& name : fonts.Fallback(fontName)) {
                         TTF_Font* f = fonts.Get(name, size);
                         shown = shown || (f != nullptr && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0);
                     }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -18,11 +19,11 @@ constexpr int kLabelWidth = 70;
 constexpr int kTextWidth = kWidth - kLabelWidth - 30;
 constexpr int kGap = 14;
 
-// The level caption with a number, then a full sentence: the mix of numbers, scripts and
-// wrapping the screens show.
-std::string Sample(TranslateManager& tm) {
-    return tm.GetTranslateText("Normal23") + " 25 · " + tm.GetTranslateText("Item_Name_GOLDEN_AIM") + "\n" +
-           tm.GetTranslateText("Normal19");
+// A bold title with a number and a highlighted count, then a sentence that wraps: the mix of
+// weights, numbers, scripts and colours the screens show.
+std::string Title(TranslateManager& tm) {
+    return tm.GetTranslateText("Normal23") + " 25 · <color=#DBE45A>" + tm.GetTranslateText("Item_Name_GOLDEN_AIM") +
+           "</color>";
 }
 
 void Blit(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
@@ -50,15 +51,28 @@ int main(int argc, char** argv) {
         for (int l = 0; l < kLanguageCount; ++l) {
             const auto language = static_cast<LANGUAGE_TYPE>(l);
             tm.SetLanguageData(language);
-            engine::TextRequest req;
-            req.text = Sample(tm);
-            req.font = TranslateManager::LanguageFont(language);
-            req.pixelSize = 24;
-            req.wrapWidthPx = kTextWidth;
-            req.color = engine::Color::White();
-            SDL_Surface* s = raster.Render(req);
-            rows.push_back(s);
-            height += (s != nullptr ? s->h : 24) + kGap;
+            engine::TextRequest title;
+            title.text = Title(tm);
+            title.font = TranslateManager::LanguageFont(language, true);
+            title.pixelSize = 24;
+            engine::TextRequest body = title;
+            body.text = tm.GetTranslateText("Normal19");
+            body.font = TranslateManager::LanguageFont(language, false);
+            body.wrapWidthPx = kTextWidth;
+            SDL_Surface* top = raster.Render(title);
+            SDL_Surface* bottom = raster.Render(body);
+            const int h = (top != nullptr ? top->h : 0) + (bottom != nullptr ? bottom->h : 0);
+            SDL_Surface* row =
+                SDL_CreateRGBSurfaceWithFormat(0, kTextWidth, std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_SetSurfaceBlendMode(row, SDL_BLENDMODE_NONE);
+            const int topHeight = top != nullptr ? top->h : 0;
+            if (top != nullptr) SDL_SetSurfaceBlendMode(top, SDL_BLENDMODE_NONE);
+            if (bottom != nullptr) SDL_SetSurfaceBlendMode(bottom, SDL_BLENDMODE_NONE);
+            Blit(top, row, 0, 0);
+            Blit(bottom, row, 0, topHeight);
+            SDL_SetSurfaceBlendMode(row, SDL_BLENDMODE_BLEND);
+            rows.push_back(row);
+            height += std::max(h, 24) + kGap;
         }
         SDL_Surface* panel = SDL_CreateRGBSurfaceWithFormat(0, kWidth, height, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(panel, nullptr, SDL_MapRGB(panel->format, 0x1d, 0x24, 0x33));

@@ -7,7 +7,16 @@
 
 namespace engine {
 
-FontLibrary::~FontLibrary() { CloseAll(); }
+// SDL_ttf counts its users: holding one reference keeps FreeType alive for our open fonts even
+// when another rasterizer quits.
+FontLibrary::FontLibrary() : m_ttfReady(TTF_Init() == 0) {
+    if (!m_ttfReady) BF_LOG_ERROR("FontLibrary: TTF_Init failed: %s", TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    CloseAll();
+    if (m_ttfReady) TTF_Quit();
+}
 
 bool FontLibrary::LoadTable(const std::string& logicalPath) {
     const auto text = Resources::LoadText(logicalPath);
@@ -27,16 +36,20 @@ bool FontLibrary::LoadTable(const std::string& logicalPath) {
             continue;
         }
         const auto face = f.value("face", nlohmann::json(0));
+        const auto bold = f.value("bold", nlohmann::json(false));
         AddFace({f["name"].get<std::string>(), f["file"].get<std::string>(),
-                 face.is_number_integer() ? face.get<long>() : 0});
+                 face.is_number_integer() ? face.get<long>() : 0, bold.is_boolean() && bold.get<bool>()});
     }
-    std::vector<std::string> fallback;
-    if (doc.contains("fallback") && doc["fallback"].is_array()) {
-        for (const auto& n : doc["fallback"]) {
-            if (n.is_string()) fallback.push_back(n.get<std::string>());
+    auto names = [&](const char* key) {
+        std::vector<std::string> out;
+        if (doc.contains(key) && doc[key].is_array()) {
+            for (const auto& n : doc[key]) {
+                if (n.is_string()) out.push_back(n.get<std::string>());
+            }
         }
-    }
-    SetFallback(std::move(fallback));
+        return out;
+    };
+    SetFallback(names("fallback"), names("fallback_bold"));
     return true;
 }
 
@@ -57,16 +70,35 @@ const FontFace* FontLibrary::Find(const std::string& name) const {
     return nullptr;
 }
 
+const std::vector<std::string>& FontLibrary::Fallback(const std::string& font) const {
+    const FontFace* face = Find(font);
+    return face != nullptr && face->bold && !m_fallbackBold.empty() ? m_fallbackBold : m_fallback;
+}
+
 bool FontLibrary::Has(const std::string& name) const { return Find(name) != nullptr; }
 
+// A name outside the table may still be a font file of the resources ("Fonts/<name>.ttf").
+const FontFace* FontLibrary::FindOrAddFile(const std::string& name) {
+    if (const FontFace* face = Find(name)) return face;
+    if (name.empty() || m_failed.count(name) != 0) return nullptr;
+    for (const char* ext : {".ttf", ".otf", ".ttc"}) {
+        const std::string file = "Fonts/" + name + ext;
+        if (Resources::Exists(file)) {
+            AddFace({name, file, 0});
+            return Find(name);
+        }
+    }
+    m_failed[name] = true;
+    return nullptr;
+}
+
 TTF_Font* FontLibrary::Get(const std::string& name, int pixelSize) {
-    const FontFace* face = Find(name);
+    const FontFace* face = FindOrAddFile(name);
     if (face == nullptr) face = Find("default");
-    if (face == nullptr || pixelSize <= 0) return nullptr;
+    if (face == nullptr || pixelSize <= 0 || !m_ttfReady) return nullptr;
     const auto key = std::make_pair(face->name, pixelSize);
     if (const auto it = m_open.find(key); it != m_open.end()) return it->second;
     if (m_failed.count(face->name) != 0) return nullptr;
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
     SDL_RWops* rw = SDL_RWFromFile(Resources::FullPath(face->file).c_str(), "rb");
     TTF_Font* font = rw == nullptr ? nullptr : TTF_OpenFontIndexRW(rw, 1, pixelSize, face->face);
     if (font == nullptr) {

@@ -7,9 +7,9 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// Pieces share one colour, so coverage composes as the larger alpha: neighbouring glyph boxes
-// that overlap never darken or erase each other.
-void ComposeCoverage(const SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
+// Coverage composes as the larger alpha, so neighbouring glyph boxes that overlap never darken
+// or erase each other; the stronger coverage also decides the colour.
+void ComposeCoverage(const SDL_Surface* src, SDL_Surface* dst, int dx, int dy, Uint32 rgb) {
     for (int y = 0; y < src->h; ++y) {
         const int ty = dy + y;
         if (ty < 0 || ty >= dst->h) continue;
@@ -20,7 +20,7 @@ void ComposeCoverage(const SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
             if (tx < 0 || tx >= dst->w) continue;
             const Uint32 sa = s[x] >> 24;
             const Uint32 da = d[tx] >> 24;
-            if (sa > da) d[tx] = (d[tx] & 0x00ffffffu) | (sa << 24);
+            if (sa > da) d[tx] = rgb | (sa << 24);
         }
     }
 }
@@ -38,8 +38,8 @@ std::vector<TextLine> ShapingTextRasterizer::Layout(const TextRequest& request) 
     return m_layout.Layout(request.text, request.font, request.pixelSize, request.wrapWidthPx);
 }
 
-void ShapingTextRasterizer::DrawPiece(SDL_Surface* target, const TextPiece& piece, int x, int baselineY,
-                                      int pixelSize) {
+void ShapingTextRasterizer::DrawPiece(SDL_Surface* target, const TextPiece& piece, int x, int baselineY, int pixelSize,
+                                      Uint32 rgb) {
     TTF_Font* font = m_fonts->Get(piece.font, pixelSize);
     if (font == nullptr || piece.utf8.empty()) return;
     PrepareFontForPiece(font, piece);
@@ -48,7 +48,8 @@ void ShapingTextRasterizer::DrawPiece(SDL_Surface* target, const TextPiece& piec
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(glyphs);
     if (argb == nullptr) return;
-    ComposeCoverage(argb, target, x, baselineY - TTF_FontAscent(font));
+    const Uint32 color = piece.color >= 0 ? static_cast<Uint32>(piece.color) : rgb;
+    ComposeCoverage(argb, target, x, baselineY - TTF_FontAscent(font), color);
     SDL_FreeSurface(argb);
 }
 
@@ -69,16 +70,14 @@ SDL_Surface* ShapingTextRasterizer::Render(const TextRequest& request) {
     SDL_FillRect(out, nullptr, rgb);  // alpha 0: coverage is written into alpha only
     int top = 0;
     for (const auto& line : lines) {
-        // Left and right mean the paragraph's start and end: an Arabic paragraph starts at the right.
-        TextAlign align = request.align;
-        if (line.rtlParagraph && align != TextAlign::Center) {
-            align = align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
-        }
+        // The screen's alignment holds for every script: a right-to-left line is ordered inside
+        // itself, and placing it stays the layout's choice (as with the unshaped rasterizer).
+        const TextAlign align = request.align;
         int x = 0;
         if (align == TextAlign::Center) x = (width - line.widthPx) / 2;
         if (align == TextAlign::Right) x = width - line.widthPx;
         for (const auto& piece : line.pieces) {
-            DrawPiece(out, piece, x, top + line.ascentPx, request.pixelSize);
+            DrawPiece(out, piece, x, top + line.ascentPx, request.pixelSize, rgb);
             x += piece.widthPx;
         }
         top += line.heightPx;

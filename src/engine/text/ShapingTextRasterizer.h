@@ -1,6 +1,7 @@
 #pragma once
 // The text rasterizer for every language: lays the text out (bidi, line breaks, font per
-// script), shapes each piece with SDL_ttf's HarfBuzz and composes the lines on one surface.
+// script, colour tags), shapes each piece with SDL_ttf's HarfBuzz and composes the lines on one
+// surface.
 
 #include <memory>
 
@@ -23,7 +24,7 @@ public:
     FontLibrary& Fonts() { return *m_fonts; }
 
 private:
-    void DrawPiece(SDL_Surface* target, const TextPiece& piece, int x, int baselineY, int pixelSize);
+    void DrawPiece(SDL_Surface* target, const TextPiece& piece, int x, int baselineY, int pixelSize, Uint32 rgb);
 
     std::unique_ptr<FontLibrary> m_fonts;
     TextLayout m_layout;

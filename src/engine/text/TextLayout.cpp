@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/text/TextMarkup.h"
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,8 @@ struct BidiDeleter {
     void operator()(UBiDi* b) const { ubidi_close(b); }
 };
 using BidiPtr = std::unique_ptr<UBiDi, BidiDeleter>;
+
+constexpr int kExactMarginPx = 4;
 
 bool IsNeutralScript(UScriptCode s) {
     return s == USCRIPT_COMMON || s == USCRIPT_INHERITED || s == USCRIPT_INVALID_CODE;
@@ -53,6 +57,7 @@ struct TextLayout::Paragraph {
     icu::UnicodeString text;
     std::vector<std::string> fonts;  // per UTF-16 unit
     std::vector<UBiDiLevel> levels;  // per UTF-16 unit
+    std::vector<int32_t> colors;     // per UTF-16 unit, -1 for the request's colour
     BidiPtr bidi;
     bool rtl = false;
 };
@@ -99,6 +104,23 @@ TextLayout::TextLayout(FontLibrary& fonts) : m_fonts(fonts) {
 
 TextLayout::~TextLayout() = default;
 
+// The furthest character boundary after `start` whose run still fits; at least one character.
+int32_t TextLayout::FitClusters(const Paragraph& p, int32_t start, int32_t end, int widthPx, int pixelSize) {
+    if (!m_charBreaker) {
+        UErrorCode err = U_ZERO_ERROR;
+        m_charBreaker.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), err));
+        if (U_FAILURE(err)) m_charBreaker.reset();
+    }
+    if (!m_charBreaker) return end;
+    m_charBreaker->setText(p.text);
+    int32_t best = m_charBreaker->following(start);
+    for (int32_t b = best; b != icu::BreakIterator::DONE && b <= end; b = m_charBreaker->next()) {
+        if (MeasureRange(p, start, b, pixelSize) > widthPx) break;
+        best = b;
+    }
+    return std::min(best, end);
+}
+
 void PrepareFontForPiece(TTF_Font* font, const TextPiece& piece) {
     TTF_SetFontDirection(font, piece.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, piece.script.c_str());
@@ -118,7 +140,7 @@ std::vector<std::string> TextLayout::ChooseFonts(const icu::UnicodeString& text,
         const bool neutral = IsNeutralScript(ScriptOf(c));
         if (neutral && !prev.empty() && Provides(m_fonts.Get(prev, pixelSize), c)) chosen = prev;
         if (chosen.empty() && Provides(primary, c)) chosen = font;
-        for (const auto& name : m_fonts.Fallback()) {
+        for (const auto& name : m_fonts.Fallback(font)) {
             if (!chosen.empty()) break;
             if (Provides(m_fonts.Get(name, pixelSize), c)) chosen = name;
         }
@@ -158,6 +180,7 @@ std::vector<TextPiece> TextLayout::SplitPieces(const Paragraph& p, int32_t start
         piece.start = pieceStart;
         piece.end = at;
         piece.utf8 = ToUtf8(p.text, pieceStart, at);
+        piece.color = p.colors[static_cast<size_t>(pieceStart)];
         MeasurePiece(piece, pixelSize);
         pieces.push_back(std::move(piece));
         pieceStart = at;
@@ -167,7 +190,8 @@ std::vector<TextPiece> TextLayout::SplitPieces(const Paragraph& p, int32_t start
         const UScriptCode s = ScriptOf(p.text.char32At(i));
         const bool fontChange = p.fonts[static_cast<size_t>(i)] != p.fonts[static_cast<size_t>(pieceStart)];
         const bool scriptChange = !IsNeutralScript(s) && !IsNeutralScript(pieceScript) && s != pieceScript;
-        if (i > pieceStart && (fontChange || scriptChange)) flush(i);
+        const bool colorChange = p.colors[static_cast<size_t>(i)] != p.colors[static_cast<size_t>(pieceStart)];
+        if (i > pieceStart && (fontChange || scriptChange || colorChange)) flush(i);
         if (!IsNeutralScript(s) && IsNeutralScript(pieceScript)) pieceScript = s;
         i = p.text.moveIndex32(i, 1);
     }
@@ -219,10 +243,11 @@ TextLine TextLayout::BuildLine(const Paragraph& p, int32_t start, int32_t end, i
     return line;
 }
 
-void TextLayout::LayoutParagraph(const icu::UnicodeString& text, const std::string& font, int pixelSize,
-                                 int wrapWidthPx, std::vector<TextLine>& out) {
+void TextLayout::LayoutParagraph(const icu::UnicodeString& text, std::vector<int32_t> colors, const std::string& font,
+                                 int pixelSize, int wrapWidthPx, std::vector<TextLine>& out) {
     Paragraph p;
     p.text = text;
+    p.colors = std::move(colors);
     p.fonts = ChooseFonts(text, font, pixelSize);
     UErrorCode err = U_ZERO_ERROR;
     p.bidi.reset(ubidi_open());
@@ -249,12 +274,25 @@ void TextLayout::LayoutParagraph(const icu::UnicodeString& text, const std::stri
     int lineWidth = 0;  // the segments taken so far, their spaces included
     for (const int32_t b : breaks) {
         const int32_t trimmed = trimmedEnd(lineEnd, b);
-        const int inkWidth = wrapWidthPx > 0 ? MeasureRange(p, lineEnd, trimmed, pixelSize) : 0;
-        const bool fits = wrapWidthPx <= 0 || lineEnd == lineStart || lineWidth + inkWidth <= wrapWidthPx;
-        if (!fits) {
+        int inkWidth = wrapWidthPx > 0 ? MeasureRange(p, lineEnd, trimmed, pixelSize) : 0;
+        // Summed segments can differ from the shaped line by a pixel or two: near the edge, measure
+        // the line itself.
+        const int approx = lineWidth + inkWidth;
+        const bool overflows = approx > wrapWidthPx ||
+                               (approx > wrapWidthPx - kExactMarginPx &&
+                                MeasureRange(p, lineStart, trimmed, pixelSize) > wrapWidthPx);
+        if (wrapWidthPx > 0 && lineEnd > lineStart && overflows) {
             out.push_back(BuildLine(p, lineStart, trimmedEnd(lineStart, lineEnd), pixelSize));
             lineStart = lineEnd;
             lineWidth = 0;
+        }
+        // A word wider than the whole box is cut between characters rather than overflow it.
+        while (wrapWidthPx > 0 && lineStart == lineEnd && inkWidth > wrapWidthPx) {
+            const int32_t cut = FitClusters(p, lineStart, trimmed, wrapWidthPx, pixelSize);
+            if (cut <= lineStart || cut >= trimmed) break;
+            out.push_back(BuildLine(p, lineStart, cut, pixelSize));
+            lineStart = lineEnd = cut;
+            inkWidth = MeasureRange(p, cut, trimmed, pixelSize);
         }
         if (wrapWidthPx > 0) lineWidth += inkWidth + (trimmed < b ? MeasureRange(p, trimmed, b, pixelSize) : 0);
         lineEnd = b;
@@ -265,14 +303,17 @@ void TextLayout::LayoutParagraph(const icu::UnicodeString& text, const std::stri
 std::vector<TextLine> TextLayout::Layout(const std::string& utf8, const std::string& font, int pixelSize,
                                          int wrapWidthPx) {
     std::vector<TextLine> lines;
-    const icu::UnicodeString all = icu::UnicodeString::fromUTF8(utf8);
+    const MarkedText marked = StripColorTags(icu::UnicodeString::fromUTF8(utf8));
+    const icu::UnicodeString& all = marked.text;
     int32_t start = 0;
     while (true) {
         const int32_t nl = all.indexOf(static_cast<char16_t>(u'\n'), start);
         const int32_t end = nl < 0 ? all.length() : nl;
         int32_t stop = end;
         if (stop > start && all.charAt(stop - 1) == u'\r') --stop;
-        LayoutParagraph(all.tempSubStringBetween(start, stop), font, pixelSize, wrapWidthPx, lines);
+        LayoutParagraph(all.tempSubStringBetween(start, stop),
+                        std::vector<int32_t>(marked.colors.begin() + start, marked.colors.begin() + stop), font,
+                        pixelSize, wrapWidthPx, lines);
         if (nl < 0) break;
         start = nl + 1;
     }

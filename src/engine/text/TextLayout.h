@@ -1,6 +1,7 @@
 #pragma once
-// Lays a UTF-8 text out in lines of shaped pieces: paragraphs at '\n', line breaks at ICU's
-// opportunities (Thai by its dictionary), bidi reordering per line, one font and script per piece.
+// Lays a UTF-8 text out in lines of shaped pieces: colour tags taken out, paragraphs at '\n',
+// line breaks at ICU's opportunities (Thai by its dictionary), bidi reordering per line, one
+// font, script, direction and colour per piece.
 
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
@@ -20,6 +21,7 @@ struct TextPiece {
     std::string font;
     std::string script;  // ISO 15924 tag ("Arab", "Thai", "Latn", "Zyyy" for common marks)
     bool rtl = false;
+    int32_t color = -1;  // 0xRRGGBB from a colour tag, -1 for the request's colour
     int widthPx = 0;
     int32_t start = 0;  // UTF-16 offsets in the paragraph, logical order
     int32_t end = 0;
@@ -57,16 +59,18 @@ public:
 
 private:
     struct Paragraph;
-    void LayoutParagraph(const icu::UnicodeString& text, const std::string& font, int pixelSize, int wrapWidthPx,
-                         std::vector<TextLine>& out);
+    void LayoutParagraph(const icu::UnicodeString& text, std::vector<int32_t> colors, const std::string& font,
+                         int pixelSize, int wrapWidthPx, std::vector<TextLine>& out);
     std::vector<std::string> ChooseFonts(const icu::UnicodeString& text, const std::string& font, int pixelSize);
     int MeasureRange(const Paragraph& p, int32_t start, int32_t end, int pixelSize);
     TextLine BuildLine(const Paragraph& p, int32_t start, int32_t end, int pixelSize);
     std::vector<TextPiece> SplitPieces(const Paragraph& p, int32_t start, int32_t end, bool rtl, int pixelSize);
     int MeasurePiece(TextPiece& piece, int pixelSize);
+    int32_t FitClusters(const Paragraph& p, int32_t start, int32_t end, int widthPx, int pixelSize);
 
     FontLibrary& m_fonts;
     std::unique_ptr<icu::BreakIterator> m_lineBreaker;
+    std::unique_ptr<icu::BreakIterator> m_charBreaker;  // made on the first word too long for a line
 };
 
 // Applies a piece's direction and script to its font before shaping.

@@ -89,7 +89,14 @@ TEST_F(TextLayoutTest, ThaiWrapsBetweenWordsAtEveryWidth) {
     req.pixelSize = 28;
     const int fullWidth = raster.Layout(req).at(0).widthPx;
     ASSERT_GT(fullWidth, 0);
-    for (const int width : {1, fullWidth / 3, fullWidth / 2, fullWidth - 1}) {
+    // Down to the widest word: narrower boxes cut words by necessity (tested below).
+    int widestWord = 0;
+    for (const auto& w : kThaiWords) {
+        engine::TextRequest one = req;
+        one.text = w;
+        widestWord = std::max(widestWord, raster.Layout(one).at(0).widthPx);
+    }
+    for (const int width : {widestWord, std::max(widestWord, fullWidth / 3), fullWidth / 2, fullWidth - 1}) {
         req.wrapWidthPx = width;
         const auto lines = raster.Layout(req);
         EXPECT_GT(lines.size(), 1u) << "width " << width;
@@ -120,7 +127,13 @@ TEST_F(TextLayoutTest, LatinWrapsAtSpacesAndDropsTheSpaceAtTheBreak) {
     engine::TextRequest req;
     req.text = "Clear every brick";
     req.font = "default";
-    req.wrapWidthPx = 1;
+    // As wide as the widest word: no two words fit together, no word is cut.
+    for (const char* w : {"Clear", "every", "brick"}) {
+        engine::TextRequest one = req;
+        one.text = w;
+        one.wrapWidthPx = 0;
+        req.wrapWidthPx = std::max(req.wrapWidthPx, raster.Layout(one).at(0).widthPx);
+    }
     const auto lines = raster.Layout(req);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(LogicalText(lines[0]), "Clear");
@@ -169,4 +182,79 @@ TEST_F(TextLayoutTest, ShapingIsCompiledIntoSdlTtf) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(TTF_SetFontScriptName(f, "Arab"), 0);
     EXPECT_EQ(TTF_SetFontDirection(f, TTF_DIRECTION_RTL), 0);
+}
+
+TEST_F(TextLayoutTest, ColourTagsColourTheirTextAndLeaveNoTrace) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    req.text = "Start <color=#0dfe18>50</color> balls";
+    const auto lines = raster.Layout(req);
+    ASSERT_EQ(lines.size(), 1u);
+    std::string text;
+    int32_t green = 0;
+    for (const auto& p : lines[0].pieces) {
+        text += p.utf8;
+        if (p.color == 0x0dfe18) green += p.end - p.start;
+        if (p.utf8.find("balls") != std::string::npos) EXPECT_EQ(p.color, -1);
+    }
+    EXPECT_EQ(text, "Start 50 balls");
+    EXPECT_EQ(green, 2);
+    SDL_Surface* s = raster.Render(req);
+    ASSERT_NE(s, nullptr);
+    bool sawGreen = false;
+    bool sawWhite = false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) < 128) continue;
+            sawGreen = sawGreen || (row[x] & 0xffffff) == 0x0dfe18;
+            sawWhite = sawWhite || (row[x] & 0xffffff) == 0xffffff;
+        }
+    }
+    SDL_FreeSurface(s);
+    EXPECT_TRUE(sawGreen);
+    EXPECT_TRUE(sawWhite);
+}
+
+TEST_F(TextLayoutTest, MalformedColourTagsStayAsText) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    for (const char* text : {"<color=#12>x</color>", "a < b", "</color>", "<color=#zzzzzz>q"}) {
+        req.text = text;
+        const auto lines = raster.Layout(req);
+        ASSERT_EQ(lines.size(), 1u);
+        std::string out;
+        for (const auto& p : lines[0].pieces) out += p.utf8;
+        EXPECT_EQ(out, text);
+    }
+}
+
+TEST_F(TextLayoutTest, UnknownFontNamesResolveToFontFilesOrTheDefault) {
+    engine::FontLibrary fonts;
+    ASSERT_TRUE(fonts.LoadTable());
+    EXPECT_EQ(fonts.Get("NotoSansThai-Bold", 20), fonts.Get("NotoSansThai-Bold", 20));
+    EXPECT_NE(fonts.Get("NotoSansThai-Bold", 20), fonts.Get("default", 20));
+    EXPECT_EQ(fonts.Get("no-such-font", 20), fonts.Get("default", 20));
+    EXPECT_EQ(fonts.Get("../Table/translate", 20), fonts.Get("default", 20));
+}
+
+TEST_F(TextLayoutTest, AWordWiderThanTheBoxIsCutBetweenCharactersAndKeepsThemAll) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    req.text = "Spielzeitbonusbelohnung ok";
+    req.pixelSize = 24;
+    req.wrapWidthPx = 80;
+    const auto lines = raster.Layout(req);
+    ASSERT_GT(lines.size(), 2u);
+    std::string all;
+    for (const auto& line : lines) {
+        EXPECT_LE(line.widthPx, req.wrapWidthPx) << LogicalText(line);
+        all += LogicalText(line);
+    }
+    EXPECT_EQ(all, "Spielzeitbonusbelohnungok");
+    EXPECT_EQ(LogicalText(lines.back()).back(), 'k');
+    // A box narrower than one letter still shows one letter per line instead of looping.
+    req.wrapWidthPx = 1;
+    req.text = "abc";
+    EXPECT_EQ(raster.Layout(req).size(), 3u);
 }
