@@ -20,6 +20,11 @@ using BidiPtr = std::unique_ptr<UBiDi, BidiDeleter>;
 
 constexpr int kExactMarginPx = 4;
 
+int32_t TrimmedEnd(const icu::UnicodeString& text, int32_t start, int32_t end) {
+    while (end > start && u_isWhitespace(text.char32At(end - 1))) end = text.moveIndex32(end, -1);
+    return end;
+}
+
 bool IsNeutralScript(UScriptCode s) {
     return s == USCRIPT_COMMON || s == USCRIPT_INHERITED || s == USCRIPT_INVALID_CODE;
 }
@@ -58,6 +63,7 @@ struct TextLayout::Paragraph {
     std::vector<std::string> fonts;  // per UTF-16 unit
     std::vector<UBiDiLevel> levels;  // per UTF-16 unit
     std::vector<int32_t> colors;     // per UTF-16 unit, -1 for the request's colour
+    std::string font;                // the requested one: an empty line still has its height
     BidiPtr bidi;
     bool rtl = false;
 };
@@ -229,7 +235,7 @@ TextLine TextLayout::BuildLine(const Paragraph& p, int32_t start, int32_t end, i
         if (rtl) std::reverse(pieces.begin(), pieces.end());
         for (auto& piece : pieces) line.pieces.push_back(std::move(piece));
     }
-    TTF_Font* primary = m_fonts.Get(p.fonts.empty() ? "default" : p.fonts.front(), pixelSize);
+    TTF_Font* primary = m_fonts.Get(p.font, pixelSize);
     int descent = primary != nullptr ? -TTF_FontDescent(primary) : 0;
     line.ascentPx = primary != nullptr ? TTF_FontAscent(primary) : pixelSize;
     for (const auto& piece : line.pieces) {
@@ -248,6 +254,7 @@ void TextLayout::LayoutParagraph(const icu::UnicodeString& text, std::vector<int
     Paragraph p;
     p.text = text;
     p.colors = std::move(colors);
+    p.font = font;
     p.fonts = ChooseFonts(text, font, pixelSize);
     UErrorCode err = U_ZERO_ERROR;
     p.bidi.reset(ubidi_open());
@@ -262,39 +269,43 @@ void TextLayout::LayoutParagraph(const icu::UnicodeString& text, std::vector<int
         out.push_back(BuildLine(p, 0, 0, pixelSize));
         return;
     }
-    // Greedy: take break segments while the line, trailing spaces aside, still fits. Each segment
-    // is measured once; the line's own shaping at the end gives the exact widths.
-    const auto breaks = LineBreakOpportunities(text, m_lineBreaker.get());
-    auto trimmedEnd = [&](int32_t s, int32_t e) {
-        while (e > s && u_isWhitespace(text.char32At(e - 1))) e = text.moveIndex32(e, -1);
-        return e;
-    };
+    if (wrapWidthPx <= 0) {
+        out.push_back(BuildLine(p, 0, TrimmedEnd(p.text, 0, p.text.length()), pixelSize));
+        return;
+    }
+    WrapParagraph(p, pixelSize, wrapWidthPx, out);
+}
+
+// Greedy: take break segments while the line, trailing spaces aside, still fits. Each segment
+// is measured once; the line's own shaping at the end gives the exact widths.
+void TextLayout::WrapParagraph(const Paragraph& p, int pixelSize, int wrapWidthPx, std::vector<TextLine>& out) {
+    const auto breaks = LineBreakOpportunities(p.text, m_lineBreaker.get());
+    auto trimmedEnd = [&](int32_t s, int32_t e) { return TrimmedEnd(p.text, s, e); };
     int32_t lineStart = 0;
     int32_t lineEnd = 0;
     int lineWidth = 0;  // the segments taken so far, their spaces included
     for (const int32_t b : breaks) {
         const int32_t trimmed = trimmedEnd(lineEnd, b);
-        int inkWidth = wrapWidthPx > 0 ? MeasureRange(p, lineEnd, trimmed, pixelSize) : 0;
+        int inkWidth = MeasureRange(p, lineEnd, trimmed, pixelSize);
         // Summed segments can differ from the shaped line by a pixel or two: near the edge, measure
         // the line itself.
         const int approx = lineWidth + inkWidth;
-        const bool overflows = approx > wrapWidthPx ||
-                               (approx > wrapWidthPx - kExactMarginPx &&
-                                MeasureRange(p, lineStart, trimmed, pixelSize) > wrapWidthPx);
-        if (wrapWidthPx > 0 && lineEnd > lineStart && overflows) {
+        const bool overflows = approx > wrapWidthPx || (approx > wrapWidthPx - kExactMarginPx &&
+                                                        MeasureRange(p, lineStart, trimmed, pixelSize) > wrapWidthPx);
+        if (lineEnd > lineStart && overflows) {
             out.push_back(BuildLine(p, lineStart, trimmedEnd(lineStart, lineEnd), pixelSize));
             lineStart = lineEnd;
             lineWidth = 0;
         }
         // A word wider than the whole box is cut between characters rather than overflow it.
-        while (wrapWidthPx > 0 && lineStart == lineEnd && inkWidth > wrapWidthPx) {
+        while (lineStart == lineEnd && inkWidth > wrapWidthPx) {
             const int32_t cut = FitClusters(p, lineStart, trimmed, wrapWidthPx, pixelSize);
             if (cut <= lineStart || cut >= trimmed) break;
             out.push_back(BuildLine(p, lineStart, cut, pixelSize));
             lineStart = lineEnd = cut;
             inkWidth = MeasureRange(p, cut, trimmed, pixelSize);
         }
-        if (wrapWidthPx > 0) lineWidth += inkWidth + (trimmed < b ? MeasureRange(p, trimmed, b, pixelSize) : 0);
+        lineWidth += inkWidth + (trimmed < b ? MeasureRange(p, trimmed, b, pixelSize) : 0);
         lineEnd = b;
     }
     out.push_back(BuildLine(p, lineStart, trimmedEnd(lineStart, lineEnd), pixelSize));

@@ -61,6 +61,7 @@ private:
     struct Paragraph;
     void LayoutParagraph(const icu::UnicodeString& text, std::vector<int32_t> colors, const std::string& font,
                          int pixelSize, int wrapWidthPx, std::vector<TextLine>& out);
+    void WrapParagraph(const Paragraph& p, int pixelSize, int wrapWidthPx, std::vector<TextLine>& out);
     std::vector<std::string> ChooseFonts(const icu::UnicodeString& text, const std::string& font, int pixelSize);
     int MeasureRange(const Paragraph& p, int32_t start, int32_t end, int pixelSize);
     TextLine BuildLine(const Paragraph& p, int32_t start, int32_t end, int pixelSize);
