@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "text/TranslateManager.h"
 #include "text/TranslateTableCheck.h"
 
 namespace {
@@ -42,8 +43,11 @@ void CheckFonts(const std::string& resDir, brickfall::ContentReport& report) {
         return;
     }
     long present = 0;
+    std::set<std::string> names;
     for (const auto& f : doc["fonts"]) {
-        const std::string file = f.is_object() ? f.value("file", std::string()) : std::string();
+        if (f.is_object() && f.contains("name") && f["name"].is_string()) names.insert(f["name"].get<std::string>());
+        const std::string file =
+            f.is_object() && f.contains("file") && f["file"].is_string() ? f["file"].get<std::string>() : std::string();
         std::error_code ec;
         if (!file.empty() && std::filesystem::is_regular_file(std::filesystem::path(resDir) / file, ec)) {
             ++present;
@@ -52,6 +56,15 @@ void CheckFonts(const std::string& resDir, brickfall::ContentReport& report) {
         }
     }
     report.Count("fonts", present);
+    for (int l = 0; l < kLanguageCount; ++l) {
+        for (const bool bold : {false, true}) {
+            const std::string name = TranslateManager::LanguageFont(static_cast<LANGUAGE_TYPE>(l), bold);
+            if (names.count(name) == 0) {
+                report.Problem("Fonts/fonts: no font '" + name + "' for " +
+                               std::string(LanguageColumn(static_cast<LANGUAGE_TYPE>(l))));
+            }
+        }
+    }
 }
 
 void CheckTerms(const std::string& resDir, brickfall::ContentReport& report) {

@@ -73,4 +73,7 @@ TEST_F(TextContentCheckTest, MissingTableOrFontFileIsAProblem) {
     EXPECT_NE(std::find(report.problems.begin(), report.problems.end(),
                         "Fonts/fonts: font file 'Fonts/NotoSans-Bold.ttf' not found"),
               report.problems.end());
+    // The fixture's table has only a default font: every script font is named missing.
+    EXPECT_NE(std::find(report.problems.begin(), report.problems.end(), "Fonts/fonts: no font 'thai_bold' for TH"),
+              report.problems.end());
 }

@@ -236,6 +236,13 @@ TEST_F(TextLayoutTest, UnknownFontNamesResolveToFontFilesOrTheDefault) {
     EXPECT_NE(fonts.Get("NotoSansThai-Bold", 20), fonts.Get("default", 20));
     EXPECT_EQ(fonts.Get("no-such-font", 20), fonts.Get("default", 20));
     EXPECT_EQ(fonts.Get("../Table/translate", 20), fonts.Get("default", 20));
+    // Without a font table nothing renders, and nothing crashes.
+    auto none = std::make_unique<engine::FontLibrary>();
+    EXPECT_FALSE(none->LoadTable("Fonts/none"));
+    engine::ShapingTextRasterizer blind(std::move(none));
+    engine::TextRequest req;
+    req.text = "Level 1";
+    EXPECT_EQ(blind.Render(req), nullptr);
 }
 
 TEST_F(TextLayoutTest, AWordWiderThanTheBoxIsCutBetweenCharactersAndKeepsThemAll) {
