@@ -25,6 +25,17 @@ void ComposeCoverage(const SDL_Surface* src, SDL_Surface* dst, int dx, int dy, U
     }
 }
 
+void ScaleAlpha(SDL_Surface* s, float alpha) {
+    const float k = std::clamp(alpha, 0.0f, 1.0f);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const auto a = static_cast<Uint32>(static_cast<float>(row[x] >> 24) * k);
+            row[x] = (row[x] & 0x00ffffffu) | (a << 24);
+        }
+    }
+}
+
 }  // namespace
 
 ShapingTextRasterizer::ShapingTextRasterizer() : ShapingTextRasterizer(std::make_unique<FontLibrary>()) {
@@ -53,6 +64,23 @@ void ShapingTextRasterizer::DrawPiece(SDL_Surface* target, const TextPiece& piec
     SDL_FreeSurface(argb);
 }
 
+// The screen's alignment holds for every script: a right-to-left line is ordered inside itself,
+// and where it sits stays the screen's choice (as with the unshaped rasterizer).
+void ShapingTextRasterizer::DrawLines(SDL_Surface* out, const std::vector<TextLine>& lines, const TextRequest& request,
+                                      Uint32 rgb) {
+    int top = 0;
+    for (const auto& line : lines) {
+        int x = 0;
+        if (request.align == TextAlign::Center) x = (out->w - line.widthPx) / 2;
+        if (request.align == TextAlign::Right) x = out->w - line.widthPx;
+        for (const auto& piece : line.pieces) {
+            DrawPiece(out, piece, x, top + line.ascentPx, request.pixelSize, rgb);
+            x += piece.widthPx;
+        }
+        top += line.heightPx;
+    }
+}
+
 SDL_Surface* ShapingTextRasterizer::Render(const TextRequest& request) {
     if (request.text.empty() || m_fonts->Get(request.font, request.pixelSize) == nullptr) return nullptr;
     const auto lines = Layout(request);
@@ -68,29 +96,8 @@ SDL_Surface* ShapingTextRasterizer::Render(const TextRequest& request) {
     const Uint32 rgb = (Uint32{ToByte(request.color.r)} << 16) | (Uint32{ToByte(request.color.g)} << 8) |
                        Uint32{ToByte(request.color.b)};
     SDL_FillRect(out, nullptr, rgb);  // alpha 0: coverage is written into alpha only
-    int top = 0;
-    for (const auto& line : lines) {
-        // The screen's alignment holds for every script: a right-to-left line is ordered inside
-        // itself, and placing it stays the layout's choice (as with the unshaped rasterizer).
-        const TextAlign align = request.align;
-        int x = 0;
-        if (align == TextAlign::Center) x = (width - line.widthPx) / 2;
-        if (align == TextAlign::Right) x = width - line.widthPx;
-        for (const auto& piece : line.pieces) {
-            DrawPiece(out, piece, x, top + line.ascentPx, request.pixelSize, rgb);
-            x += piece.widthPx;
-        }
-        top += line.heightPx;
-    }
-    if (request.color.a < 1.0f) {
-        auto* px = static_cast<Uint32*>(out->pixels);
-        const int count = out->pitch / 4 * out->h;
-        for (int i = 0; i < count; ++i) {
-            const auto a =
-                static_cast<Uint32>(static_cast<float>(px[i] >> 24) * std::clamp(request.color.a, 0.0f, 1.0f));
-            px[i] = (px[i] & 0x00ffffffu) | (a << 24);
-        }
-    }
+    DrawLines(out, lines, request, rgb);
+    if (request.color.a < 1.0f) ScaleAlpha(out, request.color.a);
     SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
     return out;
 }

@@ -24,6 +24,7 @@ public:
     FontLibrary& Fonts() { return *m_fonts; }
 
 private:
+    void DrawLines(SDL_Surface* out, const std::vector<TextLine>& lines, const TextRequest& request, Uint32 rgb);
     void DrawPiece(SDL_Surface* target, const TextPiece& piece, int x, int baselineY, int pixelSize, Uint32 rgb);
 
     std::unique_ptr<FontLibrary> m_fonts;

@@ -171,6 +171,18 @@ TEST_F(TextLayoutTest, RenderedSurfaceHoldsInkInTheRequestedColour) {
     SDL_FreeSurface(s);
     EXPECT_GT(ink, 200);
     EXPECT_TRUE(colourKept);
+    // A translucent colour scales the coverage.
+    req.color.a = 0.5f;
+    SDL_Surface* faint = raster.Render(req);
+    ASSERT_NE(faint, nullptr);
+    Uint32 strongest = 0;
+    for (int y = 0; y < faint->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(faint->pixels) + y * faint->pitch);
+        for (int x = 0; x < faint->w; ++x) strongest = std::max(strongest, row[x] >> 24);
+    }
+    SDL_FreeSurface(faint);
+    EXPECT_GT(strongest, 100u);
+    EXPECT_LE(strongest, 128u);
     req.text.clear();
     EXPECT_EQ(raster.Render(req), nullptr);
 }
