@@ -1,0 +1,15 @@
+#pragma once
+// The last touches every rendered clip gets: level to a target peak, short fades at the ends.
+
+#include <vector>
+
+namespace synth {
+
+// Scales so the largest absolute sample of all channels reaches `peakDb` (dBFS).
+void NormalizePeak(std::vector<std::vector<float>*> channels, double peakDb);
+// Raised-cosine fades over the first `inSec` and the last `outSec`, so neither end clicks.
+void FadeEnds(std::vector<float>& samples, int sampleRate, double inSec, double outSec);
+// Cuts the tail once it stays below `floorDb` under the peak, keeping `padSec` after the last sound.
+void TrimSilentTail(std::vector<float>& samples, int sampleRate, double floorDb, double padSec);
+
+}  // namespace synth
