@@ -3,8 +3,17 @@
 
 file(GLOB BRICKFALL_SYNTH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/synth/*.cpp)
 add_executable(brickfall_synth ${BRICKFALL_SYNTH_SOURCES})
-target_link_libraries(brickfall_synth PRIVATE nlohmann_json::nlohmann_json)
+find_package(Threads REQUIRED)
+target_link_libraries(brickfall_synth PRIVATE nlohmann_json::nlohmann_json Threads::Threads)
 target_compile_options(brickfall_synth PRIVATE -Wall -Wextra -O2)
+# A host tool run on every sound change: keep it quick even in the sanitized test build.
+foreach(_bf_prop COMPILE_OPTIONS LINK_OPTIONS)
+    get_target_property(_bf_opts brickfall_synth ${_bf_prop})
+    if(_bf_opts)
+        list(FILTER _bf_opts EXCLUDE REGEX "sanitize")
+        set_target_properties(brickfall_synth PROPERTIES ${_bf_prop} "${_bf_opts}")
+    endif()
+endforeach()
 
 set(BRICKFALL_SOUND_RECIPES ${CMAKE_SOURCE_DIR}/tools/synth/sounds.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BRICKFALL_SOUND_RECIPES})

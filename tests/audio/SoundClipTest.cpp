@@ -35,6 +35,12 @@ float LoudestWindowRms(const std::vector<float>& x, std::size_t window) {
     return best;
 }
 
+float Mean(const std::vector<float>& x) {
+    double sum = 0.0;
+    for (float v : x) sum += v;
+    return static_cast<float>(sum / static_cast<double>(x.size()));
+}
+
 float Rms(const std::vector<float>& x, std::size_t from, std::size_t to) {
     double sum = 0.0;
     for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(x[i]) * x[i];
@@ -73,6 +79,7 @@ TEST(SoundClipTest, EveryEffectHasAShortCleanClip) {
         const float peak = Peak(x, 0, x.size());
         EXPECT_LT(peak, kFullScale) << "clips";
         EXPECT_GT(LoudestWindowRms(x, 2205), kMinLoudRms) << "too quiet";
+        EXPECT_LT(std::fabs(Mean(x)), 0.005f) << "DC offset (a thump when it starts and stops)";
         // Ends: start and stop at silence, and ramp rather than jump.
         EXPECT_LT(std::fabs(x.front()), 0.01f);
         EXPECT_LT(std::fabs(x.back()), 0.01f);
@@ -93,6 +100,7 @@ TEST(SoundClipTest, MusicLoopsJoinWithoutAJump) {
         for (const std::vector<float>& x : w.samples) {
             EXPECT_LT(Peak(x, 0, x.size()), kFullScale);
             EXPECT_GT(Rms(x, 0, x.size()), kMinLoudRms);
+            EXPECT_LT(std::fabs(Mean(x)), 0.002f);
             EXPECT_TRUE(SeamJoins(x));
         }
     }

@@ -32,6 +32,7 @@ std::vector<float> RenderEffect(const EffectSpec& effect, int sampleRate) {
     const auto maxSamples = static_cast<std::size_t>(effect.maxLengthSec * sampleRate);
     AddEcho(out, effect.echo, sampleRate, maxSamples);
     if (out.size() > maxSamples) out.resize(maxSamples);
+    BlockDc(out, sampleRate);
     TrimSilentTail(out, sampleRate, -60.0, 0.005);
     NormalizePeak({&out}, effect.peakDb);
     FadeEnds(out, sampleRate, kFadeInSec, kFadeOutSec);

@@ -47,7 +47,8 @@ double Oscillator(Wave wave, double phase, double dt, double duty) {
             double v = phase < duty ? 1.0 : -1.0;
             v += PolyBlep(phase, dt);
             v -= PolyBlep(std::fmod(phase + 1.0 - duty, 1.0), dt);
-            return v;
+            // A pulse narrower than half has a DC offset; the envelope would turn it into thumps.
+            return v - (2.0 * duty - 1.0);
         }
         default:
             return 0.0;

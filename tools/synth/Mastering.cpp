@@ -5,6 +5,17 @@
 
 namespace synth {
 
+void BlockDc(std::vector<float>& samples, int sampleRate) {
+    const double r = std::exp(-2.0 * M_PI * 20.0 / sampleRate);
+    double prevIn = 0.0, prevOut = 0.0;
+    for (float& s : samples) {
+        const double out = s - prevIn + r * prevOut;
+        prevIn = s;
+        prevOut = out;
+        s = static_cast<float>(out);
+    }
+}
+
 void NormalizePeak(std::vector<std::vector<float>*> channels, double peakDb) {
     float peak = 0.0f;
     for (auto* c : channels) {

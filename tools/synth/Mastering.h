@@ -5,6 +5,8 @@
 
 namespace synth {
 
+// Removes any DC offset (a gentle high-pass at 20 Hz) that a drive or an envelope left behind.
+void BlockDc(std::vector<float>& samples, int sampleRate);
 // Scales so the largest absolute sample of all channels reaches `peakDb` (dBFS).
 void NormalizePeak(std::vector<std::vector<float>*> channels, double peakDb);
 // Raised-cosine fades over the first `inSec` and the last `outSec`, so neither end clicks.

@@ -169,6 +169,9 @@ StereoLoop RenderMusic(const MusicSpec& music, int sampleRate) {
         RenderPart(music.parts[p], music, tm, sampleRate, mix, send, static_cast<unsigned>(p));
     }
     AddDelay(music.delay, tm, sampleRate, send, mix);
+    // Before the fold: the filter's own response then lies inside the tail and wraps with it.
+    BlockDc(mix.left, sampleRate);
+    BlockDc(mix.right, sampleRate);
     FoldTail(mix.left, loopSamples);
     FoldTail(mix.right, loopSamples);
     NormalizePeak({&mix.left, &mix.right}, music.peakDb);

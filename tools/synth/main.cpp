@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "EffectRenderer.h"
 #include "MusicRenderer.h"
@@ -21,14 +23,19 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
     const int sr = recipes->sampleRate;
+    // Each music loop on its own thread, the effects on another: the build waits for the longest.
+    std::vector<std::future<bool>> jobs;
+    for (const auto& music : recipes->music) {
+        jobs.push_back(std::async(std::launch::async, [&music, &outDir, sr] {
+            const auto loop = synth::RenderMusic(music, sr);
+            return synth::WriteWav((outDir / (music.name + ".wav")).string(), {&loop.left, &loop.right}, sr);
+        }));
+    }
     bool ok = true;
     for (const auto& effect : recipes->effects) {
         const auto clip = synth::RenderEffect(effect, sr);
         ok = synth::WriteWav((outDir / (effect.name + ".wav")).string(), {&clip}, sr) && ok;
     }
-    for (const auto& music : recipes->music) {
-        const auto loop = synth::RenderMusic(music, sr);
-        ok = synth::WriteWav((outDir / (music.name + ".wav")).string(), {&loop.left, &loop.right}, sr) && ok;
-    }
+    for (auto& job : jobs) ok = job.get() && ok;
     return ok ? 0 : 1;
 }
