@@ -49,50 +49,67 @@ double DrumVelocity(char c) {
     }
 }
 
+void PadNotes(const PartSpec& part, const ChordSpec& chord, double barStart, const Timing& tm, std::vector<Note>& out) {
+    for (std::size_t i = 0; i < chord.intervals.size(); ++i) {
+        out.push_back({barStart, ChordTone(chord, static_cast<int>(i)) + 12 * part.octave, tm.BarSec(), 1.0, part.pan});
+    }
+}
+
+void BassNotes(const PartSpec& part, const ChordSpec& chord, double barStart, const Timing& tm,
+               std::vector<Note>& out) {
+    for (const StepNote& s : part.steps) {
+        out.push_back({barStart + s.step * tm.stepSec, ChordTone(chord, s.tone) + 12 * (part.octave + s.octave),
+                       s.lengthSteps * tm.stepSec, s.velocity, part.pan});
+    }
+}
+
+void ArpNotes(const PartSpec& part, const ChordSpec& chord, double barStart, const Timing& tm, std::vector<Note>& out) {
+    if (part.order.empty() || part.rateSteps <= 0) return;
+    int k = 0;
+    for (int step = 0; step < tm.barSteps; step += part.rateSteps, ++k) {
+        const int tone = part.order[static_cast<std::size_t>(k) % part.order.size()];
+        const double pan = part.pan + (k % 2 == 0 ? -part.panSpread : part.panSpread);
+        out.push_back({barStart + step * tm.stepSec, ChordTone(chord, tone) + 12 * part.octave,
+                       part.rateSteps * tm.stepSec * part.gate, 1.0, pan});
+    }
+}
+
+void MelodyNotes(const PartSpec& part, int bar, double barStart, const Timing& tm, std::vector<Note>& out) {
+    for (const MelodyNote& m : part.melody) {
+        if (m.bar != bar) continue;
+        out.push_back({barStart + m.step * tm.stepSec, m.midi + 12 * part.octave, m.lengthSteps * tm.stepSec,
+                       m.velocity, part.pan});
+    }
+}
+
+void DrumNotes(const PartSpec& part, int bar, double barStart, const Timing& tm, std::vector<Note>& out) {
+    if (part.patterns.empty()) return;
+    const bool fill = part.fillEvery > 0 && !part.fill.empty() && (bar + 1) % part.fillEvery == 0;
+    const std::string& pattern = fill ? part.fill : part.patterns[static_cast<std::size_t>(bar) % part.patterns.size()];
+    for (std::size_t step = 0; step < pattern.size(); ++step) {
+        const double v = DrumVelocity(pattern[step]);
+        if (v > 0.0) out.push_back({barStart + step * tm.stepSec, -1, tm.stepSec, v, part.pan});
+    }
+}
+
 void BarNotes(const PartSpec& part, const ChordSpec& chord, int bar, const Timing& tm, std::vector<Note>& out) {
     const double barStart = bar * tm.BarSec();
-    const int shift = 12 * part.octave;
     switch (part.kind) {
         case PartKind::Pad:
-            for (std::size_t i = 0; i < chord.intervals.size(); ++i) {
-                out.push_back({barStart, ChordTone(chord, static_cast<int>(i)) + shift, tm.BarSec(), 1.0, part.pan});
-            }
+            PadNotes(part, chord, barStart, tm, out);
             break;
         case PartKind::Bass:
-            for (const StepNote& s : part.steps) {
-                out.push_back({barStart + s.step * tm.stepSec, ChordTone(chord, s.tone) + shift + 12 * s.octave,
-                               s.lengthSteps * tm.stepSec, s.velocity, part.pan});
-            }
+            BassNotes(part, chord, barStart, tm, out);
             break;
-        case PartKind::Arp: {
-            if (part.order.empty()) break;
-            int k = 0;
-            for (int step = 0; step < tm.barSteps; step += part.rateSteps, ++k) {
-                const int tone = part.order[static_cast<std::size_t>(k) % part.order.size()];
-                const double pan = part.pan + (k % 2 == 0 ? -part.panSpread : part.panSpread);
-                out.push_back({barStart + step * tm.stepSec, ChordTone(chord, tone) + shift,
-                               part.rateSteps * tm.stepSec * part.gate, 1.0, pan});
-            }
+        case PartKind::Arp:
+            ArpNotes(part, chord, barStart, tm, out);
             break;
-        }
         case PartKind::Melody:
-            for (const MelodyNote& m : part.melody) {
-                if (m.bar != bar) continue;
-                out.push_back(
-                    {barStart + m.step * tm.stepSec, m.midi + shift, m.lengthSteps * tm.stepSec, m.velocity, part.pan});
-            }
+            MelodyNotes(part, bar, barStart, tm, out);
             break;
-        case PartKind::Drum: {
-            if (part.patterns.empty()) break;
-            const bool fill = part.fillEvery > 0 && !part.fill.empty() && (bar + 1) % part.fillEvery == 0;
-            const std::string& pattern =
-                fill ? part.fill : part.patterns[static_cast<std::size_t>(bar) % part.patterns.size()];
-            for (std::size_t step = 0; step < pattern.size(); ++step) {
-                const double v = DrumVelocity(pattern[step]);
-                if (v > 0.0) out.push_back({barStart + step * tm.stepSec, -1, tm.stepSec, v, part.pan});
-            }
+        case PartKind::Drum:
+            DrumNotes(part, bar, barStart, tm, out);
             break;
-        }
     }
 }
 
