@@ -28,6 +28,15 @@ void NormalizePeak(std::vector<std::vector<float>*> channels, double peakDb) {
     }
 }
 
+void Saturate(std::vector<std::vector<float>*> channels, double drive) {
+    if (drive <= 0.0) return;
+    NormalizePeak(channels, 0.0);
+    const double norm = std::tanh(drive);
+    for (auto* c : channels) {
+        for (float& s : *c) s = static_cast<float>(std::tanh(drive * s) / norm);
+    }
+}
+
 void FadeEnds(std::vector<float>& samples, int sampleRate, double inSec, double outSec) {
     const std::size_t n = samples.size();
     const auto in = std::min(n, static_cast<std::size_t>(inSec * sampleRate));

@@ -191,6 +191,7 @@ StereoLoop RenderMusic(const MusicSpec& music, int sampleRate) {
     BlockDc(mix.right, sampleRate);
     FoldTail(mix.left, loopSamples);
     FoldTail(mix.right, loopSamples);
+    Saturate({&mix.left, &mix.right}, music.drive);
     NormalizePeak({&mix.left, &mix.right}, music.peakDb);
     return mix;
 }

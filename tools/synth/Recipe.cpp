@@ -152,6 +152,7 @@ MusicSpec ReadMusic(const std::string& name, const json& j, const json& voices) 
     m.beatsPerBar = j.value("beatsPerBar", m.beatsPerBar);
     m.peakDb = j.value("peakDb", m.peakDb);
     m.tailSec = j.value("tail", m.tailSec);
+    m.drive = j.value("drive", m.drive);
     for (const json& c : j.at("chords")) m.chords.push_back(ReadChord(c.get<std::string>()));
     for (const json& p : j.at("parts")) m.parts.push_back(ReadPart(p, voices));
     if (j.contains("delay")) {

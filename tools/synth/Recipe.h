@@ -114,6 +114,7 @@ struct MusicSpec {
     int stepsPerBeat = 4;
     int beatsPerBar = 4;
     double peakDb = -3.0;
+    double drive = 0.0;             // soft saturation of the whole mix: louder without clipping
     std::vector<ChordSpec> chords;  // one per bar, the loop's whole length
     std::vector<PartSpec> parts;
     DelaySpec delay;
