@@ -37,6 +37,28 @@ TEST_F(SdlMixerOutputTest, OpensHeadlessAndLoadsTheRenderedClips) {
     EXPECT_EQ(out.ClipLengthSec(0), 0.0f);
 }
 
+TEST_F(SdlMixerOutputTest, ManagerOnTheRealOutputReleasesAPlayerAfterTheClipsOwnLength) {
+    auto out = std::make_unique<engine::SdlMixerOutput>();
+    ASSERT_TRUE(out->IsOpen());
+    const float buttonSec = out->ClipLengthSec(out->LoadClip("Sounds/Button"));
+    const float boomSec = out->ClipLengthSec(out->LoadClip("Sounds/Boom"));
+    ASSERT_LT(buttonSec + 0.1f, boomSec);
+    SoundManager* sound = SoundManager::Instance();
+    sound->SetOutput(std::move(out));
+    sound->Init();
+    sound->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::Boom);
+    sound->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::Button);
+    ASSERT_EQ(sound->TrackedPlayers().size(), 2u);
+    Frames(static_cast<int>((buttonSec + 0.05f) * 60.0f));
+    EXPECT_EQ(sound->TrackedPlayers(), (std::vector<int>{0}));  // the click is done, the boom rings on
+    Frames(static_cast<int>((boomSec - buttonSec) * 60.0f) + 3);
+    EXPECT_TRUE(sound->TrackedPlayers().empty());
+    sound->PlayBGM(SoundManager::SOUND_BGM_TYPE::INGAME);
+    Frames(40);
+    EXPECT_EQ(sound->CurrentBGM(), SoundManager::SOUND_BGM_TYPE::INGAME);
+    EXPECT_FLOAT_EQ(sound->BGMVolume(), 1.0f);
+}
+
 TEST_F(SdlMixerOutputTest, WithoutADeviceTheManagerStaysSilent) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
     {
