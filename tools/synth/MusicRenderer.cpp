@@ -24,9 +24,9 @@ struct Timing {
     double BarSec() const { return stepSec * barSteps; }
 };
 
-bool PlaysInBar(const PartSpec& part, int bar) {
-    if (part.barRanges.empty()) return true;
-    return std::any_of(part.barRanges.begin(), part.barRanges.end(),
+bool PlaysInBar(const TrackSpec& track, int bar) {
+    if (track.barRanges.empty()) return true;
+    return std::any_of(track.barRanges.begin(), track.barRanges.end(),
                        [bar](const auto& r) { return bar >= r.first && bar < r.second; });
 }
 
@@ -49,78 +49,82 @@ double DrumVelocity(char c) {
     }
 }
 
-void PadNotes(const PartSpec& part, const ChordSpec& chord, double barStart, const Timing& tm, std::vector<Note>& out) {
+void PadNotes(const TrackSpec& track, const ChordSpec& chord, double barStart, const Timing& tm,
+              std::vector<Note>& out) {
     for (std::size_t i = 0; i < chord.intervals.size(); ++i) {
-        out.push_back({barStart, ChordTone(chord, static_cast<int>(i)) + 12 * part.octave, tm.BarSec(), 1.0, part.pan});
+        out.push_back(
+            {barStart, ChordTone(chord, static_cast<int>(i)) + 12 * track.octave, tm.BarSec(), 1.0, track.pan});
     }
 }
 
-void BassNotes(const PartSpec& part, const ChordSpec& chord, double barStart, const Timing& tm,
+void BassNotes(const TrackSpec& track, const ChordSpec& chord, double barStart, const Timing& tm,
                std::vector<Note>& out) {
-    for (const StepNote& s : part.steps) {
-        out.push_back({barStart + s.step * tm.stepSec, ChordTone(chord, s.tone) + 12 * (part.octave + s.octave),
-                       s.lengthSteps * tm.stepSec, s.velocity, part.pan});
+    for (const StepNote& s : track.steps) {
+        out.push_back({barStart + s.step * tm.stepSec, ChordTone(chord, s.tone) + 12 * (track.octave + s.octave),
+                       s.lengthSteps * tm.stepSec, s.velocity, track.pan});
     }
 }
 
-void ArpNotes(const PartSpec& part, const ChordSpec& chord, double barStart, const Timing& tm, std::vector<Note>& out) {
-    if (part.order.empty() || part.rateSteps <= 0) return;
+void ArpNotes(const TrackSpec& track, const ChordSpec& chord, double barStart, const Timing& tm,
+              std::vector<Note>& out) {
+    if (track.order.empty() || track.rateSteps <= 0) return;
     int k = 0;
-    for (int step = 0; step < tm.barSteps; step += part.rateSteps, ++k) {
-        const int tone = part.order[static_cast<std::size_t>(k) % part.order.size()];
-        const double pan = part.pan + (k % 2 == 0 ? -part.panSpread : part.panSpread);
-        out.push_back({barStart + step * tm.stepSec, ChordTone(chord, tone) + 12 * part.octave,
-                       part.rateSteps * tm.stepSec * part.gate, 1.0, pan});
+    for (int step = 0; step < tm.barSteps; step += track.rateSteps, ++k) {
+        const int tone = track.order[static_cast<std::size_t>(k) % track.order.size()];
+        const double pan = track.pan + (k % 2 == 0 ? -track.panSpread : track.panSpread);
+        out.push_back({barStart + step * tm.stepSec, ChordTone(chord, tone) + 12 * track.octave,
+                       track.rateSteps * tm.stepSec * track.gate, 1.0, pan});
     }
 }
 
-void MelodyNotes(const PartSpec& part, int bar, double barStart, const Timing& tm, std::vector<Note>& out) {
-    for (const MelodyNote& m : part.melody) {
+void MelodyNotes(const TrackSpec& track, int bar, double barStart, const Timing& tm, std::vector<Note>& out) {
+    for (const MelodyNote& m : track.melody) {
         if (m.bar != bar) continue;
-        out.push_back({barStart + m.step * tm.stepSec, m.midi + 12 * part.octave, m.lengthSteps * tm.stepSec,
-                       m.velocity, part.pan});
+        out.push_back({barStart + m.step * tm.stepSec, m.midi + 12 * track.octave, m.lengthSteps * tm.stepSec,
+                       m.velocity, track.pan});
     }
 }
 
-void DrumNotes(const PartSpec& part, int bar, double barStart, const Timing& tm, std::vector<Note>& out) {
-    if (part.patterns.empty()) return;
-    const bool fill = part.fillEvery > 0 && !part.fill.empty() && (bar + 1) % part.fillEvery == 0;
-    const std::string& pattern = fill ? part.fill : part.patterns[static_cast<std::size_t>(bar) % part.patterns.size()];
+void DrumNotes(const TrackSpec& track, int bar, double barStart, const Timing& tm, std::vector<Note>& out) {
+    if (track.patterns.empty()) return;
+    const bool fill = track.fillEvery > 0 && !track.fill.empty() && (bar + 1) % track.fillEvery == 0;
+    const std::string& pattern =
+        fill ? track.fill : track.patterns[static_cast<std::size_t>(bar) % track.patterns.size()];
     for (std::size_t step = 0; step < pattern.size(); ++step) {
         const double v = DrumVelocity(pattern[step]);
-        if (v > 0.0) out.push_back({barStart + step * tm.stepSec, -1, tm.stepSec, v, part.pan});
+        if (v > 0.0) out.push_back({barStart + step * tm.stepSec, -1, tm.stepSec, v, track.pan});
     }
 }
 
-void BarNotes(const PartSpec& part, const ChordSpec& chord, int bar, const Timing& tm, std::vector<Note>& out) {
+void BarNotes(const TrackSpec& track, const ChordSpec& chord, int bar, const Timing& tm, std::vector<Note>& out) {
     const double barStart = bar * tm.BarSec();
-    switch (part.kind) {
-        case PartKind::Pad:
-            PadNotes(part, chord, barStart, tm, out);
+    switch (track.kind) {
+        case TrackKind::Pad:
+            PadNotes(track, chord, barStart, tm, out);
             break;
-        case PartKind::Bass:
-            BassNotes(part, chord, barStart, tm, out);
+        case TrackKind::Bass:
+            BassNotes(track, chord, barStart, tm, out);
             break;
-        case PartKind::Arp:
-            ArpNotes(part, chord, barStart, tm, out);
+        case TrackKind::Arp:
+            ArpNotes(track, chord, barStart, tm, out);
             break;
-        case PartKind::Melody:
-            MelodyNotes(part, bar, barStart, tm, out);
+        case TrackKind::Melody:
+            MelodyNotes(track, bar, barStart, tm, out);
             break;
-        case PartKind::Drum:
-            DrumNotes(part, bar, barStart, tm, out);
+        case TrackKind::Drum:
+            DrumNotes(track, bar, barStart, tm, out);
             break;
     }
 }
 
-// Adds every note of `part` into the mix and its share into the delay send.
-void RenderPart(const PartSpec& part, const MusicSpec& music, const Timing& tm, int sr, StereoLoop& mix,
-                std::vector<float>& send, unsigned partIndex) {
+// Adds every note of `track` into the mix and its share into the delay send.
+void RenderTrack(const TrackSpec& track, const MusicSpec& music, const Timing& tm, int sr, StereoLoop& mix,
+                 std::vector<float>& send, unsigned trackIndex) {
     std::vector<Note> notes;
     for (int bar = 0; bar < static_cast<int>(music.chords.size()); ++bar) {
-        if (PlaysInBar(part, bar)) BarNotes(part, music.chords[static_cast<std::size_t>(bar)], bar, tm, notes);
+        if (PlaysInBar(track, bar)) BarNotes(track, music.chords[static_cast<std::size_t>(bar)], bar, tm, notes);
     }
-    unsigned salt = partIndex * 100003u;
+    unsigned salt = trackIndex * 100003u;
     std::vector<float> one;
     for (const Note& n : notes) {
         ++salt;
@@ -128,9 +132,9 @@ void RenderPart(const PartSpec& part, const MusicSpec& music, const Timing& tm, 
         NoteParams params;
         params.pitchRatio = n.midi < 0 ? 1.0 : std::exp2((n.midi - 69) / 12.0);
         params.seedSalt = salt;
-        const double wobble = part.humanize * (std::fmod(salt * 0.6180339887, 1.0) - 0.5) * 2.0;
+        const double wobble = track.humanize * (std::fmod(salt * 0.6180339887, 1.0) - 0.5) * 2.0;
         params.gain = n.velocity * (1.0 + wobble);
-        for (const LayerSpec& layer : part.voice) {
+        for (const LayerSpec& layer : track.voice) {
             params.holdSec = n.midi < 0 ? -1.0 : std::max(0.0, n.lengthSec - layer.attackSec);
             RenderLayer(layer, params, sr, 0.0, one);
         }
@@ -138,7 +142,7 @@ void RenderPart(const PartSpec& part, const MusicSpec& music, const Timing& tm, 
         const double angle = (std::clamp(n.pan, -1.0, 1.0) + 1.0) * M_PI / 4.0;
         const auto gl = static_cast<float>(std::cos(angle) * M_SQRT2);
         const auto gr = static_cast<float>(std::sin(angle) * M_SQRT2);
-        const auto sendGain = static_cast<float>(part.send);
+        const auto sendGain = static_cast<float>(track.send);
         const std::size_t end = std::min(one.size(), mix.left.size() - std::min(first, mix.left.size()));
         for (std::size_t i = 0; i < end; ++i) {
             mix.left[first + i] += one[i] * gl;
@@ -182,8 +186,8 @@ StereoLoop RenderMusic(const MusicSpec& music, int sampleRate) {
     const std::size_t total = loopSamples + static_cast<std::size_t>(music.tailSec * sampleRate);
     StereoLoop mix{std::vector<float>(total, 0.0f), std::vector<float>(total, 0.0f)};
     std::vector<float> send(total, 0.0f);
-    for (std::size_t p = 0; p < music.parts.size(); ++p) {
-        RenderPart(music.parts[p], music, tm, sampleRate, mix, send, static_cast<unsigned>(p));
+    for (std::size_t p = 0; p < music.tracks.size(); ++p) {
+        RenderTrack(music.tracks[p], music, tm, sampleRate, mix, send, static_cast<unsigned>(p));
     }
     AddDelay(music.delay, tm, sampleRate, send, mix);
     // Before the fold: the filter's own response then lies inside the tail and wraps with it.

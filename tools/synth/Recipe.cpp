@@ -22,11 +22,11 @@ const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine},     {"triangle
                                             {"noise", Wave::Noise},   {"fm", Wave::Fm}};
 const std::map<std::string, FilterType> kFilters = {
     {"lp", FilterType::LowPass}, {"hp", FilterType::HighPass}, {"bp", FilterType::BandPass}};
-const std::map<std::string, PartKind> kKinds = {{"pad", PartKind::Pad},
-                                                {"bass", PartKind::Bass},
-                                                {"arp", PartKind::Arp},
-                                                {"melody", PartKind::Melody},
-                                                {"drum", PartKind::Drum}};
+const std::map<std::string, TrackKind> kKinds = {{"pad", TrackKind::Pad},
+                                                 {"bass", TrackKind::Bass},
+                                                 {"arp", TrackKind::Arp},
+                                                 {"melody", TrackKind::Melody},
+                                                 {"drum", TrackKind::Drum}};
 const std::map<std::string, std::vector<int>> kQualities = {
     {"maj", {0, 4, 7}},          {"min", {0, 3, 7}},         {"maj7", {0, 4, 7, 11}}, {"min7", {0, 3, 7, 10}},
     {"dom7", {0, 4, 7, 10}},     {"sus2", {0, 2, 7}},        {"sus4", {0, 5, 7}},     {"add9", {0, 4, 7, 14}},
@@ -118,9 +118,9 @@ ChordSpec ReadChord(const std::string& text) {
     return c;
 }
 
-PartSpec ReadPart(const json& j, const json& voices) {
-    PartSpec p;
-    p.kind = Lookup(kKinds, j.at("kind").get<std::string>(), "part kind");
+TrackSpec ReadTrack(const json& j, const json& voices) {
+    TrackSpec p;
+    p.kind = Lookup(kKinds, j.at("kind").get<std::string>(), "track kind");
     p.voice = ReadLayers(j.at("voice"), voices);
     for (const json& r : j.value("bars", json::array())) p.barRanges.emplace_back(r.at(0), r.at(1));
     p.octave = j.value("octave", 0);
@@ -154,7 +154,7 @@ MusicSpec ReadMusic(const std::string& name, const json& j, const json& voices) 
     m.tailSec = j.value("tail", m.tailSec);
     m.drive = j.value("drive", m.drive);
     for (const json& c : j.at("chords")) m.chords.push_back(ReadChord(c.get<std::string>()));
-    for (const json& p : j.at("parts")) m.parts.push_back(ReadPart(p, voices));
+    for (const json& p : j.at("tracks")) m.tracks.push_back(ReadTrack(p, voices));
     if (j.contains("delay")) {
         const json& d = j.at("delay");
         m.delay.steps = d.value("steps", m.delay.steps);

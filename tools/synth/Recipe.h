@@ -1,7 +1,7 @@
 #pragma once
 // The sound recipes as the synthesizer reads them from sounds.json: layers (one oscillator or
 // noise source with its pitch sweep, envelope, filter and modulation), effects made of layers,
-// and music loops made of parts that play layers over a chord progression.
+// and music loops made of tracks that play layers over a chord progression.
 
 #include <map>
 #include <optional>
@@ -61,7 +61,7 @@ struct ChordSpec {
     std::vector<int> intervals;
 };
 
-enum class PartKind { Pad, Bass, Arp, Melody, Drum };
+enum class TrackKind { Pad, Bass, Arp, Melody, Drum };
 
 struct StepNote {
     int step = 0;
@@ -79,8 +79,8 @@ struct MelodyNote {
     double velocity = 1.0;
 };
 
-struct PartSpec {
-    PartKind kind = PartKind::Pad;
+struct TrackSpec {
+    TrackKind kind = TrackKind::Pad;
     std::vector<LayerSpec> voice;
     std::vector<std::pair<int, int>> barRanges;  // [from, to) bars where it plays; empty = all
     int octave = 0;
@@ -116,7 +116,7 @@ struct MusicSpec {
     double peakDb = -3.0;
     double drive = 0.0;             // soft saturation of the whole mix: louder without clipping
     std::vector<ChordSpec> chords;  // one per bar, the loop's whole length
-    std::vector<PartSpec> parts;
+    std::vector<TrackSpec> tracks;
     DelaySpec delay;
     double tailSec = 5.0;
 };
