@@ -2,6 +2,11 @@
 
 #include <filesystem>
 
+#include "app/SpriteCheck.h"
+#include "audio/SoundContentCheck.h"
+#include "data/DataContentCheck.h"
+#include "text/TextContentCheck.h"
+
 namespace brickfall {
 namespace {
 
@@ -22,7 +27,7 @@ void CheckResourceFolder(const std::string& resDir, ContentReport& report) {
 
 const std::vector<ContentCheck>& ContentChecks() {
     static const std::vector<ContentCheck> checks = {
-        CheckResourceFolder,
+        CheckResourceFolder, CheckDataContent, CheckTextContent, CheckSoundContent, CheckSprites,
     };
     return checks;
 }

@@ -6,6 +6,7 @@
 
 #include "app/ContentReport.h"
 #include "app/PreviewScenes.h"
+#include "app/Startup.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenFrame.h"
 #include "engine/app/WindowApp.h"
@@ -36,8 +37,16 @@ int RunCheckContent(const CommandLine& options) {
 }
 
 int RunHeadless(const CommandLine& options) {
-    std::fprintf(stderr, "brickfall: headless mode is not built yet\n");
-    return 1;
+    std::string error;
+    if (!StartGame(options, {}, &error)) {
+        std::fprintf(stderr, "brickfall: %s\n", error.c_str());
+        ShutDownGame();
+        return 1;
+    }
+    // Without a mode to run, a headless start proves the content loads and the rules start.
+    std::printf("{\"headless\":true,\"started\":true}\n");
+    ShutDownGame();
+    return 0;
 }
 
 namespace {
@@ -46,10 +55,7 @@ constexpr int kDefaultShotWidth = 720;
 constexpr int kDefaultShotHeight = 1280;
 
 // Scenes and caches go before the renderer and the fonts they point into.
-void ShutDownEngine() {
-    engine::Engine::Get().Reset();
-    engine::SetTextRasterizer(nullptr);
-}
+void ShutDownEngine() { ShutDownGame(); }
 
 // Every scene the modes can open. The game's own scenes register here, before the stand-ins, which
 // only fill names still missing.
@@ -81,7 +87,14 @@ void AddPersistentTools() {
 }  // namespace
 
 int RunScreenshot(const CommandLine& options) {
-    engine::Resources::SetRoot(ResolveResourceDir(options));
+    std::string error;
+    StartupOptions how;
+    how.shapedText = true;
+    if (!StartGame(options, how, &error)) {
+        std::fprintf(stderr, "brickfall: %s\n", error.c_str());
+        ShutDownEngine();
+        return 1;
+    }
     RegisterScenes();
     const std::string scene = SceneFor(options.scene.empty() ? "game" : options.scene);
     if (!engine::SceneManager::Get().LoadSceneNow(scene)) {
@@ -101,11 +114,18 @@ int RunScreenshot(const CommandLine& options) {
 }
 
 int RunWindow(const CommandLine& options) {
-    engine::Resources::SetRoot(ResolveResourceDir(options));
     int code = 1;
     {
         engine::WindowApp app;
-        if (app.Open({})) {
+        std::string error;
+        StartupOptions how;
+        how.window = true;
+        how.shapedText = true;
+        if (!app.Open({})) {
+            std::fprintf(stderr, "brickfall: could not open the window: %s\n", SDL_GetError());
+        } else if (!StartGame(options, how, &error)) {
+            std::fprintf(stderr, "brickfall: %s\n", error.c_str());
+        } else {
             RegisterScenes();
             AddPersistentTools();
             // The lowest back handler: nothing else took the key, so the player leaves.

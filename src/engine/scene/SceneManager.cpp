@@ -9,6 +9,12 @@ namespace engine {
 
 SceneManager::SceneManager() : m_persistent(std::make_unique<Scene>("Persistent")) {}
 
+// The scenes go first: their teardown still reports to the registry below them.
+SceneManager::~SceneManager() {
+    m_current.reset();
+    m_persistent.reset();
+}
+
 SceneManager& SceneManager::Get() {
     static SceneManager instance;
     return instance;

@@ -18,6 +18,7 @@ public:
     using Builder = std::function<void(Scene&)>;
 
     static SceneManager& Get();
+    ~SceneManager();
 
     void Register(const std::string& name, Builder builder);
     bool Has(const std::string& name) const;

@@ -26,8 +26,9 @@ void SequenceHandle::Stop() {
 }
 
 SequenceRunner& SequenceRunner::Get() {
-    static SequenceRunner instance;
-    return instance;
+    // Never destroyed: scenes torn down by exit() handlers still stop their sequences here.
+    static SequenceRunner* instance = new SequenceRunner;
+    return *instance;
 }
 
 SequenceRunner::~SequenceRunner() { Clear(); }

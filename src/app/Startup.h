@@ -1,0 +1,21 @@
+#pragma once
+// The game's start-up and shut-down around the engine, in the binding order: resources and
+// preferences, tables, saves, runtime data, services, rules, then text and sound.
+
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace brickfall {
+
+struct StartupOptions {
+    bool window = false;      // a real window: sound device, save on background
+    bool shapedText = false;  // bidi and Thai-aware text (anything that draws text)
+};
+
+// False with one line in `error` when content needed to run is missing or broken.
+bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error);
+// Saves what is owed and releases sound, text and the engine's scenes.
+void ShutDownGame();
+
+}  // namespace brickfall
