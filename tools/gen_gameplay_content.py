@@ -192,7 +192,8 @@ def make_levels():
     a.row(8, ALL, 11, t=4)
     a.buff(4, 10, 1)
     for i, x in enumerate(ALL):
-        a.brick(x, 12, 12, t=1 + i % 3, r=i % 4)
+        kind = 1 + i % 3
+        a.brick(x, 12, 12, t=kind, r=i % 4 if kind != 3 else 0)
     a.row(15, [2, 4, 6, 8], 16)
 
     a = lv(11, 20)  # bombs

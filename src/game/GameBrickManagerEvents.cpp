@@ -42,7 +42,8 @@ void GameBrickManager::ApplyBuff(BUFF_TYPE type, int x, int y) {
                 }
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -91,9 +92,14 @@ void GameBrickManager::CheckBrickEvent(GameBrickData* brick, bool isEnableSFX) {
             row();
             column();
             break;
-        case BRICK_EVENT_TYPE::missile: ShotMissile(x, y); break;
-        case BRICK_EVENT_TYPE::laser: CreateRandomLaser(x, y); break;
-        default: break;
+        case BRICK_EVENT_TYPE::missile:
+            ShotMissile(x, y);
+            break;
+        case BRICK_EVENT_TYPE::laser:
+            CreateRandomLaser(x, y);
+            break;
+        default:
+            break;
     }
 }
 
@@ -147,8 +153,8 @@ void GameBrickManager::CheckAndCreateLaserBuff(BUFF_TYPE type, int startX, int s
     }
     const std::vector<Cell>& candidates = useful.empty() ? empty : useful;
     if (candidates.empty()) return;
-    const auto [tx, ty] = candidates[static_cast<std::size_t>(
-        engine::Random::Game().Range(0, static_cast<int>(candidates.size())))];
+    const auto [tx, ty] =
+        candidates[static_cast<std::size_t>(engine::Random::Game().Range(0, static_cast<int>(candidates.size())))];
     auto owned = std::make_unique<GameBuffData>();
     GameBuffData* buff = owned.get();
     Ingame::m_tileStore.push_back(std::move(owned));

@@ -60,9 +60,7 @@ void GameBuffItem::SetData(GameBuffData* buff, TouchAction onCollision) {
     const float a = t == BUFF_TYPE::LASER_X ? 45.0f : 0.0f;
     m_objLaserVertical->SetLocalEulerAngles({0, 0, a});
     m_objLaserHorizontal->SetLocalEulerAngles({0, 0, a + 90.0f});
-    GetNode()->SetTag(t == BUFF_TYPE::RANDOM_90    ? "RANDOM_90"
-                      : t == BUFF_TYPE::RANDOM_360 ? "RANDOM_360"
-                                                   : "Untagged");
+    GetNode()->SetTag(t == BUFF_TYPE::RANDOM_90 ? "RANDOM_90" : t == BUFF_TYPE::RANDOM_360 ? "RANDOM_360" : "Untagged");
     BuildCollider();
 }
 

@@ -56,8 +56,12 @@ void GameManager::ChangeGameState() { RunState(Ingame::m_state); }
 void GameManager::RunState(GAME_STATE state) {
     auto& meta = IngameMeta::Get();
     switch (state) {
-        case GAME_STATE::INIT: StateInit(); break;
-        case GAME_STATE::FISRT_EFFECT: StartSequence(FirstEffect()); break;
+        case GAME_STATE::INIT:
+            StateInit();
+            break;
+        case GAME_STATE::FISRT_EFFECT:
+            StartSequence(FirstEffect());
+            break;
         case GAME_STATE::FIRST:
             Controller::Ingame::SetScore(100);
             Controller::Ingame::SetScore(0);
@@ -75,8 +79,12 @@ void GameManager::RunState(GAME_STATE state) {
             m_brickManager->ShotBall();
             meta.closePopup("FocusTutorial");
             break;
-        case GAME_STATE::NEXT_ROUND: StartSequence(NextRoundSequence()); break;
-        case GAME_STATE::CHECK: StateCheck(); break;
+        case GAME_STATE::NEXT_ROUND:
+            StartSequence(NextRoundSequence());
+            break;
+        case GAME_STATE::CHECK:
+            StateCheck();
+            break;
         case GAME_STATE::READY:
             Ingame::brickCombo = 0;
             StopTimers();
@@ -84,12 +92,16 @@ void GameManager::RunState(GAME_STATE state) {
             m_ballManager->SetReady();
             m_brickManager->SetReady();
             break;
-        case GAME_STATE::USE_ITEM: StartSequence(UseItemSequence()); break;
+        case GAME_STATE::USE_ITEM:
+            StartSequence(UseItemSequence());
+            break;
         case GAME_STATE::RETRY:
             meta.playIngameBgm();
             StartSequence(Retry());
             break;
-        case GAME_STATE::DIE: StateDie(); break;
+        case GAME_STATE::DIE:
+            StateDie();
+            break;
         case GAME_STATE::CLEAR:
             meta.clearLevel();
             StartSequence(Clear());
@@ -99,7 +111,8 @@ void GameManager::RunState(GAME_STATE state) {
             meta.closePopup("FocusTutorial");
             meta.closePopup("Exclamation");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -181,7 +194,9 @@ Sequence GameManager::FirstEffect() {
 }
 
 Sequence GameManager::WaitEffect() {
-    std::function<bool()> effectsPlaying = [this] { return m_effectManager != nullptr && m_effectManager->IsAnyEffect(); };
+    std::function<bool()> effectsPlaying = [this] {
+        return m_effectManager != nullptr && m_effectManager->IsAnyEffect();
+    };
     auto waitEffects = engine::WaitWhile(effectsPlaying);
     co_await waitEffects;
     std::function<bool()> collected = [this] { return m_ballManager->IsCollectComplete(); };
@@ -286,11 +301,18 @@ void GameManager::ShowBreakEffects(GameBrickData* brick, bool isForce) {
         m_effectManager->ShowBlockExplosion(*brick);
     }
     switch (brick->eventType) {
-        case BRICK_EVENT_TYPE::bomb: m_effectManager->ShowBoomExplosion(*brick); break;
+        case BRICK_EVENT_TYPE::bomb:
+            m_effectManager->ShowBoomExplosion(*brick);
+            break;
         case BRICK_EVENT_TYPE::bomb_left_right:
-        case BRICK_EVENT_TYPE::bomb_up_down: m_effectManager->ShowBoomLineExplosion(*brick); break;
-        case BRICK_EVENT_TYPE::bomb_4direction: m_effectManager->ShowBoomCrossExplosion(*brick); break;
-        default: break;
+        case BRICK_EVENT_TYPE::bomb_up_down:
+            m_effectManager->ShowBoomLineExplosion(*brick);
+            break;
+        case BRICK_EVENT_TYPE::bomb_4direction:
+            m_effectManager->ShowBoomCrossExplosion(*brick);
+            break;
+        default:
+            break;
     }
 }
 

@@ -99,7 +99,8 @@ std::string Map::ResourceName(int level) {
 
 void Map::CheckTableMap(const TableMap& map, const std::string& file, std::vector<std::string>& problems) {
     if (map.h < 1 || map.h > kMaxHeight) {
-        problems.push_back(file + ": map height h=" + std::to_string(map.h) + " is not 1-" + std::to_string(kMaxHeight));
+        problems.push_back(file + ": map height h=" + std::to_string(map.h) + " is not 1-" +
+                           std::to_string(kMaxHeight));
         return;
     }
     // Which entry covers each cell, to find overlapping footprints.
