@@ -209,6 +209,8 @@ void GameBrickManager::ShotBall() {
     Ingame::m_listAddtiveLaserBuff.clear();
     // Items used before the shot changed points; an undo of this shot must keep them.
     for (GameBrickData* b : Ingame::m_listMissionBrick) b->prevHp = b->hp;
+    m_snapshot.Take();
+    m_advancedSinceShot = false;
 }
 
 // ---- hits and breaks

@@ -199,6 +199,8 @@ void GameBrickManager::Lightning(GameBrickData* brick) {
 
 void GameBrickManager::ApplyItem(ITEM_TYPE type) {
     auto& meta = IngameMeta::Get();
+    // An item changes the board after the shot: an undo must not take its effect away.
+    if (type == ITEM_TYPE::REDUCE_HP || type == ITEM_TYPE::REMOVE_LASTLINE) m_snapshot.Invalidate();
     if (type == ITEM_TYPE::REMOVE_LASTLINE) {
         meta.playEffect("BuffTouch");
         RemoveLastLine(false);
@@ -224,9 +226,19 @@ void GameBrickManager::ApplyItem(ITEM_TYPE type) {
             }
         }
     }
+    CommitOutsideShot();
+}
+
+void GameBrickManager::CommitOutsideShot() {
+    // Outside a shot (items in READY, the rows a continue removes) the change is paid for and
+    // kept: an undo of the coming shot must not bring those bricks or points back.
+    if (Ingame::m_state == GAME_STATE::SHOT) return;
+    Ingame::m_listPrevRemoveTiles.clear();
+    for (GameBrickData* b : Ingame::m_listMissionBrick) b->prevHp = b->hp;
 }
 
 bool GameBrickManager::RemoveLastLine(bool isEnableSFX) {
+    m_snapshot.Invalidate();
     for (int y = 0; y < ConstData::mapY; ++y) {
         bool any = false;
         for (int x = 0; x < ConstData::mapX; ++x) {
@@ -238,6 +250,7 @@ bool GameBrickManager::RemoveLastLine(bool isEnableSFX) {
         }
         if (any) {
             if (m_effectManager != nullptr) m_effectManager->ShowLaserEffect(5, y, BUFF_TYPE::LASER_LEFTRIGHT);
+            CommitOutsideShot();
             return true;
         }
     }

@@ -214,6 +214,7 @@ Sequence GameManager::NextRoundSequence() {
     auto waitEffects = engine::WaitFor(effects);
     co_await waitEffects;
     if (Ingame::brickCombo > 20) IngameMeta::Get().openPopup("Exclamation", Ingame::brickCombo);
+    m_lastShotGem = Ingame::roundGem;
     Ingame::roundGem = 0;
     m_brickManager->SetNextRound();
     m_ballManager->SetNextRound();
@@ -404,6 +405,9 @@ void GameManager::ApplyItem(ITEM_TYPE type, bool isFreeItem) {
 }
 
 void GameManager::RestoreStage() {
+    // After the advance the shot's gems were already moved out of roundGem.
+    if (m_brickManager->CanRestoreAdvance()) Ingame::roundGem += m_lastShotGem;
+    m_lastShotGem = 0;
     m_brickManager->RestoreStage();
     m_ballManager->RestoreStage();
     if (m_effectManager != nullptr) m_effectManager->RestoreStage();

@@ -83,4 +83,5 @@ private:
     engine::Subscription m_stateSub;
     bool m_isUpRandom90 = false;
     double m_lastPlayLaserSound = -1e9;
+    int m_lastShotGem = 0;  // gems of the shot the board last advanced after
 };

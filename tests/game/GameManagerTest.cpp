@@ -239,6 +239,57 @@ TEST_F(GameManagerTest, UndoTakesBackTheGemsAndTheBreaksOfTheShot) {
     EXPECT_EQ(effects.shown["RestoreStage"], 1);
 }
 
+TEST_F(GameManagerTest, UndoInReadyPutsBackTheBoardTheLastShotStartedFrom) {
+    StartAtFirst(R"({"h":20,"br":[{"x":2,"y":6,"hp":1,"t":0,"c":0,"e":7},{"x":6,"y":6,"hp":5,"t":0,"c":0},
+        {"x":4,"y":8,"hp":5,"t":5,"c":0},{"x":7,"y":13,"hp":9,"t":0,"c":0}],"bu":[{"x":8,"y":5,"buff":0}]})");
+    Shoot();
+    BrickAt(2, 6)->brickItem->Hit();
+    BrickAt(6, 6)->brickItem->Hit();
+    BuffAt(8, 5)->buffItem->Touch();
+    const int shotGems = gems;
+    ASSERT_GE(shotGems, 1);
+    balls.ArriveAll();
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
+    ASSERT_NE(BrickAt(7, 12), nullptr);  // the new top row came in
+    ASSERT_FALSE(BrickAt(4, 7)->enableBreak);
+    game->RestoreStage();
+    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::READY);
+    ASSERT_NE(BrickAt(2, 6), nullptr);
+    EXPECT_EQ(BrickAt(2, 6)->hp, 1);
+    ASSERT_NE(BrickAt(6, 6), nullptr);
+    EXPECT_EQ(BrickAt(6, 6)->hp, 5);
+    EXPECT_TRUE(BrickAt(4, 8)->enableBreak);
+    EXPECT_EQ(At(7, 12), nullptr);
+    EXPECT_EQ(Data::Ingame::m_arrayLineTiles[7].current, 13);
+    ASSERT_NE(BuffAt(8, 5), nullptr);
+    EXPECT_EQ(Data::Ingame::addBallWithBuff, 0);
+    EXPECT_EQ(gems, 0);
+    EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), 4u);
+    for (auto [x, y] : {std::pair{2, 6}, {6, 6}, {4, 8}}) {
+        ASSERT_NE(BrickAt(x, y)->brickItem, nullptr);
+        EXPECT_EQ(BrickAt(x, y)->brickItem->GetNode()->LocalPosition(), GameBrickManager::CellPosition(x, y));
+    }
+    // The same shot again plays out as before.
+    Shoot();
+    balls.ArriveAll();
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
+    EXPECT_NE(BrickAt(7, 12), nullptr);
+    EXPECT_NE(BrickAt(2, 5), nullptr);
+}
+
+TEST_F(GameManagerTest, UndoAfterAnItemInReadyKeepsTheItem) {
+    StartAtFirst(R"({"h":20,"br":[{"x":2,"y":6,"hp":12,"t":0,"c":0},{"x":6,"y":9,"hp":30,"t":0,"c":0}]})");
+    inventory = 1;
+    Shoot();
+    balls.ArriveAll();
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
+    game->UseItem(ITEM_TYPE::REDUCE_HP);
+    EXPECT_EQ(BrickAt(2, 5)->hp, 6);
+    game->RestoreStage();
+    EXPECT_EQ(BrickAt(2, 5)->hp, 6);
+    EXPECT_EQ(BrickAt(6, 8)->hp, 15);
+}
+
 TEST_F(GameManagerTest, BuffDispatchByKind) {
     StartAtFirst(R"({"h":20,"br":[{"x":0,"y":10,"hp":9,"t":0,"c":0},{"x":5,"y":10,"hp":9,"t":0,"c":0}],
         "bu":[{"x":1,"y":6,"buff":12},{"x":5,"y":6,"buff":2},{"x":7,"y":6,"buff":10},{"x":9,"y":6,"buff":6}]})");
