@@ -63,21 +63,10 @@ void GameManager::RunState(GAME_STATE state) {
             StartSequence(FirstEffect());
             break;
         case GAME_STATE::FIRST:
-            Controller::Ingame::SetScore(100);
-            Controller::Ingame::SetScore(0);
-            if (Ingame::level <= 1) ShowObject(m_objAimGuide, true);
-            if (Ingame::freeItemInfo) {
-                if (m_touchManager != nullptr) m_touchManager->DisableTouching();
-                meta.openPopup("ItemTutorial", static_cast<int>(Ingame::freeItemInfo->type));
-            }
+            StateFirst();
             break;
         case GAME_STATE::SHOT:
-            StopTimers();
-            m_coroutineSpeedUp = StartSequence(SpeedUpTimer());
-            ShowObject(m_objAlertDie, false);
-            m_ballManager->SetActiveDirectionLine(false);
-            m_brickManager->ShotBall();
-            meta.closePopup("FocusTutorial");
+            StateShot();
             break;
         case GAME_STATE::NEXT_ROUND:
             StartSequence(NextRoundSequence());
@@ -114,6 +103,25 @@ void GameManager::RunState(GAME_STATE state) {
         default:
             break;
     }
+}
+
+void GameManager::StateFirst() {
+    Controller::Ingame::SetScore(100);
+    Controller::Ingame::SetScore(0);
+    if (Ingame::level <= 1) ShowObject(m_objAimGuide, true);
+    if (Ingame::freeItemInfo) {
+        if (m_touchManager != nullptr) m_touchManager->DisableTouching();
+        IngameMeta::Get().openPopup("ItemTutorial", static_cast<int>(Ingame::freeItemInfo->type));
+    }
+}
+
+void GameManager::StateShot() {
+    StopTimers();
+    m_coroutineSpeedUp = StartSequence(SpeedUpTimer());
+    ShowObject(m_objAlertDie, false);
+    m_ballManager->SetActiveDirectionLine(false);
+    m_brickManager->ShotBall();
+    IngameMeta::Get().closePopup("FocusTutorial");
 }
 
 void GameManager::StateInit() {

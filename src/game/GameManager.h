@@ -55,6 +55,8 @@ public:
 private:
     void RunState(GAME_STATE state);
     void StateInit();
+    void StateFirst();
+    void StateShot();
     void StateCheck();
     void StateDie();
     void StopTimers();
