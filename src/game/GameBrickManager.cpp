@@ -36,6 +36,11 @@ void GameBrickManager::SetBlockData(int row) {
         if (Ingame::Tile(x, row) != nullptr || feed.current >= static_cast<int>(feed.arrayTiles.size())) continue;
         GameTileData* tile = feed.arrayTiles[static_cast<std::size_t>(feed.current)];
         ++feed.current;
+        // A further cell of a brick that broke before this cell came in would stand in the top
+        // row for ever, blocking its column's feed: it enters as an empty cell instead.
+        if (GameBigBrickData* cell = tile != nullptr ? tile->AsBigBrick() : nullptr) {
+            if (!CellHolds(cell->originBrickData)) tile = nullptr;
+        }
         Ingame::SetTile(x, row, tile);
         if (tile != nullptr) {
             tile->posiX = x;

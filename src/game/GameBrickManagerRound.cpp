@@ -62,7 +62,10 @@ bool GameBrickManager::MoveBrickDown(GameBrickData* brick) {
     for (int dx = 0; dx < brick->width; ++dx) {
         for (int dy = 0; dy < brick->height && y + dy < ConstData::mapY; ++dy) {
             GameTileData* cell = Ingame::Tile(x + dx, y + dy);
-            if (cell == nullptr) continue;
+            if (cell == nullptr ||
+                (cell != brick && (cell->AsBigBrick() == nullptr || cell->AsBigBrick()->originBrickData != brick))) {
+                continue;  // that part of the footprint has not come onto the board yet
+            }
             Ingame::SetTile(x + dx, y + dy, nullptr);
             MoveTile(cell, x + dx, y + dy - 1);
         }

@@ -214,6 +214,39 @@ TEST_F(BoardTest, FlyInLandsEveryObjectThenEnds) {
     EXPECT_EQ(At(6, 7)->posiY, 7);
 }
 
+TEST_F(BoardTest, LargeBrickBrokenBeforeItsTopRowCameInLeavesNoCellBehind) {
+    // A 2 x 2 brick whose upper row is still in the feed breaks; that row must not come in on
+    // its own and block both columns for the rest of the level.
+    MakeBoard(Map({B(3, 12, 1, 0, -1, 2, 2), B(3, 14, 5), B(4, 15, 6)}, {}, 20));
+    EXPECT_EQ(At(3, 13), nullptr);  // not on the board yet
+    board->OnCollisionBrick(BrickAt(3, 12));
+    for (int i = 0; i < 3; ++i) Advance();
+    ASSERT_NE(BrickAt(3, 11), nullptr);
+    EXPECT_EQ(BrickAt(3, 11)->hp, 5);
+    ASSERT_NE(BrickAt(4, 12), nullptr);
+    EXPECT_EQ(BrickAt(4, 12)->hp, 6);
+    for (int y = 0; y < ConstData::mapY; ++y) {
+        for (int x : {3, 4}) {
+            GameTileData* t = At(x, y);
+            EXPECT_TRUE(t == nullptr || t->AsBigBrick() == nullptr) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(BoardTest, LargeBrickEnteringRowByRowMovesAsOne) {
+    MakeBoard(Map({B(3, 12, 9, 0, -1, 2, 3)}, {}, 20));
+    GameBrickData* big = BrickAt(3, 12);
+    for (int i = 0; i < 4; ++i) Advance();
+    EXPECT_EQ(BrickAt(3, 8), big);
+    for (auto [x, y] : {std::pair{3, 9}, {3, 10}, {4, 8}, {4, 9}, {4, 10}}) {
+        ASSERT_NE(At(x, y), nullptr) << x << "," << y;
+        EXPECT_EQ(At(x, y)->AsBigBrick()->originBrickData, big);
+    }
+    EXPECT_EQ(At(3, 11), nullptr);
+    board->CheckCollision(4, 10);
+    EXPECT_EQ(big->hp, 8);
+}
+
 TEST_F(BoardTest, PooledObjectsAreReused) {
     MakeBoard(Map({B(1, 5, 1), B(2, 5, 1), B(1, 13, 1)}));
     GameBrickItem* first = BrickAt(1, 5)->brickItem;
