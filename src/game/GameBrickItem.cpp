@@ -245,7 +245,9 @@ void GameBrickItem::OnBallContact(const engine::physics::Contact&) { Hit(); }
 void GameBrickItem::Hit() {
     if (m_brickData == nullptr) return;
     IngameMeta::Get().playEffect(Data::Ingame::enableSplash ? "BrickImpact_UseSkill" : "BrickImpact");
-    if (m_actionCollisionBlock) m_actionCollisionBlock(m_brickData);
+    // A copy: a break inside the call re-binds this pooled object and replaces the member.
+    HitAction action = m_actionCollisionBlock;
+    if (action) action(m_brickData);
 }
 
 void GameBrickItem::Update(float dtSec) {

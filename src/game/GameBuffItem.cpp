@@ -104,7 +104,9 @@ void GameBuffItem::Touch() {
     GameBuffData* buff = m_buffData;
     const int x = buff->posiX, y = buff->posiY;
     const BUFF_TYPE type = buff->type;
-    if (m_actionCollisionBuff) m_actionCollisionBuff(buff);
+    // A copy: a pick-up inside the call returns this object to the pool and re-binds it.
+    TouchAction action = m_actionCollisionBuff;
+    if (action) action(buff);
     if (IsLineLaserBuff(type) && m_effects != nullptr) m_effects->ShowBuffLaserFlash(x, y, type);
     if (type == BUFF_TYPE::LASER_CIRCLE && m_buffData == buff) StartBurst();
 }
