@@ -256,3 +256,35 @@ TEST_F(GameManagerTest, DeflectorAnglesSwingAndTurn) {
     EXPECT_LT(hi, 47.0f);
     EXPECT_NEAR(Data::Ingame::random360, turnStart - 720.0f, 5.0f);
 }
+
+TEST_F(GameManagerTest, FirstLevelShowsTheAimHintUntilTheFirstTouch) {
+    WriteLevel(1, kTwoRows);
+    engine::Node* hint = TestScene().CreateNode("AimGuide");
+    hint->SetActive(false);
+    StartGame();
+    game->SetDisplayObjects(hint, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::FIRST));
+    EXPECT_TRUE(hint->ActiveSelf());
+    game->OnPointDown({0, 1, 0});
+    EXPECT_FALSE(hint->ActiveSelf());
+}
+
+TEST_F(GameManagerTest, LevelIsCappedAtTheLastLevel) {
+    IngameMeta::Get().lastLevel = [] { return 30; };
+    Controller::Ingame::SetLevel(31);
+    EXPECT_EQ(Data::Ingame::level, 30);
+    Controller::Ingame::SetLevel(7);
+    EXPECT_EQ(Data::Ingame::level, 7);
+}
+
+TEST_F(GameManagerTest, LeavingTheSceneMidAdvanceIsSafe) {
+    StartAtFirst(R"({"h":20,"br":[{"x":1,"y":5,"hp":3,"t":0,"c":0}],"bu":[{"x":4,"y":6,"buff":6}]})");
+    Shoot();
+    BuffAt(4, 6)->buffItem->Touch();
+    balls.ArriveAll();
+    // The touched deflector fades while the advance waits on it.
+    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return board->IsAdvancing(); }, 60));
+    TestScene().Find("Game")->Destroy();
+    Frames(60);
+    EXPECT_EQ(StatesSeen(GAME_STATE::CHECK), 0);
+}
