@@ -122,6 +122,9 @@ TEST_F(BoardObjectsTest, ColourFollowsTheRampAsPointsFall) {
     EXPECT_EQ(item->BlockSprite()->path, SpriteManager::GetBrick(BRICK_TYPE::Cool, BRICK_SHAPE::square, ramp[1]));
     for (int i = 0; i < 30; ++i) board->OnCollisionBrick(brick);  // 59: color_60 (59 to 50)
     EXPECT_EQ(item->ColorIndex(), 4);
+    // Bound again (as an undo does) it keeps the colour of its points.
+    board->SetFirst();
+    EXPECT_EQ(brick->brickItem->ColorIndex(), 4);
 }
 
 TEST_F(BoardObjectsTest, HitFlashIsNotRestartedByFastHits) {
