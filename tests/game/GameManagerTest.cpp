@@ -72,13 +72,12 @@ TEST_F(GameManagerTest, ForcedClearInTheMiddleOfAShotSkipsTheAdvance) {
     EXPECT_FALSE(game->IsSpeedUpTimerRunning());
 }
 
-TEST_F(GameManagerTest, RetryRemovesUpToThreeRowsWaitingOnlyAfterEachRemoval) {
+TEST_F(GameManagerTest, RetryThatRemovesTheLastBricksStaysInClear) {
     StartAtFirst(R"({"h":20,"br":[{"x":2,"y":4,"hp":9,"t":0,"c":0},{"x":2,"y":6,"hp":9,"t":0,"c":0},
         {"x":6,"y":9,"hp":9,"t":6,"c":0},{"x":8,"y":11,"hp":9,"t":6,"c":0}]})");
     Data::Ingame::m_state = GAME_STATE::DIE;
-    const double start = engine::Time::Get().time;
     Controller::Ingame::ChangeState(GAME_STATE::RETRY);
-    ASSERT_TRUE(RunUntilState(GAME_STATE::CLEAR) || Data::Ingame::m_state == GAME_STATE::READY);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::CLEAR));
     // Both breakable rows went; the rows of unbreakable bricks stay; the level is won by force.
     EXPECT_EQ(At(2, 4), nullptr);
     EXPECT_EQ(At(2, 6), nullptr);
@@ -87,7 +86,21 @@ TEST_F(GameManagerTest, RetryRemovesUpToThreeRowsWaitingOnlyAfterEachRemoval) {
     EXPECT_EQ(Sounds("BuffTouch"), 2);
     Frames(60);
     EXPECT_EQ(StatesSeen(GAME_STATE::READY), 0);  // the retry never sends a cleared game back to READY
-    (void)start;
+}
+
+TEST_F(GameManagerTest, RetryRemovesTheThreeLowestRowsAndNoMore) {
+    StartAtFirst(R"({"h":20,"br":[{"x":2,"y":3,"hp":9,"t":0,"c":0},{"x":7,"y":4,"hp":9,"t":0,"c":0},
+        {"x":2,"y":5,"hp":9,"t":6,"c":0},{"x":4,"y":6,"hp":9,"t":0,"c":0},{"x":4,"y":8,"hp":9,"t":0,"c":0}]})");
+    Data::Ingame::m_state = GAME_STATE::DIE;
+    Controller::Ingame::ChangeState(GAME_STATE::RETRY);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
+    EXPECT_EQ(At(2, 3), nullptr);
+    EXPECT_EQ(At(7, 4), nullptr);
+    EXPECT_EQ(At(4, 6), nullptr);
+    EXPECT_NE(At(2, 5), nullptr);  // a row of unbreakable bricks is passed over
+    EXPECT_NE(At(4, 8), nullptr);
+    EXPECT_EQ(Sounds("BuffTouch"), 3);
+    EXPECT_EQ(effects.shown["BlockForceExplosion"], 3);
 }
 
 TEST_F(GameManagerTest, RetryOnAShortBoardEndsInReadyAfterTheActualRemovalsOnly) {
