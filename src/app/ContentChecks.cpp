@@ -5,6 +5,7 @@
 #include "app/SpriteCheck.h"
 #include "audio/SoundContentCheck.h"
 #include "data/DataContentCheck.h"
+#include "game/GameplayContentCheck.h"
 #include "text/TextContentCheck.h"
 
 namespace brickfall {
@@ -27,7 +28,7 @@ void CheckResourceFolder(const std::string& resDir, ContentReport& report) {
 
 const std::vector<ContentCheck>& ContentChecks() {
     static const std::vector<ContentCheck> checks = {
-        CheckResourceFolder, CheckDataContent, CheckTextContent, CheckSoundContent, CheckSprites,
+        CheckResourceFolder, CheckDataContent, CheckTextContent, CheckSoundContent, CheckSprites, CheckGameplayContent,
     };
     return checks;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The meta game's enumerations (stored as plain ints in records) and its constants.
 
+#include "text/LANGUAGE_TYPE.h"
+
 enum class ITEM_TYPE { REDUCE_HP = 0, ADD_BALL = 1, REMOVE_LASTLINE = 2, GOLDEN_AIM = 3 };
 enum class REWARD_TYPE { ITEM = 0, GEM = 1, BALL = 2 };
 enum class LEVEL_STATE { CLOSE = 0, OPEN = 1, COMPLETE = 2 };
@@ -15,9 +17,7 @@ enum class ACHIEVEMENT_TYPE {
     INAPP_PURCHASE = 5
 };
 enum class ACHIEVEMENT_REPREAT_TYPE { REPEAT = 0, DAILY = 1 };
-enum class LANGUAGE_TYPE { KO, EN, JA, FR, RU, PT, DE, ES, TH, IT, ID, SC, TC, AR, MS, TR };
 
-constexpr int kLanguageCount = 16;
 inline constexpr const char* kLanguageNames[kLanguageCount] = {"KO", "EN", "JA", "FR", "RU", "PT", "DE", "ES",
                                                                "TH", "IT", "ID", "SC", "TC", "AR", "MS", "TR"};
 
