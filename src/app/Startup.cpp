@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/GameMetaBinding.h"
 #include "app/Modes.h"
 #include "audio/SoundManager.h"
 #include "data/Data.h"
@@ -14,6 +15,8 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/text/ShapingTextRasterizer.h"
+#include "game/IngameData.h"
+#include "game/IngameMeta.h"
 #include "rules/Controller.h"
 #include "rules/RuleHooks.h"
 #include "rules/StartUp.h"
@@ -73,6 +76,8 @@ bool StartGame(const CommandLine& options, const StartupOptions& how, std::strin
     InstallPrefs(options, how.window);
     BindRuleHooks(how.window);
     if (!Controller::StartUp(error)) return false;
+    BindIngameMeta(how.window);
+    Controller::Ingame::SetBrickType(BRICK_TYPE::Cool);
     StartText(how.shapedText);
     if (how.window) {
         StartSound();
@@ -89,6 +94,7 @@ void ShutDownGame() {
     engine::Engine::Get().Reset();
     engine::SetTextRasterizer(nullptr);
     Controller::Hooks() = RuleHooks{};
+    IngameMeta::Get() = IngameMeta{};
 }
 
 }  // namespace brickfall

@@ -1,0 +1,117 @@
+#include "app/GameMetaBinding.h"
+
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "data/Data.h"
+#include "data/Save.h"
+#include "game/IngameData.h"
+#include "game/IngameMeta.h"
+#include "rules/Controller.h"
+#include "rules/RuleHooks.h"
+
+namespace brickfall {
+namespace {
+
+using Effect = SoundManager::SOUND_EFFECT_TYPE;
+
+bool EffectByName(const std::string& name, Effect* out) {
+    for (int i = 0; i < SoundManager::kEffectCount; ++i) {
+        const auto type = static_cast<Effect>(i);
+        if (name == SoundManager::EffectName(type)) {
+            *out = type;
+            return true;
+        }
+    }
+    return false;
+}
+
+SaveLocalUserData* LocalUser() { return Data::User::userData.saveLocalData; }
+
+LevelResult CurrentGame() {
+    LevelResult r;
+    r.level = Data::Ingame::level;
+    r.score = Data::Ingame::score;
+    r.secondStarScore = Data::Ingame::secondStarScore;
+    r.maxStarScore = Data::Ingame::maxStarScore;
+    return r;
+}
+
+void BindRules(IngameMeta& meta) {
+    Controller::Hooks().currentGame = CurrentGame;
+    meta.clearLevel = [] { Controller::Level::ClearLevel(); };
+    meta.setEnableAdsSplash = [](bool on) { Controller::Level::SetEnableAdsSplash(on); };
+    meta.isLevelFirstClear = [](int level) {
+        const LevelData* d = Data::Level::GetLevelData(level);
+        return d != nullptr && d->saveData != nullptr && d->saveData->state == static_cast<int>(LEVEL_STATE::OPEN);
+    };
+    meta.freeItemOfLevel = [](int level) -> std::optional<FreeItemRow> {
+        const FreeItemLevelData* d = Data::FreeItem::GetFreeItemLevelData(level);
+        if (d == nullptr) return std::nullopt;
+        return FreeItemRow{static_cast<ITEM_TYPE>(d->type), d->count};
+    };
+    meta.addGem = [](int gem) { Controller::User::AddGem(gem); };
+    meta.itemCount = [](ITEM_TYPE type) {
+        const ItemData* d = Data::Item::GetItemData(static_cast<int>(type));
+        return d != nullptr && d->saveData != nullptr ? d->saveData->count : 0;
+    };
+    meta.useItem = [](ITEM_TYPE type, int count) {
+        Controller::Item::UseItem(static_cast<int>(type), count);
+        Controller::Achievement::AddAchievement(static_cast<int>(ACHIEVEMENT_TYPE::USE_ITEM), count);
+    };
+    meta.countSplashUse = [] {
+        Controller::Achievement::AddAchievement(static_cast<int>(ACHIEVEMENT_TYPE::USE_SPLASH));
+    };
+    meta.brickPalette = [] {
+        const SaveLocalUserData* u = LocalUser();
+        return u != nullptr ? static_cast<BRICK_TYPE>(u->brickType) : BRICK_TYPE::Cool;
+    };
+    meta.saveBrickPalette = [](BRICK_TYPE type) {
+        if (SaveLocalUserData* u = LocalUser()) u->brickType = static_cast<int>(type);
+    };
+    meta.splashTutorialShown = [] {
+        const SaveLocalUserData* u = LocalUser();
+        return u == nullptr || u->isShowSplashTutorial;
+    };
+    meta.markSplashTutorialShown = [] {
+        if (SaveLocalUserData* u = LocalUser()) u->isShowSplashTutorial = true;
+    };
+    meta.takeOpenedBall = []() -> std::optional<int> {
+        auto& opened = Data::Ball::listOpenBalls;
+        if (opened.empty()) return std::nullopt;
+        const int index = opened.front();
+        opened.pop_front();
+        return index;
+    };
+}
+
+void BindSound(IngameMeta& meta) {
+    meta.playEffect = [](const std::string& name) {
+        Effect type{};
+        if (EffectByName(name, &type)) SoundManager::Instance()->PlayEffectSound(type);
+    };
+    meta.playIngameBgm = [] { SoundManager::Instance()->PlayBGM(SoundManager::SOUND_BGM_TYPE::INGAME); };
+    meta.setBgmVolume = [](float volume) { SoundManager::Instance()->ChangeBGMVolume(volume); };
+}
+
+// A won or lost level is progress worth keeping even if the app dies right after.
+void SaveWhenALevelEnds() {
+    static engine::Event::Token token = 0;
+    Controller::Ingame::m_eventChangeGameState.Unsubscribe(token);
+    token = Controller::Ingame::m_eventChangeGameState.Subscribe([] {
+        const GAME_STATE s = Data::Ingame::m_state;
+        if (s == GAME_STATE::CLEAR || s == GAME_STATE::DIE) Save::OnLevelEnd();
+    });
+}
+
+}  // namespace
+
+void BindIngameMeta(bool withSound) {
+    IngameMeta& meta = IngameMeta::Get();
+    meta = IngameMeta{};
+    BindRules(meta);
+    if (withSound) BindSound(meta);
+    SaveWhenALevelEnds();
+}
+
+}  // namespace brickfall

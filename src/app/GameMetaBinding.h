@@ -1,0 +1,10 @@
+#pragma once
+// Connects one game's meta-game, sound and save calls (IngameMeta) to the rules, the saved data
+// and the sound manager. Screens that do not exist yet (popups) stay harmless defaults.
+
+namespace brickfall {
+
+// `withSound` false keeps the game silent (headless runs).
+void BindIngameMeta(bool withSound);
+
+}  // namespace brickfall
