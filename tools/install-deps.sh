@@ -35,11 +35,16 @@ fi
 
 if [ "$(id -u)" -eq 0 ]; then
     SUDO=""
-else
+elif command -v sudo >/dev/null 2>&1; then
     SUDO="sudo"
+else
+    # A fresh Debian has no sudo: say what to do rather than fail on "sudo: not found".
+    echo "install-deps.sh: missing packages:$missing; run this script as root, or install sudo" >&2
+    exit 1
 fi
 
 echo "installing:$missing"
 $SUDO apt-get update -q
+# Set through env: sudo's env_reset would drop a variable set before the sudo word.
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $missing
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
