@@ -180,17 +180,18 @@ int WindowApp::Run() {
     Uint64 last = first;
     float dt = 1.0f / 60.0f;
     while (Frame(dt)) {
-        if (!m_vsync) {
-            // No vsync (software, some X servers): pace to the display rather than spin a core.
-            const double target = 1.0 / DisplayRefreshHz();
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
-            if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+        // Without vsync (software, some X servers, a driver that claims it but does not wait)
+        // pace to the display rather than spin a core.
+        const double target = 1.0 / DisplayRefreshHz();
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
+        if ((!m_vsync || spent < target * 0.5) && spent < target) {
+            SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         dt = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
     }
-    const double wallSec = static_cast<double>(SDL_GetPerformanceCounter() - first) / freq;
+    [[maybe_unused]] const double wallSec = static_cast<double>(SDL_GetPerformanceCounter() - first) / freq;
     if (m_frames > 0) {
         BF_LOG("WindowApp: %lld frames, %.2f ms apart, %.2f ms of work each (simulation and drawing)",
                static_cast<long long>(m_frames), wallSec * 1000.0 / static_cast<double>(m_frames),
