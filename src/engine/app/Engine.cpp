@@ -9,8 +9,10 @@
 namespace engine {
 
 Engine& Engine::Get() {
-    static Engine instance;
-    return instance;
+    // Never destroyed: exit() from inside a library (a lost display) must not tear the engine
+    // down in an arbitrary order while scenes still point into it.
+    static Engine* instance = new Engine;
+    return *instance;
 }
 
 int Engine::AddFixedStepHook(StepHook hook) {

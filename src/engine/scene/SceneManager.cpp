@@ -16,8 +16,10 @@ SceneManager::~SceneManager() {
 }
 
 SceneManager& SceneManager::Get() {
-    static SceneManager instance;
-    return instance;
+    // Never destroyed: exit() from inside a library (a lost display) must not tear the engine
+    // down in an arbitrary order while scenes still point into it.
+    static SceneManager* instance = new SceneManager;
+    return *instance;
 }
 
 void SceneManager::Register(const std::string& name, Builder builder) { m_builders[name] = std::move(builder); }
