@@ -1,0 +1,48 @@
+#include "game/EffectScore.h"
+
+#include <algorithm>
+
+#include "engine/app/Time.h"
+
+namespace {
+constexpr float kRiseSec = 0.5f;
+constexpr float kFadeDelaySec = 0.5f;
+constexpr float kFadeSec = 0.4f;
+constexpr float kLifeSec = 1.0f;
+}  // namespace
+
+EffectScore* EffectScore::Create(engine::Node& parent, bool shrink) {
+    engine::Node* node = parent.CreateChild(shrink ? "EffectScore" : "EffectReduceHp");
+    auto* fx = node->AddBehaviour<EffectScore>();
+    fx->m_shrink = shrink;
+    engine::Node* textNode = node->CreateChild("Text");
+    fx->m_textScore = textNode->AddBehaviour<engine::WorldText>();
+    fx->m_textScore->heightWorld = 0.3f;
+    fx->m_textScore->sortingOrder = 60;
+    fx->m_textScore->color = shrink ? engine::Color::Hex(0xffffff) : engine::Color::Hex(0xff6b6b);
+    return fx;
+}
+
+void EffectScore::ShowEffect(int score) { ShowText(std::to_string(score)); }
+
+void EffectScore::ShowText(std::string text) {
+    m_textScore->text = std::move(text);
+    StartSequence(Float());
+}
+
+engine::Sequence EffectScore::Float() {
+    engine::Node* text = m_textScore->GetNode();
+    const engine::Color base = m_textScore->color;
+    float t = 0.0f;
+    while (t < kLifeSec) {
+        const float rise = std::min(1.0f, t / kRiseSec);
+        text->SetLocalPosition({0, 0.2f + 0.3f * rise, 0});
+        const float fade = std::clamp((t - kFadeDelaySec) / kFadeSec, 0.0f, 1.0f);
+        m_textScore->color = {base.r, base.g, base.b, base.a * (1.0f - fade)};
+        const float s = m_shrink ? 1.0f - fade : 1.0f;
+        text->SetLocalScale({s, s, 1});
+        co_await engine::NextFrame();
+        t += engine::Time::Get().deltaTime;
+    }
+    GetNode()->Destroy();
+}
