@@ -30,13 +30,13 @@ enum class ShapeType { Circle, Polygon, Segment };
 
 struct ColliderDef {
     ShapeType type = ShapeType::Polygon;
-    Vec2 position;           // world position of the shape's origin
-    float rotationDeg = 0;   // turns the local points about the origin
+    Vec2 position;             // world position of the shape's origin
+    float rotationDeg = 0;     // turns the local points about the origin
     std::vector<Vec2> points;  // Polygon: up to 8 convex corners, local; Segment: two ends, local
     float radius = 0;          // Circle
     std::string layer = "block";
     std::string tag = "Untagged";
-    Node* node = nullptr;     // the scene node it belongs to (reported, never dereferenced here)
+    Node* node = nullptr;  // the scene node it belongs to (reported, never dereferenced here)
     bool isTrigger = false;
     bool enabled = true;
 };
@@ -56,9 +56,9 @@ struct Contact {
     const std::string* tag = nullptr;    // the other collider's tag
     const std::string* layer = nullptr;  // the other collider's layer
     Node* node = nullptr;                // the other collider's node
-    Vec2 point;     // world point of first contact
-    Vec2 normal;    // from the collider towards the ball
-    Vec2 velocity;  // the ball's outgoing velocity (after reflection; triggers: unchanged)
+    Vec2 point;                          // world point of first contact
+    Vec2 normal;                         // from the collider towards the ball
+    Vec2 velocity;                       // the ball's outgoing velocity (after reflection; triggers: unchanged)
     bool isTrigger = false;
 };
 
@@ -66,10 +66,21 @@ struct CastHit {
     ColliderId collider = kNoCollider;
     Node* node = nullptr;
     Vec2 point;     // world point of contact on the shape
-    Vec2 normal;
+    Vec2 normal;    // from the shape towards the circle's centre
     Vec2 centroid;  // the circle's centre at contact
     float distance = 0;
 };
+
+// What the last Step did; capped balls hit kMaxEventsPerStep and lost the rest of that step.
+struct StepStats {
+    std::uint32_t contacts = 0;        // solid contacts reported
+    std::uint32_t triggerEntries = 0;  // trigger entries reported
+    std::uint32_t cappedBalls = 0;
+    std::uint32_t pushOuts = 0;  // balls found embedded (moved shapes, teleports) and pushed out
+};
+
+// Contacts and trigger entries one ball may report in one step before it stops for that step.
+constexpr int kMaxEventsPerStep = 64;
 
 struct WorldDef {
     Vec2 min{-1, -1};  // the area the broad-phase grid covers; shapes outside still work, slower
@@ -98,23 +109,31 @@ public:
     float Radius(BallId id) const;
     void SetRadius(BallId id, float r);
     bool Simulated(BallId id) const;
+    // Off also forgets the triggers the ball was in: switched on again inside one, it reports entry.
     void SetSimulated(BallId id, bool on);
+    Node* BallNode(BallId id) const;
+    bool HasBall(BallId id) const;
 
     ColliderId CreateCollider(const ColliderDef& def);
     void DestroyCollider(ColliderId id);
     void SetColliderEnabled(ColliderId id, bool enabled);
     bool ColliderEnabled(ColliderId id) const;
     void SetColliderTransform(ColliderId id, Vec2 position, float rotationDeg);
+    // The definition as it stands now; valid until the next CreateCollider.
     const ColliderDef* Collider(ColliderId id) const;
+    bool HasCollider(ColliderId id) const;
 
-    // Called for every contact of every ball, in time order within a step.
+    // Called for every contact of every ball, in time order within a step. Set during a report,
+    // the new handler takes over from the next report.
     void SetContactHandler(ContactHandler handler);
 
     void Step(float dtSec);
+    const StepStats& LastStepStats() const;
 
-    // The first shape on the swept path of a circle, by the same sweep the step uses.
-    std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
-                                      LayerMask mask) const;
+    // The first solid shape on the swept path of a circle, by the same sweep the step uses;
+    // triggers are passed through. A circle that starts touching a shape and moves into it hits at
+    // distance 0; one moving away from it is let go.
+    std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask) const;
 
     std::size_t BallCount() const;
     std::size_t ColliderCount() const;

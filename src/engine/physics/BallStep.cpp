@@ -1,0 +1,193 @@
+// One fixed step: every simulated ball sweeps along its velocity, stops at the earliest contact,
+// reflects, reports, and sweeps on with the time left. Reports may change anything; every slot
+// is looked up again after a report, and colliders are re-checked before each one.
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine::physics {
+namespace {
+
+// Contacts closer together along the path than this happen "at one instant".
+constexpr double kSameInstantDist = 1e-9;
+constexpr int kMaxPushOuts = 8;
+
+bool Finite(DVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+bool BoxesMeet(const ShapeGeom& g, DVec lo, DVec hi) {
+    return g.lo.x <= hi.x && g.hi.x >= lo.x && g.lo.y <= hi.y && g.hi.y >= lo.y;
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::Gather(DVec p, DVec d, double r, std::vector<std::uint32_t>& out) {
+    const double m = r + 2 * kTouchDist;
+    const DVec lo{std::min(p.x, p.x + d.x) - m, std::min(p.y, p.y + d.y) - m};
+    const DVec hi{std::max(p.x, p.x + d.x) + m, std::max(p.y, p.y + d.y) + m};
+    out.clear();
+    if (++stamp == 0) {  // wrapped: old stamps could collide
+        std::fill(stamps.begin(), stamps.end(), 0);
+        stamp = 1;
+    }
+    grid.Gather(grid.Cells(lo, hi), out, stamps, stamp);
+    std::erase_if(out, [&](std::uint32_t i) { return !BoxesMeet(colliders[i].geom, lo, hi); });
+}
+
+void PhysicsWorld::Impl::Step(double dtSec) {
+    if (inStep) {
+        BF_LOG_ERROR("PhysicsWorld.cpp: Step: called from a contact report; ignored");
+        return;
+    }
+    stats = {};
+    if (!(dtSec > 0) || !std::isfinite(dtSec)) {
+        if (!(dtSec == 0)) BF_LOG_ERROR("PhysicsWorld.cpp: Step: bad step length %g ignored", dtSec);
+        return;
+    }
+    inStep = true;
+    const auto count = static_cast<std::uint32_t>(balls.size());  // balls made by reports wait a step
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!balls[i].alive || !balls[i].simulated) continue;
+        StepBall(i, dtSec);
+        if (balls[i].alive) RefreshInside(i);
+    }
+    inStep = false;
+    FlushFrees();
+    if (stats.cappedBalls > 0)
+        BF_LOG_ERROR("PhysicsWorld.cpp: Step: %u ball(s) hit the cap of %d contacts in one step", stats.cappedBalls,
+                     kMaxEventsPerStep);
+}
+
+void PhysicsWorld::Impl::StepBall(std::uint32_t index, double dtSec) {
+    double remaining = dtSec;
+    int reported = 0;
+    int pushOuts = 0;
+    while (remaining > 0) {
+        BallSlot& b = balls[index];
+        if (!b.alive || !b.simulated) return;
+        if (!Finite(b.pos) || !Finite(b.vel)) {
+            BF_LOG_ERROR("PhysicsWorld.cpp: Step: ball %u has a non-finite state; stopped", BallIdOf(index));
+            b.vel = {};
+            b.simulated = false;
+            return;
+        }
+        const DVec d = b.vel * remaining;
+        const Found found = FindEvents(index, d);
+        if (found == Found::Embedded) {
+            if (++pushOuts > kMaxPushOuts) return;  // wedged between shapes: try again next step
+            const SweepHit& h = events.front().hit;
+            balls[index].pos = balls[index].pos + h.normal * h.depth;
+            ++stats.pushOuts;
+            continue;
+        }
+        if (found == Found::Nothing) {
+            b.pos = b.pos + d;
+            return;
+        }
+        const double t = group.front().hit.t;
+        b.pos = b.pos + d * t;
+        remaining *= 1.0 - t;
+        reported += ReportGroup(index);
+        if (reported >= kMaxEventsPerStep) {
+            ++stats.cappedBalls;
+            return;
+        }
+    }
+}
+
+Found PhysicsWorld::Impl::FindEvents(std::uint32_t index, DVec d) {
+    const BallSlot& b = balls[index];
+    events.clear();
+    if (Dot(d, d) < 1e-30) return Found::Nothing;
+    Gather(b.pos, d, b.radius, candidates);
+    double best = 1.0;
+    const double slack = kSameInstantDist / Len(d);
+    for (std::uint32_t ci : candidates) {
+        const ColliderSlot& c = colliders[ci];
+        if (!c.alive || !c.enabled || !(c.layerBit & b.mask)) continue;
+        SweepHit h;
+        if (c.trigger) {
+            if (std::find(b.inside.begin(), b.inside.end(), ci) != b.inside.end()) continue;
+            if (Overlaps(c.geom, b.pos, b.radius)) {
+                const Closest cl = ClosestFeature(c.geom, b.pos, b.radius);
+                h = {0, cl.normal, cl.point, 0};
+            } else if (SweepCircle(c.geom, b.pos, d, b.radius, best + slack, h) != Sweep::Hit) {
+                continue;
+            }
+        } else {
+            const Sweep s = SweepCircle(c.geom, b.pos, d, b.radius, best + slack, h);
+            if (s == Sweep::None) continue;
+            if (s == Sweep::Embedded) {
+                events.assign(1, SweepEvent{ci, h, false});
+                return Found::Embedded;
+            }
+        }
+        events.push_back({ci, h, c.trigger});
+        best = std::min(best, h.t);
+    }
+    if (events.empty()) return Found::Nothing;
+    group.clear();
+    for (const SweepEvent& e : events)
+        if (e.hit.t <= best + slack) group.push_back(e);
+    // One instant, one order: by slot, so runs replay identically.
+    std::sort(group.begin(), group.end(),
+              [](const SweepEvent& a, const SweepEvent& c) { return a.collider < c.collider; });
+    for (SweepEvent& e : group) e.hit.t = best;
+    return Found::Events;
+}
+
+int PhysicsWorld::Impl::ReportGroup(std::uint32_t index) {
+    int reported = 0;
+    // Reports cannot touch the group: casts have their own buffers and Step does not nest.
+    for (std::size_t k = 0; k < group.size(); ++k) {
+        const SweepEvent e = group[k];
+        BallSlot& b = balls[index];
+        const ColliderSlot& c = colliders[e.collider];
+        if (!b.alive || !b.simulated) break;
+        if (!c.alive || !c.enabled) continue;  // removed or switched off by an earlier report
+        if (e.trigger) {
+            b.inside.push_back(e.collider);
+            ++stats.triggerEntries;
+        } else {
+            if (Dot(b.vel, e.hit.normal) < 0) b.vel = Reflect(b.vel, e.hit.normal);
+            ++stats.contacts;
+        }
+        Contact ct;
+        ct.ball = BallIdOf(index);
+        ct.collider = ColliderIdOf(e.collider);
+        ct.tag = c.tag;
+        ct.layer = c.layer;
+        ct.node = c.def.node;
+        ct.point = ToF(e.hit.point);
+        ct.normal = ToF(e.hit.normal);
+        ct.velocity = ToF(b.vel);
+        ct.isTrigger = e.trigger;
+        ++reported;
+        Report(ct);
+    }
+    return reported;
+}
+
+void PhysicsWorld::Impl::Report(const Contact& c) {
+    if (!handler) return;
+    inReport = true;
+    handler(c);
+    inReport = false;
+    if (hasPendingHandler) {
+        handler = std::move(pendingHandler);
+        pendingHandler = nullptr;
+        hasPendingHandler = false;
+    }
+}
+
+// A ball leaves a trigger once it no longer overlaps it; entering again reports again.
+void PhysicsWorld::Impl::RefreshInside(std::uint32_t index) {
+    BallSlot& b = balls[index];
+    std::erase_if(b.inside, [&](std::uint32_t ci) {
+        const ColliderSlot& c = colliders[ci];
+        return !c.alive || !c.enabled || !(c.layerBit & b.mask) || !Overlaps(c.geom, b.pos, b.radius);
+    });
+}
+
+}  // namespace engine::physics
