@@ -16,7 +16,8 @@ const std::string kTagRandom360 = "RANDOM_360";
 }  // namespace
 
 GameBallItem::~GameBallItem() {
-    if (m_world != nullptr && m_body != engine::physics::kNoBall) {
+    // The world may already be gone when the scene is torn down.
+    if (m_world != nullptr && GamePhysics::World() == m_world && m_body != engine::physics::kNoBall) {
         GamePhysics::UnregisterBall(m_body);
         m_world->DestroyBall(m_body);
     }

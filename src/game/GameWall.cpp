@@ -3,7 +3,8 @@
 #include "engine/render/Drawables.h"
 
 GameWall::~GameWall() {
-    if (m_world != nullptr && m_collider != engine::physics::kNoCollider) {
+    // The world may already be gone when the scene is torn down.
+    if (m_world != nullptr && GamePhysics::World() == m_world && m_collider != engine::physics::kNoCollider) {
         GamePhysics::UnregisterCollider(m_collider);
         m_world->DestroyCollider(m_collider);
     }
