@@ -53,18 +53,23 @@ engine::Sequence EffectAddBall::Shower(std::function<void()> onComplete) {
     auto& rng = engine::Random::Game();
     std::size_t next = 0;
     float time = 0.0f;
+    float elapsed = 0.0f;
+    // Rounds keep their 0.02 s spacing on the game clock: a long frame starts several at once.
     while (time < kShowerSec) {
-        for (int k = 0; k < 2; ++k) {
-            const std::size_t i = next;
-            next = (next + 1) % m_arrayBalls.size();
-            const float r1 = rng.Value() * 150.0f * ((i % 2 == 1) ? -1.0f : 1.0f);
-            const float r2 = 30.0f + rng.Value() * 120.0f;
-            const engine::Vec3 from{m_target.x + r1 * kUnit, m_target.y + r2 * kUnit, m_target.z};
-            StartSequence(Fall(m_arrayBalls[i], from));
+        while (time < kShowerSec && time <= elapsed) {
+            for (int k = 0; k < 2; ++k) {
+                const std::size_t i = next;
+                next = (next + 1) % m_arrayBalls.size();
+                const float r1 = rng.Value() * 150.0f * ((i % 2 == 1) ? -1.0f : 1.0f);
+                const float r2 = 30.0f + rng.Value() * 120.0f;
+                const engine::Vec3 from{m_target.x + r1 * kUnit, m_target.y + r2 * kUnit, m_target.z};
+                StartSequence(Fall(m_arrayBalls[i], from));
+            }
+            ++m_rounds;
+            time += kRoundSec;
         }
-        ++m_rounds;
-        time += kRoundSec;
-        co_await engine::WaitSeconds(kRoundSec);
+        co_await engine::NextFrame();
+        elapsed += engine::Time::Get().deltaTime;
     }
     co_await engine::WaitSeconds(kTailSec);
     if (onComplete) onComplete();

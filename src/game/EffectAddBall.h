@@ -22,7 +22,7 @@ public:
     std::vector<engine::Node*> m_arrayBalls;
     engine::Vec3 m_target;
 
-    static constexpr int kImages = 24;
+    static constexpr int kImages = 32;
     static constexpr float kRoundSec = 0.02f;
     static constexpr float kShowerSec = 0.6f;
     static constexpr float kTailSec = 0.5f;

@@ -29,8 +29,8 @@ TEST_F(GameBallManagerTest, DirectionAlwaysPointsUpAndNoFlatterThanOneInFifteen)
         Vec2 expected;
     };
     const Case cases[] = {
-        {{3, kRootY, 0}, {15, 1}},       // level with the launch point
-        {{-3, kRootY, 0}, {-15, 1}},     // the other side
+        {{3, kRootY, 0}, {15, 1}},        // level with the launch point
+        {{-3, kRootY, 0}, {-15, 1}},      // the other side
         {{1, kRootY + 2, 0}, {0.5f, 1}},  // plain aim
         {{1, kRootY - 2, 0}, {0.5f, 1}},  // below: mirrored upwards
         {{0, kRootY + 5, 0}, {0, 1}},
