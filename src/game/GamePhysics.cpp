@@ -1,12 +1,5 @@
 #include "game/GamePhysics.h"
 
-void GamePhysics::SetWorld(engine::physics::PhysicsWorld* world) {
-    s_world = world;
-    s_balls.clear();
-    s_colliders.clear();
-    if (world != nullptr) world->SetContactHandler([](const engine::physics::Contact& c) { Route(c); });
-}
-
 void GamePhysics::RegisterBall(engine::physics::BallId id, ContactReceiver* receiver) { s_balls[id] = receiver; }
 void GamePhysics::UnregisterBall(engine::physics::BallId id) { s_balls.erase(id); }
 void GamePhysics::RegisterCollider(engine::physics::ColliderId id, ContactReceiver* receiver) {

@@ -5,10 +5,15 @@
 // How a ball hit reaches the board: GameBrickItem and GameBuffItem register their collider;
 // GamePhysics::Route, installed as the world's contact handler by SetWorld, tells the ball's
 // receiver first (its bounce repair, redirects, the bottom line) and then the collider's
-// receiver, whose OnBallContact plays the hit and calls GameBrickManager::OnCollisionBrick
-// (or OnCollisionBuff). Breaking a brick inside a report is allowed by the physics contract:
-// the collider is disabled at once and freed only between steps.
+// receiver: GameBrickItem::OnBallContact plays the impact sound and calls
+// GameBrickManager::OnCollisionBrick, GameBuffItem::OnBallContact (triggers) calls
+// GameBrickManager::OnCollisionBuff. Breaking a brick inside a report is allowed by the physics
+// contract: its collider is disabled at once and freed only between steps.
+//
+// Board objects make their colliders through Colliders(), so board logic runs without a world
+// (tests install a recording service, or none at all).
 
+#include <memory>
 #include <unordered_map>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -19,11 +24,54 @@ public:
     virtual void OnBallContact(const engine::physics::Contact& contact) = 0;
 };
 
+// The collider calls board objects make.
+class ColliderService {
+public:
+    virtual ~ColliderService() = default;
+    virtual engine::physics::ColliderId Create(const engine::physics::ColliderDef& def) = 0;
+    virtual void Destroy(engine::physics::ColliderId id) = 0;
+    virtual void SetEnabled(engine::physics::ColliderId id, bool enabled) = 0;
+    virtual void SetTransform(engine::physics::ColliderId id, engine::Vec2 position, float rotationDeg) = 0;
+};
+
+// The collider service over a real world (header-only: only the scene that owns a world uses it).
+class WorldColliderService : public ColliderService {
+public:
+    explicit WorldColliderService(engine::physics::PhysicsWorld& world) : m_world(world) {}
+    engine::physics::ColliderId Create(const engine::physics::ColliderDef& def) override {
+        return m_world.CreateCollider(def);
+    }
+    void Destroy(engine::physics::ColliderId id) override { m_world.DestroyCollider(id); }
+    void SetEnabled(engine::physics::ColliderId id, bool enabled) override { m_world.SetColliderEnabled(id, enabled); }
+    void SetTransform(engine::physics::ColliderId id, engine::Vec2 position, float rotationDeg) override {
+        m_world.SetColliderTransform(id, position, rotationDeg);
+    }
+
+private:
+    engine::physics::PhysicsWorld& m_world;
+};
+
 class GamePhysics {
 public:
-    // Null outside a game scene. Setting a world installs Route as its contact handler.
+    // Null outside a game scene.
     static engine::physics::PhysicsWorld* World() { return s_world; }
-    static void SetWorld(engine::physics::PhysicsWorld* world);
+    // The game scene calls it with its world (null when the scene ends): installs Route as the
+    // world's contact handler and board colliders in that world.
+    static void SetWorld(engine::physics::PhysicsWorld* world) {
+        s_world = world;
+        s_balls.clear();
+        s_colliders.clear();
+        s_worldService.reset();
+        if (world != nullptr) {
+            world->SetContactHandler([](const engine::physics::Contact& c) { Route(c); });
+            s_worldService = std::make_unique<WorldColliderService>(*world);
+        }
+        s_service = s_worldService.get();
+    }
+
+    static ColliderService* Colliders() { return s_service; }
+    // Tests: colliders without a world. Null switches colliders off.
+    static void SetColliders(ColliderService* service) { s_service = service; }
 
     static void RegisterBall(engine::physics::BallId id, ContactReceiver* receiver);
     static void UnregisterBall(engine::physics::BallId id);
@@ -35,6 +83,8 @@ public:
 
 private:
     static inline engine::physics::PhysicsWorld* s_world = nullptr;
+    static inline std::unique_ptr<WorldColliderService> s_worldService;
+    static inline ColliderService* s_service = nullptr;
     static inline std::unordered_map<engine::physics::BallId, ContactReceiver*> s_balls;
     static inline std::unordered_map<engine::physics::ColliderId, ContactReceiver*> s_colliders;
 };

@@ -28,6 +28,8 @@ struct IngameMeta {
     std::function<void(BRICK_TYPE)> saveBrickPalette = [](BRICK_TYPE) {};
     std::function<bool()> splashTutorialShown = [] { return true; };
     std::function<void()> markSplashTutorialShown = [] {};
+    // The level's map is missing or invalid: the game cannot start (the scene should leave).
+    std::function<void(int)> levelRefused = [](int) {};
     // Newly opened ball skins to show before the result, front first; taking one removes it.
     std::function<std::optional<int>()> takeOpenedBall = [] { return std::optional<int>{}; };
 
