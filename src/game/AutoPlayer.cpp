@@ -110,6 +110,7 @@ void AutoPlayer::Tick(float dtSec) {
             m_shotSec += dtSec;
             if (m_shotSec > kRecallAfterSec && !m_recalled) {
                 m_recalled = true;
+                ++m_recalls;
                 m_scene.game->RetrieveBall();
             }
             break;
@@ -119,6 +120,7 @@ void AutoPlayer::Tick(float dtSec) {
     if (m_stateSec > kStuckSec) {
         BF_LOG_ERROR("AutoPlayer: state %s did not move on in %.0f s", GameStateName(state), kStuckSec);
         m_result = "LIMIT";
+        m_stuck = true;
     }
 }
 
@@ -131,7 +133,8 @@ AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
     r.level = level;
     if (!scenes.LoadSceneNow("game")) return r;
     GameSceneRoot* root = GameSceneRoot::Find(*scenes.Current());
-    if (root == nullptr) return r;
+    // A map that cannot be read leaves the game in INIT: nothing to play.
+    if (root == nullptr || !Data::Ingame::isMapValid) return r;
     AutoPlayer player(*root, maxShots);
     const double t0 = engine::Time::Get().time;
     while (!player.Done()) {

@@ -39,6 +39,9 @@ public:
     int Shots() const { return m_shots; }
     // Seconds the current shot has been in flight (0 outside a shot).
     float ShotSeconds() const { return m_shotSec; }
+    // Shots that ran past the recall time and were called back; states that never moved on.
+    int Recalls() const { return m_recalls; }
+    bool Stuck() const { return m_stuck; }
     // Called when a shot ends (the board is ready again), with its flight time in seconds.
     std::function<void(float)> onShotEnd;
 
@@ -57,6 +60,8 @@ private:
     float m_stateSec = 0;
     int m_lastState = -1;
     bool m_recalled = false;
+    int m_recalls = 0;
+    bool m_stuck = false;
     std::string m_result;
 };
 
