@@ -18,10 +18,9 @@ EffectAddBall* EffectAddBall::Create(engine::Node& parent) {
     auto* fx = node->AddBehaviour<EffectAddBall>();
     fx->m_objRoot = node->CreateChild("Root");
     fx->m_transParticle = fx->m_objRoot->CreateChild("Particle");
-    auto* glow = fx->m_transParticle->AddBehaviour<engine::FilledShape>();
-    glow->kind = engine::FilledShape::Kind::Circle;
-    glow->sizeWorld = {0.6f, 0.6f};
-    glow->color = engine::Color::Hex(0xfff3b0, 0.5f);
+    auto* glow = fx->m_transParticle->AddBehaviour<engine::Sprite>();
+    glow->path = "effect/addball_particle";
+    glow->sizeWorld = {0.7f, 0.7f};
     glow->sortingOrder = 70;
     for (int i = 0; i < kImages; ++i) {
         engine::Node* image = fx->m_objRoot->CreateChild("Ball");

@@ -4,6 +4,7 @@
 
 #include "engine/app/Time.h"
 #include "game/GameMoves.h"
+#include "game/SpriteManager.h"
 
 EffectBuffAddBall* EffectBuffAddBall::Create(engine::Node& parent) {
     engine::Node* node = parent.CreateChild("EffectBuffAddBall");
@@ -20,7 +21,7 @@ void EffectBuffAddBall::ShowDropEffect(const GameBuffData& buff, std::function<v
     m_posiX = buff.posiX;
     m_posiY = buff.posiY;
     m_phase = Phase::Dropping;
-    m_spriterRenderAddBall->path = "buff/buff_" + std::to_string(static_cast<int>(buff.type));
+    m_spriterRenderAddBall->path = SpriteManager::GetBuff(buff.type);
     engine::Node* node = GetNode();
     const float x = 0.65f * static_cast<float>(m_posiX);
     node->SetLocalPosition({x, 0.65f * static_cast<float>(m_posiY), 0});

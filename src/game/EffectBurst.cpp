@@ -55,6 +55,16 @@ void EffectBurst::AddPiece(engine::FilledShape::Kind shapeKind, Vec2 size, Vec2 
 
 void EffectBurst::Build(engine::Color color) {
     using SK = engine::FilledShape::Kind;
+    static constexpr const char* kArt[] = {
+        "effect/explosion_square", "effect/explosion_triangle", "effect/force_explosion",   "effect/boom",
+        "effect/boom_cross",       "effect/boom_line",          "effect/missile_explosion", "effect/missile_target"};
+    static constexpr float kArtSize[] = {1.0f, 1.0f, 1.2f, 1.9f, 1.9f, 1.0f, 1.3f, 0.6f};
+    const int k = static_cast<int>(m_kind);
+    m_art = GetNode()->AddBehaviour<engine::Sprite>();
+    m_art->path = kArt[k];
+    m_art->sizeWorld = m_kind == Kind::BoomLine ? engine::Vec2{7.2f, 0.65f} : engine::Vec2{kArtSize[k], kArtSize[k]};
+    if (m_kind == Kind::BlockSquare || m_kind == Kind::BlockTriangle) m_art->color = color;
+    m_art->sortingOrder = 44;
     switch (m_kind) {
         case Kind::BlockSquare:
         case Kind::BlockTriangle:
@@ -94,6 +104,7 @@ void EffectBurst::Update(float dtSec) {
         return;
     }
     const float fade = 1.0f - std::min(1.0f, m_age / kLifeSec);
+    if (m_art != nullptr) m_art->color.a = fade;
     for (Piece& p : m_pieces) {
         const engine::Vec3 pos = p.node->LocalPosition();
         p.node->SetLocalPosition({pos.x + p.velocity.x * dtSec, pos.y + p.velocity.y * dtSec, pos.z});

@@ -37,6 +37,7 @@ private:
                   float spin);
 
     Kind m_kind = Kind::Boom;
+    engine::Sprite* m_art = nullptr;
     float m_age = 0;
     std::vector<Piece> m_pieces;
 };

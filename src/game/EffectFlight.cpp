@@ -40,12 +40,19 @@ EffectFlight* EffectFlight::Create(engine::Node& parent, Kind kind) {
             gem->sizeWorld = {0.3f, 0.3f};
             gem->sortingOrder = 58;
             fx->m_objParticle = node->CreateChild("Particle");
-            Shape(*fx->m_objParticle, SK::Circle, {0.5f, 0.5f}, engine::Color::Hex(0x7ff0ff, 0.6f), 57);
+            auto* sparkle = fx->m_objParticle->AddBehaviour<engine::Sprite>();
+            sparkle->path = "effect/gem_particle";
+            sparkle->sizeWorld = {0.6f, 0.6f};
+            sparkle->sortingOrder = 57;
             break;
         }
-        case Kind::SplashPoint:
-            Shape(*fx->m_transBody, SK::Circle, {0.16f, 0.16f}, engine::Color::Hex(0xff8af0), 58);
+        case Kind::SplashPoint: {
+            auto* point = fx->m_transBody->AddBehaviour<engine::Sprite>();
+            point->path = "effect/splash_point";
+            point->sizeWorld = {0.2f, 0.2f};
+            point->sortingOrder = 58;
             break;
+        }
         case Kind::AddLaser:
             fx->m_objLaserVertical = fx->m_transBody->CreateChild("Vertical");
             Shape(*fx->m_objLaserVertical, SK::Rect, {0.1f, 0.6f}, engine::Color::Hex(0xfff6a8), 58);

@@ -28,8 +28,8 @@ engine::Node* MakeArm(engine::Node& group, const char* name, float angleDeg) {
     engine::Node* pivot = group.CreateChild(name);
     pivot->SetLocalEulerAngles({0, 0, angleDeg});
     engine::Node* beam = pivot->CreateChild("Beam");
-    auto* core = beam->AddBehaviour<engine::FilledShape>();
-    core->color = engine::Color::Hex(0xfff6a8, 0.95f);
+    auto* core = beam->AddBehaviour<engine::Sprite>();
+    core->path = "effect/laser_beam";
     core->sortingOrder = 50;
     auto* glow = beam->CreateChild("Glow")->AddBehaviour<engine::FilledShape>();
     glow->color = engine::Color::Hex(0xff5fd2, 0.45f);
@@ -93,8 +93,8 @@ void EffectLaser::ApplySize() {
         engine::Node* beam = pivot->Child(0);
         // A beam is drawn centred on its node: half its length out along the arm.
         beam->SetLocalPosition({0, length * 0.5f, 0});
-        beam->GetBehaviour<engine::FilledShape>()->sizeWorld = {m_laserWidth * 0.35f, length};
-        beam->Child(0)->GetBehaviour<engine::FilledShape>()->sizeWorld = {m_laserWidth, length};
+        beam->GetBehaviour<engine::Sprite>()->sizeWorld = {m_laserWidth, length};
+        beam->Child(0)->GetBehaviour<engine::FilledShape>()->sizeWorld = {m_laserWidth * 1.4f, length};
     };
     size(m_crossArms[0], m_size.top);
     size(m_crossArms[1], m_size.right);

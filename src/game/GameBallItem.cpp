@@ -44,7 +44,7 @@ GameBallItem* GameBallItem::Create(engine::Node& parent, engine::physics::Physic
     ball->m_spriteRendererBall->sortingOrder = 20;
     ball->m_objArriveEffect = node->CreateChild("ArriveEffect");
     auto* ring = ball->m_objArriveEffect->AddBehaviour<engine::Sprite>();
-    ring->path = "game/ball_arrive";
+    ring->path = "effect/arrive_light";
     ring->sizeWorld = {0.4f, 0.4f};
     ball->m_objArriveEffect->SetActive(false);
     // Hidden balls follow splash changes too, so the subscription lives with the ball.

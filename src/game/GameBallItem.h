@@ -53,7 +53,7 @@ public:
     engine::Sprite* m_spriteRendererBall = nullptr;
     engine::Sprite* m_spriteRendererBallEffect = nullptr;
     engine::Node* m_objArriveEffect = nullptr;
-    std::string m_spriteSkillBall = "game/ball_splash";
+    std::string m_spriteSkillBall = "ball/splash_ball";
     // The manager's move of this ball (gathering slide or recall), stopped when the ball is reused.
     engine::SequenceHandle m_moveHandle;
 

@@ -47,11 +47,11 @@ GameBallManager* GameBallManager::Create(engine::Node& parent, engine::physics::
     m->m_transRootBall->SetPosition(rootBall);
     m->m_transdummyStartBall = MakeMarker(*node, "StartBall", &m->m_spriteRendererStartBall);
     m->m_transdummyArriveBall = MakeMarker(*node, "ArriveBall", &m->m_spriteRendererArriveBall);
-    m->m_objArriveLight = MakeGlow(*m->m_transdummyArriveBall, "ArriveLight", "game/ball_arrive", 0.5f,
+    m->m_objArriveLight = MakeGlow(*m->m_transdummyArriveBall, "ArriveLight", "effect/arrive_light", 0.5f,
                                    engine::Color::Hex(0xfff3b0, 0.8f));
-    m->m_objEffectChangeOriginBall = MakeGlow(*m->m_transdummyStartBall, "ChangeOrigin", "game/ball_arrive", 0.6f,
+    m->m_objEffectChangeOriginBall = MakeGlow(*m->m_transdummyStartBall, "ChangeOrigin", "effect/change_origin", 0.6f,
                                               engine::Color::Hex(0x9fe8ff, 0.9f));
-    m->m_objSplashEffect = MakeGlow(*m->m_transdummyStartBall, "SplashEffect", "game/splash_ring", 0.8f,
+    m->m_objSplashEffect = MakeGlow(*m->m_transdummyStartBall, "SplashEffect", "effect/splash_on", 0.8f,
                                     engine::Color::Hex(0xffb0f0, 0.9f));
     engine::Node* count = node->CreateChild("BallCount");
     m->m_textBallCount = count->AddBehaviour<engine::WorldText>();

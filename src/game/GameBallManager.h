@@ -88,7 +88,7 @@ public:
     engine::Sprite* m_spriteRendererStartBall = nullptr;
     engine::Sprite* m_spriteRendererArriveBall = nullptr;
     BallDirectionLine* m_ballLine = nullptr;
-    std::string m_spriteSkillBall = "game/ball_splash";
+    std::string m_spriteSkillBall = "ball/splash_ball";
     engine::Node* m_objSplashEffect = nullptr;
     float m_speed = kBallSpeed;
 

@@ -39,7 +39,7 @@ engine::Node* MakeAlert(engine::Node& parent) {
         engine::Node* bar = node->CreateChild("Warning");
         bar->SetPosition({x * 3.2f, GameLayout::kBoardOrigin.y + 0.65f, 0});
         auto* s = bar->AddBehaviour<engine::Sprite>();
-        s->path = "game/warning";
+        s->path = "effect/end_alert";
         s->sizeWorld = {0.5f, 0.5f};
         s->sortingOrder = 75;
         alert->m_arraySpriteRenderAlert.push_back(s);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Drawables.h"
+#include "game/IngameData.h"
 
 using engine::Vec2;
 
@@ -18,7 +19,7 @@ void GuideLineDontMove::Awake() {
     if (m_objArrow == nullptr) {
         m_objArrow = node->CreateChild("Arrow");
         auto* s = m_objArrow->AddBehaviour<engine::Sprite>();
-        s->path = "game/guide_arrow";
+        s->path = "guide/arrow";
         s->sizeWorld = {0.3f, 0.3f};
         s->sortingOrder = kGuideOrder + 1;
     }
@@ -37,13 +38,14 @@ engine::Node* GuideLineDontMove::MakeDot(const char* path, float size) {
 engine::Node* GuideLineDontMove::TakeDot() {
     engine::Node* dot = nullptr;
     if (m_stackAim.empty()) {
-        dot = MakeDot("game/guide_dot", 0.09f);
+        dot = MakeDot("guide/dot", 0.09f);
     } else {
         dot = m_stackAim.back();
         m_stackAim.pop_back();
         dot->SetParent(m_transShow, false);
     }
     m_listAim.push_back(dot);
+    dot->GetBehaviour<engine::Sprite>()->path = Data::Ingame::enableGoldenAim ? "guide/dot_golden" : "guide/dot";
     dot->SetLocalEulerAngles({});
     dot->SetLocalScale({1, 1, 1});
     return dot;
@@ -52,7 +54,7 @@ engine::Node* GuideLineDontMove::TakeDot() {
 engine::Node* GuideLineDontMove::TakeMarker() {
     engine::Node* marker = nullptr;
     if (m_stackBigAim.empty()) {
-        marker = MakeDot("game/guide_bounce", 0.12f);
+        marker = MakeDot("guide/bounce_marker", 0.12f);
         marker->GetBehaviour<engine::Sprite>()->sortingOrder = kGuideOrder + 1;
     } else {
         marker = m_stackBigAim.back();
