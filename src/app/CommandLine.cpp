@@ -49,7 +49,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--level") {
             int n = 0;
             if (!value(v)) return fail("--level needs a level number");
-            if (!ParseNumber(v, n) || n < 1 || n > 1000) return fail("--level must be a number from 1 to 1000, not '" + v + "'");
+            if (!ParseNumber(v, n) || n < 1 || n > 1000)
+                return fail("--level must be a number from 1 to 1000, not '" + v + "'");
             o.level = n;
         } else if (a == "--seed") {
             std::uint64_t s = 0;
@@ -65,10 +66,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
         } else if (a == "--scene") {
             if (!value(o.scene)) return fail("--scene needs a scene name (lobby or game)");
-            if (o.scene != "lobby" && o.scene != "game") return fail("--scene must be lobby or game, not '" + o.scene + "'");
+            if (o.scene != "lobby" && o.scene != "game")
+                return fail("--scene must be lobby or game, not '" + o.scene + "'");
         } else if (a == "--size") {
             if (!value(v)) return fail("--size needs WxH");
-            if (!ParseSize(v, o.width, o.height)) return fail("--size must be WxH with sizes from 1 to 8192, not '" + v + "'");
+            if (!ParseSize(v, o.width, o.height))
+                return fail("--size must be WxH with sizes from 1 to 8192, not '" + v + "'");
         } else if (a == "--prefs-dir") {
             if (!value(o.prefsDir) || o.prefsDir.empty()) return fail("--prefs-dir needs a folder");
         } else if (a == "--res-dir") {

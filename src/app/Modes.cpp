@@ -5,6 +5,16 @@
 #include <cstdio>
 
 #include "app/ContentReport.h"
+#include "app/PreviewScenes.h"
+#include "engine/app/Engine.h"
+#include "engine/app/OffscreenFrame.h"
+#include "engine/app/WindowApp.h"
+#include "engine/input/Input.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "util/ScreenFitDragModifier.h"
+#include "util/ScreenFitFPSDisplay.h"
 
 namespace brickfall {
 
@@ -30,14 +40,66 @@ int RunHeadless(const CommandLine& options) {
     return 1;
 }
 
+namespace {
+
+constexpr int kDefaultShotWidth = 720;
+constexpr int kDefaultShotHeight = 1280;
+
+// Scenes and caches go before the renderer and the fonts they point into.
+void ShutDownEngine() {
+    engine::Engine::Get().Reset();
+    engine::SetTextRasterizer(nullptr);
+}
+
+void AddPersistentTools() {
+    engine::Node* tools = engine::SceneManager::Get().Persistent().CreateNode("EventSystem");
+    tools->AddBehaviour<EventSystemDragModifier>();
+#if defined(BRICKFALL_DEV_LOG)
+    engine::SceneManager::Get().Persistent().CreateNode("FPSDisplay")->AddBehaviour<FPSDisplay>();
+#endif
+}
+
+}  // namespace
+
 int RunScreenshot(const CommandLine& options) {
-    std::fprintf(stderr, "brickfall: screenshots are not built yet\n");
-    return 1;
+    engine::Resources::SetRoot(ResolveResourceDir(options));
+    RegisterPreviewScenes();
+    const std::string scene = options.scene.empty() ? "game" : options.scene;
+    if (!engine::SceneManager::Get().LoadSceneNow(scene)) {
+        std::fprintf(stderr, "brickfall: no scene named '%s'\n", scene.c_str());
+        ShutDownEngine();
+        return 1;
+    }
+    const int w = options.width > 0 ? options.width : kDefaultShotWidth;
+    const int h = options.height > 0 ? options.height : kDefaultShotHeight;
+    const bool ok = engine::OffscreenFrame::RenderToPng(options.screenshot, w, h);
+    ShutDownEngine();
+    if (!ok) {
+        std::fprintf(stderr, "brickfall: could not write %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int RunWindow(const CommandLine& options) {
-    std::fprintf(stderr, "brickfall: the window is not built yet\n");
-    return 1;
+    engine::Resources::SetRoot(ResolveResourceDir(options));
+    int code = 1;
+    {
+        engine::WindowApp app;
+        if (app.Open({})) {
+            RegisterPreviewScenes();
+            AddPersistentTools();
+            // The lowest back handler: nothing else took the key, so the player leaves.
+            engine::Input::Get().AddBackListener([&app] {
+                app.RequestQuit();
+                return true;
+            });
+            if (engine::SceneManager::Get().LoadSceneNow("game")) code = app.Run();
+        }
+        ShutDownEngine();
+    }
+    SDL_Quit();
+    return code;
 }
 
 }  // namespace brickfall

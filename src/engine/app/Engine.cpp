@@ -22,6 +22,11 @@ void Engine::RemoveFixedStepHook(int id) {
     std::erase_if(m_fixedHooks, [id](const Hook& h) { return h.id == id; });
 }
 
+void Engine::SetInputStage(std::function<void()> dispatch, std::function<void()> reset) {
+    m_inputDispatch = std::move(dispatch);
+    m_inputReset = std::move(reset);
+}
+
 void Engine::StepFrame(float realDtSec) {
     Time& t = Time::Get();
     const float realDt = std::clamp(realDtSec, 0.0f, Time::kMaxFrameSec);
@@ -33,6 +38,8 @@ void Engine::StepFrame(float realDtSec) {
 
     auto& scenes = SceneManager::Get();
     auto& sequences = SequenceRunner::Get();
+
+    if (m_inputDispatch) m_inputDispatch();
 
     m_accumulator += t.deltaTime;
     int steps = 0;
@@ -65,6 +72,7 @@ void Engine::Reset() {
     SceneManager::Get().Reset();
     SequenceRunner::Get().Clear();
     m_fixedHooks.clear();
+    if (m_inputReset) m_inputReset();
     m_accumulator = 0.0;
     m_lastFixedSteps = 0;
     Time::Reset();

@@ -18,6 +18,9 @@ public:
     int AddFixedStepHook(StepHook hook);
     void RemoveFixedStepHook(int id);
 
+    // Input routing runs first in every frame; `reset` runs with Reset. Kept across resets.
+    void SetInputStage(std::function<void()> dispatch, std::function<void()> reset);
+
     // One frame of `realDtSec` real seconds (cut to Time::kMaxFrameSec).
     void StepFrame(float realDtSec);
     // How many fixed steps the last frame ran.
@@ -32,6 +35,8 @@ private:
         StepHook fn;
     };
     std::vector<Hook> m_fixedHooks;
+    std::function<void()> m_inputDispatch;
+    std::function<void()> m_inputReset;
     int m_lastHookId = 0;
     double m_accumulator = 0.0;
     int m_lastFixedSteps = 0;

@@ -12,13 +12,13 @@ struct Time {
     // A frame longer than this is cut, so a stall (a breakpoint, a resume) is not replayed at once.
     static constexpr float kMaxFrameSec = 1.0f / 3.0f;
 
-    float deltaTime = 0.0f;          // scaled seconds of this frame
-    float unscaledDeltaTime = 0.0f;  // real seconds of this frame
+    float deltaTime = 0.0f;                        // scaled seconds of this frame
+    float unscaledDeltaTime = 0.0f;                // real seconds of this frame
     float fixedDeltaTime = kDefaultFixedDeltaSec;  // seconds of scaled time per fixed step
     float timeScale = 1.0f;
-    double time = 0.0;               // scaled seconds since start
-    double unscaledTime = 0.0;       // real seconds since start
-    double fixedTime = 0.0;          // scaled seconds simulated by fixed steps
+    double time = 0.0;          // scaled seconds since start
+    double unscaledTime = 0.0;  // real seconds since start
+    double fixedTime = 0.0;     // scaled seconds simulated by fixed steps
     std::int64_t frameCount = 0;
     std::int64_t fixedStepCount = 0;
     int maxCatchUpSteps = kDefaultMaxCatchUpSteps;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Vec.h"
+#include "engine/render/Rect.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -16,10 +17,12 @@ enum class TextAlign { Left, Center, Right };
 // An image from the sprite resources ("Sprites/<path>.png"), drawn centred on its node.
 class Sprite : public Behaviour {
 public:
-    std::string path;            // logical sprite path, e.g. "brick/square_1_0"
-    Vec2 sizeWorld{1, 1};        // drawn size in world units before the node's scale
+    std::string path;              // logical sprite path, e.g. "brick/square_1_0"
+    Vec2 sizeWorld{1, 1};          // drawn size in world units before the node's scale
     Color color = Color::White();  // tint and alpha
     int sortingOrder = 0;
+    // A sub-rectangle of an atlas in texture pixels (x, y from the top-left); empty = whole image.
+    Rect sourceRect;
     bool IsDrawable() const override { return true; }
 };
 
@@ -43,6 +46,7 @@ public:
     std::vector<Vec2> points;
     Color color = Color::White();
     int sortingOrder = 0;
+    float cornerRadiusWorld = 0.0f;  // Rect only: rounded corners
     bool IsDrawable() const override { return true; }
 };
 
@@ -55,6 +59,9 @@ public:
     Color color = Color::White();
     TextAlign align = TextAlign::Center;
     int sortingOrder = 0;
+    // Drawn from the glyph atlas instead of the text cache (counters that change every frame).
+    // Short texts of digits and signs take that path on their own.
+    bool changesOften = false;
     bool IsDrawable() const override { return true; }
 };
 

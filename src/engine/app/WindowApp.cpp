@@ -1,0 +1,202 @@
+#include "engine/app/WindowApp.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/app/AppEvents.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+WindowApp::~WindowApp() {
+    SDL_DelEventWatch(&WindowApp::EventWatch, this);
+    m_renderer.reset();
+    if (m_sdlRenderer != nullptr) SDL_DestroyRenderer(m_sdlRenderer);
+    if (m_window != nullptr) SDL_DestroyWindow(m_window);
+    if (m_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool WindowApp::Open(const WindowConfig& config) {
+    Input::ApplySdlHints();
+    Renderer::ApplyHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        BF_LOG_ERROR("WindowApp: SDL video did not start: %s", SDL_GetError());
+        return false;
+    }
+    m_sdlStarted = true;
+    // Keep the portrait shape but fit the desktop: a 1280-pixel-tall window rarely fits.
+    int w = config.logicalWidth;
+    int h = config.logicalHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h - 40) {
+        const float k = static_cast<float>(usable.h - 40) / static_cast<float>(h);
+        w = std::max(static_cast<int>(static_cast<float>(w) * k), 180);
+        h = std::max(static_cast<int>(static_cast<float>(h) * k), 320);
+    }
+    m_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    if (m_window == nullptr) {
+        BF_LOG_ERROR("WindowApp: no window: %s", SDL_GetError());
+        return false;
+    }
+    const Uint32 flags =
+        SDL_RENDERER_ACCELERATED | (config.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+    m_sdlRenderer = SDL_CreateRenderer(m_window, -1, flags);
+    if (m_sdlRenderer == nullptr) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (m_sdlRenderer == nullptr) {
+        BF_LOG_ERROR("WindowApp: no renderer: %s", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    m_vsync = SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    BF_LOG("WindowApp: renderer %s, vsync %s", info.name, m_vsync ? "on" : "off");
+    m_renderer = std::make_unique<Renderer>(m_sdlRenderer);
+    SDL_AddEventWatch(&WindowApp::EventWatch, this);
+    SyncScreen();
+    return true;
+}
+
+int WindowApp::EventWatch(void* self, SDL_Event* e) {
+    // The system may give no time after these: save from here, not from the next frame.
+    if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_TERMINATING) AppEvents::SaveNeeded().Invoke();
+    return 0;
+}
+
+void WindowApp::SyncScreen() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_sdlRenderer, &w, &h);
+    Screen::SetSize(w, h);
+    Camera::Main().SetViewport(w, h);
+    float ddpi = 0.0f;
+    const int display = std::max(SDL_GetWindowDisplayIndex(m_window), 0);
+    if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 1.0f) {
+        int ww = 0;
+        SDL_GetWindowSize(m_window, &ww, nullptr);
+        // Output pixels per window point scale the display's dots per inch.
+        Screen::SetDpi(ww > 0 ? ddpi * static_cast<float>(w) / static_cast<float>(ww) : ddpi);
+    }
+}
+
+float WindowApp::DisplayRefreshHz() const {
+    SDL_DisplayMode mode;
+    const int display = std::max(SDL_GetWindowDisplayIndex(m_window), 0);
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        return static_cast<float>(mode.refresh_rate);
+    }
+    return 60.0f;
+}
+
+void WindowApp::HandleWindowEvent(const SDL_Event& e) {
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            SyncScreen();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            AppEvents::FocusGained().Invoke();
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowApp::PollEvents() {
+    int w = Screen::Width();
+    int h = Screen::Height();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+#if defined(BRICKFALL_DEV_LOG)
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F12 && e.key.repeat == 0) {
+            m_grabNextFrame = true;
+            continue;
+        }
+#endif
+        switch (e.type) {
+            case SDL_QUIT:
+                AppEvents::SaveNeeded().Invoke();
+                m_quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(e);
+                w = Screen::Width();
+                h = Screen::Height();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                AppEvents::EnteredForeground().Invoke();
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+            case SDL_RENDER_TARGETS_RESET:
+                BF_LOG("WindowApp: render device reset, textures rebuilt");
+                m_renderer->OnDeviceReset();
+                break;
+            default:
+                Input::Get().HandleSdlEvent(e, w, h);
+                break;
+        }
+    }
+}
+
+bool WindowApp::Frame(float dtSec) {
+    PollEvents();
+    if (m_quit) return false;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Engine::Get().StepFrame(dtSec);  // routes the input first
+    m_renderer->RenderFrame();
+    m_workSec +=
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    ++m_frames;
+    if (m_grabNextFrame) SaveWindowPng();
+    SDL_RenderPresent(m_sdlRenderer);
+    return !m_quit;
+}
+
+void WindowApp::SaveWindowPng() {
+    m_grabNextFrame = false;
+    const int w = Screen::Width();
+    const int h = Screen::Height();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) return;
+    const std::string name = "brickfall-" + std::to_string(m_frames) + ".png";
+    if (SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+        IMG_SavePNG(s, name.c_str()) == 0) {
+        BF_LOG("WindowApp: saved %s", name.c_str());
+    } else {
+        BF_LOG_ERROR("%s: window picture not saved: %s", name.c_str(), SDL_GetError());
+    }
+    SDL_FreeSurface(s);
+}
+
+int WindowApp::Run() {
+    if (m_renderer == nullptr) return 1;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 first = SDL_GetPerformanceCounter();
+    Uint64 last = first;
+    float dt = 1.0f / 60.0f;
+    while (Frame(dt)) {
+        if (!m_vsync) {
+            // No vsync (software, some X servers): pace to the display rather than spin a core.
+            const double target = 1.0 / DisplayRefreshHz();
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
+            if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(static_cast<double>(now - last) / freq);
+        last = now;
+    }
+    const double wallSec = static_cast<double>(SDL_GetPerformanceCounter() - first) / freq;
+    if (m_frames > 0) {
+        BF_LOG("WindowApp: %lld frames, %.2f ms apart, %.2f ms of work each (simulation and drawing)",
+               static_cast<long long>(m_frames), wallSec * 1000.0 / static_cast<double>(m_frames),
+               m_workSec * 1000.0 / static_cast<double>(m_frames));
+    }
+    return 0;
+}
+
+}  // namespace engine

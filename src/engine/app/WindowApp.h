@@ -1,0 +1,61 @@
+#pragma once
+// The windowed frame driver: SDL events -> input -> Engine::StepFrame -> render -> present, at the
+// display's rate (vsync, else paced to its refresh rate). The window has a portrait logical size,
+// is resizable and draws in real pixels on high-density screens.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+struct WindowConfig {
+    std::string title = "Brickfall";
+    int logicalWidth = 720;
+    int logicalHeight = 1280;
+    bool vsync = true;
+};
+
+class WindowApp {
+public:
+    WindowApp() = default;
+    ~WindowApp();
+    WindowApp(const WindowApp&) = delete;
+    WindowApp& operator=(const WindowApp&) = delete;
+
+    // Initialises SDL video and opens the window; false (logged) when it cannot.
+    bool Open(const WindowConfig& config);
+    // Frames until a quit is asked for; returns the exit code.
+    int Run();
+    // One frame of `dtSec`; false once a quit was asked for.
+    bool Frame(float dtSec);
+    void RequestQuit() { m_quit = true; }
+    bool QuitRequested() const { return m_quit; }
+
+    Renderer* GetRenderer() const { return m_renderer.get(); }
+    SDL_Window* Window() const { return m_window; }
+
+private:
+    void PollEvents();
+    void HandleWindowEvent(const SDL_Event& e);
+    void SyncScreen();
+    float DisplayRefreshHz() const;
+    static int EventWatch(void* self, SDL_Event* e);
+    // Development builds: F12 writes what the window shows to brickfall-<frame>.png.
+    void SaveWindowPng();
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdlRenderer = nullptr;
+    std::unique_ptr<Renderer> m_renderer;
+    bool m_quit = false;
+    bool m_vsync = false;
+    bool m_sdlStarted = false;
+    long long m_frames = 0;
+    bool m_grabNextFrame = false;
+    double m_workSec = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// One texture holding the printable ASCII glyphs of a font at one pixel size, filled as they are
+// first needed (digits at once). Numbers that change every frame are drawn glyph by glyph from it.
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GlyphAtlas {
+public:
+    static constexpr int kSizePx = 512;
+
+    struct Glyph {
+        SDL_Rect source{0, 0, 0, 0};
+        bool ready = false;
+    };
+
+    GlyphAtlas(SDL_Renderer* renderer, std::string font, int pixelSize);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    // Whether every character of the text can come from an atlas (printable ASCII, one line).
+    static bool CanDraw(std::string_view text);
+    // Short texts of digits and signs: the counters and labels that change often.
+    static bool LooksNumeric(std::string_view text);
+
+    // Adds the text's glyphs; false when one of them does not fit or does not render.
+    bool Prepare(std::string_view text);
+    const Glyph& GlyphFor(char c) const { return m_glyphs[Index(c)]; }
+    int WidthOf(std::string_view text) const;
+    int LineHeight() const { return m_lineHeight; }
+    SDL_Texture* Texture() const { return m_texture; }
+
+private:
+    static std::size_t Index(char c) { return static_cast<std::size_t>(static_cast<unsigned char>(c) - 32) % 95; }
+    bool Add(char c);
+
+    SDL_Renderer* m_renderer;
+    std::string m_font;
+    int m_pixelSize;
+    SDL_Texture* m_texture = nullptr;
+    std::array<Glyph, 95> m_glyphs{};
+    int m_cursorX = 0;
+    int m_cursorY = 0;
+    int m_rowHeight = 0;
+    int m_lineHeight = 0;
+};
+
+}  // namespace engine

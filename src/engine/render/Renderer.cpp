@@ -1,0 +1,236 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/UiPainter.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxTextPx = 256;
+
+Uint8 Byte(float v) { return shape::ToByte(v); }
+
+float AlignedX(const SDL_FRect& box, float width, TextAlign align) {
+    switch (align) {
+        case TextAlign::Center:
+            return box.x + (box.w - width) * 0.5f;
+        case TextAlign::Right:
+            return box.x + box.w - width;
+        default:
+            return box.x;
+    }
+}
+
+float AlignedY(const SDL_FRect& box, float height, Renderer::VAlign valign) {
+    switch (valign) {
+        case Renderer::VAlign::Top:
+            return box.y;
+        case Renderer::VAlign::Bottom:
+            return box.y + box.h - height;
+        default:
+            return box.y + (box.h - height) * 0.5f;
+    }
+}
+
+}  // namespace
+
+void Renderer::ApplyHints() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
+
+Renderer::Renderer(SDL_Renderer* sdl) : m_sdl(sdl), m_textures(sdl), m_texts(sdl) {
+    ApplyHints();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() { m_atlases.clear(); }
+
+void Renderer::OnDeviceReset() {
+    m_textures.Clear();
+    m_texts.Clear();
+    m_atlases.clear();
+}
+
+void Renderer::RenderFrame() {
+    if (m_rasterizerGeneration != TextRasterizerGeneration()) {
+        m_rasterizerGeneration = TextRasterizerGeneration();
+        m_texts.Clear();
+        m_atlases.clear();
+    }
+    const std::int64_t rendersBefore = m_texts.RasterizeCount();
+    const Color bg = Camera::Main().background;
+    SDL_SetRenderDrawColor(m_sdl, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(m_sdl);
+    DrawList::Collect(m_world, m_canvases);
+    for (const auto& item : m_world) DrawWorld(item);
+    UiPainter painter(*this);
+    for (Canvas* c : m_canvases) painter.Paint(*c);
+    m_texts.EndFrame();
+    m_stats = {static_cast<int>(m_world.size()), static_cast<int>(m_canvases.size()),
+               static_cast<int>(m_texts.RasterizeCount() - rendersBefore)};
+}
+
+void Renderer::DrawWorld(const DrawItem& item) {
+    switch (item.kind) {
+        case DrawItem::Kind::Sprite:
+            DrawSprite(*static_cast<const Sprite*>(item.drawable));
+            break;
+        case DrawItem::Kind::Line:
+            DrawLine(*static_cast<const LineShape*>(item.drawable));
+            break;
+        case DrawItem::Kind::Filled:
+            DrawFilled(*static_cast<const FilledShape*>(item.drawable));
+            break;
+        case DrawItem::Kind::Text:
+            DrawWorldText(*static_cast<const WorldText*>(item.drawable));
+            break;
+    }
+}
+
+void Renderer::DrawTexture(const TextureInfo& tex, const Rect& sourcePx, const SDL_FRect& dst, double angleDeg,
+                           SDL_RendererFlip flip, Color color) {
+    if (color.a <= 0.0f) return;
+    SDL_SetTextureColorMod(tex.texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(tex.texture, Byte(color.a));
+    SDL_Rect src{0, 0, tex.width, tex.height};
+    if (sourcePx.width > 0.0f && sourcePx.height > 0.0f) {
+        src = {static_cast<int>(sourcePx.x), static_cast<int>(sourcePx.y), static_cast<int>(sourcePx.width),
+               static_cast<int>(sourcePx.height)};
+    }
+    if (angleDeg == 0.0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(m_sdl, tex.texture, &src, &dst);
+    } else {
+        SDL_RenderCopyExF(m_sdl, tex.texture, &src, &dst, angleDeg, nullptr, flip);
+    }
+}
+
+void Renderer::DrawGeometry(const Geometry& g) {
+    if (g.indices.empty()) return;
+    SDL_RenderGeometry(m_sdl, nullptr, g.vertices.data(), static_cast<int>(g.vertices.size()), g.indices.data(),
+                       static_cast<int>(g.indices.size()));
+}
+
+void Renderer::FillRect(const SDL_FRect& dst, Color color) {
+    if (color.a <= 0.0f) return;
+    SDL_SetRenderDrawColor(m_sdl, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_RenderFillRectF(m_sdl, &dst);
+}
+
+void Renderer::DrawSprite(const Sprite& s) {
+    const TextureInfo* tex = m_textures.Get(s.path);
+    if (tex == nullptr) return;
+    const Node& node = *s.GetNode();
+    const Camera& cam = Camera::Main();
+    const Vec3 scale = node.LossyScale();
+    const float ppu = cam.PixelsPerUnit();
+    const float w = std::abs(s.sizeWorld.x * scale.x) * ppu;
+    const float h = std::abs(s.sizeWorld.y * scale.y) * ppu;
+    const Vec2 c = cam.WorldToScreen(node.Position().XY());
+    int flip = SDL_FLIP_NONE;
+    if (s.sizeWorld.x * scale.x < 0.0f) flip |= SDL_FLIP_HORIZONTAL;
+    if (s.sizeWorld.y * scale.y < 0.0f) flip |= SDL_FLIP_VERTICAL;
+    // World angles turn counter-clockwise with y up; SDL turns clockwise with y down.
+    DrawTexture(*tex, s.sourceRect, {c.x - w * 0.5f, c.y - h * 0.5f, w, h}, -node.RotationZ(),
+                static_cast<SDL_RendererFlip>(flip), s.color);
+}
+
+void Renderer::DrawLine(const LineShape& l) {
+    if (l.points.size() < 2) return;
+    const Node& node = *l.GetNode();
+    const Camera& cam = Camera::Main();
+    std::vector<Vec2> px;
+    px.reserve(l.points.size());
+    for (Vec2 p : l.points) px.push_back(cam.WorldToScreen(l.worldSpace ? p : node.TransformPoint(p).XY()));
+    const float widthScale = l.worldSpace ? 1.0f : std::abs(node.LossyScale().x);
+    m_geometry.Clear();
+    shape::AppendPolyline(px, l.widthWorld * widthScale * cam.PixelsPerUnit(), l.color, m_geometry);
+    DrawGeometry(m_geometry);
+}
+
+void Renderer::DrawFilled(const FilledShape& f) {
+    const Node& node = *f.GetNode();
+    const Camera& cam = Camera::Main();
+    const float ppu = cam.PixelsPerUnit() * std::max(std::abs(node.LossyScale().x), std::abs(node.LossyScale().y));
+    // An upright plain rectangle has pixel edges already: the cheap fill is exact enough.
+    if (f.kind == FilledShape::Kind::Rect && f.cornerRadiusWorld <= 0.0f &&
+        std::fmod(node.RotationZ(), 360.0f) == 0.0f) {
+        const Vec3 s = node.LossyScale();
+        const Vec2 half{std::abs(f.sizeWorld.x * s.x) * 0.5f, std::abs(f.sizeWorld.y * s.y) * 0.5f};
+        const Vec2 c = node.Position().XY();
+        const Vec2 topLeft = cam.WorldToScreen({c.x - half.x, c.y + half.y});
+        const float k = cam.PixelsPerUnit();
+        FillRect({topLeft.x, topLeft.y, half.x * 2.0f * k, half.y * 2.0f * k}, f.color);
+        return;
+    }
+    std::vector<Vec2> local;
+    switch (f.kind) {
+        case FilledShape::Kind::Rect: {
+            const int segs = f.cornerRadiusWorld > 0.0f ? shape::SegmentsForRadiusPx(f.cornerRadiusWorld * ppu) / 4 : 0;
+            local = shape::RectOutline(f.sizeWorld, f.cornerRadiusWorld, std::max(segs, 2));
+            break;
+        }
+        case FilledShape::Kind::Circle: {
+            const float r = f.sizeWorld.x * 0.5f;
+            local = shape::CircleOutline(r, shape::SegmentsForRadiusPx(r * ppu));
+            break;
+        }
+        case FilledShape::Kind::Polygon:
+            local = f.points;
+            break;
+    }
+    for (Vec2& p : local) p = cam.WorldToScreen(node.TransformPoint(p).XY());
+    m_geometry.Clear();
+    shape::AppendConvex(local, f.color, m_geometry);
+    DrawGeometry(m_geometry);
+}
+
+void Renderer::DrawWorldText(const WorldText& t) {
+    const Node& node = *t.GetNode();
+    const Camera& cam = Camera::Main();
+    const int px = static_cast<int>(std::lround(t.heightWorld * std::abs(node.LossyScale().y) * cam.PixelsPerUnit()));
+    if (px < 4) return;  // too small to read: skip the raster work
+    const Vec2 c = cam.WorldToScreen(node.Position().XY());
+    const TextRequest request{t.text, t.font, std::min(px, kMaxTextPx), Color::White(), 0, t.align};
+    DrawText(request, t.color, {c.x, c.y, 0.0f, 0.0f}, VAlign::Middle, -node.RotationZ(), t.changesOften);
+}
+
+GlyphAtlas* Renderer::Atlas(const std::string& font, int pixelSize) {
+    auto& slot = m_atlases[{font, pixelSize}];
+    if (!slot) slot = std::make_unique<GlyphAtlas>(m_sdl, font, pixelSize);
+    return slot->Texture() != nullptr ? slot.get() : nullptr;
+}
+
+bool Renderer::DrawFromAtlas(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign) {
+    GlyphAtlas* atlas = Atlas(request.font, request.pixelSize);
+    if (atlas == nullptr || !atlas->Prepare(request.text)) return false;
+    SDL_Texture* tex = atlas->Texture();
+    SDL_SetTextureColorMod(tex, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(tex, Byte(color.a));
+    float x = AlignedX(box, static_cast<float>(atlas->WidthOf(request.text)), request.align);
+    const float y = AlignedY(box, static_cast<float>(atlas->LineHeight()), valign);
+    for (char ch : request.text) {
+        const SDL_Rect& src = atlas->GlyphFor(ch).source;
+        const SDL_FRect dst{x, y, static_cast<float>(src.w), static_cast<float>(src.h)};
+        SDL_RenderCopyF(m_sdl, tex, &src, &dst);
+        x += static_cast<float>(src.w);
+    }
+    return true;
+}
+
+void Renderer::DrawText(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign, double angleDeg,
+                        bool changesOften) {
+    if (request.text.empty() || color.a <= 0.0f || request.pixelSize <= 0) return;
+    const bool atlasPath = request.wrapWidthPx == 0 && angleDeg == 0.0 &&
+                           (changesOften ? GlyphAtlas::CanDraw(request.text) : GlyphAtlas::LooksNumeric(request.text));
+    if (atlasPath && DrawFromAtlas(request, color, box, valign)) return;
+    const TextureInfo* tex = m_texts.Get(request);
+    if (tex == nullptr) return;
+    const float w = static_cast<float>(tex->width);
+    const float h = static_cast<float>(tex->height);
+    const SDL_FRect dst{AlignedX(box, w, request.align), AlignedY(box, h, valign), w, h};
+    DrawTexture(*tex, {}, dst, angleDeg, SDL_FLIP_NONE, color);
+}
+
+}  // namespace engine

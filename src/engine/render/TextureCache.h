@@ -1,0 +1,38 @@
+#pragma once
+// Sprite textures by logical path ("brick/square_1_0" -> "Sprites/brick/square_1_0.png"), loaded
+// once through the resources and SDL_image. A missing sprite logs one line once and stays missing.
+
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+
+struct TextureInfo {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Null when the sprite does not exist or does not decode.
+    const TextureInfo* Get(const std::string& spritePath);
+    // Drops every texture (device reset); missing paths stay remembered.
+    void Clear();
+    std::size_t Size() const { return m_textures.size(); }
+
+private:
+    SDL_Renderer* m_renderer;
+    std::unordered_map<std::string, TextureInfo> m_textures;
+    std::unordered_set<std::string> m_missing;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Draws one canvas: lays it out, then paints its nodes in tree order (a parent under its
+// children), applying canvas-group alpha, pressed-button tint and scroll-view clipping.
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/ShapeGeometry.h"
+
+namespace engine {
+
+class Canvas;
+class Node;
+class Renderer;
+class UiImage;
+class UiText;
+
+class UiPainter {
+public:
+    explicit UiPainter(Renderer& renderer) : m_renderer(renderer) {}
+    void Paint(Canvas& canvas);
+
+private:
+    void PaintNode(const Node& node, float parentAlpha);
+    void PaintImage(const UiImage& image, const SDL_FRect& dst, float alpha, float tint);
+    void PaintPlain(const SDL_FRect& box, const Color& c, float radiusPx);
+    void PaintText(const UiText& text, const SDL_FRect& dst, float alpha, float scale);
+    void PushClip(const SDL_FRect& r);
+    void PopClip();
+
+    Renderer& m_renderer;
+    std::vector<SDL_Rect> m_clips;
+    Geometry m_geometry;
+};
+
+}  // namespace engine

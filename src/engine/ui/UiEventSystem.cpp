@@ -1,0 +1,150 @@
+#include "engine/ui/UiEventSystem.h"
+
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiPointerTarget.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+namespace {
+
+bool IsTouchTarget(const Node& node, Vec2 p) {
+    const auto* rect = node.GetBehaviour<UiRect>();
+    if (rect == nullptr || !rect->Computed().Contains(p)) return false;
+    for (const auto& b : node.Behaviours()) {
+        const auto* g = dynamic_cast<const UiGraphic*>(b.get());
+        if (g != nullptr && g->touchTarget && g->IsActiveAndEnabled()) return CanvasGroup::On(&node).blocksTouches;
+    }
+    return false;
+}
+
+// Last drawn first: children from the last, then the node itself.
+Node* HitNode(Node& node, Vec2 p) {
+    if (!node.ActiveInHierarchy()) return nullptr;
+    const auto* rect = node.GetBehaviour<UiRect>();
+    const bool clipped = rect != nullptr && rect->clipChildren && !rect->Computed().Contains(p);
+    if (!clipped) {
+        const auto& children = node.Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (Node* hit = HitNode(**it, p)) return hit;
+        }
+    }
+    return IsTouchTarget(node, p) ? &node : nullptr;
+}
+
+UiPointerTarget* FindUp(Node* from, bool wantDrag, const UiPointer& p, Node** owner) {
+    for (Node* n = from; n != nullptr; n = n->Parent()) {
+        for (const auto& b : n->Behaviours()) {
+            auto* t = dynamic_cast<UiPointerTarget*>(b.get());
+            if (t == nullptr || !t->IsActiveAndEnabled()) continue;
+            const bool takes = wantDrag ? (t->AcceptsDrag() && t->IsInteractable()) : t->OnPointerDown(p);
+            if (takes) {
+                *owner = n;
+                return t;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool IsWithin(const Node* node, const Node* ancestor) {
+    for (const Node* n = node; n != nullptr; n = n->Parent()) {
+        if (n == ancestor) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+UiEventSystem& UiEventSystem::Get() {
+    static UiEventSystem instance;
+    return instance;
+}
+
+Node* UiEventSystem::HitTest(Vec2 screenPx) const {
+    std::vector<Canvas*> canvases;
+    DrawList::CollectCanvases(canvases);
+    const Vec2 p = Canvas::ScreenToCanvas(screenPx);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        (*it)->Layout();
+        if (Node* hit = HitNode(*(*it)->GetNode(), p)) return hit;
+    }
+    return nullptr;
+}
+
+bool UiEventSystem::PointerDown(int id, Vec2 screenPx) {
+    m_presses.erase(id);
+    Node* hit = HitTest(screenPx);
+    if (hit == nullptr) return false;
+    Press press;
+    press.hit = hit;
+    press.startPx = screenPx;
+    press.pressCanvas = press.lastCanvas = Canvas::ScreenToCanvas(screenPx);
+    const UiPointer pointer{id, press.lastCanvas, screenPx, press.pressCanvas};
+    Node* owner = nullptr;
+    press.target = FindUp(hit, false, pointer, &owner);
+    press.targetNode = owner;
+    owner = nullptr;
+    press.dragTarget = FindUp(hit, true, pointer, &owner);
+    press.dragNode = owner;
+    if (press.dragTarget != nullptr) press.dragTarget->OnPressWithin(pointer);
+    m_presses[id] = press;
+    return true;
+}
+
+bool UiEventSystem::PointerMove(int id, Vec2 screenPx) {
+    auto it = m_presses.find(id);
+    if (it == m_presses.end()) return false;
+    Press& press = it->second;
+    const Vec2 canvas = Canvas::ScreenToCanvas(screenPx);
+    const UiPointer pointer{id, canvas, screenPx, press.pressCanvas};
+    if (!press.dragging && press.dragNode && Distance(screenPx, press.startPx) >= static_cast<float>(dragThresholdPx)) {
+        press.dragging = true;
+        if (press.target != nullptr && press.targetNode) press.target->OnPointerCancel();
+        press.target = nullptr;
+        press.dragTarget->OnBeginDrag(pointer);
+        // The drag starts where the finger is now: no jump by the threshold's distance.
+    } else if (press.dragging && press.dragNode) {
+        press.dragTarget->OnDrag(pointer, canvas - press.lastCanvas);
+    }
+    press.lastCanvas = canvas;
+    return true;
+}
+
+bool UiEventSystem::PointerUp(int id, Vec2 screenPx) {
+    auto it = m_presses.find(id);
+    if (it == m_presses.end()) return false;
+    const Press press = it->second;
+    m_presses.erase(it);
+    const Vec2 canvas = Canvas::ScreenToCanvas(screenPx);
+    const UiPointer pointer{id, canvas, screenPx, press.pressCanvas};
+    if (press.dragging) {
+        if (press.dragNode) press.dragTarget->OnEndDrag(pointer);
+        return true;
+    }
+    if (press.target != nullptr && press.targetNode) {
+        const Node* under = HitTest(screenPx);
+        press.target->OnPointerUp(pointer, under != nullptr && IsWithin(under, press.targetNode.Get()));
+    }
+    return true;
+}
+
+void UiEventSystem::CancelAll() {
+    for (auto& [id, press] : m_presses) {
+        if (press.target != nullptr && press.targetNode) press.target->OnPointerCancel();
+        if (press.dragging && press.dragNode)
+            press.dragTarget->OnEndDrag({id, press.lastCanvas, {}, press.pressCanvas});
+    }
+    m_presses.clear();
+}
+
+void UiEventSystem::Reset() {
+    m_presses.clear();
+    dragThresholdPx = 10;
+}
+
+}  // namespace engine

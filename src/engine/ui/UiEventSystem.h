@@ -1,0 +1,50 @@
+#pragma once
+// Routes pointers to the interface: the topmost touch target under the finger wins (canvases by
+// sort order, then tree order, last drawn first). A press goes to the first widget from that node
+// up that takes it; a drag past the threshold goes to the nearest scroll view and cancels the press.
+
+#include <map>
+
+#include "engine/core/Vec.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Canvas;
+class UiPointerTarget;
+
+class UiEventSystem {
+public:
+    static UiEventSystem& Get();
+
+    int dragThresholdPx = 10;
+
+    // Each returns true when the interface took the pointer (it must not reach the world).
+    bool PointerDown(int id, Vec2 screenPx);
+    bool PointerMove(int id, Vec2 screenPx);
+    bool PointerUp(int id, Vec2 screenPx);
+    void CancelAll();
+
+    // The topmost touch target under a point in screen pixels, or null (lays canvases out first).
+    Node* HitTest(Vec2 screenPx) const;
+    bool IsPointerOverUi(Vec2 screenPx) const { return HitTest(screenPx) != nullptr; }
+
+    void Reset();
+
+private:
+    struct Press {
+        NodeRef hit;
+        UiPointerTarget* target = nullptr;
+        NodeRef targetNode;
+        UiPointerTarget* dragTarget = nullptr;
+        NodeRef dragNode;
+        Vec2 startPx;
+        Vec2 lastCanvas;
+        Vec2 pressCanvas;
+        bool dragging = false;
+    };
+
+    std::map<int, Press> m_presses;
+};
+
+}  // namespace engine

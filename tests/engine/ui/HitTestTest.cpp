@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UiFixture.h"
+
+namespace {
+
+using engine::Rect;
+using engine::UiEventSystem;
+
+class HitTestTest : public UiFixture {
+protected:
+    engine::Node* HitAt(engine::Vec2 canvasPoint) {
+        return UiEventSystem::Get().HitTest(engine::Canvas::CanvasToScreen(canvasPoint));
+    }
+};
+
+TEST_F(HitTestTest, LaterSiblingsAndChildrenAreOnTop) {
+    engine::Node* back = Place(canvasNode, "back", {0, 0, 400, 400});
+    engine::Node* child = Place(back, "child", {50, 50, 100, 100});
+    engine::Node* front = Place(canvasNode, "front", {300, 300, 200, 200});
+    EXPECT_EQ(HitAt({100, 100}), child);
+    EXPECT_EQ(HitAt({200, 200}), back);
+    EXPECT_EQ(HitAt({350, 350}), front);  // overlaps back, drawn after it
+    EXPECT_EQ(HitAt({600, 600}), nullptr);
+    front->SetAsLastSibling();
+    back->SetAsLastSibling();  // now back is drawn last
+    EXPECT_EQ(HitAt({350, 350}), back);
+}
+
+TEST_F(HitTestTest, HigherCanvasWinsWhateverTheTreeOrder) {
+    engine::Node* mine = Place(canvasNode, "low", {0, 0, 300, 300});
+    engine::Node* popupRoot = TestScene().CreateNode("PopupCanvas");
+    popupRoot->AddBehaviour<engine::Canvas>()->sortOrder = 5;
+    engine::Node* popup = Place(popupRoot, "popup", {100, 100, 100, 100});
+    canvas->sortOrder = 1;
+    EXPECT_EQ(HitAt({150, 150}), popup);
+    canvas->sortOrder = 9;
+    EXPECT_EQ(HitAt({150, 150}), mine);
+}
+
+TEST_F(HitTestTest, NonTargetsInactiveNodesAndClippedChildrenAreSeeThrough) {
+    engine::Node* back = Place(canvasNode, "back", {0, 0, 400, 400});
+    engine::Node* label = Place(canvasNode, "label", {0, 0, 400, 400});
+    label->GetBehaviour<engine::UiImage>()->touchTarget = false;
+    engine::Node* hidden = Place(canvasNode, "hidden", {0, 0, 400, 400});
+    hidden->SetActive(false);
+    EXPECT_EQ(HitAt({10, 10}), back);
+
+    engine::Node* viewport = Place(canvasNode, "viewport", {500, 500, 100, 100});
+    viewport->GetBehaviour<engine::UiRect>()->clipChildren = true;
+    engine::Node* row = Place(viewport, "row", {0, 0, 100, 400});  // sticks out above the viewport
+    EXPECT_EQ(HitAt({550, 550}), row);
+    EXPECT_EQ(HitAt({550, 650}), nullptr);  // outside the viewport: not there
+}
+
+TEST_F(HitTestTest, AnchorsFollowTheParentAndTheNodeScale) {
+    engine::Node* panel = Place(canvasNode, "panel", {100, 100, 200, 200});
+    engine::Node* fill = panel->CreateChild("fill");
+    fill->AddBehaviour<engine::UiRect>()->SetAnchors({0.5f, 0.0f}, {1.0f, 1.0f});
+    fill->GetBehaviour<engine::UiRect>()->sizeDelta = {0, 0};
+    fill->AddBehaviour<engine::UiImage>();
+    EXPECT_EQ(HitAt({250, 150}), fill);
+    EXPECT_EQ(HitAt({150, 150}), panel);
+    panel->SetLocalScale({0.5f, 0.5f, 1});  // shrinks about its pivot, the lower-left corner
+    EXPECT_EQ(HitAt({250, 150}), nullptr);
+    EXPECT_EQ(HitAt({175, 150}), fill);
+}
+
+}  // namespace
