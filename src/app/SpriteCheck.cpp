@@ -1,0 +1,137 @@
+#include "app/SpriteCheck.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace brickfall {
+namespace {
+
+// Numbered families: the path is the prefix, the number (zero-padded to `width` digits), the suffix.
+struct NumberedFamily {
+    const char* prefix;
+    int first;
+    int last;
+    int width;
+};
+
+constexpr NumberedFamily kFamilies[] = {
+    {"block/SkillEffect", 1, 5, 2},  // splash highlight per brick kind + 1
+    {"buffbrick/buff_", 1, 14, 2},   // per BUFF_TYPE + 1
+    {"item/item_icon_", 1, 4, 2},    // per ITEM_TYPE + 1
+    {"balls/ball_", 0, 39, 1},       // per ball record index
+};
+
+// Brick event marks exist for the numbers the events use (bombs 1, missile 5, lightning 6, gems 8,
+// fix 9, laser 10); gifts show none.
+constexpr int kEventMarks[] = {1, 5, 6, 8, 9, 10};
+
+constexpr const char* kPalettes[] = {"Cool", "Pastel", "Passion"};
+constexpr int kBrickColours = 9;  // BRICK_COLOR_TYPE + 1
+constexpr int kBrickKinds = 5;    // square .. circle, + 1; open-and-close draws as a square
+
+constexpr const char* kSingles[] = {
+    "block/Unbreakable",
+    "block/OpenMark",
+    "block/CloseMark",
+    "eventbrick/arrow_horizontal",
+    "eventbrick/arrow_vertical",
+    "eventbrick/laser_glow",
+    "buffbrick/addball_ring",
+    "buffbrick/aim90_pointer",
+    "buffbrick/cannon360",
+    "buffbrick/tornado",
+    "buffbrick/tornado_burst",
+    "buffbrick/laser_mark",
+    "buffbrick/splash_energy",
+    "ball/start_ball",
+    "ball/splash_ball",
+    "guide/dot",
+    "guide/dot_golden",
+    "guide/arrow",
+    "guide/bounce_marker",
+    "effect/explosion_square",
+    "effect/explosion_triangle",
+    "effect/force_explosion",
+    "effect/boom",
+    "effect/boom_line",
+    "effect/boom_cross",
+    "effect/missile",
+    "effect/missile_target",
+    "effect/missile_explosion",
+    "effect/gem_particle",
+    "effect/splash_point",
+    "effect/laser_beam",
+    "effect/lightning_spark",
+    "effect/addball_particle",
+    "effect/end_alert",
+    "effect/change_origin",
+    "effect/arrive_light",
+    "effect/splash_on",
+    "Gemstones/Gemstone1",
+};
+
+std::string Numbered(const char* prefix, int n, int width) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%0*d", width, n);
+    return prefix + std::string(digits);
+}
+
+std::vector<std::string> BuildPaths() {
+    std::vector<std::string> paths;
+    for (const char* palette : kPalettes) {
+        for (int c = 1; c <= kBrickColours; ++c) {
+            for (int k = 1; k <= kBrickKinds; ++k) {
+                paths.push_back("block/" + std::string(palette) + "/brick_" + std::to_string(c) + "_" +
+                                std::to_string(k));
+            }
+        }
+    }
+    for (const auto& f : kFamilies) {
+        for (int n = f.first; n <= f.last; ++n) paths.push_back(Numbered(f.prefix, n, f.width));
+    }
+    for (int n : kEventMarks) paths.push_back(Numbered("eventbrick/event_", n, 2));
+    for (const char* single : kSingles) paths.emplace_back(single);
+    return paths;
+}
+
+bool HasPngSignature(const std::filesystem::path& file) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (f == nullptr) return false;
+    unsigned char head[8] = {};
+    const bool ok = std::fread(head, 1, sizeof head, f) == sizeof head && std::memcmp(head, kSignature, 8) == 0;
+    std::fclose(f);
+    return ok;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SpritePaths() {
+    static const std::vector<std::string> paths = BuildPaths();
+    return paths;
+}
+
+void CheckSprites(const std::string& resDir, ContentReport& report) {
+    const std::filesystem::path folder = std::filesystem::path(resDir) / "Sprites";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        report.Problem("sprites folder not found: " + folder.string());
+        report.Count("sprites", 0);
+        return;
+    }
+    long found = 0;
+    for (const std::string& path : SpritePaths()) {
+        const std::filesystem::path file = folder / (path + ".png");
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            report.Problem("sprite missing: Sprites/" + path + ".png");
+        } else if (!HasPngSignature(file)) {
+            report.Problem("sprite is not a PNG: Sprites/" + path + ".png");
+        } else {
+            ++found;
+        }
+    }
+    report.Count("sprites", found);
+}
+
+}  // namespace brickfall
