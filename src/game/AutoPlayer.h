@@ -26,7 +26,8 @@ struct AutoplayResult {
 class AutoPlayer {
 public:
     static constexpr int kCandidates = 72;
-    static constexpr float kRecallAfterSec = 25.0f;
+    // The recall hint shows 15 s into a shot (5 s to the speed-up, 10 s more); the player takes it.
+    static constexpr float kRecallAfterSec = 15.0f;
     // A state that does not move on for this long ends the game as LIMIT (nothing should wait so long).
     static constexpr float kStuckSec = 120.0f;
 

@@ -8,9 +8,9 @@ using namespace GameLayout;
 
 GameFrame GameFrame::Build(engine::Node& parent, engine::physics::PhysicsWorld& world) {
     GameFrame f;
-    // The side walls reach below the bottom line so no ball slips out at a corner.
-    f.left = GameWall::Create(parent, world, {kLeftWall, kEndLine - 0.5f}, {kLeftWall, kTopWall});
-    f.right = GameWall::Create(parent, world, {kRightWall, kEndLine - 0.5f}, {kRightWall, kTopWall});
+    // The bottom line reaches past the side walls, so no ball slips out at a lower corner.
+    f.left = GameWall::Create(parent, world, {kLeftWall, kEndLine}, {kLeftWall, kTopWall});
+    f.right = GameWall::Create(parent, world, {kRightWall, kEndLine}, {kRightWall, kTopWall});
     f.top = GameWall::Create(parent, world, {kLeftWall, kTopWall}, {kRightWall, kTopWall});
     f.bottom = parent.CreateChild("BottomLine");
     f.bottom->SetTag("end");

@@ -1,5 +1,6 @@
 #include "game/GameScene.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "game/EndAlertEffect.h"
 #include "game/GameBallManager.h"
@@ -11,6 +12,7 @@
 #include "game/GamePhysicsHost.h"
 #include "game/IngameData.h"
 #include "game/TouchManager.h"
+#include "util/ScreenFitCameraRate.h"
 
 // Launch speed and stream, chosen together with the fixed step of 1/120 s: at 15 units per
 // second a ball crosses the 8.45-unit board in about 0.6 s, so a shot reads as one quick stream;
@@ -86,6 +88,11 @@ void BuildGameScene(engine::Scene& scene, int level) {
     refs->bricks->SetScene(rootBlock, rootHide, refs->effects);
 
     refs->touch = root->CreateChild("TouchManager")->AddBehaviour<TouchManager>();
+    refs->touch->ListenToInput();
+    engine::Camera& cam = engine::Camera::Main();
+    cam.center = kCameraCentre;
+    cam.background = engine::Color::Hex(0x141a2e);
+    root->CreateChild("MainCamera")->AddBehaviour<CameraRate>();
 
     engine::Node* aimGuide = MakeText(*root, "AimGuide", {0, -1.0f, 0}, "Drag to aim, release to shoot", 0.28f,
                                       engine::Color::Hex(0xffffff, 0.85f));

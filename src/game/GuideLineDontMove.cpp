@@ -38,7 +38,7 @@ engine::Node* GuideLineDontMove::MakeDot(const char* path, float size) {
 engine::Node* GuideLineDontMove::TakeDot() {
     engine::Node* dot = nullptr;
     if (m_stackAim.empty()) {
-        dot = MakeDot("guide/dot", 0.09f);
+        dot = MakeDot("guide/dot", 0.15f);
     } else {
         dot = m_stackAim.back();
         m_stackAim.pop_back();
@@ -54,7 +54,7 @@ engine::Node* GuideLineDontMove::TakeDot() {
 engine::Node* GuideLineDontMove::TakeMarker() {
     engine::Node* marker = nullptr;
     if (m_stackBigAim.empty()) {
-        marker = MakeDot("guide/bounce_marker", 0.12f);
+        marker = MakeDot("guide/bounce_marker", 0.14f);
         marker->GetBehaviour<engine::Sprite>()->sortingOrder = kGuideOrder + 1;
     } else {
         marker = m_stackBigAim.back();

@@ -1,5 +1,29 @@
 #include "game/TouchManager.h"
 
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+
+TouchManager::~TouchManager() {
+    if (m_inputListener != 0) engine::Input::Get().RemoveListener(m_inputListener);
+}
+
+void TouchManager::ListenToInput() {
+    SetCamera(
+        [](engine::Vec2 s) {
+            return engine::Vec3{engine::Camera::Main().ScreenToWorld(s), 0};
+        },
+        [this] { return m_pointerPx; });
+    if (m_inputListener != 0) return;
+    m_inputListener = engine::Input::Get().AddPointerListener([this](const engine::PointerEvent& e) {
+        if (e.id != 0 || !IsActiveAndEnabled()) return false;
+        m_pointerPx = e.screenPx;
+        TouchPointerData data{e.screenPx};
+        if (e.phase == engine::PointerPhase::Down) OnPointDown(&data);
+        if (e.phase == engine::PointerPhase::Up) OnPointUp(&data);
+        return true;
+    });
+}
+
 void TouchManager::SetCamera(ScreenToWorld screenToWorld, PointerPosition pointer) {
     m_cam = std::move(screenToWorld);
     m_pointer = std::move(pointer);

@@ -22,6 +22,10 @@ public:
     using PointerPosition = std::function<engine::Vec2()>;
 
     void SetCamera(ScreenToWorld screenToWorld, PointerPosition pointer);
+    // Takes the world pointer of the engine's input (what the interface did not take) and the
+    // main camera; the game scene calls it.
+    void ListenToInput();
+    ~TouchManager() override;
 
     void SetEvent(PointAction actionDown, PointAction actionDrag, PointAction actionUp) override;
     void DisableTouching() override { m_isTouching = false; }
@@ -44,4 +48,6 @@ private:
     PointAction m_actionDown;
     PointAction m_actionDrag;
     PointAction m_actionUp;
+    int m_inputListener = 0;
+    engine::Vec2 m_pointerPx;
 };
