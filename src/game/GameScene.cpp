@@ -1,7 +1,9 @@
 #include "game/GameScene.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 #include "game/EndAlertEffect.h"
 #include "game/GameBallManager.h"
 #include "game/GameBrickManager.h"
@@ -62,9 +64,19 @@ GameSceneRoot* GameSceneRoot::Find(const engine::Scene& scene) {
 }
 
 void GameSceneRoot::Update(float dtSec) {
-    if (overlay == nullptr) return;
-    overlay->text = "Level " + std::to_string(Data::Ingame::level) + "   Score " + std::to_string(Data::Ingame::score) +
-                    "   " + GameStateName(Data::Ingame::m_state);
+    const GAME_STATE state = Data::Ingame::m_state;
+    const bool over = state == GAME_STATE::CLEAR || state == GAME_STATE::DIE;
+    if (overlay != nullptr) {
+        overlay->text = "Level " + std::to_string(Data::Ingame::level) + "   Score " +
+                        std::to_string(Data::Ingame::score) + "   " + GameStateName(state);
+        if (over) overlay->text += "  - tap to play again";
+    }
+    // Until the result popup exists, a tap after the end plays the level again (a fresh scene).
+    const bool down = engine::Input::Get().IsPointerDown(0);
+    if (over && down && !m_wasDown && engine::SceneManager::Get().Current() != nullptr) {
+        engine::SceneManager::Get().LoadScene(engine::SceneManager::Get().Current()->Name());
+    }
+    m_wasDown = down;
 }
 
 void BuildGameScene(engine::Scene& scene, int level) {

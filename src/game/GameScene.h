@@ -28,6 +28,9 @@ public:
     static GameSceneRoot* Find(const engine::Scene& scene);
     // A plain line with level, score and state until the head-up display exists.
     void Update(float dtSec) override;
+
+private:
+    bool m_wasDown = true;
 };
 
 // Builds the game of `level` into `scene`; the state machine starts at once (INIT).
