@@ -192,7 +192,8 @@ def make_levels():
     a.row(8, ALL, 11, t=4)
     a.buff(4, 10, 1)
     for i, x in enumerate(ALL):
-        a.brick(x, 12, 12, t=1 + i % 3, r=i % 4)
+        kind = 1 + i % 3
+        a.brick(x, 12, 12, t=kind, r=i % 4 if kind != 3 else 0)
     a.row(15, [2, 4, 6, 8], 16)
 
     a = lv(11, 20)  # bombs
@@ -258,12 +259,12 @@ def make_levels():
     a.row(14, [3, 4, 5, 6, 7], 18)
 
     a = lv(17, 22)  # bricks that open and close
-    a.row(5, EVEN, 14, t=5)
-    a.row(5, ODD, 14)
-    a.row(8, ALL, 15, t=5)
+    a.row(5, EVEN, 6, t=5)
+    a.row(5, ODD, 8)
+    a.row(8, ALL, 7, t=5)
     a.buff(5, 10, 11)
-    a.row(11, [1, 2, 3, 7, 8, 9], 16)
-    a.row(14, [4, 5, 6], 18, t=5)
+    a.row(11, [1, 2, 3, 7, 8, 9], 12)
+    a.row(14, [4, 5, 6], 10, t=5)
 
     a = lv(18, 22)  # the swinging deflector
     a.row(5, ALL, 15)

@@ -13,7 +13,8 @@ float ApplyEase(MotionEase ease, float t) {
             const float u = 1.0f - t;
             return 1.0f - u * u * u;
         }
-        default: return t;
+        default:
+            return t;
     }
 }
 

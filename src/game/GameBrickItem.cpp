@@ -23,8 +23,8 @@ float Signed(float v, float magnitude) { return v >= 0 ? v + magnitude : v - mag
 }  // namespace
 
 const std::vector<Vec2>& GameBrickItem::SplashCircleOutline() {
-    static const std::vector<Vec2> kOutline = {{0, 0.32f},      {0.277f, 0.16f},  {0.277f, -0.16f},
-                                               {0, -0.32f},     {-0.277f, -0.16f}, {-0.277f, 0.16f}};
+    static const std::vector<Vec2> kOutline = {{0, 0.32f},  {0.277f, 0.16f},   {0.277f, -0.16f},
+                                               {0, -0.32f}, {-0.277f, -0.16f}, {-0.277f, 0.16f}};
     return kOutline;
 }
 
@@ -97,7 +97,8 @@ void GameBrickItem::LayOut() {
     const Vec3 middle{(b.width - 1) * kLargeStep, (b.height - 1) * kLargeStep, 0};
     Vec3 label{middle.x, middle.y, -4};
     if (!square) {
-        const BrickHpPosiData* p = Data::Brick::GetBrickHpPosiData(static_cast<int>(b.type), static_cast<int>(b.rotation));
+        const BrickHpPosiData* p =
+            Data::Brick::GetBrickHpPosiData(static_cast<int>(b.type), static_cast<int>(b.rotation));
         label = p != nullptr ? p->position : Vec3{0, 0, -4};
     }
     m_labelNode->SetLocalPosition(label);
@@ -126,7 +127,8 @@ void GameBrickItem::BuildCollider() {
         m_splashOutline = SplashCircleOutline();
     } else {
         def.type = engine::physics::ShapeType::Polygon;
-        const BrickShapeData* shape = Data::Brick::GetBrickShapeData(static_cast<int>(b.type), static_cast<int>(b.rotation));
+        const BrickShapeData* shape =
+            Data::Brick::GetBrickShapeData(static_cast<int>(b.type), static_cast<int>(b.rotation));
         if (shape != nullptr) m_splashOutline = shape->arrayPoints;
         def.points = m_splashOutline;
         if (b.type == BRICK_SHAPE::square) {
@@ -158,8 +160,8 @@ void GameBrickItem::BuildCollider() {
 void GameBrickItem::SyncCollider() {
     if (m_brickData == nullptr) return;
     const bool square = m_brickData->type == BRICK_SHAPE::square;
-    const Vec2 offset = square ? Vec2{(m_brickData->width - 1) * kLargeStep, (m_brickData->height - 1) * kLargeStep}
-                               : Vec2{};
+    const Vec2 offset =
+        square ? Vec2{(m_brickData->width - 1) * kLargeStep, (m_brickData->height - 1) * kLargeStep} : Vec2{};
     m_colliderDef.position = GetNode()->Position().XY() + offset;
     if (OwnsLiveCollider()) {
         m_colliderOwner->SetTransform(m_collider, m_colliderDef.position, 0);
@@ -243,7 +245,9 @@ void GameBrickItem::OnBallContact(const engine::physics::Contact&) { Hit(); }
 void GameBrickItem::Hit() {
     if (m_brickData == nullptr) return;
     IngameMeta::Get().playEffect(Data::Ingame::enableSplash ? "BrickImpact_UseSkill" : "BrickImpact");
-    if (m_actionCollisionBlock) m_actionCollisionBlock(m_brickData);
+    // A copy: a break inside the call re-binds this pooled object and replaces the member.
+    HitAction action = m_actionCollisionBlock;
+    if (action) action(m_brickData);
 }
 
 void GameBrickItem::Update(float dtSec) {

@@ -36,6 +36,11 @@ void GameBrickManager::SetBlockData(int row) {
         if (Ingame::Tile(x, row) != nullptr || feed.current >= static_cast<int>(feed.arrayTiles.size())) continue;
         GameTileData* tile = feed.arrayTiles[static_cast<std::size_t>(feed.current)];
         ++feed.current;
+        // A further cell of a brick that broke before this cell came in would stand in the top
+        // row for ever, blocking its column's feed: it enters as an empty cell instead.
+        if (GameBigBrickData* cell = tile != nullptr ? tile->AsBigBrick() : nullptr) {
+            if (!CellHolds(cell->originBrickData)) tile = nullptr;
+        }
         Ingame::SetTile(x, row, tile);
         if (tile != nullptr) {
             tile->posiX = x;
@@ -169,12 +174,11 @@ engine::Sequence GameBrickManager::ColumnSequence(int x) {
         }
         ++m_brickAppearEffectCount;
         const engine::Vec3 to = CellPosition(x, row);
-        m_motion.Move(node, to + engine::Vec3{0, kFlyInHeight, 0}, to, kFlyInSec, MotionEase::Linear,
-                      [this, tile] {
-                          if (GameBrickData* b = tile->AsBrick(); b != nullptr && b->brickItem) b->brickItem->SyncCollider();
-                          if (GameBuffData* f = tile->AsBuff(); f != nullptr && f->buffItem) f->buffItem->SyncCollider();
-                          BrickAppearEnd();
-                      });
+        m_motion.Move(node, to + engine::Vec3{0, kFlyInHeight, 0}, to, kFlyInSec, MotionEase::Linear, [this, tile] {
+            if (GameBrickData* b = tile->AsBrick(); b != nullptr && b->brickItem) b->brickItem->SyncCollider();
+            if (GameBuffData* f = tile->AsBuff(); f != nullptr && f->buffItem) f->buffItem->SyncCollider();
+            BrickAppearEnd();
+        });
         auto rowGap = engine::WaitSeconds(0.05f);
         co_await rowGap;
     }
@@ -210,6 +214,8 @@ void GameBrickManager::ShotBall() {
     Ingame::m_listAddtiveLaserBuff.clear();
     // Items used before the shot changed points; an undo of this shot must keep them.
     for (GameBrickData* b : Ingame::m_listMissionBrick) b->prevHp = b->hp;
+    m_snapshot.Take();
+    m_advancedSinceShot = false;
 }
 
 // ---- hits and breaks

@@ -13,6 +13,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/sequence/Sequence.h"
 #include "game/BoardMotion.h"
+#include "game/BoardSnapshot.h"
 #include "game/GameTileData.h"
 #include "game/GameTypes.h"
 
@@ -58,7 +59,10 @@ public:
     bool IsClear() const;
     bool IsDie() const;
     bool IsAlertDie() const;
+    // Undoes the current shot; after the row advance (and before anything else changed the
+    // board) it puts back the board the last shot started from, advance included.
     void RestoreStage();
+    bool CanRestoreAdvance() const { return m_snapshot.IsValid() && m_advancedSinceShot; }
     void SetReady() {}
     void SetDie() {}
     void SetClear() {}
@@ -115,6 +119,7 @@ private:
     void MoveTile(GameTileData* tile, int x, int y);
     bool MoveBrickDown(GameBrickData* brick);
     void BrickAppearEnd();
+    void CommitOutsideShot();
     void SetTouched(GameBuffData* buff);
     const std::vector<GameBrickData*>& LightningTargets(GameBrickData* brick);
     engine::Sequence FirstBrickSequence();
@@ -134,4 +139,7 @@ private:
     bool m_isLightningRunning = false;
     BoardMotion m_motion;
     engine::SequenceHandle m_advance;
+    BoardSnapshot m_snapshot;
+    bool m_advancedSinceShot = false;
+    void RestoreAdvance();
 };

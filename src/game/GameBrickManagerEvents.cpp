@@ -42,7 +42,8 @@ void GameBrickManager::ApplyBuff(BUFF_TYPE type, int x, int y) {
                 }
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -91,9 +92,14 @@ void GameBrickManager::CheckBrickEvent(GameBrickData* brick, bool isEnableSFX) {
             row();
             column();
             break;
-        case BRICK_EVENT_TYPE::missile: ShotMissile(x, y); break;
-        case BRICK_EVENT_TYPE::laser: CreateRandomLaser(x, y); break;
-        default: break;
+        case BRICK_EVENT_TYPE::missile:
+            ShotMissile(x, y);
+            break;
+        case BRICK_EVENT_TYPE::laser:
+            CreateRandomLaser(x, y);
+            break;
+        default:
+            break;
     }
 }
 
@@ -147,8 +153,8 @@ void GameBrickManager::CheckAndCreateLaserBuff(BUFF_TYPE type, int startX, int s
     }
     const std::vector<Cell>& candidates = useful.empty() ? empty : useful;
     if (candidates.empty()) return;
-    const auto [tx, ty] = candidates[static_cast<std::size_t>(
-        engine::Random::Game().Range(0, static_cast<int>(candidates.size())))];
+    const auto [tx, ty] =
+        candidates[static_cast<std::size_t>(engine::Random::Game().Range(0, static_cast<int>(candidates.size())))];
     auto owned = std::make_unique<GameBuffData>();
     GameBuffData* buff = owned.get();
     Ingame::m_tileStore.push_back(std::move(owned));
@@ -193,6 +199,8 @@ void GameBrickManager::Lightning(GameBrickData* brick) {
 
 void GameBrickManager::ApplyItem(ITEM_TYPE type) {
     auto& meta = IngameMeta::Get();
+    // An item changes the board after the shot: an undo must not take its effect away.
+    if (type == ITEM_TYPE::REDUCE_HP || type == ITEM_TYPE::REMOVE_LASTLINE) m_snapshot.Invalidate();
     if (type == ITEM_TYPE::REMOVE_LASTLINE) {
         meta.playEffect("BuffTouch");
         RemoveLastLine(false);
@@ -218,9 +226,19 @@ void GameBrickManager::ApplyItem(ITEM_TYPE type) {
             }
         }
     }
+    CommitOutsideShot();
+}
+
+void GameBrickManager::CommitOutsideShot() {
+    // Outside a shot (items in READY, the rows a continue removes) the change is paid for and
+    // kept: an undo of the coming shot must not bring those bricks or points back.
+    if (Ingame::m_state == GAME_STATE::SHOT) return;
+    Ingame::m_listPrevRemoveTiles.clear();
+    for (GameBrickData* b : Ingame::m_listMissionBrick) b->prevHp = b->hp;
 }
 
 bool GameBrickManager::RemoveLastLine(bool isEnableSFX) {
+    m_snapshot.Invalidate();
     for (int y = 0; y < ConstData::mapY; ++y) {
         bool any = false;
         for (int x = 0; x < ConstData::mapX; ++x) {
@@ -232,6 +250,7 @@ bool GameBrickManager::RemoveLastLine(bool isEnableSFX) {
         }
         if (any) {
             if (m_effectManager != nullptr) m_effectManager->ShowLaserEffect(5, y, BUFF_TYPE::LASER_LEFTRIGHT);
+            CommitOutsideShot();
             return true;
         }
     }

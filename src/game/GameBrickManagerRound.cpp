@@ -13,6 +13,7 @@ engine::SequenceHandle GameBrickManager::SetNextRound() {
     Ingame::m_listAddtiveLaserBuff.clear();
     for (GameBrickData* b : Ingame::m_listMissionBrick) b->prevHp = b->hp;
     m_listLightningTarget.reset();
+    m_advancedSinceShot = true;
     m_advance = StartSequence(AdvanceSequence());
     return m_advance;
 }
@@ -61,7 +62,10 @@ bool GameBrickManager::MoveBrickDown(GameBrickData* brick) {
     for (int dx = 0; dx < brick->width; ++dx) {
         for (int dy = 0; dy < brick->height && y + dy < ConstData::mapY; ++dy) {
             GameTileData* cell = Ingame::Tile(x + dx, y + dy);
-            if (cell == nullptr) continue;
+            if (cell == nullptr ||
+                (cell != brick && (cell->AsBigBrick() == nullptr || cell->AsBigBrick()->originBrickData != brick))) {
+                continue;  // that part of the footprint has not come onto the board yet
+            }
             Ingame::SetTile(x + dx, y + dy, nullptr);
             MoveTile(cell, x + dx, y + dy - 1);
         }
@@ -134,7 +138,37 @@ void GameBrickManager::RemoveRowZeroBuffs() {
     }
 }
 
+void GameBrickManager::RestoreAdvance() {
+    m_advance.Stop();
+    m_motion.Clear();
+    // Objects of occupants the shot's start did not have (the new top row, laser buffs) go back.
+    for (int x = 0; x < ConstData::mapX; ++x) {
+        for (int y = 0; y < ConstData::mapY; ++y) {
+            GameTileData* tile = Ingame::Tile(x, y);
+            if (tile == nullptr || m_snapshot.Holds(tile)) continue;
+            if (GameBrickData* brick = tile->AsBrick()) {
+                ReturnBrickItem(brick->brickItem);
+                brick->brickItem = nullptr;
+            } else if (GameBuffData* buff = tile->AsBuff()) {
+                ReturnBuffItem(buff->buffItem);
+                buff->buffItem = nullptr;
+            }
+        }
+    }
+    m_snapshot.Restore();
+    m_snapshot.Invalidate();
+    m_advancedSinceShot = false;
+    Ingame::m_listPrevRemoveTiles.clear();
+    Ingame::m_listAddtiveLaserBuff.clear();
+    m_listLightningTarget.reset();
+    SetFirst();
+}
+
 void GameBrickManager::RestoreStage() {
+    if (CanRestoreAdvance()) {
+        RestoreAdvance();
+        return;
+    }
     for (GameTileData* tile : Ingame::m_listPrevRemoveTiles) {
         Ingame::SetTile(tile->posiX, tile->posiY, tile);
         if (GameBuffData* buff = tile->AsBuff()) Ingame::addBallWithBuff -= AddBallCountOf(buff->type);

@@ -60,9 +60,7 @@ void GameBuffItem::SetData(GameBuffData* buff, TouchAction onCollision) {
     const float a = t == BUFF_TYPE::LASER_X ? 45.0f : 0.0f;
     m_objLaserVertical->SetLocalEulerAngles({0, 0, a});
     m_objLaserHorizontal->SetLocalEulerAngles({0, 0, a + 90.0f});
-    GetNode()->SetTag(t == BUFF_TYPE::RANDOM_90    ? "RANDOM_90"
-                      : t == BUFF_TYPE::RANDOM_360 ? "RANDOM_360"
-                                                   : "Untagged");
+    GetNode()->SetTag(t == BUFF_TYPE::RANDOM_90 ? "RANDOM_90" : t == BUFF_TYPE::RANDOM_360 ? "RANDOM_360" : "Untagged");
     BuildCollider();
 }
 
@@ -106,7 +104,9 @@ void GameBuffItem::Touch() {
     GameBuffData* buff = m_buffData;
     const int x = buff->posiX, y = buff->posiY;
     const BUFF_TYPE type = buff->type;
-    if (m_actionCollisionBuff) m_actionCollisionBuff(buff);
+    // A copy: a pick-up inside the call returns this object to the pool and re-binds it.
+    TouchAction action = m_actionCollisionBuff;
+    if (action) action(buff);
     if (IsLineLaserBuff(type) && m_effects != nullptr) m_effects->ShowBuffLaserFlash(x, y, type);
     if (type == BUFF_TYPE::LASER_CIRCLE && m_buffData == buff) StartBurst();
 }

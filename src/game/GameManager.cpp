@@ -56,27 +56,24 @@ void GameManager::ChangeGameState() { RunState(Ingame::m_state); }
 void GameManager::RunState(GAME_STATE state) {
     auto& meta = IngameMeta::Get();
     switch (state) {
-        case GAME_STATE::INIT: StateInit(); break;
-        case GAME_STATE::FISRT_EFFECT: StartSequence(FirstEffect()); break;
+        case GAME_STATE::INIT:
+            StateInit();
+            break;
+        case GAME_STATE::FISRT_EFFECT:
+            StartSequence(FirstEffect());
+            break;
         case GAME_STATE::FIRST:
-            Controller::Ingame::SetScore(100);
-            Controller::Ingame::SetScore(0);
-            if (Ingame::level <= 1) ShowObject(m_objAimGuide, true);
-            if (Ingame::freeItemInfo) {
-                if (m_touchManager != nullptr) m_touchManager->DisableTouching();
-                meta.openPopup("ItemTutorial", static_cast<int>(Ingame::freeItemInfo->type));
-            }
+            StateFirst();
             break;
         case GAME_STATE::SHOT:
-            StopTimers();
-            m_coroutineSpeedUp = StartSequence(SpeedUpTimer());
-            ShowObject(m_objAlertDie, false);
-            m_ballManager->SetActiveDirectionLine(false);
-            m_brickManager->ShotBall();
-            meta.closePopup("FocusTutorial");
+            StateShot();
             break;
-        case GAME_STATE::NEXT_ROUND: StartSequence(NextRoundSequence()); break;
-        case GAME_STATE::CHECK: StateCheck(); break;
+        case GAME_STATE::NEXT_ROUND:
+            StartSequence(NextRoundSequence());
+            break;
+        case GAME_STATE::CHECK:
+            StateCheck();
+            break;
         case GAME_STATE::READY:
             Ingame::brickCombo = 0;
             StopTimers();
@@ -84,12 +81,16 @@ void GameManager::RunState(GAME_STATE state) {
             m_ballManager->SetReady();
             m_brickManager->SetReady();
             break;
-        case GAME_STATE::USE_ITEM: StartSequence(UseItemSequence()); break;
+        case GAME_STATE::USE_ITEM:
+            StartSequence(UseItemSequence());
+            break;
         case GAME_STATE::RETRY:
             meta.playIngameBgm();
             StartSequence(Retry());
             break;
-        case GAME_STATE::DIE: StateDie(); break;
+        case GAME_STATE::DIE:
+            StateDie();
+            break;
         case GAME_STATE::CLEAR:
             meta.clearLevel();
             StartSequence(Clear());
@@ -99,8 +100,28 @@ void GameManager::RunState(GAME_STATE state) {
             meta.closePopup("FocusTutorial");
             meta.closePopup("Exclamation");
             break;
-        default: break;
+        default:
+            break;
     }
+}
+
+void GameManager::StateFirst() {
+    Controller::Ingame::SetScore(100);
+    Controller::Ingame::SetScore(0);
+    if (Ingame::level <= 1) ShowObject(m_objAimGuide, true);
+    if (Ingame::freeItemInfo) {
+        if (m_touchManager != nullptr) m_touchManager->DisableTouching();
+        IngameMeta::Get().openPopup("ItemTutorial", static_cast<int>(Ingame::freeItemInfo->type));
+    }
+}
+
+void GameManager::StateShot() {
+    StopTimers();
+    m_coroutineSpeedUp = StartSequence(SpeedUpTimer());
+    ShowObject(m_objAlertDie, false);
+    m_ballManager->SetActiveDirectionLine(false);
+    m_brickManager->ShotBall();
+    IngameMeta::Get().closePopup("FocusTutorial");
 }
 
 void GameManager::StateInit() {
@@ -156,86 +177,6 @@ void GameManager::StopTimers() {
     ShowObject(m_objRetrieveBallGuide, false);
 }
 
-Sequence GameManager::SpeedUpTimer() {
-    auto wait = engine::WaitSeconds(kSpeedUpSec);
-    co_await wait;
-    ShowObject(m_objSpeedUp, true);
-    m_ballManager->SpeedUp();
-    m_coroutineRetrieveGuide = StartSequence(RetrieveHintTimer());
-}
-
-Sequence GameManager::RetrieveHintTimer() {
-    auto wait = engine::WaitSeconds(kRetrieveHintSec);
-    co_await wait;
-    ShowObject(m_objRetrieveBallGuide, true);
-}
-
-Sequence GameManager::FirstEffect() {
-    m_ballManager->SetFirst();
-    engine::SequenceHandle flyIn = m_brickManager->SetFirstBrick();
-    auto waitFlyIn = engine::WaitFor(flyIn);
-    co_await waitFlyIn;
-    auto pause = engine::WaitSeconds(0.5f);
-    co_await pause;
-    Controller::Ingame::ChangeState(GAME_STATE::FIRST);
-}
-
-Sequence GameManager::WaitEffect() {
-    std::function<bool()> effectsPlaying = [this] { return m_effectManager != nullptr && m_effectManager->IsAnyEffect(); };
-    auto waitEffects = engine::WaitWhile(effectsPlaying);
-    co_await waitEffects;
-    std::function<bool()> collected = [this] { return m_ballManager->IsCollectComplete(); };
-    auto waitBalls = engine::WaitUntil(collected);
-    co_await waitBalls;
-    CheckGift();
-    std::function<bool()> gifts = [] { return Ingame::giftCount > 0; };
-    auto waitGifts = engine::WaitWhile(gifts);
-    co_await waitGifts;
-}
-
-Sequence GameManager::NextRoundSequence() {
-    StopTimers();
-    engine::SequenceHandle effects = StartSequence(WaitEffect());
-    auto waitEffects = engine::WaitFor(effects);
-    co_await waitEffects;
-    if (Ingame::brickCombo > 20) IngameMeta::Get().openPopup("Exclamation", Ingame::brickCombo);
-    Ingame::roundGem = 0;
-    m_brickManager->SetNextRound();
-    m_ballManager->SetNextRound();
-}
-
-Sequence GameManager::UseItemSequence() {
-    engine::SequenceHandle effects = StartSequence(WaitEffect());
-    auto waitEffects = engine::WaitFor(effects);
-    co_await waitEffects;
-    Controller::Ingame::ChangeState(GAME_STATE::READY);
-}
-
-Sequence GameManager::Retry() {
-    auto first = engine::WaitSeconds(0.15f);
-    co_await first;
-    for (int i = 0; i < 3; ++i) {
-        if (m_brickManager->RemoveLastLine(false)) {
-            IngameMeta::Get().playEffect("BuffTouch");
-            auto gap = engine::WaitSeconds(0.2f);
-            co_await gap;
-        }
-    }
-    if (Ingame::m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::READY);
-}
-
-Sequence GameManager::Clear() {
-    StopTimers();
-    m_ballManager->RetrieveBall();
-    IngameMeta::Get().setBgmVolume(0.5f);
-    auto pause = engine::WaitSeconds(0.5f);
-    co_await pause;
-    engine::SequenceHandle effects = StartSequence(WaitEffect());
-    auto waitEffects = engine::WaitFor(effects);
-    co_await waitEffects;
-    CheckOpenBall();
-}
-
 // ---- aiming
 
 void GameManager::OnPointDown(engine::Vec3 position) {
@@ -286,11 +227,18 @@ void GameManager::ShowBreakEffects(GameBrickData* brick, bool isForce) {
         m_effectManager->ShowBlockExplosion(*brick);
     }
     switch (brick->eventType) {
-        case BRICK_EVENT_TYPE::bomb: m_effectManager->ShowBoomExplosion(*brick); break;
+        case BRICK_EVENT_TYPE::bomb:
+            m_effectManager->ShowBoomExplosion(*brick);
+            break;
         case BRICK_EVENT_TYPE::bomb_left_right:
-        case BRICK_EVENT_TYPE::bomb_up_down: m_effectManager->ShowBoomLineExplosion(*brick); break;
-        case BRICK_EVENT_TYPE::bomb_4direction: m_effectManager->ShowBoomCrossExplosion(*brick); break;
-        default: break;
+        case BRICK_EVENT_TYPE::bomb_up_down:
+            m_effectManager->ShowBoomLineExplosion(*brick);
+            break;
+        case BRICK_EVENT_TYPE::bomb_4direction:
+            m_effectManager->ShowBoomCrossExplosion(*brick);
+            break;
+        default:
+            break;
     }
 }
 
@@ -382,6 +330,9 @@ void GameManager::ApplyItem(ITEM_TYPE type, bool isFreeItem) {
 }
 
 void GameManager::RestoreStage() {
+    // After the advance the shot's gems were already moved out of roundGem.
+    if (m_brickManager->CanRestoreAdvance()) Ingame::roundGem += m_lastShotGem;
+    m_lastShotGem = 0;
     m_brickManager->RestoreStage();
     m_ballManager->RestoreStage();
     if (m_effectManager != nullptr) m_effectManager->RestoreStage();

@@ -55,6 +55,8 @@ public:
 private:
     void RunState(GAME_STATE state);
     void StateInit();
+    void StateFirst();
+    void StateShot();
     void StateCheck();
     void StateDie();
     void StopTimers();
@@ -83,4 +85,5 @@ private:
     engine::Subscription m_stateSub;
     bool m_isUpRandom90 = false;
     double m_lastPlayLaserSound = -1e9;
+    int m_lastShotGem = 0;  // gems of the shot the board last advanced after
 };

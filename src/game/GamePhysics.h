@@ -3,7 +3,7 @@
 // the world has one handler, so everything that wants contacts registers a receiver by id.
 //
 // How a ball hit reaches the board: GameBrickItem and GameBuffItem register their collider;
-// GamePhysics::Route, installed as the world's contact handler by SetWorld, tells the ball's
+// GamePhysics::Route, installed as the world's contact handler by InstallGameWorld, tells the ball's
 // receiver first (its bounce repair, redirects, the bottom line) and then the collider's
 // receiver: GameBrickItem::OnBallContact plays the impact sound and calls
 // GameBrickManager::OnCollisionBrick, GameBuffItem::OnBallContact (triggers) calls
@@ -11,7 +11,8 @@
 // contract: its collider is disabled at once and freed only between steps.
 //
 // Board objects make their colliders through Colliders(), so board logic runs without a world
-// (tests install a recording service, or none at all).
+// (tests install a recording service, or none at all). Only GameWorldInstall.h calls the
+// world itself, so the board builds and runs without a physics implementation linked in.
 
 #include <memory>
 #include <unordered_map>
@@ -34,39 +35,15 @@ public:
     virtual void SetTransform(engine::physics::ColliderId id, engine::Vec2 position, float rotationDeg) = 0;
 };
 
-// The collider service over a real world (header-only: only the scene that owns a world uses it).
-class WorldColliderService : public ColliderService {
-public:
-    explicit WorldColliderService(engine::physics::PhysicsWorld& world) : m_world(world) {}
-    engine::physics::ColliderId Create(const engine::physics::ColliderDef& def) override {
-        return m_world.CreateCollider(def);
-    }
-    void Destroy(engine::physics::ColliderId id) override { m_world.DestroyCollider(id); }
-    void SetEnabled(engine::physics::ColliderId id, bool enabled) override { m_world.SetColliderEnabled(id, enabled); }
-    void SetTransform(engine::physics::ColliderId id, engine::Vec2 position, float rotationDeg) override {
-        m_world.SetColliderTransform(id, position, rotationDeg);
-    }
-
-private:
-    engine::physics::PhysicsWorld& m_world;
-};
-
 class GamePhysics {
 public:
-    // Null outside a game scene.
+    // Null outside a game scene. The scene installs its world with InstallGameWorld
+    // (GameWorldInstall.h), which also routes its contacts and makes board colliders in it.
     static engine::physics::PhysicsWorld* World() { return s_world; }
-    // The game scene calls it with its world (null when the scene ends): installs Route as the
-    // world's contact handler and board colliders in that world.
-    static void SetWorld(engine::physics::PhysicsWorld* world) {
+    static void SetWorldPointer(engine::physics::PhysicsWorld* world) {
         s_world = world;
         s_balls.clear();
         s_colliders.clear();
-        s_worldService.reset();
-        if (world != nullptr) {
-            world->SetContactHandler([](const engine::physics::Contact& c) { Route(c); });
-            s_worldService = std::make_unique<WorldColliderService>(*world);
-        }
-        s_service = s_worldService.get();
     }
 
     static ColliderService* Colliders() { return s_service; }
@@ -83,7 +60,6 @@ public:
 
 private:
     static inline engine::physics::PhysicsWorld* s_world = nullptr;
-    static inline std::unique_ptr<WorldColliderService> s_worldService;
     static inline ColliderService* s_service = nullptr;
     static inline std::unordered_map<engine::physics::BallId, ContactReceiver*> s_balls;
     static inline std::unordered_map<engine::physics::ColliderId, ContactReceiver*> s_colliders;

@@ -180,7 +180,10 @@ void Ingame::SetFreeItemState() {
 void Ingame::UseFreeItem(ITEM_TYPE type) {
     auto& info = Data::Ingame::freeItemInfo;
     if (!info || info->type != type || info->state != FREE_ITEM_STATE::ENABLE_FREE) return;
-    if (info->count == 1) info->state = FREE_ITEM_STATE::NOT_FREE;
+    // The table's count is the number of free uses: count them down (a count above 1 would
+    // otherwise never run out).
+    --info->count;
+    if (info->count <= 0) info->state = FREE_ITEM_STATE::NOT_FREE;
     m_eventChangeFreeItem.Invoke();
 }
 

@@ -15,8 +15,8 @@ std::string Printf2(const char* fmt, int n) {
 std::string SpriteManager::GetBrick(BRICK_TYPE palette, BRICK_SHAPE shape, BRICK_COLOR_TYPE color) {
     if (shape == BRICK_SHAPE::unbreakable) return "block/Unbreakable";
     const int kind = shape == BRICK_SHAPE::open_and_close ? 1 : static_cast<int>(shape) + 1;
-    return std::string("block/") + BrickPaletteName(palette) + "/brick_" +
-           std::to_string(static_cast<int>(color) + 1) + "_" + std::to_string(kind);
+    return std::string("block/") + BrickPaletteName(palette) + "/brick_" + std::to_string(static_cast<int>(color) + 1) +
+           "_" + std::to_string(kind);
 }
 
 std::string SpriteManager::GetSplash(BRICK_SHAPE shape) {
@@ -28,16 +28,21 @@ std::string SpriteManager::GetSplash(BRICK_SHAPE shape) {
 std::string SpriteManager::GetEvent(BRICK_EVENT_TYPE event) {
     switch (event) {
         case BRICK_EVENT_TYPE::NONE:
-        case BRICK_EVENT_TYPE::gift: return {};
+        case BRICK_EVENT_TYPE::gift:
+            return {};
         case BRICK_EVENT_TYPE::bomb:
         case BRICK_EVENT_TYPE::bomb_left_right:
         case BRICK_EVENT_TYPE::bomb_up_down:
-        case BRICK_EVENT_TYPE::bomb_4direction: return "eventbrick/event_01";
-        default: return Printf2("eventbrick/event_%02d", static_cast<int>(event) + 1);
+        case BRICK_EVENT_TYPE::bomb_4direction:
+            return "eventbrick/event_01";
+        default:
+            return Printf2("eventbrick/event_%02d", static_cast<int>(event) + 1);
     }
 }
 
-std::string SpriteManager::GetBuff(BUFF_TYPE type) { return Printf2("buffbrick/buff_%02d", static_cast<int>(type) + 1); }
+std::string SpriteManager::GetBuff(BUFF_TYPE type) {
+    return Printf2("buffbrick/buff_%02d", static_cast<int>(type) + 1);
+}
 
 std::vector<std::string> SpriteManager::AllPaths() {
     std::vector<std::string> out;

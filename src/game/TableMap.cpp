@@ -47,6 +47,17 @@ void CheckBrick(const TableGameBrick& b, int height, const std::string& entry, s
     if (b.hp < 1 && b.t != static_cast<int>(BRICK_SHAPE::unbreakable)) return bad("hit points must be at least 1");
 }
 
+void CheckBuff(const TableGameBuff& b, int height, const std::string& entry, const std::vector<int>& owner,
+               std::vector<std::string>& problems) {
+    if (!IsValidBuffType(b.buff)) {
+        problems.push_back(entry + ": unknown buff kind " + std::to_string(b.buff));
+    } else if (b.x < 0 || b.x >= ConstData::mapX || b.y < 0 || b.y >= height) {
+        problems.push_back(entry + ": cell outside the columns 0-10 or the map height");
+    } else if (const int o = owner[static_cast<std::size_t>(b.y) * ConstData::mapX + b.x]; o >= 0) {
+        problems.push_back(entry + ": stands on br[" + std::to_string(o) + "]");
+    }
+}
+
 std::optional<TableMap> ReadMap(const json& doc, const std::string& file, std::vector<std::string>& problems) {
     TableMap map;
     if (!doc.is_object() || !ReadInt(doc, "h", map.h, true)) {
@@ -99,7 +110,8 @@ std::string Map::ResourceName(int level) {
 
 void Map::CheckTableMap(const TableMap& map, const std::string& file, std::vector<std::string>& problems) {
     if (map.h < 1 || map.h > kMaxHeight) {
-        problems.push_back(file + ": map height h=" + std::to_string(map.h) + " is not 1-" + std::to_string(kMaxHeight));
+        problems.push_back(file + ": map height h=" + std::to_string(map.h) + " is not 1-" +
+                           std::to_string(kMaxHeight));
         return;
     }
     // Which entry covers each cell, to find overlapping footprints.
@@ -121,17 +133,7 @@ void Map::CheckTableMap(const TableMap& map, const std::string& file, std::vecto
             }
         }
     }
-    for (std::size_t i = 0; i < map.bu.size(); ++i) {
-        const TableGameBuff& b = map.bu[i];
-        const std::string entry = BuffEntry(file, i);
-        if (!IsValidBuffType(b.buff)) {
-            problems.push_back(entry + ": unknown buff kind " + std::to_string(b.buff));
-        } else if (b.x < 0 || b.x >= ConstData::mapX || b.y < 0 || b.y >= map.h) {
-            problems.push_back(entry + ": cell outside the columns 0-10 or the map height");
-        } else if (cell(b.x, b.y) >= 0) {
-            problems.push_back(entry + ": stands on br[" + std::to_string(cell(b.x, b.y)) + "]");
-        }
-    }
+    for (std::size_t i = 0; i < map.bu.size(); ++i) CheckBuff(map.bu[i], map.h, BuffEntry(file, i), owner, problems);
 }
 
 std::optional<TableMap> Map::ParseTableMap(const std::string& text, const std::string& file,

@@ -1,0 +1,257 @@
+// The brick and buff objects: looks as drawable data, colliders from the catalogue, reactions.
+
+#include <map>
+
+#include "GameplayFixture.h"
+#include "game/SpriteManager.h"
+
+namespace {
+
+// Colliders without a physics world: keeps every definition by id.
+class RecordingColliders : public ColliderService {
+public:
+    std::map<engine::physics::ColliderId, engine::physics::ColliderDef> live;
+    engine::physics::ColliderId next = 1;
+    engine::physics::ColliderId Create(const engine::physics::ColliderDef& def) override {
+        live[next] = def;
+        return next++;
+    }
+    void Destroy(engine::physics::ColliderId id) override { live.erase(id); }
+    void SetEnabled(engine::physics::ColliderId id, bool enabled) override { live[id].enabled = enabled; }
+    void SetTransform(engine::physics::ColliderId id, engine::Vec2 p, float) override { live[id].position = p; }
+    std::size_t Enabled() const {
+        std::size_t n = 0;
+        for (const auto& [id, def] : live) n += def.enabled ? 1 : 0;
+        return n;
+    }
+};
+
+constexpr int kCircle = static_cast<int>(BRICK_SHAPE::circle);
+constexpr int kTriangle = static_cast<int>(BRICK_SHAPE::triangle);
+constexpr int kUnbreakable = static_cast<int>(BRICK_SHAPE::unbreakable);
+
+}  // namespace
+
+class BoardObjectsTest : public GameplayFixture {
+protected:
+    void SetUp() override {
+        GameplayFixture::SetUp();
+        GamePhysics::SetColliders(&colliders);
+    }
+    void TearDown() override {
+        GameplayFixture::TearDown();
+        GamePhysics::SetColliders(nullptr);
+    }
+    TableMap Map(std::vector<TableGameBrick> br, std::vector<TableGameBuff> bu = {}) {
+        TableMap m;
+        m.h = 20;
+        m.br = std::move(br);
+        m.bu = std::move(bu);
+        return m;
+    }
+    RecordingColliders colliders;
+};
+
+TEST_F(BoardObjectsTest, RoundBrickUsesACircleAndTheSixPointSplashOutline) {
+    MakeBoard(Map({B(3, 5, 4, kCircle)}));
+    const GameBrickItem* item = BrickAt(3, 5)->brickItem;
+    EXPECT_EQ(item->ColliderShape().type, engine::physics::ShapeType::Circle);
+    EXPECT_FLOAT_EQ(item->ColliderShape().radius, GameBrickItem::kCircleRadius);
+    EXPECT_EQ(item->SplashOutline(), GameBrickItem::SplashCircleOutline());
+    ASSERT_EQ(colliders.live.size(), 1u);
+    EXPECT_EQ(colliders.live.begin()->second.layer, "block");
+    EXPECT_NEAR(colliders.live.begin()->second.position.x, 3 * 0.65f, 1e-5f);
+}
+
+TEST_F(BoardObjectsTest, WideSquareIsStretchedAndCentredOnItsFootprint) {
+    MakeBoard(Map({B(2, 5, 9, 0, -1, 3, 1)}));
+    const GameBrickItem* item = BrickAt(2, 5)->brickItem;
+    EXPECT_NEAR(item->BlockSprite()->sizeWorld.x, 1.93f, 1e-5f);
+    EXPECT_NEAR(item->BlockSprite()->sizeWorld.y, 0.63f, 1e-5f);
+    EXPECT_NEAR(item->BlockSprite()->GetNode()->LocalPosition().x, 0.64f, 1e-5f);
+    EXPECT_NEAR(item->LabelNode()->LocalPosition().x, 0.64f, 1e-5f);
+    EXPECT_NEAR(item->LabelNode()->LocalPosition().z, -4.0f, 1e-5f);
+    const auto& def = item->ColliderShape();
+    ASSERT_EQ(def.points.size(), 4u);
+    float minX = 1e9f, maxX = -1e9f;
+    for (auto p : def.points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+    }
+    EXPECT_NEAR(maxX, 0.315f * 3 + 0.01f, 1e-5f);
+    EXPECT_NEAR(minX, -(0.315f * 3 + 0.01f), 1e-5f);
+    EXPECT_NEAR(def.position.x, 2 * 0.65f + 0.64f, 1e-5f);  // offset to the middle of the footprint
+}
+
+TEST_F(BoardObjectsTest, TurnedTriangleTakesTheOutlineAndLabelOfItsRotation) {
+    MakeBoard(Map({B(1, 5, 4, kTriangle, -1, 1, 1, 2)}));
+    const GameBrickItem* item = BrickAt(1, 5)->brickItem;
+    const BrickShapeData* shape = Data::Brick::GetBrickShapeData(kTriangle, 2);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(item->ColliderShape().points, shape->arrayPoints);
+    EXPECT_FLOAT_EQ(item->BlockSprite()->GetNode()->LocalEulerAngles().z, 180.0f);
+    const BrickHpPosiData* label = Data::Brick::GetBrickHpPosiData(kTriangle, 2);
+    EXPECT_EQ(item->LabelNode()->LocalPosition(), label->position);
+}
+
+TEST_F(BoardObjectsTest, UnbreakableShowsNoLabelAndItsOwnSprite) {
+    TableGameBrick b = B(1, 5, 4, kUnbreakable);
+    b.c = 7;
+    MakeBoard(Map({b}));
+    const GameBrickItem* item = BrickAt(1, 5)->brickItem;
+    EXPECT_FALSE(item->LabelNode()->ActiveSelf());
+    EXPECT_EQ(item->BlockSprite()->path, "block/Unbreakable");
+    EXPECT_EQ(item->SplashSprite()->path, "");
+    board->OnCollisionBrick(BrickAt(1, 5));
+    EXPECT_EQ(BrickAt(1, 5)->hp, 4);
+}
+
+TEST_F(BoardObjectsTest, ColourFollowsTheRampAsPointsFall) {
+    TableGameBrick b = B(1, 5, 100);
+    b.c = 0;
+    MakeBoard(Map({b}));
+    GameBrickData* brick = BrickAt(1, 5);
+    const auto& ramp = brick->colorData.m_arrayColor;
+    GameBrickItem* item = brick->brickItem;
+    EXPECT_EQ(item->CurrentColor(), ramp[0]);
+    for (int i = 0; i < 10; ++i) board->OnCollisionBrick(brick);  // 90: still the base colour
+    EXPECT_EQ(item->CurrentColor(), ramp[0]);
+    board->OnCollisionBrick(brick);  // 89
+    EXPECT_EQ(item->ColorIndex(), 1);
+    EXPECT_EQ(item->CurrentColor(), ramp[1]);
+    EXPECT_EQ(item->BlockSprite()->path, SpriteManager::GetBrick(BRICK_TYPE::Cool, BRICK_SHAPE::square, ramp[1]));
+    for (int i = 0; i < 30; ++i) board->OnCollisionBrick(brick);  // 59: color_60 (59 to 50)
+    EXPECT_EQ(item->ColorIndex(), 4);
+}
+
+TEST_F(BoardObjectsTest, HitFlashIsNotRestartedByFastHits) {
+    MakeBoard(Map({B(1, 5, 50)}));
+    GameBrickItem* item = BrickAt(1, 5)->brickItem;
+    item->Hit();
+    EXPECT_TRUE(item->IsFlashing());
+    Frames(3, 0.03f);  // 0.09 s
+    item->Hit();
+    Frames(1, 0.03f);  // 0.12 s since the first hit: the flash of the first hit has ended
+    EXPECT_FALSE(item->IsFlashing());
+    EXPECT_EQ(Sounds("BrickImpact"), 2);
+}
+
+TEST_F(BoardObjectsTest, PaletteChangeReloadsEverySpriteOnTheBoard) {
+    BRICK_TYPE palette = BRICK_TYPE::Cool;
+    IngameMeta::Get().brickPalette = [&] { return palette; };
+    IngameMeta::Get().saveBrickPalette = [&](BRICK_TYPE p) { palette = p; };
+    MakeBoard(Map({B(1, 5, 5), B(4, 7, 5, kCircle)}));
+    Controller::Ingame::SetBrickType(BRICK_TYPE::Passion);
+    for (auto [x, y] : {std::pair{1, 5}, {4, 7}}) {
+        EXPECT_EQ(BrickAt(x, y)->brickItem->BlockSprite()->path.rfind("block/Passion/", 0), 0u)
+            << BrickAt(x, y)->brickItem->BlockSprite()->path;
+    }
+}
+
+TEST_F(BoardObjectsTest, EventMarksByEvent) {
+    const int lr = static_cast<int>(BRICK_EVENT_TYPE::bomb_left_right);
+    const int cross = static_cast<int>(BRICK_EVENT_TYPE::bomb_4direction);
+    const int gift = static_cast<int>(BRICK_EVENT_TYPE::gift);
+    const int laser = static_cast<int>(BRICK_EVENT_TYPE::laser);
+    MakeBoard(Map({B(1, 5, 5, 0, lr), B(2, 5, 5, 0, cross), B(3, 5, 5, 0, gift), B(4, 5, 5, 0, laser)}));
+    auto item = [](int x) { return BrickAt(x, 5)->brickItem; };
+    EXPECT_EQ(item(1)->EventMark()->path, "eventbrick/event_01");
+    EXPECT_TRUE(item(1)->ArrowHorizontal()->ActiveSelf());
+    EXPECT_FALSE(item(1)->ArrowVertical()->ActiveSelf());
+    EXPECT_TRUE(item(2)->ArrowVertical()->ActiveSelf());
+    EXPECT_FALSE(item(3)->EventMark()->GetNode()->ActiveSelf());
+    EXPECT_EQ(item(4)->EventMark()->path, "eventbrick/event_10");
+    EXPECT_TRUE(item(4)->LaserGlow()->ActiveSelf());
+}
+
+TEST_F(BoardObjectsTest, CollidersFollowTheBoardAndGoBackToThePool) {
+    MakeBoard(Map({B(1, 5, 1), B(2, 6, 5)}));
+    EXPECT_EQ(colliders.Enabled(), 2u);
+    board->OnCollisionBrick(BrickAt(1, 5));
+    EXPECT_EQ(colliders.Enabled(), 1u);
+    Data::Ingame::m_state = GAME_STATE::NEXT_ROUND;
+    board->SetNextRound();
+    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return !board->IsAdvancing(); }, 300));
+    const GameBrickItem* item = BrickAt(2, 5)->brickItem;
+    EXPECT_NEAR(item->ColliderShape().position.y, 5 * 0.65f, 1e-4f);
+}
+
+TEST_F(BoardObjectsTest, BuffLooksTagsAndTriggers) {
+    MakeBoard(Map({B(0, 10, 5)},
+                  {F(1, 5, BUFF_TYPE::ADD_BALL_2), F(2, 5, BUFF_TYPE::RANDOM_90), F(3, 5, BUFF_TYPE::RANDOM_360),
+                   F(4, 5, BUFF_TYPE::LASER_X), F(5, 5, BUFF_TYPE::LASER_UPDOWN), F(6, 5, BUFF_TYPE::SPLASH_ENERGY),
+                   F(7, 5, BUFF_TYPE::LASER_CIRCLE)}));
+    auto item = [](int x) { return BuffAt(x, 5)->buffItem; };
+    EXPECT_EQ(item(1)->BuffSprite()->path, "buffbrick/buff_02");
+    EXPECT_TRUE(item(1)->AddBallMark()->ActiveSelf());
+    EXPECT_EQ(item(2)->GetNode()->Tag(), "RANDOM_90");
+    EXPECT_TRUE(item(2)->Aim90()->ActiveSelf());
+    EXPECT_EQ(item(3)->GetNode()->Tag(), "RANDOM_360");
+    EXPECT_FALSE(item(3)->BuffSprite()->GetNode()->ActiveSelf());
+    EXPECT_TRUE(item(3)->Cannon()->ActiveSelf());
+    EXPECT_FLOAT_EQ(item(4)->LaserVertical()->LocalEulerAngles().z, 45.0f);
+    EXPECT_FLOAT_EQ(item(4)->LaserHorizontal()->LocalEulerAngles().z, 135.0f);
+    EXPECT_FALSE(item(5)->LaserHorizontal()->ActiveSelf());
+    EXPECT_TRUE(item(6)->SplashEnergy()->ActiveSelf());
+    EXPECT_EQ(item(6)->GetNode()->Tag(), "Untagged");
+    EXPECT_TRUE(item(7)->Tornado()->ActiveSelf());
+    for (int x = 1; x <= 7; ++x) {
+        EXPECT_TRUE(item(x)->ColliderShape().isTrigger);
+        EXPECT_EQ(item(x)->ColliderShape().tag, item(x)->GetNode()->Tag());
+    }
+    Frames(30);
+    EXPECT_FLOAT_EQ(item(2)->Aim90()->LocalEulerAngles().z, Data::Ingame::random90);
+}
+
+TEST_F(BoardObjectsTest, WhirlBurstSpeedsUpThenSettles) {
+    MakeBoard(Map({B(0, 10, 5)}, {F(5, 5, BUFF_TYPE::LASER_CIRCLE)}));
+    GameBuffItem* item = BuffAt(5, 5)->buffItem;
+    EXPECT_FLOAT_EQ(item->TornadoSpeed(), 100.0f);
+    item->Touch();
+    EXPECT_TRUE(item->TornadoBurst()->ActiveSelf());
+    EXPECT_FLOAT_EQ(item->TornadoSpeed(), 3000.0f);
+    Frames(60);  // 1 s: half way through the slow-down
+    EXPECT_LT(item->TornadoSpeed(), 3000.0f);
+    EXPECT_GT(item->TornadoSpeed(), 100.0f);
+    Frames(60);
+    EXPECT_FLOAT_EQ(item->TornadoSpeed(), 100.0f);
+    EXPECT_FALSE(item->TornadoBurst()->ActiveSelf());
+}
+
+TEST_F(BoardObjectsTest, TwoBallsOnAnAddBallBuffInOneFrameGetItOnce) {
+    MakeBoard(Map({B(0, 10, 5)}, {F(5, 5, BUFF_TYPE::ADD_BALL_1)}));
+    dispatchLasers = false;
+    GameBuffData* buff = BuffAt(5, 5);
+    GameBuffItem* item = buff->buffItem;
+    // What GameManager does on the first touch: the buff leaves the board.
+    board->OnCollisionBuff(buff);
+    board->AddRemoveBuff(buff);
+    item->Touch();
+    board->OnCollisionBuff(buff);
+    EXPECT_EQ(touched.size(), 1u);
+}
+
+TEST_F(BoardObjectsTest, ContactRoutingReachesTheBrick) {
+    MakeBoard(Map({B(1, 5, 3)}));
+    GameBrickData* brick = BrickAt(1, 5);
+    ASSERT_EQ(colliders.live.size(), 1u);
+    engine::physics::Contact c;
+    c.collider = colliders.live.begin()->first;
+    GamePhysics::Route(c);
+    EXPECT_EQ(brick->hp, 2);
+}
+
+TEST_F(BoardObjectsTest, EverySpritePathIsListed) {
+    const auto paths = SpriteManager::AllPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "block/Pastel/brick_9_5"), 1);
+    EXPECT_EQ(SpriteManager::GetBrick(BRICK_TYPE::Cool, BRICK_SHAPE::open_and_close, BRICK_COLOR_TYPE::green),
+              "block/Cool/brick_2_1");
+    EXPECT_EQ(SpriteManager::GetSplash(BRICK_SHAPE::open_and_close), "block/SkillEffect01");
+    EXPECT_EQ(SpriteManager::GetEvent(BRICK_EVENT_TYPE::gems), "eventbrick/event_08");
+    EXPECT_EQ(SpriteManager::GetEvent(BRICK_EVENT_TYPE::gift), "");
+    // docs/sprites-gameplay.md lists the same paths, one per line in backticks.
+    std::ifstream doc(std::string(BRICKFALL_SOURCE_DIR) + "/docs/sprites-gameplay.md");
+    std::stringstream text;
+    text << doc.rdbuf();
+    for (const auto& p : paths) EXPECT_NE(text.str().find("`" + p + "`"), std::string::npos) << p;
+}

@@ -1,0 +1,130 @@
+// Items, free items and undo through the state machine.
+
+#include "GameManagerFixture.h"
+
+TEST_F(GameManagerTest, SecondAddBallInOneShotIsIgnoredWithoutSound) {
+    StartAtFirst(kTwoRows);
+    inventory = 3;
+    game->UseItem(ITEM_TYPE::ADD_BALL);
+    game->UseItem(ITEM_TYPE::ADD_BALL);
+    EXPECT_EQ(std::count(balls.items.begin(), balls.items.end(), ITEM_TYPE::ADD_BALL), 1);
+    EXPECT_EQ(itemsUsed, 1);
+    EXPECT_EQ(Sounds("Button"), 0);
+    EXPECT_EQ(Popups("ItemShop"), 0);
+    // Next shot the item may be used again.
+    Shoot();
+    balls.ArriveAll();
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
+    game->UseItem(ITEM_TYPE::ADD_BALL);
+    EXPECT_EQ(itemsUsed, 2);
+}
+
+TEST_F(GameManagerTest, FreeItemIsUsedBeforeTheInventoryAndEmptyInventoryOpensTheShop) {
+    IngameMeta::Get().freeItemOfLevel = [](int) {
+        return std::optional<FreeItemRow>(FreeItemRow{ITEM_TYPE::REDUCE_HP, 1});
+    };
+    StartAtFirst(R"({"h":20,"br":[{"x":1,"y":5,"hp":3,"t":0,"c":0},{"x":2,"y":9,"hp":8,"t":4,"c":2}]})");
+    EXPECT_EQ(Popups("ItemTutorial"), 1);
+    ASSERT_TRUE(Data::Ingame::freeItemInfo.has_value());
+    game->UseItem(ITEM_TYPE::REDUCE_HP);
+    EXPECT_EQ(Data::Ingame::freeItemInfo->state, FREE_ITEM_STATE::NOT_FREE);
+    EXPECT_EQ(itemsUsed, 0);
+    EXPECT_EQ(Popups("ReduceHp"), 1);
+    EXPECT_EQ(At(1, 5), nullptr);  // 3 points: broken by the item
+    game->UseItem(ITEM_TYPE::REDUCE_HP);
+    EXPECT_EQ(Popups("ItemShop"), 1);
+    EXPECT_EQ(Sounds("Button"), 1);
+    EXPECT_EQ(BrickAt(2, 9)->hp, 4);
+    // The golden aim needs no inventory and is never taken from it.
+    game->UseItem(ITEM_TYPE::GOLDEN_AIM);
+    EXPECT_TRUE(Data::Ingame::enableGoldenAim);
+    EXPECT_EQ(itemsUsed, 0);
+}
+
+TEST_F(GameManagerTest, FreeItemCountIsTheNumberOfFreeUses) {
+    struct Case {
+        int count;
+        int freeUses;  // before the inventory is asked
+    };
+    for (Case c : {Case{1, 1}, Case{2, 2}, Case{0, 6}, Case{-1, 6}}) {
+        Data::Ingame::freeItemInfo = FreeItemInfo(ITEM_TYPE::REMOVE_LASTLINE, c.count);
+        int free = 0;
+        for (int i = 0; i < 6; ++i) {
+            if (Data::Ingame::freeItemInfo->state == FREE_ITEM_STATE::NOT_FREE) break;
+            Controller::Ingame::UseFreeItem(ITEM_TYPE::REMOVE_LASTLINE);
+            ++free;
+        }
+        EXPECT_EQ(free, c.freeUses) << "count " << c.count;
+    }
+    Data::Ingame::freeItemInfo = FreeItemInfo(ITEM_TYPE::REMOVE_LASTLINE, 1);
+    Controller::Ingame::UseFreeItem(ITEM_TYPE::ADD_BALL);  // another item: not consumed
+    EXPECT_EQ(Data::Ingame::freeItemInfo->state, FREE_ITEM_STATE::ENABLE_FREE);
+}
+
+TEST_F(GameManagerTest, UndoTakesBackTheGemsAndTheBreaksOfTheShot) {
+    StartAtFirst(R"({"h":20,"br":[{"x":2,"y":6,"hp":1,"t":0,"c":0,"e":7},{"x":6,"y":6,"hp":5,"t":0,"c":0}]})");
+    Shoot();
+    BrickAt(2, 6)->brickItem->Hit();
+    EXPECT_GE(gems, 1);
+    EXPECT_LE(gems, 3);
+    EXPECT_EQ(Data::Ingame::roundGem, gems);
+    EXPECT_EQ(Data::Ingame::gemCount, 0);
+    game->RestoreStage();
+    EXPECT_EQ(gems, 0);
+    EXPECT_EQ(Data::Ingame::roundGem, 0);
+    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::READY);
+    EXPECT_NE(BrickAt(2, 6), nullptr);
+    EXPECT_EQ(balls.Count("RestoreStage"), 1);
+    EXPECT_EQ(effects.shown["RestoreStage"], 1);
+}
+
+TEST_F(GameManagerTest, UndoInReadyPutsBackTheBoardTheLastShotStartedFrom) {
+    StartAtFirst(R"({"h":20,"br":[{"x":2,"y":6,"hp":1,"t":0,"c":0,"e":7},{"x":6,"y":6,"hp":5,"t":0,"c":0},
+        {"x":4,"y":8,"hp":5,"t":5,"c":0},{"x":7,"y":13,"hp":9,"t":0,"c":0}],"bu":[{"x":8,"y":5,"buff":0}]})");
+    Shoot();
+    BrickAt(2, 6)->brickItem->Hit();
+    BrickAt(6, 6)->brickItem->Hit();
+    BuffAt(8, 5)->buffItem->Touch();
+    const int shotGems = gems;
+    ASSERT_GE(shotGems, 1);
+    balls.ArriveAll();
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
+    ASSERT_NE(BrickAt(7, 12), nullptr);  // the new top row came in
+    ASSERT_FALSE(BrickAt(4, 7)->enableBreak);
+    game->RestoreStage();
+    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::READY);
+    ASSERT_NE(BrickAt(2, 6), nullptr);
+    EXPECT_EQ(BrickAt(2, 6)->hp, 1);
+    ASSERT_NE(BrickAt(6, 6), nullptr);
+    EXPECT_EQ(BrickAt(6, 6)->hp, 5);
+    EXPECT_TRUE(BrickAt(4, 8)->enableBreak);
+    EXPECT_EQ(At(7, 12), nullptr);
+    EXPECT_EQ(Data::Ingame::m_arrayLineTiles[7].current, 13);
+    ASSERT_NE(BuffAt(8, 5), nullptr);
+    EXPECT_EQ(Data::Ingame::addBallWithBuff, 0);
+    EXPECT_EQ(gems, 0);
+    EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), 4u);
+    for (auto [x, y] : {std::pair{2, 6}, {6, 6}, {4, 8}}) {
+        ASSERT_NE(BrickAt(x, y)->brickItem, nullptr);
+        EXPECT_EQ(BrickAt(x, y)->brickItem->GetNode()->LocalPosition(), GameBrickManager::CellPosition(x, y));
+    }
+    // The same shot again plays out as before.
+    Shoot();
+    balls.ArriveAll();
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
+    EXPECT_NE(BrickAt(7, 12), nullptr);
+    EXPECT_NE(BrickAt(2, 5), nullptr);
+}
+
+TEST_F(GameManagerTest, UndoAfterAnItemInReadyKeepsTheItem) {
+    StartAtFirst(R"({"h":20,"br":[{"x":2,"y":6,"hp":12,"t":0,"c":0},{"x":6,"y":9,"hp":30,"t":0,"c":0}]})");
+    inventory = 1;
+    Shoot();
+    balls.ArriveAll();
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
+    game->UseItem(ITEM_TYPE::REDUCE_HP);
+    EXPECT_EQ(BrickAt(2, 5)->hp, 6);
+    game->RestoreStage();
+    EXPECT_EQ(BrickAt(2, 5)->hp, 6);
+    EXPECT_EQ(BrickAt(6, 8)->hp, 15);
+}
