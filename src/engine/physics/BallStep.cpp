@@ -54,9 +54,11 @@ void PhysicsWorld::Impl::Step(double dtSec) {
     }
     inStep = false;
     FlushFrees();
-    if (stats.cappedBalls > 0)
-        BF_LOG_ERROR("PhysicsWorld.cpp: Step: %u ball(s) hit the cap of %d contacts in one step", stats.cappedBalls,
-                     kMaxEventsPerStep);
+    // A trapped ball would cap every step: log the 1st, 2nd, 4th, 8th ... capped step only.
+    if (stats.cappedBalls > 0) ++cappedSteps;
+    if (stats.cappedBalls > 0 && (cappedSteps & (cappedSteps - 1)) == 0)
+        BF_LOG_ERROR("PhysicsWorld.cpp: Step: %u ball(s) hit the cap of %d contacts in one step (%lu such steps)",
+                     stats.cappedBalls, kMaxEventsPerStep, cappedSteps);
 }
 
 void PhysicsWorld::Impl::StepBall(std::uint32_t index, double dtSec) {
@@ -96,6 +98,18 @@ void PhysicsWorld::Impl::StepBall(std::uint32_t index, double dtSec) {
     }
 }
 
+// A trigger counts once per pass: on entry, or at once when the ball is found inside it.
+bool PhysicsWorld::Impl::TriggerEntry(const BallSlot& b, std::uint32_t ci, DVec d, double tMax, SweepHit& h) const {
+    const ColliderSlot& c = colliders[ci];
+    if (std::find(b.inside.begin(), b.inside.end(), ci) != b.inside.end()) return false;
+    if (Overlaps(c.geom, b.pos, b.radius)) {
+        const Closest cl = ClosestFeature(c.geom, b.pos, b.radius);
+        h = {0, cl.normal, cl.point, 0};
+        return true;
+    }
+    return SweepCircle(c.geom, b.pos, d, b.radius, tMax, h) == Sweep::Hit;
+}
+
 Found PhysicsWorld::Impl::FindEvents(std::uint32_t index, DVec d) {
     const BallSlot& b = balls[index];
     events.clear();
@@ -108,13 +122,7 @@ Found PhysicsWorld::Impl::FindEvents(std::uint32_t index, DVec d) {
         if (!c.alive || !c.enabled || !(c.layerBit & b.mask)) continue;
         SweepHit h;
         if (c.trigger) {
-            if (std::find(b.inside.begin(), b.inside.end(), ci) != b.inside.end()) continue;
-            if (Overlaps(c.geom, b.pos, b.radius)) {
-                const Closest cl = ClosestFeature(c.geom, b.pos, b.radius);
-                h = {0, cl.normal, cl.point, 0};
-            } else if (SweepCircle(c.geom, b.pos, d, b.radius, best + slack, h) != Sweep::Hit) {
-                continue;
-            }
+            if (!TriggerEntry(b, ci, d, best + slack, h)) continue;
         } else {
             const Sweep s = SweepCircle(c.geom, b.pos, d, b.radius, best + slack, h);
             if (s == Sweep::None) continue;
@@ -127,14 +135,18 @@ Found PhysicsWorld::Impl::FindEvents(std::uint32_t index, DVec d) {
         best = std::min(best, h.t);
     }
     if (events.empty()) return Found::Nothing;
+    CollectGroup(best, slack);
+    return Found::Events;
+}
+
+// Everything met at the earliest instant, in slot order so runs replay identically.
+void PhysicsWorld::Impl::CollectGroup(double best, double slack) {
     group.clear();
     for (const SweepEvent& e : events)
         if (e.hit.t <= best + slack) group.push_back(e);
-    // One instant, one order: by slot, so runs replay identically.
     std::sort(group.begin(), group.end(),
               [](const SweepEvent& a, const SweepEvent& c) { return a.collider < c.collider; });
     for (SweepEvent& e : group) e.hit.t = best;
-    return Found::Events;
 }
 
 int PhysicsWorld::Impl::ReportGroup(std::uint32_t index) {

@@ -106,7 +106,9 @@ BallId PhysicsWorld::CreateBall(const BallDef& def) {
         BF_LOG_ERROR("PhysicsWorld.cpp: CreateBall: non-finite or negative position, velocity or radius");
         return kNoBall;
     }
-    const std::uint32_t index = TakeSlot(m_impl->balls, m_impl->freeBalls);
+    // Balls made by a report wait for the next step, so none reuses a slot the step has yet to reach.
+    std::vector<std::uint32_t> none;
+    const std::uint32_t index = TakeSlot(m_impl->balls, m_impl->inStep ? none : m_impl->freeBalls);
     BallSlot& b = m_impl->balls[index];
     const std::uint8_t gen = b.gen;
     b = BallSlot{

@@ -50,11 +50,18 @@ struct BallDef {
     Node* node = nullptr;
 };
 
+// Reported after the bounce: Velocity(ball) in the handler is already the outgoing velocity.
+// Shapes touched at one instant are reported one by one (by creation slot); the velocity is
+// mirrored only about the normals it still moves into, so a seam of two bricks bounces once.
+// A handler that turns the ball back into the shape it touches meets that shape again at once.
+// Removing the reported collider keeps the bounce; it is never reported again. Triggers: entry
+// only (a ball found inside counts as entering), velocity untouched; a ball leaves a trigger
+// when it no longer overlaps it at the end of a step, and entering again reports again.
 struct Contact {
     BallId ball = kNoBall;
     ColliderId collider = kNoCollider;
-    const std::string* tag = nullptr;    // the other collider's tag
-    const std::string* layer = nullptr;  // the other collider's layer
+    const std::string* tag = nullptr;    // the other collider's tag (valid for the world's life)
+    const std::string* layer = nullptr;  // the other collider's layer (valid for the world's life)
     Node* node = nullptr;                // the other collider's node
     Vec2 point;                          // world point of first contact
     Vec2 normal;                         // from the collider towards the ball

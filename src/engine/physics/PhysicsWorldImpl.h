@@ -66,6 +66,7 @@ struct PhysicsWorld::Impl {
     bool inStep = false;
     bool inReport = false;
     StepStats stats;
+    unsigned long cappedSteps = 0;
 
     std::vector<std::uint32_t> candidates, castCandidates;
     std::vector<SweepEvent> events, group;
@@ -85,7 +86,8 @@ struct PhysicsWorld::Impl {
     void Step(double dtSec);
     void StepBall(std::uint32_t index, double dtSec);
     Found FindEvents(std::uint32_t index, DVec d);
-    void CollectGroup();
+    bool TriggerEntry(const BallSlot& b, std::uint32_t ci, DVec d, double tMax, SweepHit& h) const;
+    void CollectGroup(double best, double slack);
     int ReportGroup(std::uint32_t index);
     void Report(const Contact& c);
     void RefreshInside(std::uint32_t index);
