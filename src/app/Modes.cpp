@@ -51,6 +51,25 @@ void ShutDownEngine() {
     engine::SetTextRasterizer(nullptr);
 }
 
+// Every scene the modes can open. The game's own scenes register here, before the stand-ins, which
+// only fill names still missing.
+void RegisterScenes() { RegisterPreviewScenes(); }
+
+// A command-line scene name ("game", "lobby") as the scene it opens: the game's own scene once it
+// is registered, else the stand-in.
+std::string SceneFor(const std::string& shortName) {
+    std::string real;
+    if (shortName == "game") real = "SceneGame";
+    if (shortName == "lobby") real = "SceneLobby";
+    return !real.empty() && engine::SceneManager::Get().Has(real) ? real : shortName;
+}
+
+// The window starts with the intro when the game has one, else with the board.
+std::string FirstWindowScene(const CommandLine& options) {
+    if (!options.level && engine::SceneManager::Get().Has("SceneIntro")) return "SceneIntro";
+    return SceneFor("game");
+}
+
 void AddPersistentTools() {
     engine::Node* tools = engine::SceneManager::Get().Persistent().CreateNode("EventSystem");
     tools->AddBehaviour<EventSystemDragModifier>();
@@ -63,8 +82,8 @@ void AddPersistentTools() {
 
 int RunScreenshot(const CommandLine& options) {
     engine::Resources::SetRoot(ResolveResourceDir(options));
-    RegisterPreviewScenes();
-    const std::string scene = options.scene.empty() ? "game" : options.scene;
+    RegisterScenes();
+    const std::string scene = SceneFor(options.scene.empty() ? "game" : options.scene);
     if (!engine::SceneManager::Get().LoadSceneNow(scene)) {
         std::fprintf(stderr, "brickfall: no scene named '%s'\n", scene.c_str());
         ShutDownEngine();
@@ -87,14 +106,14 @@ int RunWindow(const CommandLine& options) {
     {
         engine::WindowApp app;
         if (app.Open({})) {
-            RegisterPreviewScenes();
+            RegisterScenes();
             AddPersistentTools();
             // The lowest back handler: nothing else took the key, so the player leaves.
             engine::Input::Get().AddBackListener([&app] {
                 app.RequestQuit();
                 return true;
             });
-            if (engine::SceneManager::Get().LoadSceneNow("game")) code = app.Run();
+            if (engine::SceneManager::Get().LoadSceneNow(FirstWindowScene(options))) code = app.Run();
         }
         ShutDownEngine();
     }

@@ -8,7 +8,7 @@
 namespace engine {
 
 struct LocalTime {
-    std::int64_t unixMicros = 0;   // the instant, UTC-based
+    std::int64_t unixMicros = 0;        // the instant, UTC-based
     std::int32_t utcOffsetSeconds = 0;  // the local offset in force at that instant
 };
 

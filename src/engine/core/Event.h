@@ -76,7 +76,8 @@ private:
 class Subscription {
 public:
     Subscription() = default;
-    Subscription(Event& event, std::function<void()> handler) : m_event(&event), m_token(event.Subscribe(std::move(handler))) {}
+    Subscription(Event& event, std::function<void()> handler)
+        : m_event(&event), m_token(event.Subscribe(std::move(handler))) {}
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
     Subscription(Subscription&& o) noexcept : m_event(o.m_event), m_token(o.m_token) { o.m_event = nullptr; }

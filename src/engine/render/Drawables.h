@@ -55,7 +55,7 @@ class WorldText : public Behaviour {
 public:
     std::string text;
     std::string font = "default";
-    float heightWorld = 0.3f;  // line height in world units
+    float heightWorld = 0.3f;  // type size (em) in world units; a line of Noto Sans is about 1.36 of it
     Color color = Color::White();
     TextAlign align = TextAlign::Center;
     int sortingOrder = 0;

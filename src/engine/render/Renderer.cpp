@@ -65,6 +65,7 @@ void Renderer::RenderFrame() {
     SDL_RenderClear(m_sdl);
     DrawList::Collect(m_world, m_canvases);
     for (const auto& item : m_world) DrawWorld(item);
+    FlushShapes();
     UiPainter painter(*this);
     for (Canvas* c : m_canvases) painter.Paint(*c);
     m_texts.EndFrame();
@@ -89,8 +90,16 @@ void Renderer::DrawWorld(const DrawItem& item) {
     }
 }
 
+void Renderer::FlushShapes() {
+    if (m_batch.indices.empty()) return;
+    SDL_RenderGeometry(m_sdl, nullptr, m_batch.vertices.data(), static_cast<int>(m_batch.vertices.size()),
+                       m_batch.indices.data(), static_cast<int>(m_batch.indices.size()));
+    m_batch.Clear();
+}
+
 void Renderer::DrawTexture(const TextureInfo& tex, const Rect& sourcePx, const SDL_FRect& dst, double angleDeg,
                            SDL_RendererFlip flip, Color color) {
+    FlushShapes();
     if (color.a <= 0.0f) return;
     SDL_SetTextureColorMod(tex.texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(tex.texture, Byte(color.a));
@@ -107,12 +116,14 @@ void Renderer::DrawTexture(const TextureInfo& tex, const Rect& sourcePx, const S
 }
 
 void Renderer::DrawGeometry(const Geometry& g) {
+    FlushShapes();
     if (g.indices.empty()) return;
     SDL_RenderGeometry(m_sdl, nullptr, g.vertices.data(), static_cast<int>(g.vertices.size()), g.indices.data(),
                        static_cast<int>(g.indices.size()));
 }
 
 void Renderer::FillRect(const SDL_FRect& dst, Color color) {
+    FlushShapes();
     if (color.a <= 0.0f) return;
     SDL_SetRenderDrawColor(m_sdl, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     SDL_RenderFillRectF(m_sdl, &dst);
@@ -144,9 +155,7 @@ void Renderer::DrawLine(const LineShape& l) {
     px.reserve(l.points.size());
     for (Vec2 p : l.points) px.push_back(cam.WorldToScreen(l.worldSpace ? p : node.TransformPoint(p).XY()));
     const float widthScale = l.worldSpace ? 1.0f : std::abs(node.LossyScale().x);
-    m_geometry.Clear();
-    shape::AppendPolyline(px, l.widthWorld * widthScale * cam.PixelsPerUnit(), l.color, m_geometry);
-    DrawGeometry(m_geometry);
+    shape::AppendPolyline(px, l.widthWorld * widthScale * cam.PixelsPerUnit(), l.color, m_batch);
 }
 
 void Renderer::DrawFilled(const FilledShape& f) {
@@ -181,9 +190,7 @@ void Renderer::DrawFilled(const FilledShape& f) {
             break;
     }
     for (Vec2& p : local) p = cam.WorldToScreen(node.TransformPoint(p).XY());
-    m_geometry.Clear();
-    shape::AppendConvex(local, f.color, m_geometry);
-    DrawGeometry(m_geometry);
+    shape::AppendConvex(local, f.color, m_batch);
 }
 
 void Renderer::DrawWorldText(const WorldText& t) {
@@ -203,6 +210,7 @@ GlyphAtlas* Renderer::Atlas(const std::string& font, int pixelSize) {
 }
 
 bool Renderer::DrawFromAtlas(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign) {
+    FlushShapes();
     GlyphAtlas* atlas = Atlas(request.font, request.pixelSize);
     if (atlas == nullptr || !atlas->Prepare(request.text)) return false;
     SDL_Texture* tex = atlas->Texture();

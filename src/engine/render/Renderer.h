@@ -57,6 +57,7 @@ public:
 
 private:
     void DrawWorld(const DrawItem& item);
+    void FlushShapes();
     void DrawSprite(const class Sprite& s);
     void DrawLine(const class LineShape& l);
     void DrawFilled(const class FilledShape& f);
@@ -70,7 +71,8 @@ private:
     std::map<std::pair<std::string, int>, std::unique_ptr<GlyphAtlas>> m_atlases;
     std::vector<DrawItem> m_world;
     std::vector<Canvas*> m_canvases;
-    Geometry m_geometry;
+    // Consecutive lines and shapes go to the device as one geometry call.
+    Geometry m_batch;
     FrameStats m_stats;
     std::uint64_t m_rasterizerGeneration = TextRasterizerGeneration();
 };

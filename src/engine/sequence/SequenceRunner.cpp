@@ -105,14 +105,20 @@ bool SequenceRunner::Ready(const Entry& e, bool fixedPass) const {
 
 void SequenceRunner::Resume(std::uint64_t id) {
     Entry* e = Find(id);
-    if (e == nullptr || e->stopped || e->running || e->handle.done()) return;
-    Sequence::Handle h = e->handle;
-    e->running = true;
+    if (e != nullptr) ResumeAt(static_cast<std::size_t>(e - m_entries.data()));
+}
+
+// Entries are only appended while a resume is on the stack, so the index stays valid across it.
+void SequenceRunner::ResumeAt(std::size_t index) {
+    Entry& e = m_entries[index];
+    if (e.stopped || e.running || e.handle.done()) return;
+    Sequence::Handle h = e.handle;
+    e.running = true;
     ++m_depth;
     h.promise().wait = {};
-    h.resume();  // may start other sequences: `e` is not valid after this
+    h.resume();  // may start other sequences, which can move the vector
     --m_depth;
-    if (Entry* again = Find(id)) again->running = false;
+    m_entries[index].running = false;
 }
 
 void SequenceRunner::Tick(bool fixedPass) {
@@ -124,7 +130,7 @@ void SequenceRunner::Tick(bool fixedPass) {
         if (e.id > lastAtStart) break;
         if (e.stopped || e.running || e.handle.done()) continue;
         if (!Ready(e, fixedPass)) continue;
-        Resume(e.id);
+        ResumeAt(i);
     }
     --m_depth;
     if (m_depth == 0) Sweep();

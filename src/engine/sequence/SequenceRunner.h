@@ -42,6 +42,7 @@ private:
     const Entry* Find(std::uint64_t id) const;
     bool Ready(const Entry& e, bool fixedPass) const;
     void Resume(std::uint64_t id);
+    void ResumeAt(std::size_t index);
     void Tick(bool fixedPass);
     void Sweep();
 

@@ -69,6 +69,24 @@ TEST_F(ScreenshotTest, EmptyBoardFitsEveryScreenShapeWithItsWallsInView) {
     }
 }
 
+TEST_F(ScreenshotTest, TheGamesOwnSceneReplacesTheStandIn) {
+    engine::SceneManager::Get().Register("SceneLobby", [](engine::Scene& s) {
+        engine::Camera::Main().background = engine::Color::Hex(0x204060);
+        s.CreateNode("lobby");
+    });
+    brickfall::CommandLine o;
+    o.screenshot = Out("lobby.png").string();
+    o.scene = "lobby";
+    o.width = 64;
+    o.height = 128;
+    o.resDir = BRICKFALL_TEST_RES_DIR;
+    ASSERT_EQ(brickfall::RunScreenshot(o), 0);
+    SDL_Surface* img = IMG_Load(o.screenshot.c_str());
+    ASSERT_NE(img, nullptr);
+    EXPECT_TRUE(Near(PixelOf(img, 32, 64), 0x20, 0x40, 0x60));
+    SDL_FreeSurface(img);
+}
+
 TEST_F(ScreenshotTest, UnwritablePathOrUnknownSceneFails) {
     brickfall::CommandLine o;
     o.screenshot = "/nonexistent-dir/x.png";
