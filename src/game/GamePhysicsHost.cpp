@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "game/GameLayout.h"
 #include "game/GamePhysics.h"
+#include "game/GameWorldInstall.h"
 
 GamePhysicsHost::GamePhysicsHost() {
     engine::physics::WorldDef def;
@@ -11,16 +12,18 @@ GamePhysicsHost::GamePhysicsHost() {
     def.cellSize = 0.65f;
     m_world = std::make_unique<engine::physics::PhysicsWorld>(def);
     // Installed at once: balls and bricks made while the scene is built register with it.
-    GamePhysics::SetWorld(m_world.get());
+    Install();
 }
 
 GamePhysicsHost::~GamePhysicsHost() {
     Detach();
-    if (GamePhysics::World() == m_world.get()) GamePhysics::SetWorld(nullptr);
+    if (GamePhysics::World() == m_world.get()) m_colliders = InstallGameWorld(nullptr);
 }
 
+void GamePhysicsHost::Install() { m_colliders = InstallGameWorld(m_world.get()); }
+
 void GamePhysicsHost::OnEnable() {
-    if (GamePhysics::World() != m_world.get()) GamePhysics::SetWorld(m_world.get());
+    if (GamePhysics::World() != m_world.get()) Install();
     if (m_hook != 0) return;
     m_hook = engine::Engine::Get().AddFixedStepHook([this](float dtSec) {
         m_world->Step(dtSec);

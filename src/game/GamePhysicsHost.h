@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Behaviour.h"
 
+class WorldColliderService;
+
 class GamePhysicsHost : public engine::Behaviour {
 public:
     GamePhysicsHost();
@@ -20,8 +22,10 @@ public:
 
 private:
     void Detach();
+    void Install();
 
     std::unique_ptr<engine::physics::PhysicsWorld> m_world;
+    std::unique_ptr<WorldColliderService> m_colliders;
     int m_hook = 0;
     double m_simulatedSec = 0;
 };
