@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/app/Time.h"
-#include "game/GameMoves.h"
 #include "game/SpriteManager.h"
+#include "util/Move.h"
 
 EffectBuffAddBall* EffectBuffAddBall::Create(engine::Node& parent) {
     engine::Node* node = parent.CreateChild("EffectBuffAddBall");
@@ -25,13 +25,13 @@ void EffectBuffAddBall::ShowDropEffect(const GameBuffData& buff, std::function<v
     engine::Node* node = GetNode();
     const float x = 0.65f * static_cast<float>(m_posiX);
     node->SetLocalPosition({x, 0.65f * static_cast<float>(m_posiY), 0});
-    const engine::Vec3 to =
-        node->Parent() != nullptr ? node->Parent()->TransformPoint({x, 0, 0}) : engine::Vec3{x, 0, 0};
+    const engine::Vec3 from = node->LocalPosition();
     auto landed = [this, cb = std::move(onComplete)] {
         m_phase = Phase::Landed;
         if (cb) cb(this);
     };
-    m_coroutineEffect = StartSequence(GameMoves::MoveWorldBySpeed(node, to, kDropSpeed, landed));
+    m_coroutineEffect = StartSequence(
+        Util::Move::MoveBySpeed(node, from, {x, 0, 0}, false, false, kDropSpeed, EASING_TYPE::linear, landed));
 }
 
 void EffectBuffAddBall::ShowSumEffect(engine::Vec3 point, std::function<void(BUFF_TYPE)> onComplete,
@@ -44,16 +44,12 @@ void EffectBuffAddBall::ShowSumEffect(engine::Vec3 point, std::function<void(BUF
 engine::Sequence EffectBuffAddBall::Slide(engine::Vec3 point, std::function<void(BUFF_TYPE)> onComplete,
                                           std::function<void(EffectBuffAddBall*)> onCompleteDelete) {
     co_await engine::WaitSeconds(kSlideDelaySec);
-    const engine::Vec3 here = GetNode()->Position();
-    const engine::Vec3 to{point.x, here.y, here.z};
-    const float seconds = engine::Distance(here, to) / kSlideSpeed;
-    float t = 0.0f;
-    while (t < seconds) {
-        co_await engine::NextFrame();
-        t += engine::Time::Get().deltaTime;
-        GetNode()->SetPosition(here + (to - here) * std::min(1.0f, t / seconds));
-    }
-    GetNode()->SetPosition(to);
+    engine::Node* node = GetNode();
+    const engine::Vec3 here = node->Position();
+    auto slide =
+        Util::Move::MoveBySpeed(node, here, {point.x, here.y, here.z}, true, false, kSlideSpeed, EASING_TYPE::linear);
+    const engine::SequenceHandle slideRun = StartSequence(std::move(slide));
+    co_await engine::WaitFor(slideRun);
     m_coroutineEffect = {};
     if (onComplete) onComplete(m_type);
     if (onCompleteDelete) onCompleteDelete(this);

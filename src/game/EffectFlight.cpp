@@ -4,6 +4,8 @@
 
 #include "engine/app/Time.h"
 #include "game/IngameMeta.h"
+#include "util/Move.h"
+#include "util/Tween.h"
 
 using engine::Vec3;
 
@@ -101,15 +103,17 @@ engine::Sequence EffectFlight::Pulse(engine::Node* node, Vec3 from, Vec3 peak, f
 
 engine::Sequence EffectFlight::Missile(Vec3 target, Done onComplete, Remove remove) {
     engine::Node* node = GetNode();
-    const GameMoves::Bezier curve = GameMoves::RandomBezierMissile(node->LocalPosition(), target);
-    m_prev = curve.from;
-    auto turn = [this](Vec3 p) {
+    const Util::BezierControl curve = Util::Move::GetRandomBezierPosMissile(node->LocalPosition(), target);
+    m_prev = curve.First();
+    auto turn = [this, node](Vec3 p) {
+        node->SetLocalPosition(p);
         const engine::Vec2 d = p.XY() - m_prev.XY();
-        if (d.LengthSquared() > 0)
+        if (d.LengthSquared() > 0) {
             m_transBody->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * engine::kRadToDeg - 90.0f});
+        }
         m_prev = p;
     };
-    auto flight = GameMoves::MoveBezierByTime(node, curve, true, curve.Length() / kMissileSpeed, turn, nullptr);
+    auto flight = Util::Move::BezierMoveBySpeed(curve, kMissileSpeed, turn);
     const engine::SequenceHandle flightRun = StartSequence(std::move(flight));
     co_await engine::WaitFor(flightRun);
     if (onComplete) onComplete();
@@ -123,8 +127,8 @@ engine::Sequence EffectFlight::Gem(Done onComplete, Remove remove) {
     auto swell = Pulse(node, {1, 1, 1}, {4, 4, 1}, 0.5f);
     const engine::SequenceHandle swellRun = StartSequence(std::move(swell));
     co_await engine::WaitFor(swellRun);
-    const GameMoves::Bezier curve = GameMoves::RandomBezierSmall(node->LocalPosition(), kGemCounter);
-    auto flight = GameMoves::MoveBezierByTime(node, curve, true, 0.5f, nullptr, nullptr);
+    const Util::BezierControl curve = Util::Move::GetRandomBezierPosSmall(node->LocalPosition(), kGemCounter);
+    auto flight = Util::Move::BezierMoveByTime(node, curve, false, 0.5f);
     const engine::SequenceHandle flightRun = StartSequence(std::move(flight));
     co_await engine::WaitFor(flightRun);
     IngameMeta::Get().playEffect("GemstoneLanding");
@@ -138,12 +142,12 @@ engine::Sequence EffectFlight::Gem(Done onComplete, Remove remove) {
 
 engine::Sequence EffectFlight::SplashPoint(Done onComplete, Remove remove) {
     engine::Node* node = GetNode();
-    auto grow = GameMoves::ScaleByTime(node, {1, 1, 1}, {4, 4, 1}, 0.3f, nullptr);
+    auto grow = Util::Tween::TweenScale(node, {1, 1, 1}, {4, 4, 1}, 0.3f, EASING_TYPE::linear);
     const engine::SequenceHandle growRun = StartSequence(std::move(grow));
     co_await engine::WaitFor(growRun);
-    StartSequence(GameMoves::ScaleByTime(node, {4, 4, 1}, {1, 1, 1}, 0.5f, nullptr));
-    const GameMoves::Bezier curve = GameMoves::RandomBezierSmall(node->LocalPosition(), kSplashButton);
-    auto flight = GameMoves::MoveBezierByTime(node, curve, true, 0.5f, nullptr, nullptr);
+    StartSequence(Util::Tween::TweenScale(node, {4, 4, 1}, {1, 1, 1}, 0.5f, EASING_TYPE::linear));
+    const Util::BezierControl curve = Util::Move::GetRandomBezierPosSmall(node->LocalPosition(), kSplashButton);
+    auto flight = Util::Move::BezierMoveByTime(node, curve, false, 0.5f);
     const engine::SequenceHandle flightRun = StartSequence(std::move(flight));
     co_await engine::WaitFor(flightRun);
     IngameMeta::Get().playEffect("EnergyGathering");
@@ -153,13 +157,13 @@ engine::Sequence EffectFlight::SplashPoint(Done onComplete, Remove remove) {
 
 engine::Sequence EffectFlight::AddLaser(Vec3 target, Done onComplete, Remove remove) {
     engine::Node* node = GetNode();
-    StartSequence(GameMoves::ScaleByTime(node, {0.5f, 0.5f, 1}, {0.7f, 0.7f, 1}, 0.5f, nullptr));
-    const GameMoves::Bezier curve = GameMoves::RandomBezierSmall(node->LocalPosition(), target);
-    auto flight = GameMoves::MoveBezierByTime(node, curve, true, 0.5f, nullptr, nullptr);
+    StartSequence(Util::Tween::TweenScale(node, {0.5f, 0.5f, 1}, {0.7f, 0.7f, 1}, 0.5f, EASING_TYPE::linear));
+    const Util::BezierControl curve = Util::Move::GetRandomBezierPosSmall(node->LocalPosition(), target);
+    auto flight = Util::Move::BezierMoveByTime(node, curve, false, 0.5f);
     const engine::SequenceHandle flightRun = StartSequence(std::move(flight));
     co_await engine::WaitFor(flightRun);
     IngameMeta::Get().playEffect("LaserScatter");
-    auto settle = GameMoves::ScaleByTime(node, {0.7f, 0.7f, 1}, {1, 1, 1}, 0.1f, nullptr);
+    auto settle = Util::Tween::TweenScale(node, {0.7f, 0.7f, 1}, {1, 1, 1}, 0.1f, EASING_TYPE::linear);
     const engine::SequenceHandle settleRun = StartSequence(std::move(settle));
     co_await engine::WaitFor(settleRun);
     if (remove) remove(this);

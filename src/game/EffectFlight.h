@@ -9,7 +9,6 @@
 #include "engine/render/Drawables.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
-#include "game/GameMoves.h"
 #include "game/GameTileData.h"
 
 class EffectFlight : public engine::Behaviour {

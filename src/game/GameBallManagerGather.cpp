@@ -11,6 +11,8 @@
 #include "game/GameMoves.h"
 #include "game/IngameData.h"
 #include "game/IngameMeta.h"
+#include "util/Move.h"
+#include "util/Tween.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -60,8 +62,9 @@ void GameBallManager::MoveArriveBall(GameBallItem* ball, bool isLast) {
         ShowArriveEffect();
     };
     StopMove(ball);
-    ball->m_moveHandle =
-        StartSequence(GameMoves::MoveWorldBySpeed(ball->GetNode(), m_arriveBallPosi, kSlideSpeed, onArrive));
+    engine::Node* node = ball->GetNode();
+    ball->m_moveHandle = StartSequence(Util::Move::MoveBySpeed(node, node->Position(), m_arriveBallPosi, true, false,
+                                                               kSlideSpeed, EASING_TYPE::linear, onArrive));
 }
 
 void GameBallManager::MoveBallByTime(GameBallItem* ball, bool isLast) {
@@ -74,7 +77,8 @@ void GameBallManager::MoveBallByTime(GameBallItem* ball, bool isLast) {
         }
     };
     StopMove(ball);
-    ball->m_moveHandle = StartSequence(GameMoves::MoveWorldByTime(ref, m_startBallPosi, kRecallSec, onArrive));
+    ball->m_moveHandle = StartSequence(Util::Move::MoveByTime(ref, ball->GetNode()->Position(), m_startBallPosi, true,
+                                                              kRecallSec, EASING_TYPE::linear, onArrive));
 }
 
 void GameBallManager::ShowArriveEffect() {
@@ -84,14 +88,11 @@ void GameBallManager::ShowArriveEffect() {
 
 engine::Sequence GameBallManager::ArriveEffect() {
     if (m_objArriveLight != nullptr) m_objArriveLight->SetActive(true);
-    float elapsed = 0.0f;
-    while (elapsed < kPulseSec) {
-        co_await engine::NextFrame();
-        elapsed += engine::Time::Get().deltaTime;
-        // Up to 1.5 at half time and back to 1.
-        const float t = std::min(1.0f, elapsed / kPulseSec);
-        const float s = 1.0f + (kPulseScale - 1.0f) * (1.0f - std::abs(2.0f * t - 1.0f));
-        if (m_transdummyArriveBall != nullptr) m_transdummyArriveBall->SetLocalScale({s, s, 1});
+    if (m_transdummyArriveBall != nullptr) {
+        auto pulse = Util::Tween::TweenScalePingPong(m_transdummyArriveBall, {1, 1, 1}, {kPulseScale, kPulseScale, 1},
+                                                     kPulseSec, false, EASING_TYPE::linear);
+        const engine::SequenceHandle pulseRun = StartSequence(std::move(pulse));
+        co_await engine::WaitFor(pulseRun);
     }
     if (m_objArriveLight != nullptr) m_objArriveLight->SetActive(false);
     m_coroutineArriveEffect = {};
