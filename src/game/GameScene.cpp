@@ -1,5 +1,6 @@
 #include "game/GameScene.h"
 
+#include "engine/app/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -77,6 +78,10 @@ void GameSceneRoot::Update(float dtSec) {
         engine::SceneManager::Get().LoadScene(engine::SceneManager::Get().Current()->Name());
     }
     m_wasDown = down;
+}
+
+bool RunUntilFirstAim(int maxFrames) {
+    return engine::HeadlessRunner::RunUntil([] { return Data::Ingame::m_state == GAME_STATE::FIRST; }, maxFrames);
 }
 
 void BuildGameScene(engine::Scene& scene, int level) {

@@ -35,3 +35,6 @@ private:
 
 // Builds the game of `level` into `scene`; the state machine starts at once (INIT).
 void BuildGameScene(engine::Scene& scene, int level);
+// Steps frames until the fly-in is over and the first aim is awaited (a screenshot of the level
+// "as the window shows it"); false when that did not happen within `maxFrames`.
+bool RunUntilFirstAim(int maxFrames = 600);

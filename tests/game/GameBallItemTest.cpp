@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BallStage.h"
+#include "game/GameWall.h"
 
 using engine::Vec2;
 using engine::physics::Contact;
@@ -166,4 +167,20 @@ TEST_F(GameBallItemTest, ARealShotBouncesAndLandsOnTheBottomLine) {
     ASSERT_TRUE(landed);
     EXPECT_GE(endX, GameLayout::kLeftWall);
     EXPECT_LE(endX, GameLayout::kRightWall);
+}
+
+TEST_F(GameBallItemTest, AWallFlashesOnceAtATimeAndStopsWhenSwitchedOff) {
+    GameWall* wall = frame.top;
+    Contact c = Solid(wall->GetNode(), {1, -1}, "wall");
+    wall->OnBallContact(c);
+    EXPECT_TRUE(wall->m_objCollisionEffect->ActiveSelf());
+    Frames(3);
+    wall->OnBallContact(c);  // during the flash: ignored, the flash still ends on time
+    Frames(4);
+    EXPECT_FALSE(wall->m_objCollisionEffect->ActiveSelf());
+    EXPECT_FALSE(wall->IsFlashing());
+    wall->OnBallContact(c);
+    wall->SetEnabled(false);
+    EXPECT_FALSE(wall->m_objCollisionEffect->ActiveSelf());
+    EXPECT_FALSE(wall->IsFlashing());
 }

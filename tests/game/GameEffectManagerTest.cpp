@@ -6,6 +6,8 @@
 #include "game/EffectBuffAddBall.h"
 #include "game/EffectLaser.h"
 #include "game/EffectLightning.h"
+#include "game/EndAlertEffect.h"
+#include "game/IngameMeta.h"
 #include "game/SplashLightningEffect.h"
 #include "game/SplashLightningEffectItem.h"
 
@@ -154,4 +156,27 @@ TEST_F(GameEffectManagerTest, TheSplashOutlineFollowsTheBrickSize) {
     EXPECT_EQ(bottom->m_arrayLinePosi->back(), bottom->m_endPosi);
     outline->SetData({{0, 0}, {0.3f, 0}, {0, 0.3f}}, 1, 1);
     EXPECT_FALSE(outline->Items()[3]->GetNode()->ActiveSelf()) << "a triangle hides the fourth edge";
+}
+
+TEST_F(GameEffectManagerTest, TheDangerWarningSoundsTwiceAndPulsesWhileShown) {
+    std::vector<std::string> sounds;
+    auto& meta = IngameMeta::Get();
+    const auto keep = meta.playEffect;
+    meta.playEffect = [&](const std::string& s) { sounds.push_back(s); };
+    engine::Node* node = root->CreateChild("Alert");
+    node->SetActive(false);
+    auto* alert = node->AddBehaviour<EndAlertEffect>();
+    auto* sprite = node->AddBehaviour<engine::Sprite>();
+    alert->m_arraySpriteRenderAlert.push_back(sprite);
+    node->SetActive(true);
+    EXPECT_EQ(sounds.size(), 1u);
+    Frames(15);  // a quarter second: half way to clear
+    EXPECT_LT(sprite->color.a, 0.6f);
+    Frames(10);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Warning", "Warning"}));
+    node->SetActive(false);
+    EXPECT_FLOAT_EQ(sprite->color.a, 1.0f);
+    Frames(60);
+    EXPECT_EQ(sounds.size(), 2u);
+    meta.playEffect = keep;
 }
