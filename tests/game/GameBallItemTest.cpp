@@ -184,3 +184,39 @@ TEST_F(GameBallItemTest, AWallFlashesOnceAtATimeAndStopsWhenSwitchedOff) {
     EXPECT_FALSE(wall->m_objCollisionEffect->ActiveSelf());
     EXPECT_FALSE(wall->IsFlashing());
 }
+
+// With the exact sweep a ball meets a seam as one contact: on either face it leaves as from one
+// flat top; over the 0.02 gap between the bricks it meets a corner and is turned a little, never
+// sent back or down.
+TEST_F(GameBallItemTest, ABallOnTheSeamOfTwoBricksInARowLeavesAsFromOneFlatTop) {
+    const Vec2 d = Vec2{0.3f, -1}.Normalized();
+    struct Case {
+        float x;
+        bool flat;
+    };
+    for (const Case c : {Case{0.25f, true}, Case{0.40f, true}, Case{0.325f, false}}) {
+        engine::physics::ColliderDef def;
+        def.points = {{-0.315f, -0.315f}, {0.315f, -0.315f}, {0.315f, 0.315f}, {-0.315f, 0.315f}};
+        def.node = Brick(0, 0);
+        def.position = {0, 0};
+        const auto a = World().CreateCollider(def);
+        def.node = Brick(0.65f, 0);
+        def.position = {0.65f, 0};
+        const auto b = World().CreateCollider(def);
+        ball->GetNode()->SetActive(true);
+        ball->GetNode()->SetPosition({Vec2{c.x, 0.315f + 0.11f} - d * 1.0f, 0});
+        ball->ShotBall(d, 6);
+        Frames(20);
+        const Vec2 v = ball->Velocity().Normalized();
+        if (c.flat) {
+            EXPECT_NEAR(v.x, d.x, 1e-4f) << "x " << c.x;
+            EXPECT_NEAR(v.y, -d.y, 1e-4f) << "x " << c.x;
+        } else {
+            EXPECT_GT(v.y, 0.9f) << "over the gap: still up";
+            EXPECT_GT(v.x, 0.0f) << "over the gap: still to the right";
+        }
+        EXPECT_NEAR(ball->Velocity().Length(), 6.0f, 1e-3f);
+        World().DestroyCollider(a);
+        World().DestroyCollider(b);
+    }
+}
