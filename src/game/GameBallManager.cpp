@@ -79,6 +79,7 @@ void GameBallManager::Init(std::function<void()> actionBallArrive) {
     m_actionBallArrive = std::move(actionBallArrive);
     m_startBallPosi = m_transRootBall->Position();
     m_arriveBallPosi = m_startBallPosi;
+    m_shotBallPosi = m_startBallPosi;
     m_isSplashBall = false;
     if (m_ballLine != nullptr) m_ballLine->ChangeDistance();
     SetWaitBall();
@@ -191,6 +192,7 @@ void GameBallManager::TestShot() {
 }
 
 void GameBallManager::StartShotSequence() {
+    m_shotBallPosi = m_startBallPosi;
     StopShot();
     m_coroutineShot = StartSequence(ShotSequence());
 }

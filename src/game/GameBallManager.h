@@ -121,6 +121,8 @@ private:
     bool m_isSpeedUp = false;
     engine::Vec3 m_startBallPosi;
     engine::Vec3 m_arriveBallPosi;
+    // Where the last shot was fired from: an undo after the shot has ended goes back there.
+    engine::Vec3 m_shotBallPosi;
     engine::SequenceHandle m_coroutineShot;
     engine::SequenceHandle m_coroutineArriveEffect;
     engine::SequenceHandle m_coroutineSplashEffect;

@@ -130,6 +130,9 @@ void GameBallManager::RetrieveBall() {
 }
 
 void GameBallManager::RestoreStage() {
+    // The board goes back to where the shot began, so the balls go back to where it was fired
+    // from, also when the shot had already ended and moved the launch point.
+    m_startBallPosi = m_shotBallPosi;
     m_arriveBallPosi = m_startBallPosi;
     CollectBall();
 }

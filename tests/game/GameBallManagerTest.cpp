@@ -196,3 +196,27 @@ TEST_F(GameBallManagerTest, SpeedUpDoublesTheBallsInFlightAndTheNextLaunches) {
     Frames(3);
     EXPECT_NEAR(balls->ShotBalls().back()->Speed(), 2 * balls->m_speed, 1e-3f);
 }
+
+TEST_F(GameBallManagerTest, UndoAfterTheShotPutsTheBallsBackWhereItWasFired) {
+    const Vec3 fired = balls->StartPosition();
+    balls->ShotBall({2.0f, 0, 0});
+    ASSERT_TRUE(RunShot());
+    ASSERT_NE(balls->StartPosition().x, fired.x) << "the shot moved the launch point";
+    balls->SetReady();
+    balls->RestoreStage();
+    EXPECT_EQ(balls->StartPosition(), fired);
+    EXPECT_EQ(balls->ArrivePosition(), fired);
+    balls->SetReady();
+    EXPECT_EQ(balls->m_transdummyStartBall->Position(), fired);
+    EXPECT_EQ(balls->WaitCount(), 50u);
+}
+
+TEST_F(GameBallManagerTest, UndoDuringTheShotKeepsTheLaunchPoint) {
+    const Vec3 fired = balls->StartPosition();
+    balls->ShotBall({2.0f, 0, 0});
+    Frames(20);
+    balls->RestoreStage();
+    EXPECT_EQ(arrivals, 0) << "an undo tells no one";
+    EXPECT_EQ(balls->StartPosition(), fired);
+    EXPECT_EQ(balls->ShotCount(), 0u);
+}
