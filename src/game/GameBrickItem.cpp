@@ -178,11 +178,9 @@ void GameBrickItem::SetHp() {
 
 void GameBrickItem::RefreshColor() {
     const GameBrickData& b = *m_brickData;
-    if (m_colorIndex < 0) {
-        m_colorIndex = 0;
-    } else {
-        while (m_colorIndex < 9 && b.hpRateValue[static_cast<std::size_t>(m_colorIndex)] > b.hp) ++m_colorIndex;
-    }
+    // A brick bound again with fewer points (after an undo) takes their colour at once.
+    m_colorIndex = std::max(m_colorIndex, 0);
+    while (m_colorIndex < 9 && b.hpRateValue[static_cast<std::size_t>(m_colorIndex)] > b.hp) ++m_colorIndex;
     m_color = b.colorData.m_arrayColor[static_cast<std::size_t>(m_colorIndex)];
     ChangeBrickType();
 }

@@ -209,8 +209,6 @@ TEST_F(BoardEventsTest, LaserShowerWithNoEmptyCellAboveRowThreeMakesNothing) {
     for (int x = 0; x < 11; ++x) {
         for (int y = 3; y < 13; ++y) br.push_back(B(x, y, 5));
     }
-    br[0].e = kLaser;
-    br[0].hp = 1;  // (0, 3): its own cell empties when it breaks, so fill it back with a buff
     TableMap map = Map(br);
     MakeBoard(map);
     board->CheckAndCreateLaserBuff(BUFF_TYPE::LASER_X, 0, 0);

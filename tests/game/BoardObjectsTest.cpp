@@ -122,6 +122,9 @@ TEST_F(BoardObjectsTest, ColourFollowsTheRampAsPointsFall) {
     EXPECT_EQ(item->BlockSprite()->path, SpriteManager::GetBrick(BRICK_TYPE::Cool, BRICK_SHAPE::square, ramp[1]));
     for (int i = 0; i < 30; ++i) board->OnCollisionBrick(brick);  // 59: color_60 (59 to 50)
     EXPECT_EQ(item->ColorIndex(), 4);
+    // Bound again (as an undo does) it keeps the colour of its points.
+    board->SetFirst();
+    EXPECT_EQ(brick->brickItem->ColorIndex(), 4);
 }
 
 TEST_F(BoardObjectsTest, HitFlashIsNotRestartedByFastHits) {
@@ -231,14 +234,26 @@ TEST_F(BoardObjectsTest, TwoBallsOnAnAddBallBuffInOneFrameGetItOnce) {
     EXPECT_EQ(touched.size(), 1u);
 }
 
-TEST_F(BoardObjectsTest, ContactRoutingReachesTheBrick) {
+TEST_F(BoardObjectsTest, ContactRoutingTellsTheBallFirstThenTheBrick) {
+    struct Ball : ContactReceiver {
+        GameBrickData* brick = nullptr;
+        int hpSeen = -1;
+        void OnBallContact(const engine::physics::Contact&) override { hpSeen = brick->hp; }
+    } ball;
     MakeBoard(Map({B(1, 5, 3)}));
-    GameBrickData* brick = BrickAt(1, 5);
+    ball.brick = BrickAt(1, 5);
     ASSERT_EQ(colliders.live.size(), 1u);
+    GamePhysics::RegisterBall(7, &ball);
     engine::physics::Contact c;
+    c.ball = 7;
     c.collider = colliders.live.begin()->first;
     GamePhysics::Route(c);
-    EXPECT_EQ(brick->hp, 2);
+    EXPECT_EQ(ball.hpSeen, 3);
+    EXPECT_EQ(ball.brick->hp, 2);
+    GamePhysics::UnregisterBall(7);
+    c.collider = 999;  // an unknown collider (a wall) reaches nobody on the board
+    GamePhysics::Route(c);
+    EXPECT_EQ(ball.brick->hp, 2);
 }
 
 TEST_F(BoardObjectsTest, EverySpritePathIsListed) {

@@ -128,3 +128,35 @@ TEST_F(GameManagerTest, UndoAfterAnItemInReadyKeepsTheItem) {
     EXPECT_EQ(BrickAt(2, 5)->hp, 6);
     EXPECT_EQ(BrickAt(6, 8)->hp, 15);
 }
+
+TEST_F(GameManagerTest, NewlyOpenedBallsAreShownOneByOneThenTheResult) {
+    std::vector<int> opened = {4, 9};
+    IngameMeta::Get().takeOpenedBall = [&]() -> std::optional<int> {
+        if (opened.empty()) return std::nullopt;
+        const int b = opened.front();
+        opened.erase(opened.begin());
+        return b;
+    };
+    StartAtFirst(kTwoRows);
+    game->CheckOpenBall();
+    EXPECT_EQ(Popups("OpenBall"), 1);
+    EXPECT_EQ(Popups("Result"), 0);
+    game->CheckOpenBall();  // the close action of the first popup
+    game->CheckOpenBall();
+    EXPECT_EQ(Popups("OpenBall"), 2);
+    EXPECT_EQ(Popups("Result"), 1);
+}
+
+TEST_F(GameManagerTest, SplashTutorialOpensOnceWhenTheEnergyIsFull) {
+    bool shown = false;
+    IngameMeta::Get().splashTutorialShown = [&] { return shown; };
+    IngameMeta::Get().markSplashTutorialShown = [&] { shown = true; };
+    StartAtFirst(kTwoRows);
+    Controller::Ingame::ChangeState(GAME_STATE::READY);
+    EXPECT_EQ(Popups("SplashTutorial"), 0);
+    Controller::Ingame::SetSplashEnergy(5);
+    Controller::Ingame::ChangeState(GAME_STATE::READY);
+    Controller::Ingame::ChangeState(GAME_STATE::READY);
+    EXPECT_EQ(Popups("SplashTutorial"), 1);
+    EXPECT_TRUE(shown);
+}

@@ -72,13 +72,12 @@ TEST_F(GameManagerTest, ForcedClearInTheMiddleOfAShotSkipsTheAdvance) {
     EXPECT_FALSE(game->IsSpeedUpTimerRunning());
 }
 
-TEST_F(GameManagerTest, RetryRemovesUpToThreeRowsWaitingOnlyAfterEachRemoval) {
+TEST_F(GameManagerTest, RetryThatRemovesTheLastBricksStaysInClear) {
     StartAtFirst(R"({"h":20,"br":[{"x":2,"y":4,"hp":9,"t":0,"c":0},{"x":2,"y":6,"hp":9,"t":0,"c":0},
         {"x":6,"y":9,"hp":9,"t":6,"c":0},{"x":8,"y":11,"hp":9,"t":6,"c":0}]})");
     Data::Ingame::m_state = GAME_STATE::DIE;
-    const double start = engine::Time::Get().time;
     Controller::Ingame::ChangeState(GAME_STATE::RETRY);
-    ASSERT_TRUE(RunUntilState(GAME_STATE::CLEAR) || Data::Ingame::m_state == GAME_STATE::READY);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::CLEAR));
     // Both breakable rows went; the rows of unbreakable bricks stay; the level is won by force.
     EXPECT_EQ(At(2, 4), nullptr);
     EXPECT_EQ(At(2, 6), nullptr);
@@ -87,7 +86,21 @@ TEST_F(GameManagerTest, RetryRemovesUpToThreeRowsWaitingOnlyAfterEachRemoval) {
     EXPECT_EQ(Sounds("BuffTouch"), 2);
     Frames(60);
     EXPECT_EQ(StatesSeen(GAME_STATE::READY), 0);  // the retry never sends a cleared game back to READY
-    (void)start;
+}
+
+TEST_F(GameManagerTest, RetryRemovesTheThreeLowestRowsAndNoMore) {
+    StartAtFirst(R"({"h":20,"br":[{"x":2,"y":3,"hp":9,"t":0,"c":0},{"x":7,"y":4,"hp":9,"t":0,"c":0},
+        {"x":2,"y":5,"hp":9,"t":6,"c":0},{"x":4,"y":6,"hp":9,"t":0,"c":0},{"x":4,"y":8,"hp":9,"t":0,"c":0}]})");
+    Data::Ingame::m_state = GAME_STATE::DIE;
+    Controller::Ingame::ChangeState(GAME_STATE::RETRY);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
+    EXPECT_EQ(At(2, 3), nullptr);
+    EXPECT_EQ(At(7, 4), nullptr);
+    EXPECT_EQ(At(4, 6), nullptr);
+    EXPECT_NE(At(2, 5), nullptr);  // a row of unbreakable bricks is passed over
+    EXPECT_NE(At(4, 8), nullptr);
+    EXPECT_EQ(Sounds("BuffTouch"), 3);
+    EXPECT_EQ(effects.shown["BlockForceExplosion"], 3);
 }
 
 TEST_F(GameManagerTest, RetryOnAShortBoardEndsInReadyAfterTheActualRemovalsOnly) {
@@ -255,4 +268,36 @@ TEST_F(GameManagerTest, DeflectorAnglesSwingAndTurn) {
     EXPECT_GT(lo, -47.0f);
     EXPECT_LT(hi, 47.0f);
     EXPECT_NEAR(Data::Ingame::random360, turnStart - 720.0f, 5.0f);
+}
+
+TEST_F(GameManagerTest, FirstLevelShowsTheAimHintUntilTheFirstTouch) {
+    WriteLevel(1, kTwoRows);
+    engine::Node* hint = TestScene().CreateNode("AimGuide");
+    hint->SetActive(false);
+    StartGame();
+    game->SetDisplayObjects(hint, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(RunUntilState(GAME_STATE::FIRST));
+    EXPECT_TRUE(hint->ActiveSelf());
+    game->OnPointDown({0, 1, 0});
+    EXPECT_FALSE(hint->ActiveSelf());
+}
+
+TEST_F(GameManagerTest, LevelIsCappedAtTheLastLevel) {
+    IngameMeta::Get().lastLevel = [] { return 30; };
+    Controller::Ingame::SetLevel(31);
+    EXPECT_EQ(Data::Ingame::level, 30);
+    Controller::Ingame::SetLevel(7);
+    EXPECT_EQ(Data::Ingame::level, 7);
+}
+
+TEST_F(GameManagerTest, LeavingTheSceneMidAdvanceIsSafe) {
+    StartAtFirst(R"({"h":20,"br":[{"x":1,"y":5,"hp":3,"t":0,"c":0}],"bu":[{"x":4,"y":6,"buff":6}]})");
+    Shoot();
+    BuffAt(4, 6)->buffItem->Touch();
+    balls.ArriveAll();
+    // The touched deflector fades while the advance waits on it.
+    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return board->IsAdvancing(); }, 60));
+    TestScene().Find("Game")->Destroy();
+    Frames(60);
+    EXPECT_EQ(StatesSeen(GAME_STATE::CHECK), 0);
 }

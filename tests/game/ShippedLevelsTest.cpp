@@ -81,3 +81,42 @@ TEST_F(ShippedLevelsTest, AWeakPlayerClearsEveryLevelWithTheStartingBalls) {
         Frames(1);
     }
 }
+
+TEST_F(ShippedLevelsTest, ShippedLevelsPlayToTheResultThroughTheStateMachine) {
+    // A few levels through the whole game: fly-in, shots of 60 hits on the lowest brick, the
+    // advance, the check, and at the end the clear with its result popup.
+    for (int level : {1, 9, 17, 26, 30}) {
+        namespace fs = std::filesystem;
+        const std::string name = Table::Map::ResourceName(level) + ".json";
+        fs::copy_file(fs::path(BRICKFALL_SOURCE_DIR) / "resources" / name, m_dir / name,
+                      fs::copy_options::overwrite_existing);
+        Data::Ingame::level = level;
+        popups.clear();
+        StartGame();
+        auto reached = [](GAME_STATE s) {
+            return engine::HeadlessRunner::RunUntil([s] { return Data::Ingame::m_state == s; }, 200, 0.1f);
+        };
+        ASSERT_TRUE(reached(GAME_STATE::FIRST)) << level;
+        int shots = 0;
+        while (Data::Ingame::m_state != GAME_STATE::CLEAR && Data::Ingame::m_state != GAME_STATE::DIE && shots < 60) {
+            ++shots;
+            game->OnPointUp({0, 3, 0});
+            for (int hit = 0; hit < 60 && Data::Ingame::m_state == GAME_STATE::SHOT; ++hit) {
+                if (GameBrickData* b = LowestBreakable()) b->brickItem->Hit();
+            }
+            if (Data::Ingame::m_state == GAME_STATE::SHOT) balls.ArriveAll();
+            engine::HeadlessRunner::RunUntil(
+                [] {
+                    const GAME_STATE s = Data::Ingame::m_state;
+                    return s == GAME_STATE::READY || s == GAME_STATE::CLEAR || s == GAME_STATE::DIE;
+                },
+                200, 0.1f);
+        }
+        EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::CLEAR) << "level " << level << " after " << shots << " shots";
+        Frames(20, 0.1f);
+        EXPECT_EQ(Popups("Result"), 1) << level;
+        EXPECT_GT(Data::Ingame::score, 0);
+        TestScene().Find("Game")->Destroy();
+        Frames(1);
+    }
+}
