@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "game/BallLook.h"
 #include "game/GameAim.h"
 #include "game/GameBallManager.h"
 #include "game/GameBrickItem.h"
@@ -28,7 +29,7 @@ constexpr float kMinAngleDeg = 6.0f;
 float AutoPlayer::ScorePath(Vec2 start, Vec2 direction) const {
     auto& world = m_scene.physics->World();
     const auto mask = world.LayerBit("block") | world.LayerBit("wall") | world.LayerBit("end");
-    const float radius = m_scene.balls->m_ballLine != nullptr ? 0.11f : 0.11f;
+    const float radius = BallLook::Radius();
     float score = 0.0f;
     float left = kTraceLength;
     Vec2 p = start;

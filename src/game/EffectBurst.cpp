@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Random.h"
-
 using engine::Vec2;
 
 namespace {
