@@ -30,14 +30,6 @@ bool EffectBurst::BlockKindOf(BRICK_SHAPE shape, Kind& kind) {
     }
 }
 
-EffectBurst* EffectBurst::Create(engine::Node& parent, Kind kind, engine::Color color) {
-    engine::Node* node = parent.CreateChild("EffectBurst");
-    auto* fx = node->AddBehaviour<EffectBurst>();
-    fx->m_kind = kind;
-    fx->Build(color);
-    return fx;
-}
-
 void EffectBurst::AddPiece(engine::FilledShape::Kind shapeKind, Vec2 size, Vec2 velocity, engine::Color color,
                            float spin) {
     engine::Node* n = GetNode()->CreateChild("Piece");
@@ -51,7 +43,9 @@ void EffectBurst::AddPiece(engine::FilledShape::Kind shapeKind, Vec2 size, Vec2 
     m_pieces.push_back({n, s, velocity, spin});
 }
 
-void EffectBurst::Build(engine::Color color) {
+void EffectBurst::Play(Kind kind, engine::Color color) {
+    m_kind = kind;
+    m_played = true;
     using SK = engine::FilledShape::Kind;
     static constexpr const char* kArt[] = {
         "effect/explosion_square", "effect/explosion_triangle", "effect/force_explosion",   "effect/boom",
@@ -96,7 +90,7 @@ void EffectBurst::Build(engine::Color color) {
 
 void EffectBurst::Update(float dtSec) {
     m_age += dtSec;
-    if (m_kind == Kind::Target) {
+    if (m_played && m_kind == Kind::Target) {
         const float s = 1.0f + 0.15f * std::sin(m_age * 12.0f);
         GetNode()->SetLocalScale({s, s, 1});
         return;

@@ -1,7 +1,7 @@
 #pragma once
-// The effects that only play an animation and vanish after 1 s: a brick breaking (square or
-// triangle pieces), a forced break, a bomb, a four-way bomb, a line bomb, a missile's blast. The
-// missile's target marker is the same burst kept alive and pulsing until its missile lands.
+// What the effects that only play an animation share: they vanish 1 s after they were made
+// (BlockExplosionEffect, BlockForceExplosionEffect, EffectBoom, EffectBoomCross, EffectBoomLine,
+// EffectMissileExplosion); the missile's target marker (EffectTarget) pulses until its missile lands.
 
 #include <vector>
 
@@ -15,7 +15,6 @@ class EffectBurst : public engine::Behaviour {
 public:
     enum class Kind { BlockSquare, BlockTriangle, BlockForce, Boom, BoomCross, BoomLine, MissileExplosion, Target };
 
-    static EffectBurst* Create(engine::Node& parent, Kind kind, engine::Color color = engine::Color::White());
     // The brick-break variant of a shape; none for an unbreakable brick.
     static bool BlockKindOf(BRICK_SHAPE shape, Kind& kind);
 
@@ -25,6 +24,13 @@ public:
 
     static constexpr float kLifeSec = 1.0f;
 
+protected:
+    template <typename T>
+    static T* Make(engine::Node& parent, const char* name) {
+        return parent.CreateChild(name)->AddBehaviour<T>();
+    }
+    void Play(Kind kind, engine::Color color = engine::Color::White());
+
 private:
     struct Piece {
         engine::Node* node;
@@ -32,11 +38,11 @@ private:
         engine::Vec2 velocity;
         float spin;
     };
-    void Build(engine::Color color);
     void AddPiece(engine::FilledShape::Kind shapeKind, engine::Vec2 size, engine::Vec2 velocity, engine::Color color,
                   float spin);
 
     Kind m_kind = Kind::Boom;
+    bool m_played = false;
     engine::Sprite* m_art = nullptr;
     float m_age = 0;
     std::vector<Piece> m_pieces;

@@ -21,10 +21,9 @@ engine::FilledShape* Shape(engine::Node& node, engine::FilledShape::Kind kind, e
 }
 }  // namespace
 
-EffectFlight* EffectFlight::Create(engine::Node& parent, Kind kind) {
-    static constexpr const char* kNames[] = {"EffectMissile", "EffectGetGem", "EffectGetSplashPoint", "EffectAddLaser"};
-    engine::Node* node = parent.CreateChild(kNames[static_cast<int>(kind)]);
-    auto* fx = node->AddBehaviour<EffectFlight>();
+void EffectFlight::Build(Kind kind) {
+    engine::Node* node = GetNode();
+    EffectFlight* fx = this;
     fx->m_kind = kind;
     fx->m_transBody = node->CreateChild("Body");
     using SK = engine::FilledShape::Kind;
@@ -62,7 +61,6 @@ EffectFlight* EffectFlight::Create(engine::Node& parent, Kind kind) {
             Shape(*fx->m_objLaserHorizontal, SK::Rect, {0.1f, 0.6f}, engine::Color::Hex(0xfff6a8), 58);
             break;
     }
-    return fx;
 }
 
 void EffectFlight::StopFlight() { StopSequence(m_coroutineEffect); }

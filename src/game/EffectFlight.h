@@ -1,8 +1,7 @@
 #pragma once
-// The effects that fly to a place and then hand over their result: a missile to its target
-// brick, a gem to the gem counter, a splash point to the splash button, a laser token to the cell
-// of its new laser buff. Each calls its result first and its removal last (the laser token the
-// other way round), and a stopped flight calls neither.
+// What the effects that fly to a place and then hand over their result share (EffectMissile,
+// EffectGetGem, EffectGetSplashPoint, EffectAddLaser): each calls its result first and its removal
+// last (the laser token the other way round), and a stopped flight calls neither.
 
 #include <functional>
 
@@ -17,7 +16,29 @@ public:
     using Done = std::function<void()>;
     using Remove = std::function<void(EffectFlight*)>;
 
-    static EffectFlight* Create(engine::Node& parent, Kind kind);
+    Kind GetKind() const { return m_kind; }
+    engine::Node* Target() const { return m_objTarget; }
+    void StopFlight();
+
+    static constexpr float kMissileSpeed = 4.0f;
+    static constexpr engine::Vec3 kGemCounter{5.2f, 10.57f, -200.0f};
+    static constexpr engine::Vec3 kSplashButton{3.25f, -0.95f, -200.0f};
+
+protected:
+    template <typename T>
+    static T* Make(engine::Node& parent, const char* name, Kind kind) {
+        auto* fx = parent.CreateChild(name)->AddBehaviour<T>();
+        fx->Build(kind);
+        return fx;
+    }
+    // Removal callbacks of the concrete effect, called with the concrete type.
+    template <typename T>
+    static Remove As(std::function<void(T*)> remove) {
+        return [remove](EffectFlight* e) {
+            if (remove) remove(static_cast<T*>(e));
+        };
+    }
+    void Build(Kind kind);
 
     // Missile: from its cell to the target cell at speed 4 on a curve that swings round.
     void ShowMissile(engine::Vec3 targetLocal, engine::Node* objTarget, Done onComplete, Remove callBackDelete);
@@ -27,14 +48,6 @@ public:
     void ShowSplashPoint(Done onComplete, Remove callBackRemove);
     // Laser token: the beams of its type, flying to the target cell.
     void ShowAddLaser(BUFF_TYPE type, int targetX, int targetY, Done onComplete, Remove callBackRemove);
-
-    Kind GetKind() const { return m_kind; }
-    engine::Node* Target() const { return m_objTarget; }
-    void StopFlight();
-
-    static constexpr float kMissileSpeed = 4.0f;
-    static constexpr engine::Vec3 kGemCounter{5.2f, 10.57f, -200.0f};
-    static constexpr engine::Vec3 kSplashButton{3.25f, -0.95f, -200.0f};
 
 private:
     engine::Sequence Missile(engine::Vec3 target, Done onComplete, Remove remove);

@@ -11,16 +11,12 @@ constexpr float kFadeSec = 0.4f;
 constexpr float kLifeSec = 1.0f;
 }  // namespace
 
-EffectScore* EffectScore::Create(engine::Node& parent, bool shrink) {
-    engine::Node* node = parent.CreateChild(shrink ? "EffectScore" : "EffectReduceHp");
-    auto* fx = node->AddBehaviour<EffectScore>();
-    fx->m_shrink = shrink;
-    engine::Node* textNode = node->CreateChild("Text");
-    fx->m_textScore = textNode->AddBehaviour<engine::WorldText>();
-    fx->m_textScore->heightWorld = 0.3f;
-    fx->m_textScore->sortingOrder = 60;
-    fx->m_textScore->color = shrink ? engine::Color::Hex(0xffffff) : engine::Color::Hex(0xff6b6b);
-    return fx;
+void EffectScore::Build(bool shrink) {
+    m_shrink = shrink;
+    m_textScore = GetNode()->CreateChild("Text")->AddBehaviour<engine::WorldText>();
+    m_textScore->heightWorld = 0.3f;
+    m_textScore->sortingOrder = 60;
+    m_textScore->color = shrink ? engine::Color::Hex(0xffffff) : engine::Color::Hex(0xff6b6b);
 }
 
 void EffectScore::ShowEffect(int score) { ShowText(std::to_string(score)); }

@@ -1,6 +1,6 @@
 #pragma once
-// A floating number over a brick: rises, then fades and shrinks (the score) or only fades (the
-// damage of the reduce item), and is gone after 1 s.
+// A floating score over a broken brick: rises, then fades and shrinks, and is gone after 1 s.
+// EffectReduceHp floats the same way without shrinking.
 
 #include <string>
 
@@ -10,13 +10,22 @@
 
 class EffectScore : public engine::Behaviour {
 public:
-    static EffectScore* Create(engine::Node& parent, bool shrink);
+    static EffectScore* Create(engine::Node& parent) { return Make<EffectScore>(parent, "EffectScore", true); }
 
     void ShowEffect(int score);
     // The same rise and fade with any text ("-{0}" for the damage).
     void ShowText(std::string text);
 
     engine::WorldText* m_textScore = nullptr;
+
+protected:
+    template <typename T>
+    static T* Make(engine::Node& parent, const char* name, bool shrink) {
+        auto* fx = parent.CreateChild(name)->AddBehaviour<T>();
+        fx->Build(shrink);
+        return fx;
+    }
+    void Build(bool shrink);
 
 private:
     engine::Sequence Float();

@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
+#include "game/BlockExplosionEffect.h"
+#include "game/BlockForceExplosionEffect.h"
 #include "game/EffectAddBall.h"
+#include "game/EffectAddLaser.h"
+#include "game/EffectBoom.h"
+#include "game/EffectBoomCross.h"
+#include "game/EffectBoomLine.h"
 #include "game/EffectBuffAddBall.h"
-#include "game/EffectBurst.h"
-#include "game/EffectFlight.h"
+#include "game/EffectGetGem.h"
+#include "game/EffectGetSplashPoint.h"
 #include "game/EffectLaser.h"
 #include "game/EffectLightning.h"
+#include "game/EffectMissile.h"
+#include "game/EffectMissileExplosion.h"
+#include "game/EffectReduceHp.h"
 #include "game/EffectScore.h"
+#include "game/EffectTarget.h"
 
 using engine::Vec3;
 
@@ -56,54 +66,52 @@ void GameEffectManager::DestroyEffect(engine::Behaviour* effect) {
 void GameEffectManager::RestoreStage() {
     RemoveMissilEffect();
     RemoveBuffAddBall();
-    for (auto* list : {&m_listGetGem, &m_listAddLaser}) {
-        for (EffectFlight* fx : *list) DestroyEffect(fx);
-        list->clear();
-    }
+    RemoveGetGem();
+    RemoveAddLaser();
 }
 
 void GameEffectManager::ShowBlockExplosion(const GameBrickData& brick) {
-    EffectBurst::Kind kind;
-    if (!EffectBurst::BlockKindOf(brick.type, kind)) return;
-    EffectBurst::Create(*m_transRoot, kind, engine::Color::Hex(0xffffff, 0.9f))
-        ->GetNode()
-        ->SetLocalPosition(GetCenterBrickPosi(brick));
+    BlockExplosionEffect* fx = BlockExplosionEffect::Create(*m_transRoot);
+    fx->GetNode()->SetLocalPosition(GetCenterBrickPosi(brick));
+    fx->ShowEffect(brick.type, engine::Color::Hex(0xffffff, 0.9f));
 }
 
 void GameEffectManager::ShowBlockForceExplosion(const GameBrickData& brick) {
-    EffectBurst::Create(*m_transRoot, EffectBurst::Kind::BlockForce)
-        ->GetNode()
-        ->SetLocalPosition(GetCenterBrickPosi(brick));
+    BlockForceExplosionEffect* fx = BlockForceExplosionEffect::Create(*m_transRoot);
+    fx->GetNode()->SetLocalPosition(GetCenterBrickPosi(brick));
+    fx->ShowEffect();
 }
 
 void GameEffectManager::ShowBoomExplosion(const GameBrickData& brick) {
-    EffectBurst::Create(*m_transRoot, EffectBurst::Kind::Boom)->GetNode()->SetLocalPosition(GetCenterBrickPosi(brick));
+    EffectBoom* fx = EffectBoom::Create(*m_transRoot);
+    fx->GetNode()->SetLocalPosition(GetCenterBrickPosi(brick));
+    fx->ShowEffect();
 }
 
 void GameEffectManager::ShowBoomLineExplosion(const GameBrickData& brick) {
-    engine::Node* node = EffectBurst::Create(*m_transRoot, EffectBurst::Kind::BoomLine)->GetNode();
-    node->SetLocalPosition(GetCenterBrickPosi(brick));
-    node->SetLocalEulerAngles({0, 0, brick.eventType == BRICK_EVENT_TYPE::bomb_left_right ? 0.0f : 90.0f});
+    EffectBoomLine* fx = EffectBoomLine::Create(*m_transRoot);
+    fx->GetNode()->SetLocalPosition(GetCenterBrickPosi(brick));
+    fx->ShowEffect(brick.eventType);
 }
 
 void GameEffectManager::ShowBoomCrossExplosion(const GameBrickData& brick) {
-    EffectBurst::Create(*m_transRoot, EffectBurst::Kind::BoomCross)
-        ->GetNode()
-        ->SetLocalPosition(GetCenterBrickPosi(brick));
+    EffectBoomCross* fx = EffectBoomCross::Create(*m_transRoot);
+    fx->GetNode()->SetLocalPosition(GetCenterBrickPosi(brick));
+    fx->ShowEffect();
 }
 
 void GameEffectManager::ShowScoreEffect(const GameBrickData& brick, int score) {
-    EffectScore* fx = EffectScore::Create(*m_transRoot, true);
-    Vec3 p = GetCenterBrickPosi(brick);
+    EffectScore* fx = EffectScore::Create(*m_transRoot);
+    const Vec3 p = GetCenterBrickPosi(brick);
     fx->GetNode()->SetLocalPosition({p.x, p.y, 100});
     fx->ShowEffect(score);
 }
 
 void GameEffectManager::ShowReduceHpEffect(const GameBrickData& brick, int hp) {
-    EffectScore* fx = EffectScore::Create(*m_transRoot, false);
-    Vec3 p = GetCenterBrickPosi(brick);
+    EffectReduceHp* fx = EffectReduceHp::Create(*m_transRoot);
+    const Vec3 p = GetCenterBrickPosi(brick);
     fx->GetNode()->SetLocalPosition({p.x, p.y, 100});
-    fx->ShowText("-" + std::to_string(hp));
+    fx->ShowEffect(hp);
 }
 
 void GameEffectManager::ShowLaserEffect(int x, int y, BUFF_TYPE type) {
@@ -145,42 +153,44 @@ EffectLightning* GameEffectManager::Lightning(int x, int y) const {
 void GameEffectManager::ShowMissileEffect(int x, int y, GameBrickData* target,
                                           std::function<void(GameBrickData*)> onComplete) {
     if (target == nullptr) return;
-    EffectFlight* fx = EffectFlight::Create(*m_transRoot, EffectFlight::Kind::Missile);
+    EffectMissile* fx = EffectMissile::Create(*m_transRoot);
     fx->GetNode()->SetLocalPosition(Cell(x, y));
-    EffectBurst* marker = EffectBurst::Create(*m_transRoot, EffectBurst::Kind::Target);
+    EffectTarget* marker = EffectTarget::Create(*m_transRoot);
     marker->GetNode()->SetLocalPosition(Cell(target->posiX, target->posiY));
+    marker->ShowEffect();
     m_listMissile.push_back(fx);
     auto hit = [target, cb = std::move(onComplete)] {
         if (cb) cb(target);
     };
-    fx->ShowMissile(Cell(target->posiX, target->posiY), marker->GetNode(), hit,
-                    [this](EffectFlight* e) { RemoveMissilEffect(e); });
+    fx->ShowEffect(target, marker->GetNode(), hit, [this](EffectMissile* e) { RemoveMissilEffect(e); });
 }
 
 void GameEffectManager::ShowMissileExplosionEffect(int x, int y) {
-    EffectBurst::Create(*m_transRoot, EffectBurst::Kind::MissileExplosion)->GetNode()->SetLocalPosition(Cell(x, y));
+    EffectMissileExplosion* fx = EffectMissileExplosion::Create(*m_transRoot);
+    fx->GetNode()->SetLocalPosition(Cell(x, y));
+    fx->ShowEffect();
 }
 
 void GameEffectManager::ShowEffectGetGem(int x, int y, std::function<void()> onComplete) {
-    EffectFlight* fx = EffectFlight::Create(*m_transRoot, EffectFlight::Kind::Gem);
+    EffectGetGem* fx = EffectGetGem::Create(*m_transRoot);
     fx->GetNode()->SetLocalPosition(Cell(x, y, -200));
     m_listGetGem.push_back(fx);
-    fx->ShowGem(std::move(onComplete), [this](EffectFlight* e) { RemoveFlight(e); });
+    fx->ShowEffect(std::move(onComplete), [this](EffectGetGem* e) { RemoveGetGem(e); });
 }
 
 void GameEffectManager::ShowEffectGetSplashPoint(int x, int y, std::function<void()> onComplete) {
-    EffectFlight* fx = EffectFlight::Create(*m_transRoot, EffectFlight::Kind::SplashPoint);
+    EffectGetSplashPoint* fx = EffectGetSplashPoint::Create(*m_transRoot);
     fx->GetNode()->SetLocalPosition(Cell(x, y, -200));
     m_listGetSplashPoint.push_back(fx);
-    fx->ShowSplashPoint(std::move(onComplete), [this](EffectFlight* e) { RemoveFlight(e); });
+    fx->ShowEffect(std::move(onComplete), [this](EffectGetSplashPoint* e) { RemoveGetSplashPoint(e); });
 }
 
 void GameEffectManager::ShowEffectAddLser(BUFF_TYPE type, int x, int y, int targetX, int targetY,
                                           std::function<void()> onComplete) {
-    EffectFlight* fx = EffectFlight::Create(*m_transRoot, EffectFlight::Kind::AddLaser);
+    EffectAddLaser* fx = EffectAddLaser::Create(*m_transRoot);
     fx->GetNode()->SetLocalPosition(Cell(x, y, -200));
     m_listAddLaser.push_back(fx);
-    fx->ShowAddLaser(type, targetX, targetY, std::move(onComplete), [this](EffectFlight* e) { RemoveFlight(e); });
+    fx->ShowEffect(type, targetX, targetY, std::move(onComplete), [this](EffectAddLaser* e) { RemoveAddLaser(e); });
 }
 
 void GameEffectManager::ShowAddBall(Vec3 point, std::function<void()> onComplete) {
@@ -217,19 +227,22 @@ void GameEffectManager::RemoveBuffAddBall(EffectBuffAddBall* effect) {
     if (Erase(m_listBuffAddBall, effect)) DestroyEffect(effect);
 }
 
-void GameEffectManager::RemoveMissilEffect(EffectFlight* effect) {
+void GameEffectManager::RemoveMissilEffect(EffectMissile* effect) {
     if (!Erase(m_listMissile, effect)) return;
     if (engine::Node* target = effect->Target()) target->Destroy();
     DestroyEffect(effect);
 }
 
-void GameEffectManager::RemoveFlight(EffectFlight* effect) {
-    for (auto* list : {&m_listGetGem, &m_listGetSplashPoint, &m_listAddLaser}) {
-        if (Erase(*list, effect)) {
-            DestroyEffect(effect);
-            return;
-        }
-    }
+void GameEffectManager::RemoveGetGem(EffectGetGem* effect) {
+    if (Erase(m_listGetGem, effect)) DestroyEffect(effect);
+}
+
+void GameEffectManager::RemoveGetSplashPoint(EffectGetSplashPoint* effect) {
+    if (Erase(m_listGetSplashPoint, effect)) DestroyEffect(effect);
+}
+
+void GameEffectManager::RemoveAddLaser(EffectAddLaser* effect) {
+    if (Erase(m_listAddLaser, effect)) DestroyEffect(effect);
 }
 
 void GameEffectManager::RemoveBuffAddBall() {
@@ -238,13 +251,21 @@ void GameEffectManager::RemoveBuffAddBall() {
 }
 
 void GameEffectManager::RemoveMissilEffect() {
-    const std::vector<EffectFlight*> missiles = m_listMissile;
-    for (EffectFlight* fx : missiles) RemoveMissilEffect(fx);
+    const std::vector<EffectMissile*> missiles = m_listMissile;
+    for (EffectMissile* fx : missiles) RemoveMissilEffect(fx);
 }
 
-void GameEffectManager::RemoveFlights() {
-    for (auto* list : {&m_listGetGem, &m_listGetSplashPoint, &m_listAddLaser}) {
-        for (EffectFlight* fx : *list) DestroyEffect(fx);
-        list->clear();
-    }
+void GameEffectManager::RemoveGetGem() {
+    for (EffectGetGem* fx : m_listGetGem) DestroyEffect(fx);
+    m_listGetGem.clear();
+}
+
+void GameEffectManager::RemoveGetSplashPoint() {
+    for (EffectGetSplashPoint* fx : m_listGetSplashPoint) DestroyEffect(fx);
+    m_listGetSplashPoint.clear();
+}
+
+void GameEffectManager::RemoveAddLaser() {
+    for (EffectAddLaser* fx : m_listAddLaser) DestroyEffect(fx);
+    m_listAddLaser.clear();
 }

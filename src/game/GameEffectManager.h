@@ -13,10 +13,13 @@
 #include "game/GameEffectSide.h"
 
 class EffectAddBall;
+class EffectAddLaser;
 class EffectBuffAddBall;
-class EffectFlight;
+class EffectGetGem;
+class EffectGetSplashPoint;
 class EffectLaser;
 class EffectLightning;
+class EffectMissile;
 
 class GameEffectManager : public engine::Behaviour, public GameEffectSide {
 public:
@@ -54,11 +57,15 @@ public:
     void ShowSumBuffAddBall(engine::Vec3 point, std::function<void(BUFF_TYPE)> onComplete);
 
     void RemoveBuffAddBall(EffectBuffAddBall* effect);
-    void RemoveMissilEffect(EffectFlight* effect);
-    void RemoveFlight(EffectFlight* effect);
+    void RemoveMissilEffect(EffectMissile* effect);
+    void RemoveGetGem(EffectGetGem* effect);
+    void RemoveGetSplashPoint(EffectGetSplashPoint* effect);
+    void RemoveAddLaser(EffectAddLaser* effect);
     void RemoveBuffAddBall();
     void RemoveMissilEffect();
-    void RemoveFlights();
+    void RemoveGetGem();
+    void RemoveGetSplashPoint();
+    void RemoveAddLaser();
 
     std::size_t BuffAddBallCount() const { return m_listBuffAddBall.size(); }
     std::size_t MissileCount() const { return m_listMissile.size(); }
@@ -74,14 +81,13 @@ private:
     static engine::Vec3 Cell(int x, int y, float z = 0) {
         return {0.65f * static_cast<float>(x), 0.65f * static_cast<float>(y), z};
     }
-    void ShowFlight(int kindIndex, int x, int y, std::function<void()> onComplete);
     static void DestroyEffect(engine::Behaviour* effect);
 
     std::vector<EffectBuffAddBall*> m_listBuffAddBall;
-    std::vector<EffectFlight*> m_listMissile;
-    std::vector<EffectFlight*> m_listGetGem;
-    std::vector<EffectFlight*> m_listGetSplashPoint;
-    std::vector<EffectFlight*> m_listAddLaser;
+    std::vector<EffectMissile*> m_listMissile;
+    std::vector<EffectGetGem*> m_listGetGem;
+    std::vector<EffectGetSplashPoint*> m_listGetSplashPoint;
+    std::vector<EffectAddLaser*> m_listAddLaser;
     std::map<std::pair<int, int>, EffectLaser*> m_buffLasers;
     std::map<std::pair<int, int>, EffectLightning*> m_lightnings;
 };
