@@ -129,10 +129,10 @@ AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
                          const std::function<void(GameSceneRoot&, AutoPlayer&)>& perFrame) {
     engine::Random::Game().Seed(seed);
     auto& scenes = engine::SceneManager::Get();
-    scenes.Register("game", [level](engine::Scene& s) { BuildGameScene(s, level); });
+    scenes.Register("SceneGame", [level](engine::Scene& s) { BuildGameScene(s, level); });
     AutoplayResult r;
     r.level = level;
-    if (!scenes.LoadSceneNow("game")) return r;
+    if (!scenes.LoadSceneNow("SceneGame")) return r;
     GameSceneRoot* root = GameSceneRoot::Find(*scenes.Current());
     // A map that cannot be read leaves the game in INIT: nothing to play.
     if (root == nullptr || !Data::Ingame::isMapValid) return r;
