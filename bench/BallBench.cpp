@@ -1,0 +1,69 @@
+// A frame of a real game with 300 balls in flight: the simulation half (fixed steps, contacts,
+// board hits, behaviours) and the drawing with the software renderer (a floor for any GPU).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "game/BallLook.h"
+#include "game/GameBallManager.h"
+#include "game/GameScene.h"
+#include "game/IngameData.h"
+
+namespace {
+
+// Level 5 with 300 balls, launched slowly enough that all 300 are in the air at once.
+GameSceneRoot* ThreeHundredInFlight() {
+    engine::Engine::Get().Reset();
+    engine::Resources::SetRoot(BRICKFALL_RES_DIR_DEFAULT);
+    BallLook::SetExtraBalls(250, 0);
+    engine::SceneManager::Get().Register("game", [](engine::Scene& s) { BuildGameScene(s, 5); });
+    engine::SceneManager::Get().LoadSceneNow("game");
+    GameSceneRoot* root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
+    engine::HeadlessRunner::RunUntil([] { return Data::Ingame::m_state == GAME_STATE::FIRST; }, 600);
+    root->balls->m_speed = 0.25f;
+    root->balls->ShotBall({0.4f, 0, 0});
+    Controller::Ingame::ChangeState(GAME_STATE::SHOT);
+    engine::HeadlessRunner::RunUntil([root] { return root->balls->WaitCount() == 0; }, 2000);
+    return root;
+}
+
+void BM_GameFrame_300Balls_Simulation(benchmark::State& state) {
+    GameSceneRoot* root = ThreeHundredInFlight();
+    for (auto _ : state) engine::Engine::Get().StepFrame(1.0f / 60.0f);
+    state.counters["in_flight"] = static_cast<double>(root->balls->ShotCount());
+    BallLook::SetExtraBalls(0, 0);
+    engine::Engine::Get().Reset();
+}
+BENCHMARK(BM_GameFrame_300Balls_Simulation)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_GameFrame_300Balls_SoftwareDraw(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    engine::Screen::SetSize(720, 1280);
+    engine::Camera::Main().SetViewport(720, 1280);
+    GameSceneRoot* root = ThreeHundredInFlight();
+    {
+        engine::Renderer renderer(sdl);
+        for (auto _ : state) {
+            engine::Engine::Get().StepFrame(1.0f / 60.0f);
+            renderer.RenderFrame();
+        }
+        state.counters["in_flight"] = static_cast<double>(root->balls->ShotCount());
+        BallLook::SetExtraBalls(0, 0);
+        engine::Engine::Get().Reset();
+        engine::SetTextRasterizer(nullptr);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_GameFrame_300Balls_SoftwareDraw)->Unit(benchmark::kMillisecond)->Iterations(120);
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "app/Autoplay.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/Modes.h"
+#include "engine/res/Resources.h"
+#include "game/AutoPlayer.h"
+
+namespace brickfall {
+
+namespace {
+constexpr int kDefaultMaxShots = 200;
+constexpr std::uint64_t kDefaultSeed = 1;
+}  // namespace
+
+int RunAutoplay(const CommandLine& options) {
+    if (!options.level) {
+        std::fprintf(stderr, "brickfall: --autoplay needs --level N\n");
+        return 2;
+    }
+    engine::Resources::SetRoot(ResolveResourceDir(options));
+    const auto started = std::chrono::steady_clock::now();
+    const AutoplayResult r =
+        PlayLevel(*options.level, options.seed.value_or(kDefaultSeed), options.maxShots.value_or(kDefaultMaxShots));
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (r.result.empty()) {
+        std::fprintf(stderr, "brickfall: level %d could not be played\n", *options.level);
+        return 1;
+    }
+    std::printf("%s\n", AutoplayJson(r, wall).c_str());
+    return 0;
+}
+
+}  // namespace brickfall

@@ -1,0 +1,29 @@
+#pragma once
+// The aim rules behind GameManager's touch handlers: aiming only while the game waits for a
+// shot, cancelling below the cancel line, launching on release.
+
+#include "engine/core/Vec.h"
+#include "engine/scene/Node.h"
+
+class GameBallSide;
+
+class GameAim {
+public:
+    GameAim() = default;
+    GameAim(GameBallSide* ballManager, engine::Node* objAimGuide)
+        : m_ballManager(ballManager), m_objAimGuide(objAimGuide) {}
+
+    void OnPointDown(engine::Vec3 position);
+    void OnDrag(engine::Vec3 position);
+    // Returns true when the release launched a shot (the state is then SHOT).
+    bool OnPointUp(engine::Vec3 position);
+
+    static bool IsAimState();
+
+private:
+    void HideAimGuide();
+    void PointLine(engine::Vec3 position);
+
+    GameBallSide* m_ballManager = nullptr;
+    engine::NodeRef m_objAimGuide;
+};

@@ -1,0 +1,133 @@
+#include "game/GameScene.h"
+
+#include "engine/app/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
+#include "game/EndAlertEffect.h"
+#include "game/GameBallManager.h"
+#include "game/GameBrickManager.h"
+#include "game/GameEffectManager.h"
+#include "game/GameFrame.h"
+#include "game/GameLayout.h"
+#include "game/GameManager.h"
+#include "game/GamePhysicsHost.h"
+#include "game/IngameData.h"
+#include "game/TouchManager.h"
+#include "util/ScreenFitCameraRate.h"
+
+// Launch speed and stream, chosen together with the fixed step of 1/120 s: at 15 units per
+// second a ball crosses the 8.45-unit board in about 0.6 s, so a shot reads as one quick stream;
+// six steps between launches (0.05 s, 20 balls a second) space the balls 0.75 units apart, more
+// than three ball widths, so the stream is a dotted line, not a rod; a ball moves 0.125 units
+// per step, under a ball's diameter, and the swept solver makes tunnelling impossible anyway.
+
+namespace {
+engine::Node* MakeText(engine::Node& parent, const char* name, engine::Vec3 at, const char* text, float height,
+                       engine::Color color) {
+    engine::Node* node = parent.CreateChild(name);
+    node->SetPosition(at);
+    auto* t = node->AddBehaviour<engine::WorldText>();
+    t->text = text;
+    t->heightWorld = height;
+    t->color = color;
+    t->sortingOrder = 80;
+    return node;
+}
+
+engine::Node* MakeAlert(engine::Node& parent) {
+    engine::Node* node = parent.CreateChild("AlertDie");
+    node->SetActive(false);
+    auto* alert = node->AddBehaviour<EndAlertEffect>();
+    for (float x : {-1.0f, 1.0f}) {
+        engine::Node* bar = node->CreateChild("Warning");
+        bar->SetPosition({x * 3.2f, GameLayout::kBoardOrigin.y + 0.65f, 0});
+        auto* s = bar->AddBehaviour<engine::Sprite>();
+        s->path = "effect/end_alert";
+        s->sizeWorld = {0.5f, 0.5f};
+        s->sortingOrder = 75;
+        alert->m_arraySpriteRenderAlert.push_back(s);
+    }
+    engine::Node* band = node->CreateChild("Band");
+    band->SetPosition({0, GameLayout::kBoardOrigin.y + 0.65f, 0});
+    auto* fill = band->AddBehaviour<engine::FilledShape>();
+    fill->sizeWorld = {7.15f, 0.65f};
+    fill->color = engine::Color::Hex(0xff3355, 0.18f);
+    fill->sortingOrder = 1;
+    return node;
+}
+}  // namespace
+
+GameSceneRoot* GameSceneRoot::Find(const engine::Scene& scene) {
+    engine::Node* root = scene.Find("Game");
+    return root != nullptr ? root->GetBehaviour<GameSceneRoot>() : nullptr;
+}
+
+void GameSceneRoot::Update(float dtSec) {
+    const GAME_STATE state = Data::Ingame::m_state;
+    const bool over = state == GAME_STATE::CLEAR || state == GAME_STATE::DIE;
+    if (overlay != nullptr) {
+        overlay->text = "Level " + std::to_string(Data::Ingame::level) + "   Score " +
+                        std::to_string(Data::Ingame::score) + "   " + GameStateName(state);
+        if (over) overlay->text += "  - tap to play again";
+    }
+    // Until the result popup exists, a tap after the end plays the level again (a fresh scene).
+    const bool down = engine::Input::Get().IsPointerDown(0);
+    if (over && down && !m_wasDown && engine::SceneManager::Get().Current() != nullptr) {
+        engine::SceneManager::Get().LoadScene(engine::SceneManager::Get().Current()->Name());
+    }
+    m_wasDown = down;
+}
+
+bool RunUntilFirstAim(int maxFrames) {
+    return engine::HeadlessRunner::RunUntil([] { return Data::Ingame::m_state == GAME_STATE::FIRST; }, maxFrames);
+}
+
+void BuildGameScene(engine::Scene& scene, int level) {
+    using namespace GameLayout;
+    Controller::Ingame::SetLevel(level);
+    engine::Node* root = scene.CreateNode("Game");
+    auto* refs = root->AddBehaviour<GameSceneRoot>();
+    refs->physics = root->AddBehaviour<GamePhysicsHost>();
+    auto& world = refs->physics->World();
+    GameFrame::Build(*root, world);
+
+    refs->effects = GameEffectManager::Create(*root, {kBoardOrigin, 0});
+    refs->balls = GameBallManager::Create(*root, world, refs->effects, {0, kBallRootY, 0});
+
+    engine::Node* board = root->CreateChild("Board");
+    engine::Node* rootBlock = board->CreateChild("RootBlock");
+    rootBlock->SetPosition({kBoardOrigin, 0});
+    engine::Node* rootHide = board->CreateChild("RootHide");
+    rootHide->SetActive(false);
+    refs->bricks = board->AddBehaviour<GameBrickManager>();
+    refs->bricks->SetScene(rootBlock, rootHide, refs->effects);
+
+    refs->touch = root->CreateChild("TouchManager")->AddBehaviour<TouchManager>();
+    refs->touch->ListenToInput();
+    engine::Camera& cam = engine::Camera::Main();
+    cam.center = kCameraCentre;
+    cam.background = engine::Color::Hex(0x141a2e);
+    root->CreateChild("MainCamera")->AddBehaviour<CameraRate>();
+
+    engine::Node* aimGuide = MakeText(*root, "AimGuide", {0, -1.0f, 0}, "Drag to aim, release to shoot", 0.28f,
+                                      engine::Color::Hex(0xffffff, 0.85f));
+    aimGuide->SetActive(false);
+    engine::Node* speedUp =
+        MakeText(*root, "SpeedUp", {2.9f, kEndLine - 0.45f, 0}, "x2", 0.3f, engine::Color::Hex(0xffd166));
+    speedUp->SetActive(false);
+    engine::Node* retrieve = MakeText(*root, "RetrieveBallGuide", {0, kEndLine - 0.45f, 0}, "Tap recall to gather",
+                                      0.24f, engine::Color::Hex(0x9fe8ff));
+    retrieve->SetActive(false);
+    refs->overlay = MakeText(*root, "Overlay", {0, kTopWall + 0.55f, 0}, "", 0.3f, engine::Color::White())
+                        ->GetBehaviour<engine::WorldText>();
+
+    // The state machine goes last and starts when its node is switched on.
+    engine::Node* gameNode = root->CreateChild("GameManager");
+    gameNode->SetActive(false);
+    refs->game = gameNode->AddBehaviour<GameManager>();
+    refs->game->SetScene(refs->balls, refs->bricks, refs->effects, refs->touch);
+    refs->game->SetDisplayObjects(aimGuide, MakeAlert(*root), speedUp, retrieve);
+    gameNode->SetActive(true);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The game scene: the board, the frame, the managers and the state machine, wired together.
+// GameSceneRoot stays on the scene's root node so others (the window, the automatic player,
+// tests) can reach the managers.
+
+#include "engine/render/Drawables.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Scene.h"
+
+class GameBallManager;
+class GameBrickManager;
+class GameEffectManager;
+class GameManager;
+class GamePhysicsHost;
+class TouchManager;
+
+class GameSceneRoot : public engine::Behaviour {
+public:
+    GamePhysicsHost* physics = nullptr;
+    GameEffectManager* effects = nullptr;
+    GameBallManager* balls = nullptr;
+    GameBrickManager* bricks = nullptr;
+    TouchManager* touch = nullptr;
+    GameManager* game = nullptr;
+    engine::WorldText* overlay = nullptr;
+
+    // The root of the current scene's game, or null.
+    static GameSceneRoot* Find(const engine::Scene& scene);
+    // A plain line with level, score and state until the head-up display exists.
+    void Update(float dtSec) override;
+
+private:
+    bool m_wasDown = true;
+};
+
+// Builds the game of `level` into `scene`; the state machine starts at once (INIT).
+void BuildGameScene(engine::Scene& scene, int level);
+// Steps frames until the fly-in is over and the first aim is awaited (a screenshot of the level
+// "as the window shows it"); false when that did not happen within `maxFrames`.
+bool RunUntilFirstAim(int maxFrames = 600);

@@ -1,0 +1,60 @@
+#pragma once
+// A game scene's ball side without the board: the physics world, the walls and bottom line, the
+// effect manager and the ball manager, all balls waiting at the launch point.
+
+#include "engine/scene/Scene.h"
+#include "game/BallLook.h"
+#include "game/GameBallItem.h"
+#include "game/GameBallManager.h"
+#include "game/GameEffectManager.h"
+#include "game/GameFrame.h"
+#include "game/GameLayout.h"
+#include "game/GamePhysicsHost.h"
+#include "game/IngameData.h"
+#include "support/EngineFixture.h"
+
+inline void ResetBallFigures() {
+    Data::Ingame::m_state = GAME_STATE::READY;
+    Data::Ingame::enableAddBallWithItem = false;
+    Data::Ingame::enableAddBallWithAds = false;
+    Data::Ingame::enableGoldenAim = false;
+    Data::Ingame::enableSplash = false;
+    Data::Ingame::addBallWithBuff = 0;
+    Data::Ingame::random90 = 0;
+    Data::Ingame::random360 = 0;
+    BallLook::SetSelected(0, ConstData::ballSmallRadius);
+    BallLook::SetExtraBalls(0, 0);
+}
+
+class BallStage : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ResetBallFigures();
+        root = TestScene().CreateNode("Game");
+        host = root->AddBehaviour<GamePhysicsHost>();
+        frame = GameFrame::Build(*root, host->World());
+        effects = GameEffectManager::Create(*root, {GameLayout::kBoardOrigin, 0});
+        balls = GameBallManager::Create(*root, host->World(), effects, {0, GameLayout::kBallRootY, 0});
+        balls->Init([this] { ++arrivals; });
+        balls->SetFirst();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        ResetBallFigures();
+    }
+
+    engine::physics::PhysicsWorld& World() { return host->World(); }
+    // Runs frames until every ball of the shot is back, at most `seconds` of game time.
+    bool RunShot(float seconds = 30.0f) {
+        const int before = arrivals;
+        return engine::HeadlessRunner::RunUntil([&] { return arrivals > before; }, static_cast<int>(seconds * 60));
+    }
+
+    engine::Node* root = nullptr;
+    GamePhysicsHost* host = nullptr;
+    GameFrame frame;
+    GameEffectManager* effects = nullptr;
+    GameBallManager* balls = nullptr;
+    int arrivals = 0;
+};

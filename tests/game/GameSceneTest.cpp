@@ -1,0 +1,54 @@
+// The game scene as built for the window: a touch through the touch manager aims and shoots, the
+// shot comes back and the next aim is awaited from the new launch point.
+#include <gtest/gtest.h>
+
+#include "BallStage.h"
+#include "engine/render/Camera.h"
+#include "engine/res/Resources.h"
+#include "game/BallDirectionLine.h"
+#include "game/GameScene.h"
+#include "game/TouchManager.h"
+
+class GameSceneTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ResetBallFigures();
+        engine::Resources::SetRoot(BRICKFALL_SOURCE_DIR "/resources");
+        engine::SceneManager::Get().Register("SceneGame", [](engine::Scene& s) { BuildGameScene(s, 1); });
+        engine::SceneManager::Get().LoadSceneNow("SceneGame");
+        root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
+    }
+    TouchPointerData At(engine::Vec2 world) { return {engine::Camera::Main().WorldToScreen(world)}; }
+    GameSceneRoot* root = nullptr;
+};
+
+TEST_F(GameSceneTest, ATouchAimsShootsAndTheNextAimStartsWhereTheBallsGathered) {
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(RunUntilFirstAim());
+    EXPECT_EQ(root->balls->WaitCount(), 50u);
+    const engine::Vec3 before = root->balls->StartPosition();
+    TouchPointerData p = At({1.5f, 0.0f});
+    root->touch->OnPointDown(&p);
+    EXPECT_TRUE(root->balls->m_ballLine->GetNode()->ActiveSelf());
+    Frames(2);
+    root->touch->OnPointUp(&p);
+    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::SHOT);
+    EXPECT_FALSE(root->balls->m_ballLine->GetNode()->ActiveSelf());
+    const bool back = engine::HeadlessRunner::RunUntil(
+        [] { return Data::Ingame::m_state == GAME_STATE::READY || Data::Ingame::m_state == GAME_STATE::CLEAR; },
+        60 * 40);
+    ASSERT_TRUE(back);
+    EXPECT_NE(root->balls->StartPosition().x, before.x);
+    EXPECT_GT(Data::Ingame::score, 0);
+}
+
+TEST_F(GameSceneTest, ATouchBelowTheCancelLineShootsNothing) {
+    ASSERT_TRUE(RunUntilFirstAim());
+    TouchPointerData down = At({1.0f, 0.0f});
+    TouchPointerData up = At({1.0f, -5.5f});
+    root->touch->OnPointDown(&down);
+    root->touch->OnPointUp(&up);
+    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::FIRST);
+    EXPECT_EQ(root->balls->WaitCount(), 50u);
+}
