@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/Autoplay.h"
 #include "app/ContentReport.h"
 #include "app/PreviewScenes.h"
 #include "app/Startup.h"
@@ -14,6 +15,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/GameScene.h"
 #include "util/ScreenFitDragModifier.h"
 #include "util/ScreenFitFPSDisplay.h"
 
@@ -43,6 +45,11 @@ int RunHeadless(const CommandLine& options) {
         ShutDownGame();
         return 1;
     }
+    if (options.autoplay) {
+        const int code = RunAutoplay(options);
+        ShutDownGame();
+        return code;
+    }
     // Without a mode to run, a headless start proves the content loads and the rules start.
     std::printf("{\"headless\":true,\"started\":true}\n");
     ShutDownGame();
@@ -59,7 +66,11 @@ void ShutDownEngine() { ShutDownGame(); }
 
 // Every scene the modes can open. The game's own scenes register here, before the stand-ins, which
 // only fill names still missing.
-void RegisterScenes() { RegisterPreviewScenes(); }
+void RegisterScenes(const CommandLine& options) {
+    const int level = options.level.value_or(1);
+    engine::SceneManager::Get().Register("SceneGame", [level](engine::Scene& s) { BuildGameScene(s, level); });
+    RegisterPreviewScenes();
+}
 
 // A command-line scene name ("game", "lobby") as the scene it opens: the game's own scene once it
 // is registered, else the stand-in.
@@ -95,13 +106,15 @@ int RunScreenshot(const CommandLine& options) {
         ShutDownEngine();
         return 1;
     }
-    RegisterScenes();
+    RegisterScenes(options);
     const std::string scene = SceneFor(options.scene.empty() ? "game" : options.scene);
     if (!engine::SceneManager::Get().LoadSceneNow(scene)) {
         std::fprintf(stderr, "brickfall: no scene named '%s'\n", scene.c_str());
         ShutDownEngine();
         return 1;
     }
+    // The game is shown as a player first sees it: after the bricks have flown in.
+    if (scene == "SceneGame") RunUntilFirstAim();
     const int w = options.width > 0 ? options.width : kDefaultShotWidth;
     const int h = options.height > 0 ? options.height : kDefaultShotHeight;
     const bool ok = engine::OffscreenFrame::RenderToPng(options.screenshot, w, h);
@@ -126,7 +139,7 @@ int RunWindow(const CommandLine& options) {
         } else if (!StartGame(options, how, &error)) {
             std::fprintf(stderr, "brickfall: %s\n", error.c_str());
         } else {
-            RegisterScenes();
+            RegisterScenes(options);
             AddPersistentTools();
             // The lowest back handler: nothing else took the key, so the player leaves.
             engine::Input::Get().AddBackListener([&app] {
