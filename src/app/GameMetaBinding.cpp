@@ -1,10 +1,12 @@
 #include "app/GameMetaBinding.h"
 
+#include <cmath>
 #include <string>
 
 #include "audio/SoundManager.h"
 #include "data/Data.h"
 #include "data/Save.h"
+#include "game/BallLook.h"
 #include "game/IngameData.h"
 #include "game/IngameMeta.h"
 #include "rules/Controller.h"
@@ -104,6 +106,25 @@ void SaveWhenALevelEnds() {
     });
 }
 
+// The selected skin and the balls won for good, as the balls and the guide draw them.
+void ApplySelectedBall() {
+    const BallData* ball = Data::Ball::GetSelectBall();
+    const SaveUserData* user = Data::User::userData.saveData;
+    BallLook::SetSelected(ball != nullptr ? ball->index : 0,
+                          ball != nullptr ? static_cast<int>(std::lround(ball->radius)) : 0);
+    BallLook::SetExtraBalls(ball != nullptr ? ball->addBallCount : 0, user != nullptr ? user->additiveBall : 0);
+}
+
+void FollowSelectedBall() {
+    static engine::Event::Token token = 0;
+    Controller::Shop::m_eventChangeBall.Unsubscribe(token);
+    token = Controller::Shop::m_eventChangeBall.Subscribe([] {
+        ApplySelectedBall();
+        BallLook::ChangedEvent().Invoke();
+    });
+    ApplySelectedBall();
+}
+
 }  // namespace
 
 void BindIngameMeta(bool withSound) {
@@ -112,6 +133,7 @@ void BindIngameMeta(bool withSound) {
     BindRules(meta);
     if (withSound) BindSound(meta);
     SaveWhenALevelEnds();
+    FollowSelectedBall();
 }
 
 }  // namespace brickfall

@@ -26,7 +26,7 @@ public:
     static constexpr const char* kArrowHorizontal = "eventbrick/arrow_horizontal";
     static constexpr const char* kArrowVertical = "eventbrick/arrow_vertical";
     static constexpr const char* kLaserGlow = "eventbrick/laser_glow";
-    static constexpr const char* kBuffAddBallMark = "buffbrick/addball_mark";
+    static constexpr const char* kBuffAddBallMark = "buffbrick/addball_ring";
     static constexpr const char* kBuffSplashEnergy = "buffbrick/splash_energy";
     static constexpr const char* kBuffAim90 = "buffbrick/aim90_pointer";
     static constexpr const char* kBuffCannon = "buffbrick/cannon_barrel";

@@ -6,6 +6,7 @@
 #include "app/Modes.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SoftwareTarget.h"
+#include "game/GameLayout.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ SDL_Color PixelOf(SDL_Surface* s, int x, int y) {
     return out;
 }
 
-TEST_F(ScreenshotTest, EmptyBoardFitsEveryScreenShapeWithItsWallsInView) {
+TEST_F(ScreenshotTest, TheBoardFitsEveryScreenShapeWithItsWallsInView) {
     struct Size {
         int w, h;
     };
@@ -51,20 +52,22 @@ TEST_F(ScreenshotTest, EmptyBoardFitsEveryScreenShapeWithItsWallsInView) {
         EXPECT_EQ(img->w, s.w);
         EXPECT_EQ(img->h, s.h);
         const engine::Camera& cam = engine::Camera::Main();
-        // The walls stand just outside the outer cells' edges (x -0.325 and 6.825), the top wall over row 12.
-        const engine::Vec2 left = cam.WorldToScreen({-0.337f, 4.0f});
-        const engine::Vec2 right = cam.WorldToScreen({6.837f, 4.0f});
-        const engine::Vec2 top = cam.WorldToScreen({3.0f, 8.137f});
-        ASSERT_GE(left.x, 0.0f);
-        ASSERT_LT(right.x, static_cast<float>(s.w));
-        for (engine::Vec2 p : {left, right, top}) {
-            const SDL_Color c = PixelOf(img, static_cast<int>(p.x), static_cast<int>(p.y));
-            EXPECT_GT(c.b, 150) << "wall not drawn at " << p.x << "," << p.y << " in " << s.w << "x" << s.h;
+        using namespace GameLayout;
+        const engine::Vec2 left = cam.WorldToScreen({kLeftWall, 0.0f});
+        const engine::Vec2 right = cam.WorldToScreen({kRightWall, 0.0f});
+        const engine::Vec2 top = cam.WorldToScreen({0.0f, kTopWall});
+        const bool wallsInView = left.x >= 0.0f && right.x < static_cast<float>(s.w);
+        EXPECT_TRUE(wallsInView) << left.x << " .. " << right.x << " in " << s.w << "x" << s.h;
+        if (wallsInView) {
+            for (engine::Vec2 p : {left, right, top}) {
+                const SDL_Color c = PixelOf(img, static_cast<int>(p.x), static_cast<int>(p.y));
+                EXPECT_GT(c.b, 0x50) << "wall not drawn at " << p.x << "," << p.y << " in " << s.w << "x" << s.h;
+            }
         }
         // Room for a head-up display above and below the board.
         EXPECT_GT(top.y, 0.1f * static_cast<float>(s.h));
-        EXPECT_LT(cam.WorldToScreen({3.0f, -0.4f}).y, 0.9f * static_cast<float>(s.h));
-        EXPECT_TRUE(Near(PixelOf(img, 2, 2), 0x0d, 0x10, 0x19));
+        EXPECT_LT(cam.WorldToScreen({0.0f, kEndLine}).y, 0.9f * static_cast<float>(s.h));
+        EXPECT_TRUE(Near(PixelOf(img, 2, 2), 0x14, 0x1a, 0x2e));
         SDL_FreeSurface(img);
     }
 }

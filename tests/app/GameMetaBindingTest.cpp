@@ -1,0 +1,66 @@
+#include "app/GameMetaBinding.h"
+#include "data/MetaFixture.h"
+#include "game/BallLook.h"
+#include "game/IngameData.h"
+#include "game/IngameMeta.h"
+
+class GameMetaBinding : public MetaFixture {
+protected:
+    void SetUp() override {
+        MetaFixture::SetUp();
+        std::string error;
+        ASSERT_TRUE(Table::LoadData(&error)) << error;
+        // index, size, extra balls, level, price
+        Table::Ball::tableBalls = {{0, 1, 0, 0, 0}, {1, 3, 2, 0, 0}};
+        Save::LoadData();
+        Data::LoadData();
+        Controller::Init();
+        brickfall::BindIngameMeta(false);
+    }
+    void TearDown() override {
+        BallLook::SetSelected(0, 0);
+        BallLook::SetExtraBalls(0, 0);
+        IngameMeta::Get() = IngameMeta{};
+        MetaFixture::TearDown();
+    }
+    static void EndLevel(GAME_STATE s) {
+        Data::Ingame::m_state = s;
+        Controller::Ingame::m_eventChangeGameState.Invoke();
+        Data::Ingame::m_state = GAME_STATE::NONE;
+    }
+};
+
+TEST_F(GameMetaBinding, TheGameDrawsTheSelectedSkinAndFollowsTheShop) {
+    EXPECT_EQ(BallLook::SelectedIndex(), 0);
+    EXPECT_EQ(BallLook::SelectedRadius(), 11);
+
+    User().additiveBall = 4;
+    EventCounter redraw(BallLook::ChangedEvent());
+    Controller::Shop::SelectBall(1);
+    EXPECT_EQ(BallLook::SelectedIndex(), 1);
+    EXPECT_EQ(BallLook::SelectedRadius(), 13);
+    EXPECT_EQ(BallLook::AddBallCount(), 2);
+    EXPECT_EQ(BallLook::AdditiveBall(), 4);
+    EXPECT_GE(redraw.count, 1) << "balls already on the board must change their sprite";
+}
+
+TEST_F(GameMetaBinding, BindingAgainDoesNotDoubleTheSubscription) {
+    brickfall::BindIngameMeta(false);
+    EventCounter redraw(BallLook::ChangedEvent());
+    Controller::Shop::SelectBall(1);
+    EXPECT_EQ(redraw.count, 1);
+}
+
+TEST_F(GameMetaBinding, AWonOrLostLevelReachesThePreferencesAtOnce) {
+    struct Case {
+        GAME_STATE state;
+        bool saved;
+    };
+    for (const Case c : {Case{GAME_STATE::READY, false}, Case{GAME_STATE::CLEAR, true}, Case{GAME_STATE::DIE, true}}) {
+        engine::Prefs::Get().DeleteKey("userData");
+        User().gem = 1234;
+        EndLevel(c.state);
+        const std::string stored = engine::Prefs::Get().GetString("userData", "");
+        EXPECT_EQ(stored.find("1234") != std::string::npos, c.saved) << static_cast<int>(c.state) << ": " << stored;
+    }
+}
