@@ -19,6 +19,13 @@ engine::FilledShape* Shape(engine::Node& node, engine::FilledShape::Kind kind, e
     s->sortingOrder = order;
     return s;
 }
+
+void Picture(engine::Node& node, const char* path, engine::Vec2 size, int order) {
+    auto* s = node.AddBehaviour<engine::Sprite>();
+    s->path = path;
+    s->sizeWorld = size;
+    s->sortingOrder = order;
+}
 }  // namespace
 
 void EffectFlight::Build(Kind kind) {
@@ -28,32 +35,17 @@ void EffectFlight::Build(Kind kind) {
     fx->m_transBody = node->CreateChild("Body");
     using SK = engine::FilledShape::Kind;
     switch (kind) {
-        case Kind::Missile: {
-            auto* body = fx->m_transBody->AddBehaviour<engine::Sprite>();
-            body->path = "effect/missile";
-            body->sizeWorld = {0.22f, 0.44f};
-            body->sortingOrder = 58;
+        case Kind::Missile:
+            Picture(*fx->m_transBody, "effect/missile", {0.22f, 0.44f}, 58);
             break;
-        }
-        case Kind::Gem: {
-            auto* gem = fx->m_transBody->AddBehaviour<engine::Sprite>();
-            gem->path = "Gemstones/Gemstone1";
-            gem->sizeWorld = {0.3f, 0.3f};
-            gem->sortingOrder = 58;
+        case Kind::Gem:
+            Picture(*fx->m_transBody, "Gemstones/Gemstone1", {0.3f, 0.3f}, 58);
             fx->m_objParticle = node->CreateChild("Particle");
-            auto* sparkle = fx->m_objParticle->AddBehaviour<engine::Sprite>();
-            sparkle->path = "effect/gem_particle";
-            sparkle->sizeWorld = {0.6f, 0.6f};
-            sparkle->sortingOrder = 57;
+            Picture(*fx->m_objParticle, "effect/gem_particle", {0.6f, 0.6f}, 57);
             break;
-        }
-        case Kind::SplashPoint: {
-            auto* point = fx->m_transBody->AddBehaviour<engine::Sprite>();
-            point->path = "effect/splash_point";
-            point->sizeWorld = {0.2f, 0.2f};
-            point->sortingOrder = 58;
+        case Kind::SplashPoint:
+            Picture(*fx->m_transBody, "effect/splash_point", {0.2f, 0.2f}, 58);
             break;
-        }
         case Kind::AddLaser:
             fx->m_objLaserVertical = fx->m_transBody->CreateChild("Vertical");
             Shape(*fx->m_objLaserVertical, SK::Rect, {0.1f, 0.6f}, engine::Color::Hex(0xfff6a8), 58);
