@@ -6,7 +6,9 @@
 #include "audio/SoundManager.h"
 #include "data/Data.h"
 #include "data/Save.h"
+#include "engine/scene/SceneManager.h"
 #include "game/BallLook.h"
+#include "game/GameScene.h"
 #include "game/IngameData.h"
 #include "game/IngameMeta.h"
 #include "rules/Controller.h"
@@ -77,6 +79,11 @@ void BindRules(IngameMeta& meta) {
     };
     meta.markSplashTutorialShown = [] {
         if (SaveLocalUserData* u = LocalUser()) u->isShowSplashTutorial = true;
+    };
+    meta.levelRefused = [](int level) {
+        engine::Scene* scene = engine::SceneManager::Get().Current();
+        GameSceneRoot* root = scene != nullptr ? GameSceneRoot::Find(*scene) : nullptr;
+        if (root != nullptr) root->ShowRefused(level);
     };
     meta.takeOpenedBall = []() -> std::optional<int> {
         auto& opened = Data::Ball::listOpenBalls;

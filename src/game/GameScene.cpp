@@ -64,7 +64,38 @@ GameSceneRoot* GameSceneRoot::Find(const engine::Scene& scene) {
     return root != nullptr ? root->GetBehaviour<GameSceneRoot>() : nullptr;
 }
 
+void GameSceneRoot::ShowRefused(int level) {
+    m_refusedLevel = level > 0 ? level : 1;
+    if (balls != nullptr) balls->GetNode()->SetActive(false);
+}
+
+void GameSceneRoot::ListenForTaps() {
+    if (m_tapListener != 0) return;
+    m_tapListener = engine::Input::Get().AddPointerListener([this](const engine::PointerEvent& e) {
+        if (e.id == 0 && e.phase == engine::PointerPhase::Up) m_tapped = true;
+        return false;
+    });
+}
+
+void GameSceneRoot::OnDestroy() {
+    if (m_tapListener != 0) engine::Input::Get().RemoveListener(m_tapListener);
+    m_tapListener = 0;
+}
+
 void GameSceneRoot::Update(float dtSec) {
+    const bool tapped = m_tapped;
+    m_tapped = false;
+    engine::Scene* scene = engine::SceneManager::Get().Current();
+    if (m_refusedLevel > 0) {
+        if (overlay != nullptr)
+            overlay->text = "Level " + std::to_string(m_refusedLevel) + " is not ready - tap for level 1";
+        if (tapped && scene != nullptr) {
+            const std::string name = scene->Name();
+            engine::SceneManager::Get().Register(name, [](engine::Scene& s) { BuildGameScene(s, 1); });
+            engine::SceneManager::Get().LoadScene(name);
+        }
+        return;
+    }
     const GAME_STATE state = Data::Ingame::m_state;
     const bool over = state == GAME_STATE::CLEAR || state == GAME_STATE::DIE;
     if (overlay != nullptr) {
@@ -73,11 +104,7 @@ void GameSceneRoot::Update(float dtSec) {
         if (over) overlay->text += "  - tap to play again";
     }
     // Until the result popup exists, a tap after the end plays the level again (a fresh scene).
-    const bool down = engine::Input::Get().IsPointerDown(0);
-    if (over && down && !m_wasDown && engine::SceneManager::Get().Current() != nullptr) {
-        engine::SceneManager::Get().LoadScene(engine::SceneManager::Get().Current()->Name());
-    }
-    m_wasDown = down;
+    if (over && tapped && scene != nullptr) engine::SceneManager::Get().LoadScene(scene->Name());
 }
 
 bool RunUntilFirstAim(int maxFrames) {
@@ -130,4 +157,5 @@ void BuildGameScene(engine::Scene& scene, int level) {
     refs->game->SetScene(refs->balls, refs->bricks, refs->effects, refs->touch);
     refs->game->SetDisplayObjects(aimGuide, MakeAlert(*root), speedUp, retrieve);
     gameNode->SetActive(true);
+    refs->ListenForTaps();
 }

@@ -28,9 +28,19 @@ public:
     static GameSceneRoot* Find(const engine::Scene& scene);
     // A plain line with level, score and state until the head-up display exists.
     void Update(float dtSec) override;
+    void OnDestroy() override;
+    // Taps are heard ahead of the touch manager (and passed on to it), so a tap whose down and up
+    // fall in one frame still counts.
+    void ListenForTaps();
+    // The level has no playable map: say so, and let a tap open level 1 instead of leaving the
+    // player on an empty board.
+    void ShowRefused(int level);
+    bool IsRefused() const { return m_refusedLevel > 0; }
 
 private:
-    bool m_wasDown = true;
+    int m_tapListener = 0;
+    bool m_tapped = false;
+    int m_refusedLevel = 0;
 };
 
 // Builds the game of `level` into `scene`; the state machine starts at once (INIT).

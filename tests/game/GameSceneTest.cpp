@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "BallStage.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
 #include "game/BallDirectionLine.h"
 #include "game/GameScene.h"
+#include "game/IngameMeta.h"
 #include "game/TouchManager.h"
 
 class GameSceneTest : public EngineFixture {
@@ -51,4 +53,26 @@ TEST_F(GameSceneTest, ATouchBelowTheCancelLineShootsNothing) {
     root->touch->OnPointUp(&up);
     EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::FIRST);
     EXPECT_EQ(root->balls->WaitCount(), 50u);
+}
+
+TEST_F(GameSceneTest, ALevelWithoutAMapSaysSoAndATapOpensLevelOne) {
+    IngameMeta::Get().levelRefused = [](int level) {
+        GameSceneRoot::Find(*engine::SceneManager::Get().Current())->ShowRefused(level);
+    };
+    engine::SceneManager::Get().Register("SceneGame", [](engine::Scene& s) { BuildGameScene(s, 31); });
+    engine::SceneManager::Get().LoadSceneNow("SceneGame");
+    root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
+    ASSERT_NE(root, nullptr);
+    Frames(2);
+    EXPECT_TRUE(root->IsRefused());
+    EXPECT_NE(root->overlay->text.find("31"), std::string::npos) << root->overlay->text;
+    EXPECT_FALSE(root->balls->GetNode()->ActiveInHierarchy()) << "no stray ball on the empty board";
+
+    const engine::Vec2 p = engine::Camera::Main().WorldToScreen({0.0f, 0.0f});
+    // Down and up within one frame, as a quick tap or a mouse click can arrive.
+    engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, p);
+    engine::Input::Get().InjectScreen(engine::PointerPhase::Up, 0, p);
+    ASSERT_TRUE(RunUntilFirstAim());
+    EXPECT_EQ(Data::Ingame::level, 1);
+    IngameMeta::Get().levelRefused = [](int) {};
 }
