@@ -8,6 +8,7 @@
 #include "app/ContentReport.h"
 #include "app/PreviewScenes.h"
 #include "app/Startup.h"
+#include "data/Data.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenFrame.h"
 #include "engine/app/WindowApp.h"
@@ -64,10 +65,17 @@ constexpr int kDefaultShotHeight = 1280;
 // Scenes and caches go before the renderer and the fonts they point into.
 void ShutDownEngine() { ShutDownGame(); }
 
+// Without --level the game opens where the player left off: the first level not yet won.
+int LevelToOpen(const CommandLine& options) {
+    if (options.level) return *options.level;
+    const LevelData* open = Data::Level::GetLastOpenLevelData();
+    return open != nullptr ? open->level : 1;
+}
+
 // Every scene the modes can open. The game's own scenes register here, before the stand-ins, which
 // only fill names still missing.
 void RegisterScenes(const CommandLine& options) {
-    const int level = options.level.value_or(1);
+    const int level = LevelToOpen(options);
     engine::SceneManager::Get().Register("SceneGame", [level](engine::Scene& s) { BuildGameScene(s, level); });
     RegisterPreviewScenes();
 }

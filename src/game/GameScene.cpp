@@ -14,6 +14,7 @@
 #include "game/GameManager.h"
 #include "game/GamePhysicsHost.h"
 #include "game/IngameData.h"
+#include "game/TableMap.h"
 #include "game/TouchManager.h"
 #include "util/ScreenFitCameraRate.h"
 
@@ -82,29 +83,41 @@ void GameSceneRoot::OnDestroy() {
     m_tapListener = 0;
 }
 
+namespace {
+// Builds the current scene again, on `level`.
+void OpenLevel(int level) {
+    engine::Scene* scene = engine::SceneManager::Get().Current();
+    if (scene == nullptr) return;
+    const std::string name = scene->Name();
+    engine::SceneManager::Get().Register(name, [level](engine::Scene& s) { BuildGameScene(s, level); });
+    engine::SceneManager::Get().LoadScene(name);
+}
+}  // namespace
+
 void GameSceneRoot::Update(float dtSec) {
     const bool tapped = m_tapped;
     m_tapped = false;
-    engine::Scene* scene = engine::SceneManager::Get().Current();
     if (m_refusedLevel > 0) {
         if (overlay != nullptr)
             overlay->text = "Level " + std::to_string(m_refusedLevel) + " is not ready - tap for level 1";
-        if (tapped && scene != nullptr) {
-            const std::string name = scene->Name();
-            engine::SceneManager::Get().Register(name, [](engine::Scene& s) { BuildGameScene(s, 1); });
-            engine::SceneManager::Get().LoadScene(name);
-        }
+        if (tapped) OpenLevel(1);
         return;
     }
     const GAME_STATE state = Data::Ingame::m_state;
-    const bool over = state == GAME_STATE::CLEAR || state == GAME_STATE::DIE;
-    if (overlay != nullptr) {
-        overlay->text = "Level " + std::to_string(Data::Ingame::level) + "   Score " +
-                        std::to_string(Data::Ingame::score) + "   " + GameStateName(state);
-        if (over) overlay->text += "  - tap to play again";
+    const int level = Data::Ingame::level;
+    // Until the result popup exists: a won level leads on to the next one that has a map, a lost
+    // one is played again.
+    const bool won = state == GAME_STATE::CLEAR;
+    const bool over = won || state == GAME_STATE::DIE;
+    if (over && m_nextLevel == 0) {
+        m_nextLevel = won && level < ConstData::levelCount && Table::Map::GetTableMap(level + 1) ? level + 1 : level;
     }
-    // Until the result popup exists, a tap after the end plays the level again (a fresh scene).
-    if (over && tapped && scene != nullptr) engine::SceneManager::Get().LoadScene(scene->Name());
+    if (overlay != nullptr) {
+        overlay->text = "Level " + std::to_string(level) + "   Score " + std::to_string(Data::Ingame::score) + "   " +
+                        GameStateName(state);
+        if (over) overlay->text += m_nextLevel != level ? "  - tap for the next level" : "  - tap to play again";
+    }
+    if (over && tapped) OpenLevel(m_nextLevel);
 }
 
 bool RunUntilFirstAim(int maxFrames) {

@@ -41,6 +41,7 @@ private:
     int m_tapListener = 0;
     bool m_tapped = false;
     int m_refusedLevel = 0;
+    int m_nextLevel = 0;  // chosen when the level ends
 };
 
 // Builds the game of `level` into `scene`; the state machine starts at once (INIT).

@@ -76,3 +76,25 @@ TEST_F(GameSceneTest, ALevelWithoutAMapSaysSoAndATapOpensLevelOne) {
     EXPECT_EQ(Data::Ingame::level, 1);
     IngameMeta::Get().levelRefused = [](int) {};
 }
+
+TEST_F(GameSceneTest, ATapAfterTheEndLeadsOnAfterAWinAndRetriesAfterALoss) {
+    struct Case {
+        GAME_STATE end;
+        const char* says;
+        int next;
+    };
+    for (const Case c : {Case{GAME_STATE::CLEAR, "next level", 2}, Case{GAME_STATE::DIE, "play again", 1}}) {
+        engine::SceneManager::Get().Register("SceneGame", [](engine::Scene& s) { BuildGameScene(s, 1); });
+        engine::SceneManager::Get().LoadSceneNow("SceneGame");
+        root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
+        ASSERT_TRUE(RunUntilFirstAim());
+        Data::Ingame::m_state = c.end;  // only the overlay's reaction is under test
+        Frames(1);
+        EXPECT_NE(root->overlay->text.find(c.says), std::string::npos) << root->overlay->text;
+        const engine::Vec2 p = engine::Camera::Main().WorldToScreen({0.0f, 0.0f});
+        engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, p);
+        engine::Input::Get().InjectScreen(engine::PointerPhase::Up, 0, p);
+        ASSERT_TRUE(RunUntilFirstAim());
+        EXPECT_EQ(Data::Ingame::level, c.next);
+    }
+}
