@@ -1,5 +1,6 @@
 // A frame of a real game with 300 balls in flight: the simulation half (fixed steps, contacts,
-// board hits, behaviours) and the drawing with the software renderer (a floor for any GPU).
+// board hits, behaviours), the drawing with the software renderer (a floor for any GPU), and a
+// whole window frame (events, simulation, drawing, present) on whatever video driver SDL finds.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -7,19 +8,22 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
+#include "engine/app/WindowApp.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/BallLook.h"
+#include "game/GameBallItem.h"
 #include "game/GameBallManager.h"
 #include "game/GameScene.h"
 #include "game/IngameData.h"
 
 namespace {
 
-// Level 5 with 300 balls, launched slowly enough that all 300 are in the air at once.
+// Level 5 with 300 balls, launched slowly enough that all 300 are in the air at once, then all
+// brought up to game speed, so contacts come as often as in a real shot.
 GameSceneRoot* ThreeHundredInFlight() {
     engine::Engine::Get().Reset();
     engine::Resources::SetRoot(BRICKFALL_RES_DIR_DEFAULT);
@@ -32,6 +36,8 @@ GameSceneRoot* ThreeHundredInFlight() {
     root->balls->ShotBall({0.4f, 0, 0});
     Controller::Ingame::ChangeState(GAME_STATE::SHOT);
     engine::HeadlessRunner::RunUntil([root] { return root->balls->WaitCount() == 0; }, 2000);
+    root->balls->m_speed = GameBallManager::kBallSpeed;
+    for (GameBallItem* ball : root->balls->ShotBalls()) ball->ChangeSpeed(GameBallManager::kBallSpeed);
     return root;
 }
 
@@ -42,7 +48,8 @@ void BM_GameFrame_300Balls_Simulation(benchmark::State& state) {
     BallLook::SetExtraBalls(0, 0);
     engine::Engine::Get().Reset();
 }
-BENCHMARK(BM_GameFrame_300Balls_Simulation)->Unit(benchmark::kMillisecond)->Iterations(300);
+// A third of a second of play: at game speed the balls start landing soon after.
+BENCHMARK(BM_GameFrame_300Balls_Simulation)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_GameFrame_300Balls_SoftwareDraw(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -64,6 +71,24 @@ void BM_GameFrame_300Balls_SoftwareDraw(benchmark::State& state) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_GameFrame_300Balls_SoftwareDraw)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_GameFrame_300Balls_SoftwareDraw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The window's own frame, without its pacing: run under a display (or xvfb-run) for a figure of
+// the real renderer; with SDL's dummy driver it draws to a software surface.
+void BM_WindowFrame_300Balls(benchmark::State& state) {
+    engine::WindowApp app;
+    engine::WindowConfig config;
+    config.vsync = false;
+    if (!app.Open(config)) {
+        state.SkipWithError("no window");
+        return;
+    }
+    GameSceneRoot* root = ThreeHundredInFlight();
+    for (auto _ : state) app.Frame(1.0f / 60.0f);
+    state.counters["in_flight"] = static_cast<double>(root->balls->ShotCount());
+    BallLook::SetExtraBalls(0, 0);
+    engine::Engine::Get().Reset();
+}
+BENCHMARK(BM_WindowFrame_300Balls)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
