@@ -43,6 +43,7 @@ std::vector<AchievementData> BuildAchievements() {
 
 std::vector<AchievementGameServiceData> BuildGameServices() {
     std::vector<AchievementGameServiceData> out;
+    out.reserve(Table::Achievement::tableAchievementGameServices.size());
     for (const auto& row : Table::Achievement::tableAchievementGameServices) {
         out.push_back({row.index, row.ios_id, row.aos_id, row.level});
     }

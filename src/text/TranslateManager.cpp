@@ -103,7 +103,7 @@ std::string TranslateManager::FontFor(const std::string& currentFont) const {
     if (dic_language == nullptr) return currentFont;
     // The weight the screen chose is kept in every language.
     const bool bold = IsBoldFont(currentFont);
-    const std::string own = LanguageFont(m_current, bold);
+    std::string own = LanguageFont(m_current, bold);
     const std::string defaultFont = bold ? "bold" : m_defaultFont;
     if (own != defaultFont) return own;
     // A default-font language restores the default only during a change: the step order puts
