@@ -17,6 +17,7 @@ using engine::Vec3;
 
 constexpr float kCell = ConstData::brickSize;
 constexpr float kLargeStep = 0.32f;  // half a cell with its gap, to the middle of a large brick
+constexpr float kEventBadge = 0.26f;
 
 float Signed(float v, float magnitude) { return v >= 0 ? v + magnitude : v - magnitude; }
 
@@ -110,9 +111,14 @@ void GameBrickItem::LayOut() {
         const float z = s->GetNode()->LocalPosition().z;
         s->GetNode()->SetLocalPosition({centre.x, centre.y, z});
     }
-    for (engine::Node* n : {m_closed, m_open, m_event->GetNode(), m_arrowH, m_arrowV, m_laserGlow}) {
+    for (engine::Node* n : {m_closed, m_open, m_arrowH, m_arrowV, m_laserGlow}) {
         n->SetLocalPosition({centre.x, centre.y, n->LocalPosition().z});
     }
+    // The event badge sits in the top-left corner so the points stay readable over it.
+    const float inset = kEventBadge / 2 + 0.01f;
+    m_event->sizeWorld = {kEventBadge, kEventBadge};
+    m_event->GetNode()->SetLocalPosition(
+        {centre.x - size.x / 2 + inset, centre.y + size.y / 2 - inset, m_event->GetNode()->LocalPosition().z});
 }
 
 void GameBrickItem::BuildCollider() {
