@@ -52,7 +52,7 @@ struct EffectSpec {
     std::string name;
     std::vector<LayerSpec> layers;
     double maxLengthSec = 0.95;
-    double peakDb = -1.5;
+    double peakDb = -6.0;  // headroom: a dozen effects and the music mix into one output
     EchoSpec echo;
 };
 
