@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "game/EndAlertEffect.h"
@@ -84,6 +85,12 @@ void GameSceneRoot::OnDestroy() {
 }
 
 namespace {
+// Asked quietly first: a level not written yet is no fault worth a log line here.
+bool HasPlayableMap(int level) {
+    return level <= ConstData::levelCount && engine::Resources::Exists(Table::Map::ResourceName(level) + ".json") &&
+           Table::Map::GetTableMap(level).has_value();
+}
+
 // Builds the current scene again, on `level`.
 void OpenLevel(int level) {
     engine::Scene* scene = engine::SceneManager::Get().Current();
@@ -110,7 +117,7 @@ void GameSceneRoot::Update(float dtSec) {
     const bool won = state == GAME_STATE::CLEAR;
     const bool over = won || state == GAME_STATE::DIE;
     if (over && m_nextLevel == 0) {
-        m_nextLevel = won && level < ConstData::levelCount && Table::Map::GetTableMap(level + 1) ? level + 1 : level;
+        m_nextLevel = won && HasPlayableMap(level + 1) ? level + 1 : level;
     }
     if (overlay != nullptr) {
         overlay->text = "Level " + std::to_string(level) + "   Score " + std::to_string(Data::Ingame::score) + "   " +

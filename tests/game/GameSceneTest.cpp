@@ -79,12 +79,15 @@ TEST_F(GameSceneTest, ALevelWithoutAMapSaysSoAndATapOpensLevelOne) {
 
 TEST_F(GameSceneTest, ATapAfterTheEndLeadsOnAfterAWinAndRetriesAfterALoss) {
     struct Case {
+        int level;
         GAME_STATE end;
         const char* says;
         int next;
     };
-    for (const Case c : {Case{GAME_STATE::CLEAR, "next level", 2}, Case{GAME_STATE::DIE, "play again", 1}}) {
-        engine::SceneManager::Get().Register("SceneGame", [](engine::Scene& s) { BuildGameScene(s, 1); });
+    for (const Case c : {Case{1, GAME_STATE::CLEAR, "next level", 2}, Case{1, GAME_STATE::DIE, "play again", 1},
+                         Case{30, GAME_STATE::CLEAR, "play again", 30}}) {
+        const int level = c.level;
+        engine::SceneManager::Get().Register("SceneGame", [level](engine::Scene& s) { BuildGameScene(s, level); });
         engine::SceneManager::Get().LoadSceneNow("SceneGame");
         root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
         ASSERT_TRUE(RunUntilFirstAim());
