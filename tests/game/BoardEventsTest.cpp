@@ -10,16 +10,7 @@ constexpr int kLaser = static_cast<int>(BRICK_EVENT_TYPE::laser);
 constexpr int kUnbreakable = static_cast<int>(BRICK_SHAPE::unbreakable);
 }  // namespace
 
-class BoardEventsTest : public GameplayFixture {
-protected:
-    TableMap Map(std::vector<TableGameBrick> br, std::vector<TableGameBuff> bu = {}) {
-        TableMap m;
-        m.h = 20;
-        m.br = std::move(br);
-        m.bu = std::move(bu);
-        return m;
-    }
-};
+class BoardEventsTest : public GameplayFixture {};
 
 TEST_F(BoardEventsTest, BombBreaksNeighboursWhateverTheirPointsAndChains) {
     // (2,5) bomb -> (3,5) bomb -> (4,5) breaks; (6,5) is out of reach.

@@ -42,13 +42,6 @@ protected:
         GameplayFixture::TearDown();
         GamePhysics::SetColliders(nullptr);
     }
-    TableMap Map(std::vector<TableGameBrick> br, std::vector<TableGameBuff> bu = {}) {
-        TableMap m;
-        m.h = 20;
-        m.br = std::move(br);
-        m.bu = std::move(bu);
-        return m;
-    }
     RecordingColliders colliders;
 };
 

@@ -4,13 +4,6 @@
 
 class BoardTest : public GameplayFixture {
 protected:
-    TableMap Map(std::vector<TableGameBrick> br, std::vector<TableGameBuff> bu = {}, int h = 20) {
-        TableMap m;
-        m.h = h;
-        m.br = std::move(br);
-        m.bu = std::move(bu);
-        return m;
-    }
     // The advance of SetNextRound, played to its end.
     void Advance() {
         Data::Ingame::m_state = GAME_STATE::NEXT_ROUND;

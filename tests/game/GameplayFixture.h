@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "InstantEffectSide.h"
 #include "ScriptedBallSide.h"
@@ -49,6 +50,15 @@ protected:
         Data::Ingame::addBallWithBuff = 0;
         Data::Ingame::enableAddBallWithItem = false;
         Data::Ingame::brickCombo = 0;
+    }
+
+    // A map of these bricks and buffs, `h` rows high.
+    static TableMap Map(std::vector<TableGameBrick> br, std::vector<TableGameBuff> bu = {}, int h = 20) {
+        TableMap m;
+        m.h = h;
+        m.br = std::move(br);
+        m.bu = std::move(bu);
+        return m;
     }
 
     void TearDown() override {
