@@ -66,6 +66,12 @@ GameSceneRoot* GameSceneRoot::Find(const engine::Scene& scene) {
     return root != nullptr ? root->GetBehaviour<GameSceneRoot>() : nullptr;
 }
 
+void GameSceneRoot::ShowHint(const std::string& text) {
+    if (hint == nullptr) return;
+    hint->text = text;
+    hint->GetNode()->SetActive(!text.empty());
+}
+
 void GameSceneRoot::ShowRefused(int level) {
     m_refusedLevel = level > 0 ? level : 1;
     if (balls != nullptr) balls->GetNode()->SetActive(false);
@@ -105,8 +111,8 @@ void GameSceneRoot::Update(float dtSec) {
     const bool tapped = m_tapped;
     m_tapped = false;
     if (m_refusedLevel > 0) {
-        if (overlay != nullptr)
-            overlay->text = "Level " + std::to_string(m_refusedLevel) + " is not ready - tap for level 1";
+        if (overlay != nullptr) overlay->text = "Level " + std::to_string(m_refusedLevel) + " is not ready";
+        ShowHint("Tap for level 1");
         if (tapped) OpenLevel(1);
         return;
     }
@@ -122,8 +128,8 @@ void GameSceneRoot::Update(float dtSec) {
     if (overlay != nullptr) {
         overlay->text = "Level " + std::to_string(level) + "   Score " + std::to_string(Data::Ingame::score) + "   " +
                         GameStateName(state);
-        if (over) overlay->text += m_nextLevel != level ? "  - tap for the next level" : "  - tap to play again";
     }
+    ShowHint(!over ? "" : m_nextLevel != level ? "Tap for the next level" : "Tap to play again");
     if (over && tapped) OpenLevel(m_nextLevel);
 }
 
@@ -169,6 +175,9 @@ void BuildGameScene(engine::Scene& scene, int level) {
     retrieve->SetActive(false);
     refs->overlay = MakeText(*root, "Overlay", {0, kTopWall + 0.55f, 0}, "", 0.3f, engine::Color::White())
                         ->GetBehaviour<engine::WorldText>();
+    refs->hint = MakeText(*root, "EndHint", {0, kCameraCentre.y, 0}, "", 0.36f, engine::Color::Hex(0xffd166))
+                     ->GetBehaviour<engine::WorldText>();
+    refs->hint->GetNode()->SetActive(false);
 
     // The state machine goes last and starts when its node is switched on.
     engine::Node* gameNode = root->CreateChild("GameManager");

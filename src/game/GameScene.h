@@ -3,6 +3,8 @@
 // GameSceneRoot stays on the scene's root node so others (the window, the automatic player,
 // tests) can reach the managers.
 
+#include <string>
+
 #include "engine/render/Drawables.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +25,7 @@ public:
     TouchManager* touch = nullptr;
     GameManager* game = nullptr;
     engine::WorldText* overlay = nullptr;
+    engine::WorldText* hint = nullptr;  // what a tap does once the level is over
 
     // The root of the current scene's game, or null.
     static GameSceneRoot* Find(const engine::Scene& scene);
@@ -38,6 +41,8 @@ public:
     bool IsRefused() const { return m_refusedLevel > 0; }
 
 private:
+    void ShowHint(const std::string& text);
+
     int m_tapListener = 0;
     bool m_tapped = false;
     int m_refusedLevel = 0;

@@ -66,6 +66,7 @@ TEST_F(GameSceneTest, ALevelWithoutAMapSaysSoAndATapOpensLevelOne) {
     Frames(2);
     EXPECT_TRUE(root->IsRefused());
     EXPECT_NE(root->overlay->text.find("31"), std::string::npos) << root->overlay->text;
+    EXPECT_TRUE(root->hint->GetNode()->ActiveSelf());
     EXPECT_FALSE(root->balls->GetNode()->ActiveInHierarchy()) << "no stray ball on the empty board";
 
     const engine::Vec2 p = engine::Camera::Main().WorldToScreen({0.0f, 0.0f});
@@ -93,11 +94,14 @@ TEST_F(GameSceneTest, ATapAfterTheEndLeadsOnAfterAWinAndRetriesAfterALoss) {
         ASSERT_TRUE(RunUntilFirstAim());
         Data::Ingame::m_state = c.end;  // only the overlay's reaction is under test
         Frames(1);
-        EXPECT_NE(root->overlay->text.find(c.says), std::string::npos) << root->overlay->text;
+        EXPECT_TRUE(root->hint->GetNode()->ActiveSelf());
+        EXPECT_NE(root->hint->text.find(c.says), std::string::npos) << root->hint->text;
         const engine::Vec2 p = engine::Camera::Main().WorldToScreen({0.0f, 0.0f});
         engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, p);
         engine::Input::Get().InjectScreen(engine::PointerPhase::Up, 0, p);
         ASSERT_TRUE(RunUntilFirstAim());
         EXPECT_EQ(Data::Ingame::level, c.next);
+        root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
+        EXPECT_FALSE(root->hint->GetNode()->ActiveSelf()) << "a fresh level shows no end hint";
     }
 }
