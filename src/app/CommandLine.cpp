@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 
 namespace brickfall {
 namespace {
@@ -21,70 +23,114 @@ bool ParseSize(const std::string& text, int& w, int& h) {
            h <= 8192;
 }
 
+// A switch that stands alone.
+struct Flag {
+    const char* name;
+    bool CommandLine::*field;
+};
+constexpr Flag kFlags[] = {
+    {"--version", &CommandLine::version},
+    {"--headless", &CommandLine::headless},
+    {"--autoplay", &CommandLine::autoplay},
+    {"--check-content", &CommandLine::checkContent},
+};
+
+// An option followed by its value; `read` stores it, or returns why it cannot.
+struct Valued {
+    const char* name;
+    const char* missing;  // said when the value is absent
+    std::string (*read)(const std::string& value, CommandLine& o);
+};
+
+std::string Quoted(const std::string& v) { return "'" + v + "'"; }
+
+constexpr Valued kValued[] = {
+    {"--level", "--level needs a level number",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 1 || n > 1000)
+             return "--level must be a number from 1 to 1000, not " + Quoted(v);
+         o.level = n;
+         return {};
+     }},
+    {"--seed", "--seed needs a number",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         std::uint64_t s = 0;
+         if (!ParseNumber(v, s)) return "--seed must be a non-negative number, not " + Quoted(v);
+         o.seed = s;
+         return {};
+     }},
+    {"--max-shots", "--max-shots needs a number",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         int k = 0;
+         if (!ParseNumber(v, k) || k < 1) return "--max-shots must be a positive number, not " + Quoted(v);
+         o.maxShots = k;
+         return {};
+     }},
+    {"--screenshot", "--screenshot needs a file name",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         if (v.empty()) return "--screenshot needs a file name";
+         o.screenshot = v;
+         return {};
+     }},
+    {"--scene", "--scene needs a scene name (lobby or game)",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         if (v != "lobby" && v != "game") return "--scene must be lobby or game, not " + Quoted(v);
+         o.scene = v;
+         return {};
+     }},
+    {"--size", "--size needs WxH",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         if (!ParseSize(v, o.width, o.height)) return "--size must be WxH with sizes from 1 to 8192, not " + Quoted(v);
+         return {};
+     }},
+    {"--prefs-dir", "--prefs-dir needs a folder",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         if (v.empty()) return "--prefs-dir needs a folder";
+         o.prefsDir = v;
+         return {};
+     }},
+    {"--res-dir", "--res-dir needs a folder",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         if (v.empty()) return "--res-dir needs a folder";
+         o.resDir = v;
+         return {};
+     }},
+};
+
+// Options that only mean something together with another.
+std::string CheckCombination(const CommandLine& o) {
+    if (o.autoplay && !o.headless) return "--autoplay runs only with --headless";
+    if (o.autoplay && !o.level) return "--autoplay needs --level N";
+    if (!o.scene.empty() && o.screenshot.empty()) return "--scene is only for --screenshot";
+    if (o.width != 0 && o.screenshot.empty()) return "--size is only for --screenshot";
+    if ((o.seed || o.maxShots) && !o.autoplay) return "--seed and --max-shots are only for --autoplay";
+    return {};
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
-    CommandLine& o = r.options;
-    auto fail = [&r](std::string why) {
-        r.error = std::move(why);
-        return r;
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--version") {
-            o.version = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
-        } else if (a == "--check-content") {
-            o.checkContent = true;
-        } else if (a == "--level") {
-            int n = 0;
-            if (!value(v)) return fail("--level needs a level number");
-            if (!ParseNumber(v, n) || n < 1 || n > 1000)
-                return fail("--level must be a number from 1 to 1000, not '" + v + "'");
-            o.level = n;
-        } else if (a == "--seed") {
-            std::uint64_t s = 0;
-            if (!value(v)) return fail("--seed needs a number");
-            if (!ParseNumber(v, s)) return fail("--seed must be a non-negative number, not '" + v + "'");
-            o.seed = s;
-        } else if (a == "--max-shots") {
-            int k = 0;
-            if (!value(v)) return fail("--max-shots needs a number");
-            if (!ParseNumber(v, k) || k < 1) return fail("--max-shots must be a positive number, not '" + v + "'");
-            o.maxShots = k;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return fail("--scene needs a scene name (lobby or game)");
-            if (o.scene != "lobby" && o.scene != "game")
-                return fail("--scene must be lobby or game, not '" + o.scene + "'");
-        } else if (a == "--size") {
-            if (!value(v)) return fail("--size needs WxH");
-            if (!ParseSize(v, o.width, o.height))
-                return fail("--size must be WxH with sizes from 1 to 8192, not '" + v + "'");
-        } else if (a == "--prefs-dir") {
-            if (!value(o.prefsDir) || o.prefsDir.empty()) return fail("--prefs-dir needs a folder");
-        } else if (a == "--res-dir") {
-            if (!value(o.resDir) || o.resDir.empty()) return fail("--res-dir needs a folder");
+        const auto flag =
+            std::find_if(std::begin(kFlags), std::end(kFlags), [&](const Flag& f) { return a == f.name; });
+        if (flag != std::end(kFlags)) {
+            r.options.*(flag->field) = true;
+            continue;
+        }
+        const auto opt =
+            std::find_if(std::begin(kValued), std::end(kValued), [&](const Valued& v) { return a == v.name; });
+        if (opt == std::end(kValued)) {
+            r.error = "unknown argument '" + a + "' (see README for the command line)";
+        } else if (i + 1 >= args.size()) {
+            r.error = opt->missing;
         } else {
-            return fail("unknown argument '" + a + "' (see README for the command line)");
+            r.error = opt->read(args[++i], r.options);
         }
     }
-    if (o.autoplay && !o.headless) return fail("--autoplay runs only with --headless");
-    if (o.autoplay && !o.level) return fail("--autoplay needs --level N");
-    if (!o.scene.empty() && o.screenshot.empty()) return fail("--scene is only for --screenshot");
-    if ((o.width != 0) && o.screenshot.empty()) return fail("--size is only for --screenshot");
-    if ((o.seed || o.maxShots) && !o.autoplay) return fail("--seed and --max-shots are only for --autoplay");
+    if (r.error.empty()) r.error = CheckCombination(r.options);
     return r;
 }
 

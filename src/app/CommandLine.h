@@ -2,6 +2,7 @@
 // The command line contract of the brickfall executable. Parsing never exits: it returns the
 // options or one line saying what is wrong (the caller exits 2 with it).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>

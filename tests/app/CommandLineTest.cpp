@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/Main.h"
+
+namespace {
+
+using brickfall::ParseCommandLine;
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, EveryDocumentedFormReadsItsValues) {
+    const auto play = ParseCommandLine(
+        {"--headless", "--level", "17", "--autoplay", "--seed", "18446744073709551615", "--max-shots", "40"});
+    ASSERT_EQ(play.error, "");
+    EXPECT_TRUE(play.options.headless);
+    EXPECT_TRUE(play.options.autoplay);
+    EXPECT_EQ(play.options.level, 17);
+    EXPECT_EQ(play.options.seed, 18446744073709551615ull);
+    EXPECT_EQ(play.options.maxShots, 40);
+
+    const auto shot = ParseCommandLine({"--screenshot", "a b.png", "--scene", "game", "--size", "1080x2400", "--level",
+                                        "1000", "--res-dir", "/r", "--prefs-dir", "/p"});
+    ASSERT_EQ(shot.error, "");
+    EXPECT_EQ(shot.options.screenshot, "a b.png");
+    EXPECT_EQ(shot.options.scene, "game");
+    EXPECT_EQ(shot.options.width, 1080);
+    EXPECT_EQ(shot.options.height, 2400);
+    EXPECT_EQ(shot.options.level, 1000);
+    EXPECT_EQ(shot.options.resDir, "/r");
+    EXPECT_EQ(shot.options.prefsDir, "/p");
+
+    const auto bare = ParseCommandLine({});
+    EXPECT_EQ(bare.error, "");
+    EXPECT_FALSE(bare.options.level.has_value()) << "the window then opens where the player left off";
+}
+
+TEST(CommandLine, AnythingMalformedIsOneLineNamingTheProblem) {
+    struct Case {
+        Args args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--levle", "3"}, "unknown argument '--levle'"},
+        {{"--level"}, "--level needs a level number"},
+        {{"--level", "0"}, "from 1 to 1000, not '0'"},
+        {{"--level", "1001"}, "not '1001'"},
+        {{"--level", "7x"}, "not '7x'"},
+        {{"--level", "-3"}, "not '-3'"},
+        {{"--headless", "--level", "2", "--autoplay", "--seed", "-1"}, "--seed must be a non-negative number"},
+        {{"--headless", "--level", "2", "--autoplay", "--max-shots", "0"}, "--max-shots must be a positive number"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--screenshot", "x.png", "--scene", "shop"}, "--scene must be lobby or game, not 'shop'"},
+        {{"--screenshot", "x.png", "--size", "720"}, "--size must be WxH"},
+        {{"--screenshot", "x.png", "--size", "0x10"}, "--size must be WxH"},
+        {{"--screenshot", "x.png", "--size", "9000x10"}, "--size must be WxH"},
+        {{"--prefs-dir", ""}, "--prefs-dir needs a folder"},
+        {{"--res-dir"}, "--res-dir needs a folder"},
+        {{"--level", "3", "--autoplay"}, "--autoplay runs only with --headless"},
+        {{"--headless", "--autoplay"}, "--autoplay needs --level N"},
+        {{"--scene", "game"}, "--scene is only for --screenshot"},
+        {{"--size", "10x10"}, "--size is only for --screenshot"},
+        {{"--headless", "--level", "3", "--seed", "4"}, "only for --autoplay"},
+    };
+    for (const Case& c : cases) {
+        const auto r = ParseCommandLine(c.args);
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << "got '" << r.error << "' for " << c.args[0];
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLine, ABadLineExitsTwoAndVersionExitsZero) {
+    char prog[] = "brickfall";
+    char bad[] = "--bogus";
+    char version[] = "--version";
+    char* badArgv[] = {prog, bad, nullptr};
+    char* versionArgv[] = {prog, version, nullptr};
+    EXPECT_EQ(brickfall::Main(2, badArgv), 2);
+    EXPECT_EQ(brickfall::Main(2, versionArgv), 0);
+}
+
+}  // namespace
