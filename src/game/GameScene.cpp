@@ -118,6 +118,11 @@ void GameSceneRoot::Update(float dtSec) {
     }
     const GAME_STATE state = Data::Ingame::m_state;
     const int level = Data::Ingame::level;
+    // Until the in-game screen has its recall button, a tap while the hint shows recalls.
+    if (tapped && state == GAME_STATE::SHOT && game != nullptr && retrieveGuide != nullptr &&
+        retrieveGuide->ActiveSelf()) {
+        game->RetrieveBall();
+    }
     // Until the result popup exists: a won level leads on to the next one that has a map, a lost
     // one is played again.
     const bool won = state == GAME_STATE::CLEAR;
@@ -170,9 +175,10 @@ void BuildGameScene(engine::Scene& scene, int level) {
     engine::Node* speedUp =
         MakeText(*root, "SpeedUp", {2.9f, kEndLine - 0.45f, 0}, "x2", 0.3f, engine::Color::Hex(0xffd166));
     speedUp->SetActive(false);
-    engine::Node* retrieve = MakeText(*root, "RetrieveBallGuide", {0, kEndLine - 0.45f, 0}, "Tap recall to gather",
-                                      0.24f, engine::Color::Hex(0x9fe8ff));
+    engine::Node* retrieve = MakeText(*root, "RetrieveBallGuide", {0, kEndLine - 0.45f, 0},
+                                      "Tap to call the balls back", 0.24f, engine::Color::Hex(0x9fe8ff));
     retrieve->SetActive(false);
+    refs->retrieveGuide = retrieve;
     refs->overlay = MakeText(*root, "Overlay", {0, kTopWall + 0.55f, 0}, "", 0.3f, engine::Color::White())
                         ->GetBehaviour<engine::WorldText>();
     refs->hint = MakeText(*root, "EndHint", {0, kCameraCentre.y, 0}, "", 0.36f, engine::Color::Hex(0xffd166))

@@ -25,7 +25,8 @@ public:
     TouchManager* touch = nullptr;
     GameManager* game = nullptr;
     engine::WorldText* overlay = nullptr;
-    engine::WorldText* hint = nullptr;  // what a tap does once the level is over
+    engine::WorldText* hint = nullptr;      // what a tap does once the level is over
+    engine::Node* retrieveGuide = nullptr;  // the hint to call the balls back
 
     // The root of the current scene's game, or null.
     static GameSceneRoot* Find(const engine::Scene& scene);

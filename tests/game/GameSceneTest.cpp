@@ -105,3 +105,27 @@ TEST_F(GameSceneTest, ATapAfterTheEndLeadsOnAfterAWinAndRetriesAfterALoss) {
         EXPECT_FALSE(root->hint->GetNode()->ActiveSelf()) << "a fresh level shows no end hint";
     }
 }
+
+TEST_F(GameSceneTest, ATapDuringAShotRecallsOnlyOnceTheHintShows) {
+    ASSERT_TRUE(RunUntilFirstAim());
+    TouchPointerData p = At({1.5f, 0.0f});
+    root->touch->OnPointDown(&p);
+    Frames(2);
+    root->touch->OnPointUp(&p);
+    ASSERT_EQ(Data::Ingame::m_state, GAME_STATE::SHOT);
+    Frames(30);
+    const engine::Vec2 tap = engine::Camera::Main().WorldToScreen({0.0f, 1.0f});
+    auto Tap = [&] {
+        engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, tap);
+        engine::Input::Get().InjectScreen(engine::PointerPhase::Up, 0, tap);
+        Frames(1);
+    };
+    Tap();
+    EXPECT_GT(root->balls->ShotCount(), 0u) << "no hint yet: the balls fly on";
+
+    root->retrieveGuide->SetActive(true);  // as the hint timer does after 15 s of a shot
+    Tap();
+    EXPECT_EQ(root->balls->ShotCount(), 0u) << "every ball called back";
+    EXPECT_TRUE(engine::HeadlessRunner::RunUntil(
+        [] { return Data::Ingame::m_state == GAME_STATE::READY || Data::Ingame::m_state == GAME_STATE::CLEAR; }, 600));
+}
