@@ -66,6 +66,11 @@ void BindRules(IngameMeta& meta) {
     meta.countSplashUse = [] {
         Controller::Achievement::AddAchievement(static_cast<int>(ACHIEVEMENT_TYPE::USE_SPLASH));
     };
+}
+
+// What the player chose or has seen, kept in the device's own data; and the scene's answer to a
+// level that cannot be played.
+void BindPlayerChoices(IngameMeta& meta) {
     meta.brickPalette = [] {
         const SaveLocalUserData* u = LocalUser();
         return u != nullptr ? static_cast<BRICK_TYPE>(u->brickType) : BRICK_TYPE::Cool;
@@ -138,6 +143,7 @@ void BindIngameMeta(bool withSound) {
     IngameMeta& meta = IngameMeta::Get();
     meta = IngameMeta{};
     BindRules(meta);
+    BindPlayerChoices(meta);
     if (withSound) BindSound(meta);
     SaveWhenALevelEnds();
     FollowSelectedBall();

@@ -59,6 +59,34 @@ engine::Node* MakeAlert(engine::Node& parent) {
     fill->sortingOrder = 1;
     return node;
 }
+// The hints and warnings the state machine switches on and off, and the plain status lines.
+struct DisplayObjects {
+    engine::Node* aimGuide;
+    engine::Node* alertDie;
+    engine::Node* speedUp;
+    engine::Node* retrieve;
+};
+
+DisplayObjects MakeDisplayObjects(engine::Node& root, GameSceneRoot& refs) {
+    using namespace GameLayout;
+    engine::Node* aimGuide = MakeText(root, "AimGuide", {0, -1.0f, 0}, "Drag to aim, release to shoot", 0.28f,
+                                      engine::Color::Hex(0xffffff, 0.85f));
+    aimGuide->SetActive(false);
+    engine::Node* speedUp =
+        MakeText(root, "SpeedUp", {2.9f, kEndLine - 0.45f, 0}, "x2", 0.3f, engine::Color::Hex(0xffd166));
+    speedUp->SetActive(false);
+    engine::Node* retrieve = MakeText(root, "RetrieveBallGuide", {0, kEndLine - 0.45f, 0}, "Tap to call the balls back",
+                                      0.24f, engine::Color::Hex(0x9fe8ff));
+    retrieve->SetActive(false);
+    refs.retrieveGuide = retrieve;
+    refs.overlay = MakeText(root, "Overlay", {0, kTopWall + 0.55f, 0}, "", 0.3f, engine::Color::White())
+                       ->GetBehaviour<engine::WorldText>();
+    refs.hint = MakeText(root, "EndHint", {0, kCameraCentre.y, 0}, "", 0.36f, engine::Color::Hex(0xffd166))
+                    ->GetBehaviour<engine::WorldText>();
+    refs.hint->GetNode()->SetActive(false);
+    return {aimGuide, MakeAlert(root), speedUp, retrieve};
+}
+
 }  // namespace
 
 GameSceneRoot* GameSceneRoot::Find(const engine::Scene& scene) {
@@ -169,28 +197,14 @@ void BuildGameScene(engine::Scene& scene, int level) {
     cam.background = engine::Color::Hex(0x141a2e);
     root->CreateChild("MainCamera")->AddBehaviour<CameraRate>();
 
-    engine::Node* aimGuide = MakeText(*root, "AimGuide", {0, -1.0f, 0}, "Drag to aim, release to shoot", 0.28f,
-                                      engine::Color::Hex(0xffffff, 0.85f));
-    aimGuide->SetActive(false);
-    engine::Node* speedUp =
-        MakeText(*root, "SpeedUp", {2.9f, kEndLine - 0.45f, 0}, "x2", 0.3f, engine::Color::Hex(0xffd166));
-    speedUp->SetActive(false);
-    engine::Node* retrieve = MakeText(*root, "RetrieveBallGuide", {0, kEndLine - 0.45f, 0},
-                                      "Tap to call the balls back", 0.24f, engine::Color::Hex(0x9fe8ff));
-    retrieve->SetActive(false);
-    refs->retrieveGuide = retrieve;
-    refs->overlay = MakeText(*root, "Overlay", {0, kTopWall + 0.55f, 0}, "", 0.3f, engine::Color::White())
-                        ->GetBehaviour<engine::WorldText>();
-    refs->hint = MakeText(*root, "EndHint", {0, kCameraCentre.y, 0}, "", 0.36f, engine::Color::Hex(0xffd166))
-                     ->GetBehaviour<engine::WorldText>();
-    refs->hint->GetNode()->SetActive(false);
+    const DisplayObjects shown = MakeDisplayObjects(*root, *refs);
 
     // The state machine goes last and starts when its node is switched on.
     engine::Node* gameNode = root->CreateChild("GameManager");
     gameNode->SetActive(false);
     refs->game = gameNode->AddBehaviour<GameManager>();
     refs->game->SetScene(refs->balls, refs->bricks, refs->effects, refs->touch);
-    refs->game->SetDisplayObjects(aimGuide, MakeAlert(*root), speedUp, retrieve);
+    refs->game->SetDisplayObjects(shown.aimGuide, shown.alertDie, shown.speedUp, shown.retrieve);
     gameNode->SetActive(true);
     refs->ListenForTaps();
 }
