@@ -254,7 +254,20 @@ void GameBrickItem::Hit() {
     if (action) action(m_brickData);
 }
 
+// A large brick still coming in shows its points in the rows already on the board (the rest is
+// behind the band above the top wall); once it is all in, in its middle.
+void GameBrickItem::KeepLabelOnBoard() {
+    const GameBrickData& b = *m_brickData;
+    const int rowsIn = std::clamp(ConstData::mapY - b.posiY, 1, b.height);
+    const float y = (rowsIn - 1) * kLargeStep;
+    const Vec3 at = m_labelNode->LocalPosition();
+    if (at.y != y) m_labelNode->SetLocalPosition({at.x, y, at.z});
+}
+
 void GameBrickItem::Update(float dtSec) {
+    if (m_brickData != nullptr && m_brickData->type == BRICK_SHAPE::square && m_brickData->height > 1) {
+        KeepLabelOnBoard();
+    }
     if (m_flashSec >= 0) {
         m_flashSec += dtSec;
         const float fade = std::clamp((m_flashSec - 0.05f) / 0.05f, 0.0f, 1.0f);

@@ -73,6 +73,7 @@ public:
 private:
     engine::Sprite* AddSprite(engine::Node* parent, const char* name, float z, int order);
     void LayOut();
+    void KeepLabelOnBoard();
     void BuildCollider();
     void RefreshColor();
     void ShowSplash(bool on);

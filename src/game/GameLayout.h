@@ -17,6 +17,8 @@ constexpr float kEndLine = -4.05f;
 constexpr float kBallRootY = -3.9f;
 // Dragging below this cancels an aim.
 constexpr float kCancelY = -5.0f;
+// The screen's background, also the band above the top wall.
+constexpr engine::Color kBackground = engine::Color::Hex(0x141a2e);
 // The camera's centre, for a 16:9 view of 7.2 x 12.8 units.
 constexpr engine::Vec2 kCameraCentre{0.0f, 0.4f};
 

@@ -194,7 +194,7 @@ void BuildGameScene(engine::Scene& scene, int level) {
     refs->touch->ListenToInput();
     engine::Camera& cam = engine::Camera::Main();
     cam.center = kCameraCentre;
-    cam.background = engine::Color::Hex(0x141a2e);
+    cam.background = kBackground;
     root->CreateChild("MainCamera")->AddBehaviour<CameraRate>();
 
     const DisplayObjects shown = MakeDisplayObjects(*root, *refs);

@@ -31,13 +31,13 @@ GameWall* GameWall::Create(engine::Node& parent, engine::physics::PhysicsWorld& 
     line->points = {from, to};
     line->widthWorld = 0.06f;
     line->color = engine::Color::Hex(0x3a4468);
-    line->sortingOrder = 5;
+    line->sortingOrder = 10;  // over the band that hides rows still coming in
     wall->m_objCollisionEffect = node->CreateChild("CollisionEffect");
     auto* flash = wall->m_objCollisionEffect->AddBehaviour<engine::LineShape>();
     flash->points = {from, to};
     flash->widthWorld = 0.12f;
     flash->color = engine::Color::Hex(0x8fe9ff, 0.9f);
-    flash->sortingOrder = 6;
+    flash->sortingOrder = 11;
     wall->m_objCollisionEffect->SetActive(false);
     return wall;
 }

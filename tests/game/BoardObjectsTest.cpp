@@ -76,6 +76,22 @@ TEST_F(BoardObjectsTest, WideSquareIsStretchedAndCentredOnItsFootprint) {
     EXPECT_NEAR(def.position.x, 2 * 0.65f + 0.64f, 1e-5f);  // offset to the middle of the footprint
 }
 
+TEST_F(BoardObjectsTest, ATallBrickStillComingInShowsItsPointsInTheRowsOnTheBoard) {
+    // A 2 x 3 brick whose lowest row is the top row of the board: two rows are still above it.
+    MakeBoard(Map({B(4, 12, 30, 0, -1, 2, 3)}));
+    GameBrickItem* item = BrickAt(4, 12)->brickItem;
+    Frames(1);
+    EXPECT_NEAR(item->LabelNode()->LocalPosition().y, 0.0f, 1e-5f) << "in the one row that is in";
+    EXPECT_NEAR(item->LabelNode()->LocalPosition().x, 0.32f, 1e-5f);
+    Data::Ingame::m_state = GAME_STATE::NEXT_ROUND;
+    board->SetNextRound();
+    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return !board->IsAdvancing(); }, 300));
+    EXPECT_NEAR(item->LabelNode()->LocalPosition().y, 0.32f, 1e-5f) << "between the two rows that are in";
+    board->SetNextRound();
+    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return !board->IsAdvancing(); }, 300));
+    EXPECT_NEAR(item->LabelNode()->LocalPosition().y, 0.64f, 1e-5f) << "all in: the middle";
+}
+
 TEST_F(BoardObjectsTest, TurnedTriangleTakesTheOutlineAndLabelOfItsRotation) {
     MakeBoard(Map({B(1, 5, 4, kTriangle, -1, 1, 1, 2)}));
     const GameBrickItem* item = BrickAt(1, 5)->brickItem;
