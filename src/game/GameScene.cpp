@@ -59,6 +59,7 @@ engine::Node* MakeAlert(engine::Node& parent) {
     fill->sortingOrder = 1;
     return node;
 }
+
 // The hints and warnings the state machine switches on and off, and the plain status lines.
 struct DisplayObjects {
     engine::Node* aimGuide;
@@ -85,6 +86,21 @@ DisplayObjects MakeDisplayObjects(engine::Node& root, GameSceneRoot& refs) {
                     ->GetBehaviour<engine::WorldText>();
     refs.hint->GetNode()->SetActive(false);
     return {aimGuide, MakeAlert(root), speedUp, retrieve};
+}
+
+// Asked quietly first: a level not written yet is no fault worth a log line here.
+bool HasPlayableMap(int level) {
+    return level <= ConstData::levelCount && engine::Resources::Exists(Table::Map::ResourceName(level) + ".json") &&
+           Table::Map::GetTableMap(level).has_value();
+}
+
+// Builds the current scene again, on `level`.
+void OpenLevel(int level) {
+    engine::Scene* scene = engine::SceneManager::Get().Current();
+    if (scene == nullptr) return;
+    const std::string name = scene->Name();
+    engine::SceneManager::Get().Register(name, [level](engine::Scene& s) { BuildGameScene(s, level); });
+    engine::SceneManager::Get().LoadScene(name);
 }
 
 }  // namespace
@@ -117,23 +133,6 @@ void GameSceneRoot::OnDestroy() {
     if (m_tapListener != 0) engine::Input::Get().RemoveListener(m_tapListener);
     m_tapListener = 0;
 }
-
-namespace {
-// Asked quietly first: a level not written yet is no fault worth a log line here.
-bool HasPlayableMap(int level) {
-    return level <= ConstData::levelCount && engine::Resources::Exists(Table::Map::ResourceName(level) + ".json") &&
-           Table::Map::GetTableMap(level).has_value();
-}
-
-// Builds the current scene again, on `level`.
-void OpenLevel(int level) {
-    engine::Scene* scene = engine::SceneManager::Get().Current();
-    if (scene == nullptr) return;
-    const std::string name = scene->Name();
-    engine::SceneManager::Get().Register(name, [level](engine::Scene& s) { BuildGameScene(s, level); });
-    engine::SceneManager::Get().LoadScene(name);
-}
-}  // namespace
 
 void GameSceneRoot::Update(float dtSec) {
     const bool tapped = m_tapped;
