@@ -55,53 +55,49 @@ bool GameBrickManager::CellHolds(const GameTileData* tile) const {
 
 // ---- objects
 
+namespace {
+
+// Pooled board objects wait switched off under the hidden root and come back under the board.
+template <typename Item>
+Item* TakeFromPool(std::deque<Item*>& pool, engine::Node* board, const char* name, GameEffectSide* effects) {
+    if (!pool.empty()) {
+        Item* item = pool.front();
+        pool.pop_front();
+        item->GetNode()->SetParent(board, false);
+        item->GetNode()->SetActive(true);
+        return item;
+    }
+    Item* item = board->CreateChild(name)->AddBehaviour<Item>();
+    item->Build(effects);
+    return item;
+}
+
+template <typename Item>
+void ReturnToPool(std::deque<Item*>& pool, Item* item, engine::Node* hidden, BoardMotion& motion) {
+    motion.Cancel(item->GetNode());
+    item->SetData(nullptr, nullptr);
+    item->GetNode()->SetActive(false);
+    item->GetNode()->SetParent(hidden, false);
+    pool.push_back(item);
+}
+
+}  // namespace
+
 GameBrickItem* GameBrickManager::TakeBrickItem(const GameBrickData& brick) {
     if (brick.brickItem != nullptr) return brick.brickItem;
-    GameBrickItem* item = nullptr;
-    if (!m_queueGameBrick.empty()) {
-        item = m_queueGameBrick.front();
-        m_queueGameBrick.pop_front();
-        item->GetNode()->SetParent(m_transRootBlock, false);
-        item->GetNode()->SetActive(true);
-    } else {
-        engine::Node* node = m_transRootBlock->CreateChild("GameBrickItem");
-        item = node->AddBehaviour<GameBrickItem>();
-        item->Build(m_effectManager);
-    }
-    return item;
+    return TakeFromPool(m_queueGameBrick, m_transRootBlock, "GameBrickItem", m_effectManager);
 }
 
 GameBuffItem* GameBrickManager::TakeBuffItem() {
-    GameBuffItem* item = nullptr;
-    if (!m_queueGameBuff.empty()) {
-        item = m_queueGameBuff.front();
-        m_queueGameBuff.pop_front();
-        item->GetNode()->SetParent(m_transRootBlock, false);
-        item->GetNode()->SetActive(true);
-    } else {
-        engine::Node* node = m_transRootBlock->CreateChild("GameBuffItem");
-        item = node->AddBehaviour<GameBuffItem>();
-        item->Build(m_effectManager);
-    }
-    return item;
+    return TakeFromPool(m_queueGameBuff, m_transRootBlock, "GameBuffItem", m_effectManager);
 }
 
 void GameBrickManager::ReturnBrickItem(GameBrickItem* item) {
-    if (item == nullptr) return;
-    m_motion.Cancel(item->GetNode());
-    item->SetData(nullptr, nullptr);
-    item->GetNode()->SetActive(false);
-    item->GetNode()->SetParent(m_transRootHide, false);
-    m_queueGameBrick.push_back(item);
+    if (item != nullptr) ReturnToPool(m_queueGameBrick, item, m_transRootHide, m_motion);
 }
 
 void GameBrickManager::ReturnBuffItem(GameBuffItem* item) {
-    if (item == nullptr) return;
-    m_motion.Cancel(item->GetNode());
-    item->GetNode()->SetActive(false);
-    item->SetData(nullptr, nullptr);
-    item->GetNode()->SetParent(m_transRootHide, false);
-    m_queueGameBuff.push_back(item);
+    if (item != nullptr) ReturnToPool(m_queueGameBuff, item, m_transRootHide, m_motion);
 }
 
 void GameBrickManager::BindBrick(GameBrickData* brick, GameBrickItem* item) {
