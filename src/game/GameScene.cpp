@@ -119,6 +119,8 @@ void GameSceneRoot::ShowHint(const std::string& text) {
 void GameSceneRoot::ShowRefused(int level) {
     m_refusedLevel = level > 0 ? level : 1;
     if (balls != nullptr) balls->GetNode()->SetActive(false);
+    if (overlay != nullptr) overlay->text = "Level " + std::to_string(m_refusedLevel) + " is not ready";
+    ShowHint("Tap for level 1");
 }
 
 void GameSceneRoot::ListenForTaps() {
@@ -138,8 +140,6 @@ void GameSceneRoot::Update(float dtSec) {
     const bool tapped = m_tapped;
     m_tapped = false;
     if (m_refusedLevel > 0) {
-        if (overlay != nullptr) overlay->text = "Level " + std::to_string(m_refusedLevel) + " is not ready";
-        ShowHint("Tap for level 1");
         if (tapped) OpenLevel(1);
         return;
     }
@@ -157,11 +157,16 @@ void GameSceneRoot::Update(float dtSec) {
     if (over && m_nextLevel == 0) {
         m_nextLevel = won && HasPlayableMap(level + 1) ? level + 1 : level;
     }
-    if (overlay != nullptr) {
-        overlay->text = "Level " + std::to_string(level) + "   Score " + std::to_string(Data::Ingame::score) + "   " +
-                        GameStateName(state);
+    // The lines are written again only when what they show changed, not every frame.
+    const Shown now{level, Data::Ingame::score, state};
+    if (now != m_shown) {
+        m_shown = now;
+        if (overlay != nullptr) {
+            overlay->text = "Level " + std::to_string(level) + "   Score " + std::to_string(now.score) + "   " +
+                            GameStateName(state);
+        }
+        ShowHint(!over ? "" : m_nextLevel != level ? "Tap for the next level" : "Tap to play again");
     }
-    ShowHint(!over ? "" : m_nextLevel != level ? "Tap for the next level" : "Tap to play again");
     if (over && tapped) OpenLevel(m_nextLevel);
 }
 

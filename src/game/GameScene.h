@@ -8,6 +8,7 @@
 #include "engine/render/Drawables.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
+#include "game/GameTypes.h"
 
 class GameBallManager;
 class GameBrickManager;
@@ -48,6 +49,13 @@ private:
     bool m_tapped = false;
     int m_refusedLevel = 0;
     int m_nextLevel = 0;  // chosen when the level ends
+    struct Shown {
+        int level = 0;
+        int score = -1;
+        GAME_STATE state = GAME_STATE::NONE;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown m_shown;  // what the status line shows now
 };
 
 // Builds the game of `level` into `scene`; the state machine starts at once (INIT).
