@@ -13,3 +13,7 @@ desktop-file-validate build-pkg/packaging/brickfall.desktop && echo "brickfall.d
 echo "== appstreamcli validate --no-net"
 # Offline: the screenshots' web folder is checked by whoever publishes it.
 appstreamcli validate --no-net build-pkg/packaging/*.metainfo.xml
+echo "== appstreamcli validate-tree --no-net (the metadata with the entry and icons it names)"
+rm -rf build-pkg/stage
+DESTDIR="$PWD/build-pkg/stage" cmake --install build-pkg --prefix /usr >/dev/null
+appstreamcli validate-tree --no-net build-pkg/stage
