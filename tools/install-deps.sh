@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs every Debian package that building, testing and running Brickfall needs.
+# Installs every Debian package that building, testing and running Brickfall needs; with the
+# argument "package", also what making and checking the .deb needs (tools/package.sh).
 # Skips what is already there; uses sudo when not run as root.
 set -eu
 
@@ -20,7 +21,13 @@ libicu-dev
 fonts-noto-core
 fonts-noto-cjk
 librsvg2-bin
+desktop-file-utils
+appstream
 "
+if [ "${1:-}" = "package" ]; then
+    # dpkg-shlibdeps computes the library dependencies; debootstrap makes the clean test system.
+    PACKAGES="$PACKAGES dpkg-dev debootstrap"
+fi
 
 missing=""
 for p in $PACKAGES; do

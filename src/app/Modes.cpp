@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/Autoplay.h"
 #include "app/ContentReport.h"
@@ -29,7 +30,18 @@ std::string ResolveResourceDir(const CommandLine& options) {
         base = p;
         SDL_free(p);
     }
-    return base + "resources";
+    return FindResourceDir(base);
+}
+
+std::string FindResourceDir(const std::string& exeDir) {
+    const std::filesystem::path exe(exeDir);
+    const std::filesystem::path beside = exe / "resources";
+    const std::filesystem::path installed = (exe / "../share/brickfall").lexically_normal();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec)) {
+        return installed.string();
+    }
+    return beside.string();
 }
 
 int RunCheckContent(const CommandLine& options) {

@@ -10,7 +10,11 @@ int RunHeadless(const CommandLine& options);
 int RunScreenshot(const CommandLine& options);
 int RunCheckContent(const CommandLine& options);
 
-// Where packaged resources are: --res-dir, else "resources" beside the executable.
+// Where packaged resources are: --res-dir, else FindResourceDir of the executable's folder.
 std::string ResolveResourceDir(const CommandLine& options);
+
+// "resources" beside the executable (the build tree) when it is there, else "../share/brickfall"
+// from it (an install: bin/ and share/ under one prefix); the former when neither exists.
+std::string FindResourceDir(const std::string& exeDir);
 
 }  // namespace brickfall

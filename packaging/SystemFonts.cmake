@@ -1,0 +1,55 @@
+# The game's fonts are copies of files from Debian's font packages. An install links to those files
+# instead of carrying a second copy, and the package depends on whichever packages own them.
+# Used in script mode, at install and at packaging time.
+
+# "name=system path" for each font in `fonts_dir` that is byte for byte a file under /usr/share/fonts.
+function(bf_system_font_twins fonts_dir out)
+    file(GLOB _fonts ${fonts_dir}/*.ttf ${fonts_dir}/*.ttc ${fonts_dir}/*.otf)
+    set(_twins)
+    foreach(_font ${_fonts})
+        get_filename_component(_name ${_font} NAME)
+        file(GLOB_RECURSE _candidates /usr/share/fonts/${_name})
+        file(SHA256 ${_font} _ours)
+        foreach(_candidate ${_candidates})
+            file(SHA256 ${_candidate} _theirs)
+            if(_ours STREQUAL _theirs)
+                list(APPEND _twins "${_name}=${_candidate}")
+                break()
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "${_twins}" PARENT_SCOPE)
+endfunction()
+
+# Replaces each installed font that has a system twin with a symbolic link to the twin.
+function(bf_link_system_fonts fonts_dir installed_dir)
+    bf_system_font_twins(${fonts_dir} _twins)
+    foreach(_twin ${_twins})
+        string(REPLACE "=" ";" _pair "${_twin}")
+        list(GET _pair 0 _name)
+        list(GET _pair 1 _target)
+        file(REMOVE ${installed_dir}/${_name})
+        file(CREATE_LINK ${_target} ${installed_dir}/${_name} SYMBOLIC)
+        message(STATUS "Linking: ${installed_dir}/${_name} -> ${_target}")
+    endforeach()
+endfunction()
+
+# The Debian packages that own the twins, as a Depends list ("a, b").
+function(bf_system_font_packages fonts_dir out)
+    bf_system_font_twins(${fonts_dir} _twins)
+    set(_packages)
+    foreach(_twin ${_twins})
+        string(REGEX REPLACE "^[^=]*=" "" _target "${_twin}")
+        execute_process(COMMAND dpkg-query -S ${_target} OUTPUT_VARIABLE _owner RESULT_VARIABLE _rc
+                        ERROR_QUIET)
+        if(NOT _rc EQUAL 0)
+            message(FATAL_ERROR "No Debian package owns ${_target}; the package could not depend on it")
+        endif()
+        string(REGEX MATCH "^[^:,]+" _package "${_owner}")
+        list(APPEND _packages ${_package})
+    endforeach()
+    list(REMOVE_DUPLICATES _packages)
+    list(SORT _packages)
+    list(JOIN _packages ", " _depends)
+    set(${out} "${_depends}" PARENT_SCOPE)
+endfunction()
