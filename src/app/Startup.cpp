@@ -21,6 +21,7 @@
 #include "rules/RuleHooks.h"
 #include "rules/StartUp.h"
 #include "text/TranslateManager.h"
+#include "util/EasingNames.h"
 
 namespace brickfall {
 namespace {
@@ -73,6 +74,7 @@ void StartSound() {
 
 bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error) {
     engine::Resources::SetRoot(ResolveResourceDir(options));
+    Util::RegisterEasingNames();
     InstallPrefs(options, how.window);
     BindRuleHooks(how.window);
     if (!Controller::StartUp(error)) return false;
