@@ -23,6 +23,7 @@
 #include "rules/RuleHooks.h"
 #include "services/NativeManager.h"
 #include "text/TranslateManager.h"
+#include "util/EasingNames.h"
 
 namespace brickfall {
 namespace {
@@ -64,6 +65,7 @@ void UseDeviceServices() {
 
 void PrepareStart(const CommandLine& options, bool window) {
     engine::Resources::SetRoot(ResolveResourceDir(options));
+    Util::RegisterEasingNames();
     InstallPrefs(options, window);
     BindRuleHooks(window);
     UseDeviceServices();
