@@ -32,7 +32,7 @@ void Main::OnDisable() {
 void Main::Update(float dtSec) {
     if (m_backDown) {
         m_backDown = false;
-        ShellRoutes::BackKey();
+        ShellRoutes::AndroidBackKey();
     }
     // Scaled time: a paused game (time scale 0) does not count as play.
     Controller::PlayTime::AddPlayTime(dtSec);
