@@ -178,6 +178,13 @@ public:
             Float(s, "rowHeight", def.rowHeight, where, "scroll");
             Float(s, "spacing", def.spacing, where, "scroll");
         }
+        if (j.contains("canvas")) {
+            const json& c = j["canvas"];
+            OnlyKnown(c, where, "canvas key", {"sortOrder"});
+            float order = 0.0f;
+            Float(c, "sortOrder", order, where, "canvas");
+            out.canvasSortOrder = static_cast<int>(order);
+        }
         if (j.contains("values")) {
             if (!j["values"].is_object()) Problem(where, "values must be an object of numbers");
             for (const auto& item : j["values"].items()) {
