@@ -10,6 +10,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -93,6 +94,12 @@ float WindowApp::DisplayRefreshHz() const {
         return static_cast<float>(mode.refresh_rate);
     }
     return 60.0f;
+}
+
+float WindowApp::PacedRateHz() const {
+    const float display = DisplayRefreshHz();
+    const int asked = platform::RequestedFrameRate();
+    return asked > 0 && static_cast<float>(asked) < display ? static_cast<float>(asked) : display;
 }
 
 void WindowApp::HandleWindowEvent(const SDL_Event& e) {
@@ -184,7 +191,7 @@ int WindowApp::Run() {
     while (Frame(dt)) {
         // Without vsync (software, some X servers, a driver that claims it but does not wait)
         // pace to the display rather than spin a core.
-        const double target = 1.0 / DisplayRefreshHz();
+        const double target = 1.0 / PacedRateHz();
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
         if ((!m_vsync || spent < target * 0.5) && spent < target) {
             SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));

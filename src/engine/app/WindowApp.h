@@ -44,6 +44,8 @@ private:
     void HandleWindowEvent(const SDL_Event& e);
     void SyncScreen();
     float DisplayRefreshHz() const;
+    // The display's rate, or the game's asked-for rate when that is lower.
+    float PacedRateHz() const;
     static int EventWatch(void* self, SDL_Event* e);
     // Development builds: F12 writes what the window shows to brickfall-<frame>.png.
     void SaveWindowPng();
