@@ -50,12 +50,12 @@ UIManager& UIManager::Instance() {
         g_instance = found;
         return *found;
     }
-    std::unique_ptr<engine::Node> tree = engine::UiTemplateLibrary::Get().Instantiate(kTemplateName);
+    std::unique_ptr<engine::Node> tree = engine::UiTemplateLibrary::Get().Instantiate(kClassName);
     if (tree == nullptr) {
         // Without its template the manager still keeps the rules; popups just have no cover or dimming.
         BF_LOG_ERROR("Template/%s: not found; popups open without dimming and scenes change without a cover",
-                     kTemplateName);
-        tree = std::make_unique<engine::Node>(kTemplateName);
+                     kClassName);
+        tree = std::make_unique<engine::Node>(kClassName);
     }
     tree->SetLocalPosition({0, 0, 0});
     tree->SetLocalScale({1, 1, 1});
@@ -71,7 +71,16 @@ void UIManager::Awake() {
     if (g_instance == nullptr) g_instance = this;
     engine::Node& root = *GetNode();
     engine::SceneManager::Get().KeepAcrossScenes(&root);
-    engine::UiBinder bind(root, kTemplateName);
+    engine::UiBinder bind(root, kClassName);
+    BindTemplate(bind);
+    for (const auto& line : bind.Missing()) BF_LOG_ERROR("%s", line.c_str());
+    if (m_transRootPopup == nullptr) m_transRootPopup = &root;
+    if (m_popupBack != nullptr) m_popupBack->SetActivePopupBack(false);
+    auto& scenes = engine::SceneManager::Get();
+    if (!scenes.Has(kEmptySceneName)) scenes.Register(kEmptySceneName, [](engine::Scene&) {});
+}
+
+void UIManager::BindTemplate(engine::UiBinder& bind) {
     m_transRootPopup = bind.Child("PopupRoot");
     if (engine::Node* back = bind.Child("PopupRoot/PopupBack")) {
         m_popupBack = back->GetBehaviour<UIPopupBack>();
@@ -81,11 +90,6 @@ void UIManager::Awake() {
         fadeOutIn = fade->GetBehaviour<UIFadeOutIn>();
         if (fadeOutIn == nullptr) fadeOutIn = fade->AddBehaviour<UIFadeOutIn>();
     }
-    for (const auto& line : bind.Missing()) BF_LOG_ERROR("%s", line.c_str());
-    if (m_transRootPopup == nullptr) m_transRootPopup = &root;
-    if (m_popupBack != nullptr) m_popupBack->SetActivePopupBack(false);
-    auto& scenes = engine::SceneManager::Get();
-    if (!scenes.Has(kEmptySceneName)) scenes.Register(kEmptySceneName, [](engine::Scene&) {});
 }
 
 void UIManager::OnDestroy() {
@@ -230,11 +234,11 @@ bool UIManager::AndroidBackKey() {
         m_listOpenPopup.back().popupBase->AndroidBackKey();
         return true;
     }
+    // Swallowed during a scene change, when the old scene has already taken its callbacks back.
+    if (m_sceneFadeState != FADE_STATE::NONE) return true;
     if (!m_onBackKeyScene) return false;
-    if (m_sceneFadeState == FADE_STATE::NONE) {
-        const Action back = m_onBackKeyScene;
-        back();
-    }
+    const Action back = m_onBackKeyScene;
+    back();
     return true;
 }
 
@@ -297,7 +301,8 @@ std::vector<std::string> UIManager::DropPopupsOf(const std::vector<std::string>&
     std::vector<std::string> dropped;
     for (auto it = m_listCachedPopup.begin(); it != m_listCachedPopup.end();) {
         PopupBase* p = it->popupBase;
-        const bool changed = std::find(templateNames.begin(), templateNames.end(), p->ClassName()) != templateNames.end();
+        const bool changed =
+            std::find(templateNames.begin(), templateNames.end(), p->ClassName()) != templateNames.end();
         const bool open = std::any_of(m_listOpenPopup.begin(), m_listOpenPopup.end(),
                                       [p](const PopupData& d) { return d.popupBase == p; });
         if (!changed || open) {

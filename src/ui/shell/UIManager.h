@@ -32,7 +32,7 @@ public:
     using Action = std::function<void()>;
     using Predicate = std::function<bool()>;
 
-    static constexpr const char* kTemplateName = "UIManager";
+    static constexpr const char* kClassName = "UIManager";
     static constexpr const char* kEmptySceneName = "SceneEmpty";
 
     // The manager: the one alive, else one found in the loaded scenes, else a new one built from
@@ -55,8 +55,8 @@ public:
     // Shows the popup of class T above everything; null when its template cannot be built.
     template <typename T>
     T* OpenPopup(float backAlpha = 0.9f, bool isBackRaycastTarget = true, bool isBackSort = true) {
-        return dynamic_cast<T*>(OpenPopupOf(typeid(T), T::kClassName, &Attach<T>, backAlpha, isBackRaycastTarget,
-                                            isBackSort));
+        return dynamic_cast<T*>(
+            OpenPopupOf(typeid(T), T::kClassName, &Attach<T>, backAlpha, isBackRaycastTarget, isBackSort));
     }
     // By class name, for a popup registered with RegisterPopup<T>() (or already cached).
     PopupBase* OpenPopupByName(const std::string& className, float backAlpha = 0.9f, bool isBackRaycastTarget = true,
@@ -98,13 +98,15 @@ public:
         SetSceneNamed(T::kSceneName, true, std::move(isShowNextScene), std::move(onCompleteFadeOut),
                       std::move(onCompleteFadeIn));
     }
-    void SetSceneNamed(const std::string& sceneName, bool withFade, Predicate isShowNextScene,
-                       Action onCompleteFadeOut, Action onCompleteFadeIn);
+    void SetSceneNamed(const std::string& sceneName, bool withFade, Predicate isShowNextScene, Action onCompleteFadeOut,
+                       Action onCompleteFadeIn);
 
     // Development reload: closed popups whose template changed are dropped (built again on the
     // next open); the names of the popups dropped.
     std::vector<std::string> DropPopupsOf(const std::vector<std::string>& templateNames);
 
+    // Takes the popup root, the dimming layer and the fade cover from its template.
+    void BindTemplate(engine::UiBinder& bind);
     void Awake() override;
     void OnDestroy() override;
 
