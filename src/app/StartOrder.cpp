@@ -14,6 +14,7 @@
 #include "rules/Controller.h"
 #include "services/ServiceStartup.h"
 #include "text/TranslateManager.h"
+#include "ui/shell/ShellScenes.h"
 
 namespace brickfall {
 namespace {
@@ -47,6 +48,7 @@ std::vector<StartStep> StartSteps(const StartOrderOptions& how) {
         {"Controller.Ingame.SetBrickType",
          [how](std::string*) {
              BindIngameMeta(how.sound);
+             if (how.shell) BindShellToGame();
              Controller::Ingame::SetBrickType(BRICK_TYPE::Cool);
              return true;
          }},

@@ -18,6 +18,7 @@ struct StartStep {
 struct StartOrderOptions {
     bool sound = false;       // open the sound device and follow the saved switches
     bool shapedText = false;  // bidi and Thai-aware text
+    bool shell = false;       // the game changes levels through the shell's scenes
 };
 
 std::vector<StartStep> StartSteps(const StartOrderOptions& how);

@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "rules/Controller.h"
 #include "services/AdResumeFlag.h"
-#include "ui/shell/UIManager.h"
+#include "ui/shell/ShellRoutes.h"
 
 engine::Event& Main::ResumeNotice() {
     static engine::Event event;
@@ -32,7 +32,7 @@ void Main::OnDisable() {
 void Main::Update(float dtSec) {
     if (m_backDown) {
         m_backDown = false;
-        UIManager::Instance().AndroidBackKey();
+        ShellRoutes::AndroidBackKey();
     }
     // Scaled time: a paused game (time scale 0) does not count as play.
     Controller::PlayTime::AddPlayTime(dtSec);

@@ -2,7 +2,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/scene/SceneManager.h"
-#include "ui/shell/ShellFixture.h"
+#include "ui/shell/PopupFixture.h"
 #include "ui/shell/UIFadeOutIn.h"
 #include "ui/shell/UIPopupBack.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 using State = PopupBaseAnimation::POPUP_ANIMATION_STATE;
 
-class UIManagerTest : public ShellFixture {
+class UIManagerTest : public PopupFixture {
 protected:
     // The dimming layer sits right under `popup` with this alpha.
     void ExpectBackUnder(PopupBase* popup, float alpha) {

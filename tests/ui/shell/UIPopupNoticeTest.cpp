@@ -2,7 +2,7 @@
 
 #include "engine/app/AppEvents.h"
 #include "text/TranslateManager.h"
-#include "ui/shell/ShellFixture.h"
+#include "ui/shell/PopupFixture.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIPopupExit.h"
 #include "ui/shell/UIPopupNotice.h"
@@ -10,7 +10,7 @@
 namespace shelltest {
 namespace {
 
-class UIPopupNoticeTest : public ShellFixture {
+class UIPopupNoticeTest : public PopupFixture {
 protected:
     UIPopupNotice* OpenNotice(bool isOK, std::vector<std::string>& ran) {
         auto* notice = Manager().OpenPopup<UIPopupNotice>(0.9f, true, true);
