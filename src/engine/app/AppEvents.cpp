@@ -17,10 +17,16 @@ Event& AppEvents::EnteredForeground() {
     return e;
 }
 
+Event& AppEvents::QuitAsked() {
+    static Event e;
+    return e;
+}
+
 void AppEvents::Reset() {
     SaveNeeded().Clear();
     FocusGained().Clear();
     EnteredForeground().Clear();
+    QuitAsked().Clear();
 }
 
 }  // namespace engine

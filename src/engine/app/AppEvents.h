@@ -10,6 +10,8 @@ struct AppEvents {
     static Event& SaveNeeded();
     static Event& FocusGained();
     static Event& EnteredForeground();
+    // The game asks to end (the exit question's yes): the window closes after this frame.
+    static Event& QuitAsked();
     static void Reset();
 };
 

@@ -17,6 +17,7 @@ namespace engine {
 
 WindowApp::~WindowApp() {
     SDL_DelEventWatch(&WindowApp::EventWatch, this);
+    AppEvents::QuitAsked().Unsubscribe(m_quitAsked);
     m_renderer.reset();
     if (m_sdlRenderer != nullptr) SDL_DestroyRenderer(m_sdlRenderer);
     if (m_window != nullptr) SDL_DestroyWindow(m_window);
@@ -59,6 +60,7 @@ bool WindowApp::Open(const WindowConfig& config) {
     BF_LOG("WindowApp: renderer %s, vsync %s", info.name, m_vsync ? "on" : "off");
     m_renderer = std::make_unique<Renderer>(m_sdlRenderer);
     SDL_AddEventWatch(&WindowApp::EventWatch, this);
+    m_quitAsked = AppEvents::QuitAsked().Subscribe([this] { RequestQuit(); });
     SyncScreen();
     return true;
 }

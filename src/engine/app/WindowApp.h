@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ private:
     SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<Renderer> m_renderer;
     bool m_quit = false;
+    Event::Token m_quitAsked = 0;
     bool m_vsync = false;
     bool m_sdlStarted = false;
     long long m_frames = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/UiButton.h"
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 
 void BuildWidgets(Node& node, const UiNodeDef& def) {
+    if (def.canvasSortOrder) node.AddBehaviour<Canvas>()->sortOrder = *def.canvasSortOrder;
     auto* rect = node.AddBehaviour<UiRect>();
     rect->anchorMin = def.rect.anchorMin;
     rect->anchorMax = def.rect.anchorMax;

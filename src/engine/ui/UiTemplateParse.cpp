@@ -145,9 +145,9 @@ public:
         if (!j.is_object()) return Problem(parentPath, "a node must be an object");
         String(j, "name", out.name, parentPath, "node");
         const std::string where = isRoot ? "" : (parentPath.empty() ? out.name : parentPath + "/" + out.name);
-        OnlyKnown(
-            j, where, "node key",
-            {"name", "active", "rect", "image", "text", "button", "toggle", "group", "scroll", "values", "children"});
+        OnlyKnown(j, where, "node key",
+                  {"name", "active", "rect", "image", "text", "button", "toggle", "group", "scroll", "canvas", "values",
+                   "children"});
         if (out.name.empty() || out.name.find('/') != std::string::npos)
             Problem(where, "a node name must be a non-empty text without '/'");
         Bool(j, "active", out.active, where, "node");
@@ -177,6 +177,13 @@ public:
             OnlyKnown(s, where, "scroll key", {"rowHeight", "spacing"});
             Float(s, "rowHeight", def.rowHeight, where, "scroll");
             Float(s, "spacing", def.spacing, where, "scroll");
+        }
+        if (j.contains("canvas")) {
+            const json& c = j["canvas"];
+            OnlyKnown(c, where, "canvas key", {"sortOrder"});
+            float order = 0.0f;
+            Float(c, "sortOrder", order, where, "canvas");
+            out.canvasSortOrder = static_cast<int>(order);
         }
         if (j.contains("values")) {
             if (!j["values"].is_object()) Problem(where, "values must be an object of numbers");

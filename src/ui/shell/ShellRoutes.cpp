@@ -1,45 +1,45 @@
 #include "ui/shell/ShellRoutes.h"
 
-#include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/UiTemplateLibrary.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UIPopupExit.h"
+#include "ui/shell/UIPopupNotice.h"
 
 namespace ShellRoutes {
 namespace {
 
-std::function<void()>& SceneBack() {
-    static std::function<void()> action;
-    return action;
+// The shell's own popups, opened by name by the scenes.
+void RegisterShellPopups() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    UIManager::RegisterPopup<UIPopupExit>();
+    UIManager::RegisterPopup<UIPopupNotice>();
 }
 
 }  // namespace
 
 void SetScene(const std::string& sceneName) {
     // The scene that is leaving no longer answers the back key.
-    SceneBack() = nullptr;
-    engine::SceneManager::Get().LoadScene(sceneName);
+    UIManager& ui = UIManager::Instance();
+    ui.SetActionOpenSceneComplete({}, {}, {}, {});
+    ui.SetSceneNamed(sceneName, true, {}, {}, {});
 }
 
-bool AndroidBackKey() {
-    if (!SceneBack()) return false;
-    // A copy: the action may change scenes, which clears the registration.
-    const std::function<void()> action = SceneBack();
-    action();
-    return true;
-}
+bool AndroidBackKey() { return UIManager::Instance().AndroidBackKey(); }
 
-void SetSceneBackKey(std::function<void()> onBackKey) { SceneBack() = std::move(onBackKey); }
+void SetSceneBackKey(std::function<void()> onBackKey) {
+    UIManager::Instance().SetActionOpenSceneComplete({}, std::move(onBackKey), {}, {});
+}
 
 bool OpenPopup(const std::string& popupClass) {
-    if (engine::UiTemplateLibrary::Get().Find(popupClass) == nullptr) {
-        BF_LOG("No Resources = %s", popupClass.c_str());
-    }
-    BF_LOG("Open Popup Fail");
-    return false;
+    RegisterShellPopups();
+    return UIManager::Instance().OpenPopupByName(popupClass) != nullptr;
 }
 
-bool IsAnyPopupOpen() { return false; }
+bool IsAnyPopupOpen() { return UIManager::Exists() && UIManager::Instance().GetCurrentOpenPopup() != nullptr; }
 
-void Reset() { SceneBack() = nullptr; }
+void Reset() {
+    if (UIManager::Exists()) UIManager::Instance().SetActionOpenSceneComplete({}, {}, {}, {});
+}
 
 }  // namespace ShellRoutes

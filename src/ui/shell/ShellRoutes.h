@@ -1,15 +1,14 @@
 #pragma once
-// The start screens' calls into the popup manager and the scene changes, in one place: the
-// scene change with its fade, the back key, opening a popup by class name. Until the popup
-// manager lands these go straight to the engine's scenes, and a popup that does not exist logs
-// its one line and opens nothing.
+// The start screens' calls into the popup manager, in one place: the scene change with its
+// fade, the back key, opening a popup by class name (a popup that does not exist logs its one
+// line and opens nothing).
 
 #include <functional>
 #include <string>
 
 namespace ShellRoutes {
 
-// Changes to the scene named `sceneName` ("SceneLobby") at the end of this frame.
+// Changes to the scene named `sceneName` ("SceneLobby") behind the fade cover.
 void SetScene(const std::string& sceneName);
 // One press of the back key: the top popup's, else the current scene's; false when nobody had one.
 bool AndroidBackKey();

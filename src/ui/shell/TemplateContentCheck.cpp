@@ -1,5 +1,6 @@
 #include "ui/shell/TemplateContentCheck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -57,16 +58,20 @@ void CheckTemplateContent(const std::string& resDir, brickfall::ContentReport& r
         const auto tmpl = engine::ParseUiTemplate(name, ReadFile(e.path()), problems);
         if (tmpl) {
             for (auto& p : engine::CheckUiTemplate(*tmpl, lookups)) problems.push_back(std::move(p));
-            for (const auto& screen : ui::ScreenTable()) {
-                if (screen.name != name || screen.bindCheck == nullptr) continue;
+            const auto& rows = ui::ScreenTable();
+            const auto row =
+                std::find_if(rows.begin(), rows.end(), [&](const ui::ScreenEntry& s) { return s.name == name; });
+            if (row != rows.end() && row->bindCheck != nullptr) {
                 auto built = engine::BuildUiTemplate(*tmpl);
-                for (auto& p : screen.bindCheck(*built)) problems.push_back(std::move(p));
+                for (auto& p : row->bindCheck(*built)) problems.push_back(std::move(p));
             }
         }
         for (auto& p : problems) report.Problem(std::move(p));
     }
     report.Count("templates", static_cast<long>(found.size()));
+    std::set<std::string> named;
     for (const auto& screen : ui::ScreenTable()) {
-        if (found.count(screen.name) == 0) report.Problem("Template/" + screen.name + ": not found");
+        if (found.count(screen.name) == 0 && named.insert(screen.name).second)
+            report.Problem("Template/" + screen.name + ": not found");
     }
 }
