@@ -15,6 +15,8 @@
 #include "game/IngameData.h"
 #include "services/AdResumeFlag.h"
 #include "ui/shell/SceneIntro.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UIPopupExit.h"
 
 using Bgm = SoundManager::SOUND_BGM_TYPE;
 
@@ -194,4 +196,16 @@ TEST_F(StartScreensTest, TheDriverCountsPlayOnGameTimeSavesOnLeavingAndReArmsThe
     engine::AppEvents::EnteredForeground().Invoke();
     EXPECT_FALSE(seenByScene) << "the scene reads the flag before the driver re-arms it";
     EXPECT_TRUE(AdResumeFlag::m_donShowPauseAds);
+}
+
+TEST_F(StartScreensTest, TheBackKeyInTheLobbyAsksWhetherToLeaveAndAgainClosesTheQuestion) {
+    StartUpAndLoad("SceneLobby");
+    Frames(60);  // the cover has faded
+    engine::Input::Get().InjectBack();
+    Frames(60);  // the question's opening clip
+    EXPECT_NE(UIManager::Instance().GetOpenPopup<UIPopupExit>(), nullptr);
+    engine::Input::Get().InjectBack();
+    Frames(60);
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr);
+    EXPECT_EQ(SceneName(), "SceneLobby");
 }
