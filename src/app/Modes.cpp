@@ -78,14 +78,6 @@ int LevelToOpen(const CommandLine& options) {
     return open != nullptr ? open->level : 1;
 }
 
-// Every scene the modes can open. The game's own scenes register here, before the stand-ins, which
-// only fill names still missing.
-void RegisterScenes(const CommandLine& options) {
-    SetNextGameLevel(LevelToOpen(options));
-    RegisterShellScenes();
-    RegisterPreviewScenes();
-}
-
 // A command-line scene name ("game", "lobby") as the scene it opens: the game's own scene once it
 // is registered, else the stand-in.
 std::string SceneFor(const std::string& shortName) {
@@ -104,6 +96,14 @@ void AddPersistentTools() {
 }
 
 }  // namespace
+
+// Every scene the modes can open. The game's own scenes register here, before the stand-ins, which
+// only fill names still missing.
+void RegisterScenes(const CommandLine& options) {
+    SetNextGameLevel(LevelToOpen(options));
+    RegisterShellScenes();
+    RegisterPreviewScenes();
+}
 
 int RunScreenshot(const CommandLine& options) {
     std::string error;

@@ -1,6 +1,9 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/shell/SceneGame.h"
+#include "ui/shell/SceneLobby.h"
+#include "ui/shell/SceneTerm.h"
 #include "ui/shell/ShellTour.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
@@ -24,6 +27,11 @@ ScreenEntry PopupRow(void (*showForTour)(), const char* shot = T::kClassName) {
     return {T::kClassName, shot, ScreenKind::Popup, &BindCheck<T>, showForTour};
 }
 
+ScreenEntry SceneRow(const char* name, std::vector<std::string> (*bindCheck)(engine::Node&), void (*showForTour)(),
+                     const char* shot = nullptr) {
+    return {name, shot != nullptr ? shot : name, ScreenKind::Scene, bindCheck, showForTour};
+}
+
 template <typename T>
 ScreenEntry WidgetRow() {
     return {T::kClassName, T::kClassName, ScreenKind::Widget, &BindCheck<T>, nullptr};
@@ -33,6 +41,11 @@ ScreenEntry WidgetRow() {
 
 const std::vector<ScreenEntry>& ScreenTable() {
     static const std::vector<ScreenEntry> table = {
+        SceneRow("SceneIntro", nullptr, &ShellTour::ShowIntro),
+        SceneRow(SceneTerm::kSceneName, &CheckSceneTermBinding, &ShellTour::ShowTermKorean, "SceneTerm_KR"),
+        SceneRow(SceneTerm::kSceneName, &CheckSceneTermBinding, &ShellTour::ShowTermEurope, "SceneTerm_EU"),
+        SceneRow(SceneLobby::kSceneName, &CheckSceneLobbyBinding, &ShellTour::ShowLobby),
+        {SceneGame::kSceneName, SceneGame::kSceneName, ScreenKind::Scene, nullptr, &ShellTour::ShowGame, false},
         WidgetRow<UIManager>(),
         WidgetRow<UIGem>(),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),

@@ -20,6 +20,7 @@ struct ScreenEntry {
     std::vector<std::string> (*bindCheck)(engine::Node& root) = nullptr;
     // Brings the screen up for the tour: opens the popup filled with sample data, or loads the scene.
     void (*showForTour)() = nullptr;
+    bool fromTemplate = true;  // the game scene builds its board in code
 };
 
 const std::vector<ScreenEntry>& ScreenTable();

@@ -121,8 +121,11 @@ void UiPainter::PaintSliced(const TextureInfo& tex, const Rect& src, const float
     bottom *= ky;
     const float sx[4] = {src.x, src.x + slice[0], src.XMax() - slice[1], src.XMax()};
     const float sy[4] = {src.y, src.y + slice[2], src.YMax() - slice[3], src.YMax()};
-    const float dx[4] = {dst.x, dst.x + left, dst.x + dst.w - right, dst.x + dst.w};
-    const float dy[4] = {dst.y, dst.y + top, dst.y + dst.h - bottom, dst.y + dst.h};
+    // Whole pixels: pieces that each round their own fractional edges leave seams between them.
+    const float dx[4] = {std::round(dst.x), std::round(dst.x + left), std::round(dst.x + dst.w - right),
+                         std::round(dst.x + dst.w)};
+    const float dy[4] = {std::round(dst.y), std::round(dst.y + top), std::round(dst.y + dst.h - bottom),
+                         std::round(dst.y + dst.h)};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const Rect part{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};

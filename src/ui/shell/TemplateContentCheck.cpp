@@ -71,7 +71,7 @@ void CheckTemplateContent(const std::string& resDir, brickfall::ContentReport& r
     report.Count("templates", static_cast<long>(found.size()));
     std::set<std::string> named;
     for (const auto& screen : ui::ScreenTable()) {
-        if (found.count(screen.name) == 0 && named.insert(screen.name).second)
+        if (screen.fromTemplate && found.count(screen.name) == 0 && named.insert(screen.name).second)
             report.Problem("Template/" + screen.name + ": not found");
     }
 }

@@ -12,7 +12,8 @@ constexpr float kInstantSec = 1e-4f;
 
 void UIFadeOutIn::Awake() {
     m_imgFade = GetNode()->GetBehaviour<engine::UiImage>();
-    if (const auto* values = GetNode()->GetBehaviour<engine::UiValues>()) m_fadeTime = values->Get("fadeTime", m_fadeTime);
+    if (const auto* values = GetNode()->GetBehaviour<engine::UiValues>())
+        m_fadeTime = values->Get("fadeTime", m_fadeTime);
     // The cover hides by its image, not its node: the fades run on this node and must not stop
     // themselves by hiding it.
     Show(false, 0.0f);

@@ -40,14 +40,16 @@ void UIGem::BindTemplate(engine::UiBinder& bind) {
 
 void UIGem::OnEnable() {
     m_gemToken = Controller::User::m_eventChangeGem.Subscribe([this] { Refresh(); });
-    if (m_btnShop != nullptr) m_shopClick = m_btnShop->AddClickHandler([this] {
-        OnClickShop();
-        return true;
-    });
-    if (m_btnBack != nullptr) m_backClick = m_btnBack->AddClickHandler([this] {
-        OnClickBack();
-        return true;
-    });
+    if (m_btnShop != nullptr)
+        m_shopClick = m_btnShop->AddClickHandler([this] {
+            OnClickShop();
+            return true;
+        });
+    if (m_btnBack != nullptr)
+        m_backClick = m_btnBack->AddClickHandler([this] {
+            OnClickBack();
+            return true;
+        });
     if (m_btnBack != nullptr) m_btnBack->GetNode()->SetActive(static_cast<bool>(m_actionClickBack));
     Refresh();
 }

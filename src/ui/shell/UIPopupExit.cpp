@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/AppEvents.h"
+#include "engine/ui/Canvas.h"
 #include "rules/Controller.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
@@ -41,6 +42,13 @@ void UIPopupExit::SetTexts() {
 engine::Sequence UIPopupExit::PlaceTitlePoint() {
     co_await engine::NextFrame();
     if (m_rectTitlePoint == nullptr || m_textTitle == nullptr) co_return;
+    // Rectangles are laid out when drawn; this frame may not have been.
+    for (engine::Node* n = GetNode(); n != nullptr; n = n->Parent()) {
+        if (auto* canvas = n->GetBehaviour<engine::Canvas>()) {
+            canvas->Layout();
+            break;
+        }
+    }
     const auto* box = m_textTitle->GetNode()->GetBehaviour<engine::UiRect>();
     const float boxWidth = box != nullptr ? box->Computed().width / std::max(box->ComputedScale().x, 1e-3f) : 0.0f;
     const float x = -0.5f * std::min(boxWidth, m_textTitle->PreferredWidth());

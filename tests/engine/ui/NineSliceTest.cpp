@@ -81,4 +81,22 @@ TEST_F(NineSliceTest, ABoxSmallerThanItsBordersShrinksThemTogether) {
     EXPECT_TRUE(Near(target.Pixel(7, 1280 - 2), background.r, background.g, background.b));
 }
 
+TEST_F(NineSliceTest, NoSeamBetweenPiecesAtAFractionalScale) {
+    MakeFrameSprite();
+    SoftwareTarget target(1080, 1920);  // 1.5 pixels per canvas unit
+    auto* img = Panel({201.3f, 101.7f});
+    img->slice[0] = img->slice[1] = img->slice[2] = img->slice[3] = 4;
+    target.Draw();
+    const SDL_Color background = target.Pixel(900, 900);
+    // Every column and row across the panel's middle is covered.
+    for (int x = 1; x < 300; ++x) {
+        const SDL_Color c = target.Pixel(x, 1920 - 76);
+        ASSERT_FALSE(Near(c, background.r, background.g, background.b, 2)) << "seam at column " << x;
+    }
+    for (int y = 1920 - 150; y < 1920 - 1; ++y) {
+        const SDL_Color c = target.Pixel(150, y);
+        ASSERT_FALSE(Near(c, background.r, background.g, background.b, 2)) << "seam at row " << y;
+    }
+}
+
 }  // namespace
