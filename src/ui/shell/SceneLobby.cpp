@@ -60,3 +60,10 @@ void SceneLobby::OnClickPlay() {
 }
 
 void BuildSceneLobby(engine::Scene& scene) { ShellScreen::Build<SceneLobby>(scene, SceneLobby::kSceneName); }
+
+std::vector<std::string> CheckSceneLobbyBinding(engine::Node& root) {
+    engine::UiBinder bind(root, SceneLobby::kSceneName);
+    SceneLobby lobby;
+    lobby.BindTemplate(bind);
+    return bind.Missing();
+}

@@ -30,3 +30,5 @@ private:
 };
 
 void BuildSceneLobby(engine::Scene& scene);
+// The screen's own binding on a freshly built tree: one line per child it does not find.
+std::vector<std::string> CheckSceneLobbyBinding(engine::Node& root);

@@ -30,3 +30,14 @@ void SceneTerm::OnEnable() {
 }
 
 void BuildSceneTerm(engine::Scene& scene) { ShellScreen::Build<SceneTerm>(scene, SceneTerm::kSceneName); }
+
+std::vector<std::string> CheckSceneTermBinding(engine::Node& root) {
+    engine::UiBinder bind(root, SceneTerm::kSceneName);
+    bind.Child("Korean");
+    bind.Child("Europe");
+    UITermsKR korean;
+    UITermEU europe;
+    korean.Bind(bind, "Korean");
+    europe.Bind(bind, "Europe");
+    return bind.Missing();
+}

@@ -25,3 +25,5 @@ public:
 };
 
 void BuildSceneTerm(engine::Scene& scene);
+// The screen's own binding on a freshly built tree: one line per child it does not find.
+std::vector<std::string> CheckSceneTermBinding(engine::Node& root);
