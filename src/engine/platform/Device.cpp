@@ -76,6 +76,11 @@ bool OpenUrl(const std::string& url) {
 
 void KeepScreenOn() { SDL_DisableScreenSaver(); }
 
+void KeepRunningInBackground() {
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+}
+
 void RequestFrameRate(int framesPerSecond) { g_frameRate = framesPerSecond > 0 ? framesPerSecond : 0; }
 int RequestedFrameRate() { return g_frameRate; }
 

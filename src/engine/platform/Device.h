@@ -25,6 +25,8 @@ bool OpenUrl(const std::string& url);
 
 // Keeps the display awake while the game runs.
 void KeepScreenOn();
+// Frames go on while the app is in the background or loses the focus (phones block by default).
+void KeepRunningInBackground();
 // The frame rate the window paces to when the display allows it; 0 = the display's own.
 void RequestFrameRate(int framesPerSecond);
 int RequestedFrameRate();

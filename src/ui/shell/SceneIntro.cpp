@@ -14,6 +14,7 @@ SceneIntro::Config& SceneIntro::NextConfig() {
 }
 
 void SceneIntro::Awake() {
+    engine::platform::KeepRunningInBackground();
     engine::Input::Get().SetMultiTouch(false);
     engine::platform::RequestFrameRate(kFrameRate);
     engine::platform::KeepScreenOn();

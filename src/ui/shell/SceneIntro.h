@@ -1,8 +1,9 @@
 #pragma once
-// The first scene of a run: asks the device for one finger, 60 frames per second and a screen
-// that never sleeps; loads everything in the binding order; shows the logo with its jingle, waits
-// two seconds and goes on to the terms when consent is owed, else to the lobby. A direct scene
-// (a level from the command line) skips the logo and the wait.
+// The first scene of a run: asks the device to keep running in the background, for one finger,
+// 60 frames per second and a screen that never sleeps; loads everything in the binding order;
+// shows the logo with its jingle, waits two seconds and goes on to the terms when consent is
+// owed, else to the lobby. A direct scene (a level from the command line) skips the logo and
+// the wait.
 
 #include <functional>
 #include <string>
