@@ -22,6 +22,7 @@
 #include "ui/shell/Main.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneIntro.h"
+#include "ui/shell/ShareNotice.h"
 #include "ui/shell/ShellScenes.h"
 #include "util/ScreenFitDragModifier.h"
 #include "util/ScreenFitFPSDisplay.h"
@@ -155,6 +156,7 @@ int RunWindow(const CommandLine& options) {
                 app.RequestQuit();
             };
             RegisterScenes(options);
+            BindShareNotice();
             AddPersistentTools();
             engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<Main>();
             if (engine::SceneManager::Get().LoadSceneNow("SceneIntro")) code = app.Run();

@@ -16,11 +16,14 @@ int NextGameLevel() { return g_nextLevel; }
 
 void SceneGame::OnEnable() {
     SoundManager::Instance()->PlayBGM(SoundManager::SOUND_BGM_TYPE::INGAME);
-    ShellRoutes::SetSceneBackKey([this] { AndroidBackKey(); });
+    SceneBase::OnEnable();
     m_resumeSub = engine::Subscription(Main::ResumeNotice(), [this] { OnResume(); });
 }
 
-void SceneGame::OnDisable() { m_resumeSub.Reset(); }
+void SceneGame::OnDisable() {
+    m_resumeSub.Reset();
+    SceneBase::OnDisable();
+}
 
 void SceneGame::AndroidBackKey() { ShellRoutes::OpenPopup(kPausePopup); }
 

@@ -3,17 +3,17 @@
 // popup open opens the pause, and so does a return to the app while a game is still running.
 
 #include "engine/core/Event.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
+#include "ui/shell/SceneBase.h"
 
-class SceneGame : public engine::Behaviour {
+class SceneGame : public SceneBase {
 public:
     static constexpr const char* kSceneName = "SceneGame";
     static constexpr const char* kPausePopup = "UIPopupPause";
 
     void OnEnable() override;
     void OnDisable() override;
-    void AndroidBackKey();
+    void AndroidBackKey() override;
     void OnResume();
 
 private:

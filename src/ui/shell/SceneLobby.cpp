@@ -19,10 +19,9 @@ std::string WithValue(std::string format, const std::string& value) {
 
 }  // namespace
 
-bool SceneLobby::Bind(engine::UiBinder& bind) {
+void SceneLobby::BindTemplate(engine::UiBinder& bind) {
     m_btnPlay = bind.Get<engine::UiButton>("Play");
     m_textLevel = bind.Get<engine::UiText>("Level");
-    return bind.Ok();
 }
 
 int SceneLobby::LevelToPlay() {
@@ -32,8 +31,8 @@ int SceneLobby::LevelToPlay() {
 
 void SceneLobby::OnEnable() {
     SoundManager::Instance()->PlayBGM(SoundManager::SOUND_BGM_TYPE::LOBBY);
+    SceneBase::OnEnable();
     Controller::User::CheckNewDate();
-    ShellRoutes::SetSceneBackKey([this] { AndroidBackKey(); });
     if (m_textLevel != nullptr) {
         const std::string format = TranslateManager::Instance().GetTranslateText("Shell_Lobby_Level");
         m_textLevel->SetText(WithValue(format, std::to_string(LevelToPlay())));
@@ -47,6 +46,7 @@ void SceneLobby::OnEnable() {
 }
 
 void SceneLobby::OnDisable() {
+    SceneBase::OnDisable();
     if (m_btnPlay != nullptr) m_btnPlay->RemoveClickHandler(m_playHandler);
     m_playHandler = 0;
 }
@@ -64,6 +64,6 @@ void BuildSceneLobby(engine::Scene& scene) { ShellScreen::Build<SceneLobby>(scen
 std::vector<std::string> CheckSceneLobbyBinding(engine::Node& root) {
     engine::UiBinder bind(root, SceneLobby::kSceneName);
     SceneLobby lobby;
-    lobby.Bind(bind);
+    lobby.BindTemplate(bind);
     return bind.Missing();
 }

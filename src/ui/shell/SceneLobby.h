@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiBinder.h"
+#include "ui/shell/SceneBase.h"
 
-class SceneLobby : public engine::Behaviour {
+class SceneLobby : public SceneBase {
 public:
     static constexpr const char* kSceneName = "SceneLobby";
     static constexpr const char* kExitPopup = "UIPopupExit";
 
-    bool Bind(engine::UiBinder& bind);
+    void BindTemplate(engine::UiBinder& bind) override;
     void OnEnable() override;
     void OnDisable() override;
-    void AndroidBackKey();
+    void AndroidBackKey() override;
     void OnClickPlay();
     // The level the play button opens: the first one not yet won.
     static int LevelToPlay();
@@ -30,4 +30,5 @@ private:
 };
 
 void BuildSceneLobby(engine::Scene& scene);
+// The screen's own binding on a freshly built tree: one line per child it does not find.
 std::vector<std::string> CheckSceneLobbyBinding(engine::Node& root);

@@ -1,12 +1,11 @@
 #include "ui/shell/SceneTerm.h"
 
 #include "rules/Controller.h"
-#include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellScreen.h"
 #include "ui/shell/UITermEU.h"
 #include "ui/shell/UITermsKR.h"
 
-bool SceneTerm::Bind(engine::UiBinder& bind) {
+void SceneTerm::BindTemplate(engine::UiBinder& bind) {
     m_objKorean = bind.Child("Korean");
     m_objEurope = bind.Child("Europe");
     if (m_objKorean) {
@@ -17,11 +16,10 @@ bool SceneTerm::Bind(engine::UiBinder& bind) {
         m_europe = m_objEurope->AddBehaviour<UITermEU>();
         m_europe->Bind(bind, "Europe");
     }
-    return bind.Ok();
 }
 
 void SceneTerm::OnEnable() {
-    ShellRoutes::SetSceneBackKey([] {});
+    SceneBase::OnEnable();
     if (m_objKorean) m_objKorean->SetActive(false);
     if (m_objEurope) m_objEurope->SetActive(false);
     if (Controller::User::IsCheckKRTerm()) {
@@ -35,11 +33,11 @@ void BuildSceneTerm(engine::Scene& scene) { ShellScreen::Build<SceneTerm>(scene,
 
 std::vector<std::string> CheckSceneTermBinding(engine::Node& root) {
     engine::UiBinder bind(root, SceneTerm::kSceneName);
+    bind.Child("Korean");
+    bind.Child("Europe");
     UITermsKR korean;
     UITermEU europe;
     korean.Bind(bind, "Korean");
     europe.Bind(bind, "Europe");
-    bind.Child("Korean");
-    bind.Child("Europe");
     return bind.Missing();
 }

@@ -27,10 +27,6 @@ void SetScene(const std::string& sceneName) {
 
 bool AndroidBackKey() { return UIManager::Instance().AndroidBackKey(); }
 
-void SetSceneBackKey(std::function<void()> onBackKey) {
-    UIManager::Instance().SetActionOpenSceneComplete({}, std::move(onBackKey), {}, {});
-}
-
 bool OpenPopup(const std::string& popupClass) {
     RegisterShellPopups();
     return UIManager::Instance().OpenPopupByName(popupClass) != nullptr;

@@ -12,8 +12,6 @@ namespace ShellRoutes {
 void SetScene(const std::string& sceneName);
 // One press of the back key: the top popup's, else the current scene's; false when nobody had one.
 bool AndroidBackKey();
-// The current scene's back action (a scene registers it when it becomes active; empty clears).
-void SetSceneBackKey(std::function<void()> onBackKey);
 // Opens the popup of class `popupClass`; false (logged) when there is none.
 bool OpenPopup(const std::string& popupClass);
 bool IsAnyPopupOpen();

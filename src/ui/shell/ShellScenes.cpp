@@ -1,5 +1,7 @@
 #include "ui/shell/ShellScenes.h"
 
+#include <utility>
+
 #include "engine/scene/SceneManager.h"
 #include "game/IngameMeta.h"
 #include "ui/shell/SceneGame.h"
@@ -10,10 +12,16 @@
 
 void RegisterShellScenes() {
     auto& scenes = engine::SceneManager::Get();
-    scenes.Register("SceneIntro", BuildSceneIntro);
-    scenes.Register(SceneTerm::kSceneName, BuildSceneTerm);
-    scenes.Register(SceneLobby::kSceneName, BuildSceneLobby);
-    scenes.Register(SceneGame::kSceneName, BuildSceneGame);
+    const std::pair<const char*, void (*)(engine::Scene&)> shell[] = {
+        {"SceneIntro", BuildSceneIntro},
+        {SceneTerm::kSceneName, BuildSceneTerm},
+        {SceneLobby::kSceneName, BuildSceneLobby},
+        {SceneGame::kSceneName, BuildSceneGame},
+    };
+    // A scene registered already (a real lobby, a test's own) stays.
+    for (const auto& [name, build] : shell) {
+        if (!scenes.Has(name)) scenes.Register(name, build);
+    }
 }
 
 void BindShellToGame() {

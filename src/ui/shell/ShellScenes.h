@@ -1,6 +1,6 @@
 #pragma once
-// Registers the application's scenes by name ("SceneIntro", "SceneTerm", "SceneLobby",
-// "SceneGame"); and sends the game's own level changes through the shell.
+// Registers the application's scenes by name where the name is not taken yet ("SceneIntro",
+// "SceneTerm", "SceneLobby", "SceneGame"), and sends the game's own level changes through them.
 
 void RegisterShellScenes();
 // After the game's meta binding (which starts from a clean slate).

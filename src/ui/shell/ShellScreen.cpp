@@ -3,8 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTemplate.h"
 #include "engine/ui/UiTemplateLibrary.h"
-#include "engine/ui/UiText.h"
-#include "text/TranslateManager.h"
+#include "ui/shell/UITranslate.h"
 
 namespace ShellScreen {
 
@@ -15,19 +14,8 @@ engine::Node* Place(engine::Scene& scene, const std::string& templateName) {
     engine::Node* canvas = scene.CreateNode("Canvas");
     canvas->AddBehaviour<engine::Canvas>();
     engine::Node* root = canvas->AddChild(std::move(tree));
-    Translate(*root);
+    TranslateTexts(*root);
     return root;
-}
-
-void Translate(engine::Node& root) {
-    const TranslateManager& tm = TranslateManager::Instance();
-    auto* key = root.GetBehaviour<engine::UiTextKey>();
-    auto* text = root.GetBehaviour<engine::UiText>();
-    if (key != nullptr && text != nullptr) {
-        text->SetText(tm.GetTranslateText(key->key));
-        tm.ChangeFont(*text);
-    }
-    for (const auto& child : root.Children()) Translate(*child);
 }
 
 }  // namespace ShellScreen

@@ -1,6 +1,6 @@
 #pragma once
-// Puts a screen's template on its own canvas in a scene, with every keyed text in the
-// current language and its font.
+// Puts a screen's template on its own canvas in a scene, with its texts in the current
+// language and its font.
 
 #include <string>
 
@@ -13,9 +13,6 @@ namespace ShellScreen {
 // The template's root under a new canvas in `scene`, still inactive so the screen can bind its
 // children before they come alive; null (logged by the library) when the template is missing.
 engine::Node* Place(engine::Scene& scene, const std::string& templateName);
-// Fills every text of the tree that has a translation key.
-void Translate(engine::Node& root);
-
 // Places the template named like the screen, gives its root the screen's behaviour, lets it bind
 // its children, then brings it alive. Null when the template is missing.
 template <typename Screen>
@@ -24,7 +21,7 @@ Screen* Build(engine::Scene& scene, const std::string& templateName) {
     if (root == nullptr) return nullptr;
     auto* screen = root->AddBehaviour<Screen>();
     engine::UiBinder bind(*root, templateName);
-    screen->Bind(bind);
+    screen->BindTemplate(bind);
     root->SetActive(true);
     return screen;
 }

@@ -1,6 +1,7 @@
 #include "ui/shell/UITermsKR.h"
 
 #include "engine/res/Resources.h"
+#include "text/TranslateManager.h"
 #include "ui/shell/TermConsent.h"
 
 bool UITermsKR::Bind(engine::UiBinder& bind, const std::string& panelPath) {
@@ -18,7 +19,11 @@ void UITermsKR::OnEnable() {
     for (engine::UiToggle* t : {m_toggleUsed, m_togglePersonal}) {
         if (t != nullptr) t->SetIsOn(false, false);
     }
-    // The texts are Korean in every language, as the law that asks for them is.
+    // The texts are Korean in every language, as the law that asks for them is, so they keep the
+    // Korean font whatever the language.
+    for (engine::UiText* t : {m_textUsed, m_textPersonal}) {
+        if (t != nullptr) t->font = TranslateManager::LanguageFont(LANGUAGE_TYPE::KO);
+    }
     if (m_textUsed != nullptr) m_textUsed->SetText(engine::Resources::LoadText(kTermsText).value_or(""));
     if (m_textPersonal != nullptr) m_textPersonal->SetText(engine::Resources::LoadText(kPersonalText).value_or(""));
     StartSequence(FitTexts());

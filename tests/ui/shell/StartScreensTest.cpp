@@ -1,6 +1,7 @@
 // The window's way from the intro to the lobby: the start order, the logo and its wait, the
 // consent panels of Korea and of the EU, the back key where it must do nothing, and the music
 // each scene starts.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
@@ -14,7 +15,13 @@
 #include "engine/ui/UiToggle.h"
 #include "game/IngameData.h"
 #include "services/AdResumeFlag.h"
+#include "services/ShareManager.h"
+#include "text/TranslateManager.h"
 #include "ui/shell/SceneIntro.h"
+#include "ui/shell/ShareNotice.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UIPopupExit.h"
+#include "ui/shell/UIPopupNotice.h"
 
 using Bgm = SoundManager::SOUND_BGM_TYPE;
 
@@ -194,4 +201,29 @@ TEST_F(StartScreensTest, TheDriverCountsPlayOnGameTimeSavesOnLeavingAndReArmsThe
     engine::AppEvents::EnteredForeground().Invoke();
     EXPECT_FALSE(seenByScene) << "the scene reads the flag before the driver re-arms it";
     EXPECT_TRUE(AdResumeFlag::m_donShowPauseAds);
+}
+
+TEST_F(StartScreensTest, TheBackKeyInTheLobbyAsksWhetherToLeaveAndAgainClosesTheQuestion) {
+    StartUpAndLoad("SceneLobby");
+    Frames(60);  // the cover has faded
+    engine::Input::Get().InjectBack();
+    Frames(60);  // the question's opening clip
+    EXPECT_NE(UIManager::Instance().GetOpenPopup<UIPopupExit>(), nullptr);
+    engine::Input::Get().InjectBack();
+    Frames(60);
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr);
+    EXPECT_EQ(SceneName(), "SceneLobby");
+}
+
+TEST_F(StartScreensTest, SharingOnTheDesktopCopiesTheLinkAndANoticeSaysSo) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    StartUpAndLoad("SceneLobby");
+    BindShareNotice();
+    ShareManager::Instance().ShareText("Brickfall", "https://brickfall.game/download");
+    Frames(30);
+    auto* notice = UIManager::Instance().GetOpenPopup<UIPopupNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->m_textContents->text, TranslateManager::Instance().GetTranslateText("Shell_Share_Copied"));
+    ShareManager::Instance().SetNoticeAction(nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
