@@ -22,11 +22,17 @@ Event& AppEvents::QuitAsked() {
     return e;
 }
 
+Event& AppEvents::ReloadAsked() {
+    static Event e;
+    return e;
+}
+
 void AppEvents::Reset() {
     SaveNeeded().Clear();
     FocusGained().Clear();
     EnteredForeground().Clear();
     QuitAsked().Clear();
+    ReloadAsked().Clear();
 }
 
 }  // namespace engine

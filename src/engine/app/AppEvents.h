@@ -12,6 +12,8 @@ struct AppEvents {
     static Event& EnteredForeground();
     // The game asks to end (the exit question's yes): the window closes after this frame.
     static Event& QuitAsked();
+    // Development builds: F5 asks to read changed screen templates again.
+    static Event& ReloadAsked();
     static void Reset();
 };
 

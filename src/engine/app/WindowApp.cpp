@@ -122,6 +122,10 @@ void WindowApp::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
 #if defined(BRICKFALL_DEV_LOG)
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F5 && e.key.repeat == 0) {
+            AppEvents::ReloadAsked().Invoke();
+            continue;
+        }
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F12 && e.key.repeat == 0) {
             m_grabNextFrame = true;
             continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/app/AppEvents.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTemplateLibrary.h"
@@ -78,6 +79,7 @@ void UIManager::Awake() {
     if (m_popupBack != nullptr) m_popupBack->SetActivePopupBack(false);
     auto& scenes = engine::SceneManager::Get();
     if (!scenes.Has(kEmptySceneName)) scenes.Register(kEmptySceneName, [](engine::Scene&) {});
+    m_reloadToken = engine::AppEvents::ReloadAsked().Subscribe([this] { ReloadTemplates(); });
 }
 
 void UIManager::BindTemplate(engine::UiBinder& bind) {
@@ -93,6 +95,7 @@ void UIManager::BindTemplate(engine::UiBinder& bind) {
 }
 
 void UIManager::OnDestroy() {
+    engine::AppEvents::ReloadAsked().Unsubscribe(m_reloadToken);
     if (g_instance == this) g_instance = nullptr;
 }
 
@@ -314,4 +317,13 @@ std::vector<std::string> UIManager::DropPopupsOf(const std::vector<std::string>&
         it = m_listCachedPopup.erase(it);
     }
     return dropped;
+}
+
+void UIManager::ReloadTemplates() {
+    const std::vector<std::string> changed = engine::UiTemplateLibrary::Get().ReloadChanged();
+    for (const auto& name : DropPopupsOf(changed)) BF_LOG("reloaded template %s", name.c_str());
+    const engine::Scene* scene = engine::SceneManager::Get().Current();
+    if (scene != nullptr && std::find(changed.begin(), changed.end(), scene->Name()) != changed.end()) {
+        engine::SceneManager::Get().LoadScene(scene->Name());
+    }
 }

@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
 #include "engine/sequence/Sequence.h"
@@ -104,6 +105,9 @@ public:
     // Development reload: closed popups whose template changed are dropped (built again on the
     // next open); the names of the popups dropped.
     std::vector<std::string> DropPopupsOf(const std::vector<std::string>& templateNames);
+    // Reads changed templates again: closed popups of those are rebuilt on their next open, and
+    // the current scene is loaded again when its own layout changed.
+    void ReloadTemplates();
 
     // Takes the popup root, the dimming layer and the fade cover from its template.
     void BindTemplate(engine::UiBinder& bind);
@@ -130,5 +134,6 @@ private:
                                  Action onCompleteFadeOut, Action onCompleteFadeIn);
 
     engine::SequenceHandle m_sceneChange;
+    engine::Event::Token m_reloadToken = 0;
     const void* m_sceneOwner = nullptr;
 };

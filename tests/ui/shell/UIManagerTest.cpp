@@ -2,6 +2,8 @@
 
 #include "engine/app/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/NodePath.h"
+#include "engine/ui/UiRect.h"
 #include "ui/shell/PopupFixture.h"
 #include "ui/shell/UIFadeOutIn.h"
 #include "ui/shell/UIPopupBack.h"
@@ -218,6 +220,24 @@ TEST_F(UIManagerTest, ClosingAPopupThatIsNotOpenHidesItAndRecomputesTheTop) {
     EXPECT_TRUE(TakeLog().empty());
     EXPECT_EQ(Manager().GetOpenPopup<PopupA>(), a);
     EXPECT_EQ(Manager().GetOpenPopup<PopupB>(), nullptr);
+}
+
+TEST_F(UIManagerTest, ReloadRebuildsClosedPopupsOfChangedTemplatesAndKeepsOpenOnes) {
+    auto* a = Manager().OpenPopup<PopupA>();
+    auto* b = Manager().OpenPopup<PopupB>();
+    Manager().ClosePopup(a);
+    std::string wider = kAnimatedTemplate;
+    wider.replace(wider.find("[400, 300]"), 10, "[500, 300]");
+    Write("PopupA", wider);
+    Write("PopupB", wider);
+    Manager().ReloadTemplates();
+    Frames(1);  // the dropped instance goes at the end of the frame
+    auto* again = Manager().OpenPopup<PopupA>();
+    ASSERT_NE(again, nullptr);
+    const auto* panel = engine::FindByPath(*again->GetNode(), "Panel")->GetBehaviour<engine::UiRect>();
+    EXPECT_EQ(panel->sizeDelta.x, 500.0f) << "built from the changed file";
+    EXPECT_EQ(Manager().GetOpenPopup<PopupB>(), b) << "an open popup is left as it is";
+    EXPECT_EQ(Manager().m_listCachedPopup.size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The shipped notice, exit question and gem counter on their own templates.
 
+#include "data/Data.h"
 #include "engine/app/AppEvents.h"
+#include "rules/Controller.h"
 #include "text/TranslateManager.h"
 #include "ui/shell/PopupFixture.h"
 #include "ui/shell/UIGem.h"
@@ -107,6 +109,26 @@ TEST_F(UIPopupNoticeTest, GemCounterShowsItsBackButtonOnlyWithAnAction) {
     gem->SetBackEvent({});
     EXPECT_FALSE(gem->m_btnBack->GetNode()->ActiveSelf());
     EXPECT_EQ(gem->GetGemIconTrans()->Name(), "GemIcon");
+}
+
+TEST_F(UIPopupNoticeTest, GemCounterFollowsTheGemEventOnlyWhileShown) {
+    SaveUserData user;
+    user.gem = 5;
+    SaveUserData* const saved = Data::User::userData.saveData;
+    Data::User::userData.saveData = &user;
+    auto* notice = Manager().OpenPopup<UIPopupNotice>();
+    engine::UiText* count = notice->m_uiGem->m_textGemCount;
+    EXPECT_EQ(count->text, "5");
+    user.gem = 1250;
+    Controller::User::m_eventChangeGem.Invoke();
+    EXPECT_EQ(count->text, "1250");
+    Manager().ClosePopup(notice);
+    user.gem = 3;
+    Controller::User::m_eventChangeGem.Invoke();
+    EXPECT_EQ(count->text, "1250") << "a hidden counter does not listen";
+    Manager().OpenPopup<UIPopupNotice>();
+    EXPECT_EQ(count->text, "3") << "and catches up when shown again";
+    Data::User::userData.saveData = saved;
 }
 
 }  // namespace
