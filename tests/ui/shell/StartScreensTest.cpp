@@ -63,6 +63,7 @@ TEST_F(StartScreensTest, TheIntroLoadsInOrderThenShowsTheLogoThenWaitsThenOpensT
     EXPECT_EQ(recorder->CountPlays(SoundManager::EffectPath(SoundManager::SOUND_EFFECT_TYPE::QuillonJingle)), 1)
         << "the jingle comes with the logo";
 
+    engine::Input::Get().InjectBack();  // does nothing during the intro
     const double seconds = SecondsUntilScene("SceneLobby");
     ASSERT_GT(seconds, 0) << "the lobby never opened; scene " << SceneName();
     // One full play of the logo (1.2 s) and the 2 s wait, within a frame or two.
