@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "text/LANGUAGE_TYPE.h"
+
 namespace brickfall {
 namespace {
 
@@ -90,6 +92,20 @@ constexpr Valued kValued[] = {
          o.prefsDir = v;
          return {};
      }},
+    {"--tour", "--tour needs a folder",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         if (v.empty()) return "--tour needs a folder";
+         o.tourDir = v;
+         return {};
+     }},
+    {"--lang", "--lang needs a language (EN, KO, JA, ...)",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         const auto& columns = kLanguageColumns;
+         if (std::find(columns.begin(), columns.end(), v) == columns.end())
+             return "--lang must be one of the translation table's languages (EN, KO, AR, ...), not " + Quoted(v);
+         o.lang = v;
+         return {};
+     }},
     {"--res-dir", "--res-dir needs a folder",
      [](const std::string& v, CommandLine& o) -> std::string {
          if (v.empty()) return "--res-dir needs a folder";
@@ -103,7 +119,8 @@ std::string CheckCombination(const CommandLine& o) {
     if (o.autoplay && !o.headless) return "--autoplay runs only with --headless";
     if (o.autoplay && !o.level) return "--autoplay needs --level N";
     if (!o.scene.empty() && o.screenshot.empty()) return "--scene is only for --screenshot";
-    if (o.width != 0 && o.screenshot.empty()) return "--size is only for --screenshot";
+    if (o.width != 0 && o.screenshot.empty() && o.tourDir.empty()) return "--size is only for --screenshot and --tour";
+    if (!o.lang.empty() && o.tourDir.empty()) return "--lang is only for --tour";
     if ((o.seed || o.maxShots) && !o.autoplay) return "--seed and --max-shots are only for --autoplay";
     return {};
 }

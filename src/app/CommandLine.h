@@ -22,7 +22,9 @@ struct CommandLine {
     int width = 0;           // --size WxH
     int height = 0;
     std::string prefsDir;
-    std::string resDir;  // --res-dir: where packaged resources are (default: beside the executable)
+    std::string tourDir;  // --tour: where the tour writes its pictures
+    std::string lang;     // --lang XX: the tour's language (a column of the translation table)
+    std::string resDir;   // --res-dir: where packaged resources are (default: beside the executable)
 };
 
 struct ParseResult {

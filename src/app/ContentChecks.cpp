@@ -7,6 +7,7 @@
 #include "data/DataContentCheck.h"
 #include "game/GameplayContentCheck.h"
 #include "text/TextContentCheck.h"
+#include "ui/shell/TemplateContentCheck.h"
 
 namespace brickfall {
 namespace {
@@ -28,7 +29,8 @@ void CheckResourceFolder(const std::string& resDir, ContentReport& report) {
 
 const std::vector<ContentCheck>& ContentChecks() {
     static const std::vector<ContentCheck> checks = {
-        CheckResourceFolder, CheckDataContent, CheckTextContent, CheckSoundContent, CheckSprites, CheckGameplayContent,
+        CheckResourceFolder, CheckDataContent,     CheckTextContent,     CheckSoundContent,
+        CheckSprites,        CheckGameplayContent, CheckTemplateContent,
     };
     return checks;
 }

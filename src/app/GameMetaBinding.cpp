@@ -43,7 +43,12 @@ LevelResult CurrentGame() {
 
 void BindRules(IngameMeta& meta) {
     Controller::Hooks().currentGame = CurrentGame;
-    meta.clearLevel = [] { Controller::Level::ClearLevel(); };
+    // The win is saved once it is recorded: a save on the state change itself would run before
+    // the game manager records it.
+    meta.clearLevel = [] {
+        Controller::Level::ClearLevel();
+        Save::OnLevelEnd();
+    };
     meta.setEnableAdsSplash = [](bool on) { Controller::Level::SetEnableAdsSplash(on); };
     meta.isLevelFirstClear = [](int level) {
         const LevelData* d = Data::Level::GetLevelData(level);
@@ -108,13 +113,13 @@ void BindSound(IngameMeta& meta) {
     meta.setBgmVolume = [](float volume) { SoundManager::Instance()->ChangeBGMVolume(volume); };
 }
 
-// A won or lost level is progress worth keeping even if the app dies right after.
-void SaveWhenALevelEnds() {
+// A lost level is progress worth keeping even if the app dies right after (a won one is saved
+// by clearLevel, after the win is recorded).
+void SaveWhenALevelIsLost() {
     static engine::Event::Token token = 0;
     Controller::Ingame::m_eventChangeGameState.Unsubscribe(token);
     token = Controller::Ingame::m_eventChangeGameState.Subscribe([] {
-        const GAME_STATE s = Data::Ingame::m_state;
-        if (s == GAME_STATE::CLEAR || s == GAME_STATE::DIE) Save::OnLevelEnd();
+        if (Data::Ingame::m_state == GAME_STATE::DIE) Save::OnLevelEnd();
     });
 }
 
@@ -145,7 +150,7 @@ void BindIngameMeta(bool withSound) {
     BindRules(meta);
     BindPlayerChoices(meta);
     if (withSound) BindSound(meta);
-    SaveWhenALevelEnds();
+    SaveWhenALevelIsLost();
     FollowSelectedBall();
 }
 

@@ -24,6 +24,7 @@ int Main(int argc, char** argv) {
     }
     if (o.checkContent) return RunCheckContent(o);
     if (!o.screenshot.empty()) return RunScreenshot(o);
+    if (!o.tourDir.empty()) return RunTour(o);
     if (o.headless) return RunHeadless(o);
     return RunWindow(o);
 }

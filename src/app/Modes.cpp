@@ -8,7 +8,9 @@
 #include "app/Autoplay.h"
 #include "app/ContentReport.h"
 #include "app/PreviewScenes.h"
+#include "app/StartOrder.h"
 #include "app/Startup.h"
+#include "audio/SoundManager.h"
 #include "data/Data.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenFrame.h"
@@ -18,6 +20,11 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameScene.h"
+#include "ui/shell/Main.h"
+#include "ui/shell/SceneGame.h"
+#include "ui/shell/SceneIntro.h"
+#include "ui/shell/ShareNotice.h"
+#include "ui/shell/ShellScenes.h"
 #include "util/ScreenFitDragModifier.h"
 #include "util/ScreenFitFPSDisplay.h"
 
@@ -84,14 +91,6 @@ int LevelToOpen(const CommandLine& options) {
     return open != nullptr ? open->level : 1;
 }
 
-// Every scene the modes can open. The game's own scenes register here, before the stand-ins, which
-// only fill names still missing.
-void RegisterScenes(const CommandLine& options) {
-    const int level = LevelToOpen(options);
-    engine::SceneManager::Get().Register("SceneGame", [level](engine::Scene& s) { BuildGameScene(s, level); });
-    RegisterPreviewScenes();
-}
-
 // A command-line scene name ("game", "lobby") as the scene it opens: the game's own scene once it
 // is registered, else the stand-in.
 std::string SceneFor(const std::string& shortName) {
@@ -99,12 +98,6 @@ std::string SceneFor(const std::string& shortName) {
     if (shortName == "game") real = "SceneGame";
     if (shortName == "lobby") real = "SceneLobby";
     return !real.empty() && engine::SceneManager::Get().Has(real) ? real : shortName;
-}
-
-// The window starts with the intro when the game has one, else with the board.
-std::string FirstWindowScene(const CommandLine& options) {
-    if (!options.level && engine::SceneManager::Get().Has("SceneIntro")) return "SceneIntro";
-    return SceneFor("game");
 }
 
 void AddPersistentTools() {
@@ -116,6 +109,14 @@ void AddPersistentTools() {
 }
 
 }  // namespace
+
+// Every scene the modes can open. The game's own scenes register here, before the stand-ins, which
+// only fill names still missing.
+void RegisterScenes(const CommandLine& options) {
+    SetNextGameLevel(LevelToOpen(options));
+    RegisterShellScenes();
+    RegisterPreviewScenes();
+}
 
 int RunScreenshot(const CommandLine& options) {
     std::string error;
@@ -150,23 +151,29 @@ int RunWindow(const CommandLine& options) {
     int code = 1;
     {
         engine::WindowApp app;
-        std::string error;
-        StartupOptions how;
-        how.window = true;
-        how.shapedText = true;
         if (!app.Open({})) {
             std::fprintf(stderr, "brickfall: could not open the window: %s\n", SDL_GetError());
-        } else if (!StartGame(options, how, &error)) {
-            std::fprintf(stderr, "brickfall: %s\n", error.c_str());
         } else {
-            RegisterScenes(options);
-            AddPersistentTools();
-            // The lowest back handler: nothing else took the key, so the player leaves.
-            engine::Input::Get().AddBackListener([&app] {
+            PrepareStart(options, true);
+            // Made before any scene, so it lives in the persistent layer.
+            SoundManager::Instance();
+            SceneIntro::Config& intro = SceneIntro::NextConfig();
+            intro.steps = StartSteps({.sound = true, .shapedText = true, .shell = true});
+            // --level N still starts through the intro (the loading), then goes straight to the level.
+            intro.directScene = options.level ? SceneGame::kSceneName : "";
+            bool failed = false;
+            intro.onFailed = [&app, &failed](const std::string& error) {
+                std::fprintf(stderr, "brickfall: %s\n", error.c_str());
+                failed = true;
                 app.RequestQuit();
-                return true;
-            });
-            if (engine::SceneManager::Get().LoadSceneNow(FirstWindowScene(options))) code = app.Run();
+            };
+            RegisterScenes(options);
+            BindShareNotice();
+            AddPersistentTools();
+            engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<Main>();
+            if (engine::SceneManager::Get().LoadSceneNow("SceneIntro")) code = app.Run();
+            if (failed) code = 1;
+            intro = SceneIntro::Config{};
         }
         ShutDownEngine();
     }

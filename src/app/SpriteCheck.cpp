@@ -69,6 +69,20 @@ constexpr const char* kSingles[] = {
     "effect/arrive_light",
     "effect/splash_on",
     "Gemstones/Gemstone1",
+    "ui/panel",
+    "ui/panel_header",
+    "ui/button_primary",
+    "ui/button_secondary",
+    "ui/button_close",
+    "ui/toggle_on",
+    "ui/toggle_off",
+    "ui/checkbox_on",
+    "ui/checkbox_off",
+    "ui/gem_counter",
+    "ui/gem_icon",
+    "ui/logo",
+    "ui/fade",
+    "ui/icon_back",
 };
 
 std::string Numbered(const char* prefix, int n, int width) {

@@ -4,8 +4,10 @@
 
 #include "app/GameMetaBinding.h"
 #include "app/Modes.h"
+#include "app/StartOrder.h"
 #include "audio/SoundManager.h"
 #include "data/Data.h"
+#include "data/DeviceLocale.h"
 #include "data/Save.h"
 #include "data/SaveLifecycle.h"
 #include "engine/app/Engine.h"
@@ -19,8 +21,9 @@
 #include "game/IngameMeta.h"
 #include "rules/Controller.h"
 #include "rules/RuleHooks.h"
-#include "rules/StartUp.h"
+#include "services/NativeManager.h"
 #include "text/TranslateManager.h"
+#include "util/EasingNames.h"
 
 namespace brickfall {
 namespace {
@@ -52,35 +55,29 @@ void BindRuleHooks(bool window) {
     }
 }
 
-void StartText(bool shaped) {
-    TranslateManager::Instance().Init();
-    if (const SaveSetting* s = Data::Setting::settingData.saveData) {
-        TranslateManager::Instance().SetLanguageData(static_cast<LANGUAGE_TYPE>(s->language));
-    }
-    if (shaped) engine::SetTextRasterizer(std::make_unique<engine::ShapingTextRasterizer>());
-}
-
-void StartSound() {
-    SoundManager* sound = SoundManager::Instance();
-    sound->Init();
-    if (const SaveSetting* s = Data::Setting::settingData.saveData) {
-        sound->MuteBGM(!s->EnableBGM);
-        sound->SetMuteSFX(!s->EnableSFX);
-    }
+// The rules and the first-run language read the device through its services.
+void UseDeviceServices() {
+    DeviceLocale::SetSource(
+        [](bool country) { return country ? NativeManager::GetCountryCode() : NativeManager::GetLanguageCode(); });
 }
 
 }  // namespace
 
-bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error) {
+void PrepareStart(const CommandLine& options, bool window) {
     engine::Resources::SetRoot(ResolveResourceDir(options));
-    InstallPrefs(options, how.window);
-    BindRuleHooks(how.window);
-    if (!Controller::StartUp(error)) return false;
-    BindIngameMeta(how.window);
-    Controller::Ingame::SetBrickType(BRICK_TYPE::Cool);
-    StartText(how.shapedText);
+    Util::RegisterEasingNames();
+    InstallPrefs(options, window);
+    BindRuleHooks(window);
+    UseDeviceServices();
+}
+
+bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error) {
+    PrepareStart(options, how.window);
+    StartOrderOptions order;
+    order.sound = how.window;
+    order.shapedText = how.shapedText;
+    if (!RunStartSteps(StartSteps(order), error)) return false;
     if (how.window) {
-        StartSound();
         SaveLifecycle::Install();
         g_lifecycleInstalled = true;
     }
@@ -94,6 +91,7 @@ void ShutDownGame() {
     engine::Engine::Get().Reset();
     engine::SetTextRasterizer(nullptr);
     Controller::Hooks() = RuleHooks{};
+    DeviceLocale::Reset();
     IngameMeta::Get() = IngameMeta{};
 }
 

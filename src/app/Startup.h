@@ -13,7 +13,11 @@ struct StartupOptions {
     bool shapedText = false;  // bidi and Thai-aware text (anything that draws text)
 };
 
-// False with one line in `error` when content needed to run is missing or broken.
+// Resources, preferences, the rules' hooks and the device services: what must stand before the
+// start steps run (the intro runs them itself).
+void PrepareStart(const CommandLine& options, bool window);
+// PrepareStart, then every start step at once. False with one line in `error` when content needed to run is missing or
+// broken.
 bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error);
 // Saves what is owed and releases sound, text and the engine's scenes.
 void ShutDownGame();

@@ -15,6 +15,7 @@
 #include "game/GameManager.h"
 #include "game/GamePhysicsHost.h"
 #include "game/IngameData.h"
+#include "game/IngameMeta.h"
 #include "game/TableMap.h"
 #include "game/TouchManager.h"
 #include "util/ScreenFitCameraRate.h"
@@ -96,6 +97,10 @@ bool HasPlayableMap(int level) {
 
 // Builds the current scene again, on `level`.
 void OpenLevel(int level) {
+    if (IngameMeta::Get().openLevel) {
+        IngameMeta::Get().openLevel(level);
+        return;
+    }
     engine::Scene* scene = engine::SceneManager::Get().Current();
     if (scene == nullptr) return;
     const std::string name = scene->Name();

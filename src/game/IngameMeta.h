@@ -45,6 +45,9 @@ struct IngameMeta {
     std::function<void()> playIngameBgm = [] {};
     std::function<void(float)> setBgmVolume = [](float) {};
 
+    // Opens a fresh game scene of `level` (the shell's scene change); empty rebuilds the scene here.
+    std::function<void(int)> openLevel;
+
     // The one instance the game uses; the integrator assigns its members at start-up.
     static IngameMeta& Get() {
         static IngameMeta meta;

@@ -29,6 +29,12 @@ TEST(CommandLine, EveryDocumentedFormReadsItsValues) {
     EXPECT_EQ(shot.options.resDir, "/r");
     EXPECT_EQ(shot.options.prefsDir, "/p");
 
+    const auto tour = ParseCommandLine({"--tour", "shots", "--size", "1536x2048", "--lang", "AR"});
+    ASSERT_EQ(tour.error, "");
+    EXPECT_EQ(tour.options.tourDir, "shots");
+    EXPECT_EQ(tour.options.width, 1536);
+    EXPECT_EQ(tour.options.lang, "AR");
+
     const auto bare = ParseCommandLine({});
     EXPECT_EQ(bare.error, "");
     EXPECT_FALSE(bare.options.level.has_value()) << "the window then opens where the player left off";
@@ -59,6 +65,10 @@ TEST(CommandLine, AnythingMalformedIsOneLineNamingTheProblem) {
         {{"--headless", "--autoplay"}, "--autoplay needs --level N"},
         {{"--scene", "game"}, "--scene is only for --screenshot"},
         {{"--size", "10x10"}, "--size is only for --screenshot"},
+        {{"--tour"}, "--tour needs a folder"},
+        {{"--tour", "out", "--lang", "XX"}, "--lang must be one of the translation table's languages"},
+        {{"--tour", "out", "--lang", "en"}, "not 'en'"},
+        {{"--lang", "KO"}, "--lang is only for --tour"},
         {{"--headless", "--level", "3", "--seed", "4"}, "only for --autoplay"},
     };
     for (const Case& c : cases) {

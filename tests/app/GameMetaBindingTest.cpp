@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/GameMetaBinding.h"
 #include "data/MetaFixture.h"
 #include "game/BallLook.h"
@@ -53,14 +55,21 @@ TEST_F(GameMetaBinding, BindingAgainDoesNotDoubleTheSubscription) {
 
 TEST_F(GameMetaBinding, AWonOrLostLevelReachesThePreferencesAtOnce) {
     struct Case {
-        GAME_STATE state;
+        const char* what;
+        std::function<void()> end;
         bool saved;
     };
-    for (const Case c : {Case{GAME_STATE::READY, false}, Case{GAME_STATE::CLEAR, true}, Case{GAME_STATE::DIE, true}}) {
+    const Case cases[] = {
+        {"ready", [] { EndLevel(GAME_STATE::READY); }, false},
+        {"lost", [] { EndLevel(GAME_STATE::DIE); }, true},
+        // A win is saved by the game manager's clear step, once the win is recorded.
+        {"won", [] { IngameMeta::Get().clearLevel(); }, true},
+    };
+    for (const Case& c : cases) {
         engine::Prefs::Get().DeleteKey("userData");
         User().gem = 1234;
-        EndLevel(c.state);
+        c.end();
         const std::string stored = engine::Prefs::Get().GetString("userData", "");
-        EXPECT_EQ(stored.find("1234") != std::string::npos, c.saved) << static_cast<int>(c.state) << ": " << stored;
+        EXPECT_EQ(stored.find("1234") != std::string::npos, c.saved) << c.what << ": " << stored;
     }
 }

@@ -16,12 +16,12 @@ using L = LANGUAGE_TYPE;
 
 // Words that really are written as in English in these languages.
 const SameAsEnglish kSameAsEnglish = {
-    {L::JA, "OK"},      {L::FR, "OK"},     {L::PT, "OK"},      {L::DE, "OK"},      {L::IT, "OK"},
-    {L::ID, "OK"},      {L::MS, "OK"},     {L::FR, "Pause"},   {L::DE, "Pause"},   {L::ES, "No"},
-    {L::IT, "No"},      {L::DE, "Level"},  {L::ID, "Level"},   {L::DE, "Shop"},    {L::FR, "Missions"},
-    {L::FR, "Passion"}, {L::FR, "Pastel"}, {L::PT, "Pastel"},  {L::ES, "Pastel"},  {L::ID, "Pastel"},
-    {L::MS, "Pastel"},  {L::TR, "Pastel"}, {L::FR, "{0} min"}, {L::PT, "{0} min"}, {L::ES, "{0} min"},
-    {L::IT, "{0} min"},
+    {L::JA, "OK"},      {L::FR, "OK"},       {L::PT, "OK"},      {L::DE, "OK"},        {L::IT, "OK"},
+    {L::ID, "OK"},      {L::MS, "OK"},       {L::FR, "Pause"},   {L::DE, "Pause"},     {L::ES, "No"},
+    {L::IT, "No"},      {L::DE, "Level"},    {L::ID, "Level"},   {L::DE, "Level {0}"}, {L::ID, "Level {0}"},
+    {L::DE, "Shop"},    {L::FR, "Missions"}, {L::FR, "Passion"}, {L::FR, "Pastel"},    {L::PT, "Pastel"},
+    {L::ES, "Pastel"},  {L::ID, "Pastel"},   {L::MS, "Pastel"},  {L::TR, "Pastel"},    {L::FR, "{0} min"},
+    {L::PT, "{0} min"}, {L::ES, "{0} min"},  {L::IT, "{0} min"},
 };
 
 std::string ReadTable() {

@@ -17,10 +17,22 @@ Event& AppEvents::EnteredForeground() {
     return e;
 }
 
+Event& AppEvents::QuitAsked() {
+    static Event e;
+    return e;
+}
+
+Event& AppEvents::ReloadAsked() {
+    static Event e;
+    return e;
+}
+
 void AppEvents::Reset() {
     SaveNeeded().Clear();
     FocusGained().Clear();
     EnteredForeground().Clear();
+    QuitAsked().Clear();
+    ReloadAsked().Clear();
 }
 
 }  // namespace engine

@@ -10,6 +10,10 @@ struct AppEvents {
     static Event& SaveNeeded();
     static Event& FocusGained();
     static Event& EnteredForeground();
+    // The game asks to end (the exit question's yes): the window closes after this frame.
+    static Event& QuitAsked();
+    // Development builds: F5 asks to read changed screen templates again.
+    static Event& ReloadAsked();
     static void Reset();
 };
 

@@ -10,12 +10,14 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 
 WindowApp::~WindowApp() {
     SDL_DelEventWatch(&WindowApp::EventWatch, this);
+    AppEvents::QuitAsked().Unsubscribe(m_quitAsked);
     m_renderer.reset();
     if (m_sdlRenderer != nullptr) SDL_DestroyRenderer(m_sdlRenderer);
     if (m_window != nullptr) SDL_DestroyWindow(m_window);
@@ -58,6 +60,7 @@ bool WindowApp::Open(const WindowConfig& config) {
     BF_LOG("WindowApp: renderer %s, vsync %s", info.name, m_vsync ? "on" : "off");
     m_renderer = std::make_unique<Renderer>(m_sdlRenderer);
     SDL_AddEventWatch(&WindowApp::EventWatch, this);
+    m_quitAsked = AppEvents::QuitAsked().Subscribe([this] { RequestQuit(); });
     SyncScreen();
     return true;
 }
@@ -93,6 +96,12 @@ float WindowApp::DisplayRefreshHz() const {
     return 60.0f;
 }
 
+float WindowApp::PacedRateHz() const {
+    const float display = DisplayRefreshHz();
+    const int asked = platform::RequestedFrameRate();
+    return asked > 0 && static_cast<float>(asked) < display ? static_cast<float>(asked) : display;
+}
+
 void WindowApp::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -113,6 +122,10 @@ void WindowApp::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
 #if defined(BRICKFALL_DEV_LOG)
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F5 && e.key.repeat == 0) {
+            AppEvents::ReloadAsked().Invoke();
+            continue;
+        }
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F12 && e.key.repeat == 0) {
             m_grabNextFrame = true;
             continue;
@@ -182,7 +195,7 @@ int WindowApp::Run() {
     while (Frame(dt)) {
         // Without vsync (software, some X servers, a driver that claims it but does not wait)
         // pace to the display rather than spin a core.
-        const double target = 1.0 / DisplayRefreshHz();
+        const double target = 1.0 / PacedRateHz();
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
         if ((!m_vsync || spent < target * 0.5) && spent < target) {
             SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -43,6 +44,8 @@ private:
     void HandleWindowEvent(const SDL_Event& e);
     void SyncScreen();
     float DisplayRefreshHz() const;
+    // The display's rate, or the game's asked-for rate when that is lower.
+    float PacedRateHz() const;
     static int EventWatch(void* self, SDL_Event* e);
     // Development builds: F12 writes what the window shows to brickfall-<frame>.png.
     void SaveWindowPng();
@@ -51,6 +54,7 @@ private:
     SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<Renderer> m_renderer;
     bool m_quit = false;
+    Event::Token m_quitAsked = 0;
     bool m_vsync = false;
     bool m_sdlStarted = false;
     long long m_frames = 0;

@@ -48,6 +48,7 @@ bool Input::HandleSdlEvent(const SDL_Event& e, int outputWidthPx, int outputHeig
                                        : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                                 : PointerPhase::Drag;
             if (e.type == SDL_FINGERUP) m_fingerIds.erase({e.tfinger.touchId, e.tfinger.fingerId});
+            if (!m_multiTouch && id != 0) return true;
             m_queue.push_back({false, phase, id, px});
             return true;
         }
@@ -166,6 +167,7 @@ void Input::Reset() {
     m_down.clear();
     m_fingerIds.clear();
     m_dragThresholdPx = 10;
+    m_multiTouch = true;
     UiEventSystem::Get().Reset();
 }
 

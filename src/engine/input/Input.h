@@ -55,6 +55,10 @@ public:
     void SetDragThresholdPx(int px);
     int DragThresholdPx() const { return m_dragThresholdPx; }
 
+    // With multi-touch off only the first finger down is heard until it lifts; others are dropped.
+    void SetMultiTouch(bool enabled) { m_multiTouch = enabled; }
+    bool MultiTouch() const { return m_multiTouch; }
+
     bool IsPointerDown(int id = 0) const;
     // Whether the current gesture of `id` belongs to the interface.
     bool IsPointerOnUi(int id = 0) const;
@@ -85,6 +89,7 @@ private:
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> m_fingerIds;
     int m_lastListenerId = 0;
     int m_dragThresholdPx = 10;
+    bool m_multiTouch = true;
 };
 
 }  // namespace engine

@@ -56,7 +56,9 @@ void UiPainter::PaintNode(const Node& node, float parentAlpha) {
         const float tint = button != nullptr && button->IsPressed() ? kPressedTint : 1.0f;
         for (const auto& b : node.Behaviours()) {
             if (!b->IsActiveAndEnabled()) continue;
-            if (const auto* img = dynamic_cast<const UiImage*>(b.get())) PaintImage(*img, dst, alpha, tint);
+            if (const auto* img = dynamic_cast<const UiImage*>(b.get())) {
+                PaintImage(*img, dst, alpha, tint, -node.LocalEulerAngles().z);
+            }
             if (const auto* txt = dynamic_cast<const UiText*>(b.get())) {
                 PaintText(*txt, dst, alpha, rect->ComputedScale().y);
             }
@@ -67,7 +69,7 @@ void UiPainter::PaintNode(const Node& node, float parentAlpha) {
     if (rect != nullptr && rect->clipChildren) PopClip();
 }
 
-void UiPainter::PaintImage(const UiImage& image, const SDL_FRect& dst, float alpha, float tint) {
+void UiPainter::PaintImage(const UiImage& image, const SDL_FRect& dst, float alpha, float tint, double angleDeg) {
     Color c = image.color;
     c = {c.r * tint, c.g * tint, c.b * tint, c.a * alpha};
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
@@ -89,6 +91,10 @@ void UiPainter::PaintImage(const UiImage& image, const SDL_FRect& dst, float alp
     Rect src = image.sourceRect;
     if (src.width <= 0.0f || src.height <= 0.0f)
         src = {0, 0, static_cast<float>(tex->width), static_cast<float>(tex->height)};
+    if (image.IsSliced() && fill >= 1.0f) {
+        PaintSliced(*tex, src, image.slice, dst, c);
+        return;
+    }
     if (image.preserveAspect && fill >= 1.0f) {
         const float k = std::min(dst.w / src.width, dst.h / src.height);
         box = {dst.x + (dst.w - src.width * k) * 0.5f, dst.y + (dst.h - src.height * k) * 0.5f, src.width * k,
@@ -99,7 +105,35 @@ void UiPainter::PaintImage(const UiImage& image, const SDL_FRect& dst, float alp
         src.y += src.height * (1.0f - fill);
         src.height *= fill;
     }
-    m_renderer.DrawTexture(*tex, src, box, 0.0, SDL_FLIP_NONE, c);
+    m_renderer.DrawTexture(*tex, src, box, angleDeg, SDL_FLIP_NONE, c);
+}
+
+void UiPainter::PaintSliced(const TextureInfo& tex, const Rect& src, const float* slice, const SDL_FRect& dst,
+                            Color c) {
+    // Borders are sprite pixels drawn one per canvas unit, shrunk together when the box is too small.
+    const float s = Canvas::Scale();
+    float left = slice[0] * s, right = slice[1] * s, top = slice[2] * s, bottom = slice[3] * s;
+    const float kx = left + right > dst.w && left + right > 0.0f ? dst.w / (left + right) : 1.0f;
+    const float ky = top + bottom > dst.h && top + bottom > 0.0f ? dst.h / (top + bottom) : 1.0f;
+    left *= kx;
+    right *= kx;
+    top *= ky;
+    bottom *= ky;
+    const float sx[4] = {src.x, src.x + slice[0], src.XMax() - slice[1], src.XMax()};
+    const float sy[4] = {src.y, src.y + slice[2], src.YMax() - slice[3], src.YMax()};
+    // Whole pixels: pieces that each round their own fractional edges leave seams between them.
+    const float dx[4] = {std::round(dst.x), std::round(dst.x + left), std::round(dst.x + dst.w - right),
+                         std::round(dst.x + dst.w)};
+    const float dy[4] = {std::round(dst.y), std::round(dst.y + top), std::round(dst.y + dst.h - bottom),
+                         std::round(dst.y + dst.h)};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const Rect part{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect to{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (part.width <= 0.0f || part.height <= 0.0f || to.w <= 0.0f || to.h <= 0.0f) continue;
+            m_renderer.DrawTexture(tex, part, to, 0.0, SDL_FLIP_NONE, c);
+        }
+    }
 }
 
 void UiPainter::PaintPlain(const SDL_FRect& box, const Color& c, float radiusPx) {

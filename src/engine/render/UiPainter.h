@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "engine/render/Rect.h"
 #include "engine/render/ShapeGeometry.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -23,7 +25,8 @@ public:
 
 private:
     void PaintNode(const Node& node, float parentAlpha);
-    void PaintImage(const UiImage& image, const SDL_FRect& dst, float alpha, float tint);
+    void PaintImage(const UiImage& image, const SDL_FRect& dst, float alpha, float tint, double angleDeg);
+    void PaintSliced(const TextureInfo& tex, const Rect& src, const float* slice, const SDL_FRect& dst, Color c);
     void PaintPlain(const SDL_FRect& box, const Color& c, float radiusPx);
     void PaintText(const UiText& text, const SDL_FRect& dst, float alpha, float scale);
     void PushClip(const SDL_FRect& r);

@@ -123,8 +123,13 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     RefreshActive(m_parent ? m_parent->m_activeInHierarchy : m_scene != nullptr);
 }
 
-Node* Node::CreateChild(std::string name) {
-    auto child = std::make_unique<Node>(std::move(name));
+Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+
+Node* Node::AddChild(std::unique_ptr<Node> child) {
+    if (!child || child->m_parent != nullptr || child->m_scene != nullptr) return nullptr;
+    for (Node* p = this; p; p = p->m_parent) {
+        if (p == child.get()) return nullptr;
+    }
     Node* raw = child.get();
     raw->m_parent = this;
     raw->SetScene(m_scene);
@@ -157,6 +162,20 @@ void Node::SetAsLastSibling() {
     auto& s = m_parent->m_children;
     auto it = std::find_if(s.begin(), s.end(), [this](const auto& p) { return p.get() == this; });
     std::rotate(it, it + 1, s.end());
+}
+
+void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void Node::SetSiblingIndex(int index) {
+    if (!m_parent) return;
+    auto& s = m_parent->m_children;
+    const int from = SiblingIndex();
+    const int to = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
+    if (from < to) {
+        std::rotate(s.begin() + from, s.begin() + from + 1, s.begin() + to + 1);
+    } else if (to < from) {
+        std::rotate(s.begin() + to, s.begin() + from, s.begin() + from + 1);
+    }
 }
 
 void Node::SetActive(bool active) {

@@ -49,12 +49,17 @@ public:
     // Re-parents; keeps the world position, rotation and scale when `keepWorld`. Null detaches to the scene root.
     void SetParent(Node* parent, bool keepWorld = true);
     Node* CreateChild(std::string name = "Node");
+    // Takes a tree built elsewhere (a template) as the last child.
+    Node* AddChild(std::unique_ptr<Node> child);
     const std::vector<std::unique_ptr<Node>>& Children() const { return m_children; }
     std::size_t ChildCount() const { return m_children.size(); }
     Node* Child(std::size_t i) const { return i < m_children.size() ? m_children[i].get() : nullptr; }
     Node* Find(const std::string& name) const;  // depth-first by name
     int SiblingIndex() const;
     void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // Clamped to the siblings there are.
+    void SetSiblingIndex(int index);
     Scene* GetScene() const;
 
     // Active flag: a node is active in the hierarchy when it and all its ancestors are.

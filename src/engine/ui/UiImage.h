@@ -20,6 +20,10 @@ public:
     float fillAmount = 1.0f;
     Fill fill = Fill::Horizontal;
     float cornerRadius = 0.0f;  // canvas units, plain-colour images only
+    // Nine-slice borders in sprite pixels (left, right, top, bottom): the corners keep their size
+    // (one sprite pixel per canvas unit), the edges and the middle stretch. All 0: stretched whole.
+    float slice[4] = {0, 0, 0, 0};
+    bool IsSliced() const { return slice[0] > 0 || slice[1] > 0 || slice[2] > 0 || slice[3] > 0; }
 };
 
 }  // namespace engine

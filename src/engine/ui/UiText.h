@@ -25,6 +25,8 @@ public:
     void SetText(std::string t) { text = std::move(t); }
     // The width the text takes on one line, in canvas units (0 for an empty text).
     float PreferredWidth() const;
+    // The height the text takes wrapped to `wrapWidth`, in canvas units (0 for an empty text).
+    float PreferredHeight(float wrapWidth) const;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ TEST_F(UiTextTest, PreferredWidthGrowsWithTheTextAndFollowsTheScreenScale) {
     const float longW = t->PreferredWidth();
     EXPECT_GT(shortW, 40.0f);
     EXPECT_GT(longW, shortW * 1.8f);
-    engine::Screen::SetSize(1440, 2560);  // twice the pixels, same canvas units
+    engine::Screen::SetSize(1440, 2560);                     // twice the pixels, same canvas units
     EXPECT_NEAR(t->PreferredWidth(), longW, longW * 0.03f);  // hinting moves a pixel or two
 }
 

@@ -1,0 +1,205 @@
+// --tour: every scene and popup of the screen table in turn, filled with sample data, each drawn to
+// a PNG once its opening clip has played, then all of them on one contact sheet. A screen that
+// shows a missing sprite, an unknown text key or a character no font can draw fails the tour.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Modes.h"
+#include "app/Startup.h"
+#include "data/Data.h"
+#include "engine/app/ContactSheet.h"
+#include "engine/app/Engine.h"
+#include "engine/app/OffscreenFrame.h"
+#include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawables.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/res/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/GlyphCoverage.h"
+#include "engine/text/ShapingTextRasterizer.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "text/TranslateManager.h"
+#include "ui/ScreenTable.h"
+#include "ui/shell/PopupBaseAnimation.h"
+#include "ui/shell/UIManager.h"
+
+namespace brickfall {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDefaultWidth = 720;
+constexpr int kDefaultHeight = 1280;
+constexpr float kFrameSec = 1.0f / 60.0f;
+constexpr int kSceneSettleFrames = 150;  // the intro's logo clip and the bricks' entry
+constexpr int kPopupMaxFrames = 180;
+constexpr const char* kBackdropScene = "SceneLobby";
+constexpr int kSheetColumns = 4;
+constexpr int kThumbWidthPx = 300;
+constexpr int kSampleGems = 1250;
+
+std::string PathOf(const engine::Node& node) {
+    std::string path = node.Name();
+    for (const engine::Node* n = node.Parent(); n != nullptr; n = n->Parent()) path = n->Name() + "/" + path;
+    return path;
+}
+
+std::string CodePoint(char32_t c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+}
+
+// What a player would see go wrong on the screen now: missing sprites, keys shown as keys, glyphs no font has.
+class ScreenInspector {
+public:
+    explicit ScreenInspector(const std::string& shot) : m_shot(shot) {
+        if (auto* shaping = dynamic_cast<engine::ShapingTextRasterizer*>(&engine::GetTextRasterizer())) {
+            m_fonts = &shaping->Fonts();
+        }
+    }
+
+    void Walk(const engine::Node& node) {
+        if (!node.ActiveInHierarchy()) return;
+        for (const auto& b : node.Behaviours()) {
+            if (!b->IsActiveAndEnabled()) continue;
+            if (const auto* img = dynamic_cast<const engine::UiImage*>(b.get())) Sprite(img->sprite, node);
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(b.get())) Sprite(sprite->path, node);
+            if (const auto* text = dynamic_cast<const engine::UiText*>(b.get())) Text(*text, node);
+        }
+        for (const auto& c : node.Children()) Walk(*c);
+    }
+
+    std::vector<std::string> problems;
+
+private:
+    void Sprite(const std::string& sprite, const engine::Node& node) {
+        if (sprite.empty() || engine::Resources::Exists("Sprites/" + sprite + ".png")) return;
+        Problem("missing sprite '" + sprite + "' (" + PathOf(node) + ")");
+    }
+    void Text(const engine::UiText& text, const engine::Node& node) {
+        static const std::string kNoKey = "No Key_";
+        if (text.text.compare(0, kNoKey.size(), kNoKey) == 0) {
+            Problem("missing text key '" + text.text.substr(kNoKey.size()) + "' (" + PathOf(node) + ")");
+            return;
+        }
+        if (m_fonts == nullptr) return;
+        for (char32_t c : engine::MissingGlyphs(*m_fonts, text.font, text.text)) {
+            Problem("no glyph " + CodePoint(c) + " in font '" + text.font + "' (" + PathOf(node) + ")");
+        }
+    }
+    void Problem(const std::string& what) { problems.push_back("tour: " + m_shot + ": " + what); }
+
+    std::string m_shot;
+    engine::FontLibrary* m_fonts = nullptr;
+};
+
+void Step(int frames) { engine::HeadlessRunner::RunFrames(frames, kFrameSec); }
+
+bool IsCurrent(const std::string& name) {
+    const engine::Scene* s = engine::SceneManager::Get().Current();
+    return s != nullptr && s->Name() == name;
+}
+
+// Runs frames until the popup on top has finished opening (or has no opening clip).
+void SettlePopup() {
+    for (int i = 0; i < kPopupMaxFrames; ++i) {
+        const auto* top = dynamic_cast<const PopupBaseAnimation*>(UIManager::Instance().GetCurrentOpenPopup());
+        if (top == nullptr || top->popupState != PopupBaseAnimation::POPUP_ANIMATION_STATE::OPEN_PLAYING_ANIMATION)
+            break;
+        Step(1);
+    }
+    Step(2);  // the resting clip's first frames
+}
+
+void Show(const ui::ScreenEntry& row) {
+    UIManager::Instance().CloseAllPopup();
+    if (row.kind == ui::ScreenKind::Popup) {
+        if (!IsCurrent(kBackdropScene) && engine::SceneManager::Get().LoadSceneNow(kBackdropScene)) {
+            Step(kSceneSettleFrames);
+        }
+        row.showForTour();
+        SettlePopup();
+        return;
+    }
+    row.showForTour();
+    Step(kSceneSettleFrames);
+}
+
+bool SetLanguage(const std::string& column) {
+    for (int l = 0; l < kLanguageCount; ++l) {
+        const auto language = static_cast<LANGUAGE_TYPE>(l);
+        if (LanguageColumn(language) != column) continue;
+        TranslateManager::Instance().SetLanguageData(language);
+        if (SaveSetting* s = Data::Setting::settingData.saveData) s->language = l;
+        return true;
+    }
+    return column.empty();
+}
+
+// Sample figures for the counters the screens show.
+void FillSampleData() {
+    if (SaveUserData* user = Data::User::userData.saveData) user->gem = kSampleGems;
+}
+
+}  // namespace
+
+int RunTour(const CommandLine& options) {
+    std::error_code ec;
+    fs::create_directories(options.tourDir, ec);
+    if (!fs::is_directory(options.tourDir, ec)) {
+        std::fprintf(stderr, "brickfall: tour: cannot make the folder %s\n", options.tourDir.c_str());
+        return 1;
+    }
+    StartupOptions how;
+    how.shapedText = true;
+    std::string error;
+    if (!StartGame(options, how, &error)) {
+        std::fprintf(stderr, "brickfall: %s\n", error.c_str());
+        ShutDownGame();
+        return 1;
+    }
+    SetLanguage(options.lang);
+    FillSampleData();
+    const int w = options.width > 0 ? options.width : kDefaultWidth;
+    const int h = options.height > 0 ? options.height : kDefaultHeight;
+    engine::Screen::SetSize(w, h);
+    engine::Camera::Main().SetViewport(w, h);
+    RegisterScenes(options);
+
+    std::vector<std::string> problems;
+    std::vector<std::string> pictures;
+    for (const ui::ScreenEntry& row : ui::ScreenTable()) {
+        if (row.showForTour == nullptr) continue;
+        Show(row);
+        ScreenInspector inspector(row.shot);
+        for (engine::Scene* scene :
+             {engine::SceneManager::Get().Current(), &engine::SceneManager::Get().Persistent()}) {
+            if (scene == nullptr) continue;
+            for (const auto& root : scene->Roots()) inspector.Walk(*root);
+        }
+        problems.insert(problems.end(), inspector.problems.begin(), inspector.problems.end());
+        const std::string png = (fs::path(options.tourDir) / (row.shot + ".png")).string();
+        if (engine::OffscreenFrame::RenderToPng(png, w, h, 1)) {
+            pictures.push_back(png);
+        } else {
+            problems.push_back("tour: " + row.shot + ": picture not written");
+        }
+    }
+    const std::string sheet = (fs::path(options.tourDir) / "contact.png").string();
+    if (!engine::WriteContactSheet(pictures, sheet, kSheetColumns, kThumbWidthPx)) {
+        problems.push_back("tour: contact sheet not written");
+    }
+    ShutDownGame();
+    std::printf("{\"tour\":%zu,\"size\":\"%dx%d\",\"lang\":\"%s\",\"problems\":%zu}\n", pictures.size(), w, h,
+                options.lang.empty() ? "saved" : options.lang.c_str(), problems.size());
+    for (const auto& p : problems) std::fprintf(stderr, "brickfall: %s\n", p.c_str());
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace brickfall

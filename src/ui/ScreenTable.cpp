@@ -1,0 +1,58 @@
+#include "ui/ScreenTable.h"
+
+#include "engine/ui/UiBinder.h"
+#include "ui/shell/SceneGame.h"
+#include "ui/shell/SceneLobby.h"
+#include "ui/shell/SceneTerm.h"
+#include "ui/shell/ShellTour.h"
+#include "ui/shell/UIGem.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UIPopupExit.h"
+#include "ui/shell/UIPopupNotice.h"
+
+namespace ui {
+namespace {
+
+// The class's own binding on a built tree, as the popup manager runs it before the first open.
+template <typename T>
+std::vector<std::string> BindCheck(engine::Node& root) {
+    T* probe = root.AddBehaviour<T>();
+    engine::UiBinder bind(root, T::kClassName);
+    probe->BindTemplate(bind);
+    return bind.Missing();
+}
+
+template <typename T>
+ScreenEntry PopupRow(void (*showForTour)(), const char* shot = T::kClassName) {
+    return {T::kClassName, shot, ScreenKind::Popup, &BindCheck<T>, showForTour};
+}
+
+ScreenEntry SceneRow(const char* name, std::vector<std::string> (*bindCheck)(engine::Node&), void (*showForTour)(),
+                     const char* shot = nullptr) {
+    return {name, shot != nullptr ? shot : name, ScreenKind::Scene, bindCheck, showForTour};
+}
+
+template <typename T>
+ScreenEntry WidgetRow() {
+    return {T::kClassName, T::kClassName, ScreenKind::Widget, &BindCheck<T>, nullptr};
+}
+
+}  // namespace
+
+const std::vector<ScreenEntry>& ScreenTable() {
+    static const std::vector<ScreenEntry> table = {
+        SceneRow("SceneIntro", nullptr, &ShellTour::ShowIntro),
+        SceneRow(SceneTerm::kSceneName, &CheckSceneTermBinding, &ShellTour::ShowTermKorean, "SceneTerm_KR"),
+        SceneRow(SceneTerm::kSceneName, &CheckSceneTermBinding, &ShellTour::ShowTermEurope, "SceneTerm_EU"),
+        SceneRow(SceneLobby::kSceneName, &CheckSceneLobbyBinding, &ShellTour::ShowLobby),
+        {SceneGame::kSceneName, SceneGame::kSceneName, ScreenKind::Scene, nullptr, &ShellTour::ShowGame, false},
+        WidgetRow<UIManager>(),
+        WidgetRow<UIGem>(),
+        PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
+        PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeOK, "UIPopupNotice_OK"),
+        PopupRow<UIPopupExit>(&ShellTour::ShowExit),
+    };
+    return table;
+}
+
+}  // namespace ui

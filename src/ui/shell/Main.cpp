@@ -1,0 +1,44 @@
+#include "ui/shell/Main.h"
+
+#include "data/Save.h"
+#include "engine/app/AppEvents.h"
+#include "engine/input/Input.h"
+#include "rules/Controller.h"
+#include "services/AdResumeFlag.h"
+#include "ui/shell/ShellRoutes.h"
+
+engine::Event& Main::ResumeNotice() {
+    static engine::Event event;
+    return event;
+}
+
+void Main::OnEnable() {
+    m_saveSub = engine::Subscription(engine::AppEvents::SaveNeeded(), [] { Save::SaveData(); });
+    m_resumeSub = engine::Subscription(engine::AppEvents::EnteredForeground(), [this] { OnResume(); });
+    // The oldest listener hears the key last: anything more particular may take it first.
+    m_backListener = engine::Input::Get().AddBackListener([this] {
+        m_backDown = true;
+        return true;
+    });
+}
+
+void Main::OnDisable() {
+    m_saveSub.Reset();
+    m_resumeSub.Reset();
+    engine::Input::Get().RemoveListener(m_backListener);
+    m_backListener = 0;
+}
+
+void Main::Update(float dtSec) {
+    if (m_backDown) {
+        m_backDown = false;
+        ShellRoutes::AndroidBackKey();
+    }
+    // Scaled time: a paused game (time scale 0) does not count as play.
+    Controller::PlayTime::AddPlayTime(dtSec);
+}
+
+void Main::OnResume() {
+    ResumeNotice().Invoke();
+    AdResumeFlag::m_donShowPauseAds = true;
+}

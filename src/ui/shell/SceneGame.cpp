@@ -1,0 +1,41 @@
+#include "ui/shell/SceneGame.h"
+
+#include "audio/SoundManager.h"
+#include "game/GameScene.h"
+#include "game/IngameData.h"
+#include "services/AdResumeFlag.h"
+#include "ui/shell/Main.h"
+#include "ui/shell/ShellRoutes.h"
+
+namespace {
+int g_nextLevel = 1;
+}
+
+void SetNextGameLevel(int level) { g_nextLevel = level; }
+int NextGameLevel() { return g_nextLevel; }
+
+void SceneGame::OnEnable() {
+    SoundManager::Instance()->PlayBGM(SoundManager::SOUND_BGM_TYPE::INGAME);
+    SceneBase::OnEnable();
+    m_resumeSub = engine::Subscription(Main::ResumeNotice(), [this] { OnResume(); });
+}
+
+void SceneGame::OnDisable() {
+    m_resumeSub.Reset();
+    SceneBase::OnDisable();
+}
+
+void SceneGame::AndroidBackKey() { ShellRoutes::OpenPopup(kPausePopup); }
+
+void SceneGame::OnResume() {
+    // A game still in play pauses; one that has ended, or a return from our own outing, does not.
+    const bool playing = static_cast<int>(Data::Ingame::m_state) <= static_cast<int>(GAME_STATE::RETRY);
+    if (playing && AdResumeFlag::m_donShowPauseAds && !ShellRoutes::IsAnyPopupOpen()) {
+        ShellRoutes::OpenPopup(kPausePopup);
+    }
+}
+
+void BuildSceneGame(engine::Scene& scene) {
+    BuildGameScene(scene, g_nextLevel);
+    scene.CreateNode("SceneGame")->AddBehaviour<SceneGame>();
+}

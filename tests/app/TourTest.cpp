@@ -1,0 +1,85 @@
+// The tour fails, naming the screen and the node, when a screen shows a missing sprite, a text key
+// the table lacks or a character no font draws; on good content it writes every picture.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/Modes.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/ui/UiTemplateLibrary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::json& Child(nlohmann::json& node, const std::string& name) {
+    for (auto& c : node["children"]) {
+        if (c["name"] == name) return c;
+    }
+    throw std::runtime_error("no child " + name);
+}
+
+class TourTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        m_dir = fs::temp_directory_path() / ("bf_tour_" + std::to_string(::getpid()));
+        fs::create_directories(m_dir / "res");
+        // The shipped resources, but a folder of templates of our own.
+        for (const auto& e : fs::directory_iterator(BRICKFALL_TEST_RES_DIR)) {
+            if (e.path().filename() == "Template") continue;
+            fs::create_symlink(e.path(), m_dir / "res" / e.path().filename());
+        }
+        fs::copy(fs::path(BRICKFALL_TEST_RES_DIR) / "Template", m_dir / "res/Template", fs::copy_options::recursive);
+        engine::UiTemplateLibrary::Get().Clear();
+    }
+    void TearDown() override {
+        RenderFixture::TearDown();
+        engine::UiTemplateLibrary::Get().Clear();
+        fs::remove_all(m_dir);
+    }
+    int Tour(std::string* err) {
+        brickfall::CommandLine o;
+        o.tourDir = (m_dir / "shots").string();
+        o.resDir = (m_dir / "res").string();
+        o.width = 360;
+        o.height = 640;
+        o.lang = "EN";
+        ::testing::internal::CaptureStderr();
+        const int code = brickfall::RunTour(o);
+        *err = ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+    fs::path m_dir;
+};
+
+TEST_F(TourTest, GoodContentWritesEveryScreenAndTheContactSheet) {
+    std::string err;
+    EXPECT_EQ(Tour(&err), 0) << err;
+    for (const char* shot : {"SceneIntro", "SceneLobby", "UIPopupNotice", "UIPopupExit", "contact"}) {
+        EXPECT_TRUE(fs::is_regular_file(m_dir / "shots" / (std::string(shot) + ".png"))) << shot;
+    }
+}
+
+TEST_F(TourTest, NamesTheScreenWithAMissingSpriteKeyOrGlyph) {
+    const fs::path file = m_dir / "res/Template/UIPopupExit.json";
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(file));
+    auto& panel = Child(doc["root"], "Panel");
+    Child(panel, "Header")["image"]["sprite"] = "ui/nowhere";
+    Child(panel, "Title")["text"]["key"] = "Normal_gone";
+    Child(panel, "Explain")["text"] = {{"literal", "\xee\x80\x80"}};  // U+E000, in no font
+    std::ofstream(file) << doc.dump(2);
+    std::string err;
+    EXPECT_EQ(Tour(&err), 1);
+    EXPECT_NE(err.find("tour: UIPopupExit: missing sprite 'ui/nowhere'"), std::string::npos) << err;
+    EXPECT_NE(err.find("tour: UIPopupExit: missing text key 'Normal_gone'"), std::string::npos) << err;
+    EXPECT_NE(err.find("tour: UIPopupExit: no glyph U+E000"), std::string::npos) << err;
+    EXPECT_EQ(err.find("tour: UIPopupNotice"), std::string::npos) << "other screens are fine";
+}
+
+}  // namespace
