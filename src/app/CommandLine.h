@@ -22,7 +22,13 @@ struct CommandLine {
     int width = 0;           // --size WxH
     int height = 0;
     std::string prefsDir;
-    std::string resDir;  // --res-dir: where packaged resources are (default: beside the executable)
+    std::string resDir;         // --res-dir: where packaged resources are (default: beside the executable)
+    bool verifyLevels = false;  // --verify-levels A-B
+    int verifyFrom = 0;
+    int verifyTo = 0;
+    std::optional<int> seeds;  // --seeds K
+    std::string player;        // --player expert | casual
+    std::optional<int> jobs;   // --jobs N
 };
 
 struct ParseResult {
