@@ -18,6 +18,9 @@ import sys
 VERSION = 1
 FIRST, LAST = 31, 1000
 OUT = os.path.join("resources", "Table", "Output")
+# Per-level easing found by tools/tune_levels.py (each step takes a fifth off the hit points and
+# adds an extra-ball pickup, from the third step on it also drops the two last rows); part of the generator's input, so it is committed with the maps.
+TUNING = os.path.join("tools", "level_tuning.json")
 COLS = 11
 BOARD_ROWS = 13
 FIRST_ROW = 5  # the lowest row a level starts with: five shots before anything can reach the line
@@ -84,27 +87,44 @@ def is_rest(n):
 def tooth(n):
     """The saw-tooth inside each run of ten levels: rest, then a climb to the tenth."""
     if is_milestone(n):
-        return 1.30
+        return 1.25
     if is_rest(n):
-        return 0.72
-    return 0.80 + 0.045 * (n % 10 if n % 10 else 10)
+        return 0.75
+    return 0.80 + 0.04 * (n % 10 if n % 10 else 10)
 
 
 def trend(n):
-    """The long climb: quick over the first hundreds, flattening towards 1000."""
+    """The long climb: eased in over the first seventy levels after the hand-made ones, quick
+    over the first hundreds, flattening towards 1000."""
     p = (n - 30) / (LAST - 30)
-    return 1.0 + 1.25 * math.sqrt(p) + 0.35 * p
+    warm = min(1.0, (n - 30) / 70)
+    return 0.8 + 0.2 * warm + 0.35 * math.sqrt(p) + 0.12 * p
+
+
+def load_tuning():
+    try:
+        with open(TUNING) as f:
+            return {int(k): v for k, v in json.load(f)["ease"].items()}
+    except OSError:
+        return {}
+
+
+EASE = load_tuning()
 
 
 def curve(n):
-    """Every figure a level is built from, as a function of its number alone."""
+    """Every figure a level is built from, as a function of its number and its easing alone."""
     p = (n - 30) / (LAST - 30)
     d = trend(n) * tooth(n)
+    ease = EASE.get(n, 0)
     return dict(
         difficulty=d,
-        hp=13.0 * d,
-        height=min(44, int(21 + 14 * p + 4 * (tooth(n) - 0.8))),
-        density=min(0.82, 0.50 + 0.22 * p + 0.08 * (tooth(n) - 0.8)),
+        ease=ease,
+        hp=12.0 * d * 0.8 ** ease,
+        # Past two steps of easing the last rows go too: a few stragglers arriving late are what
+        # beats the expert when hit points are already low.
+        height=max(20, min(44, int(21 + 8 * p + 4 * (tooth(n) - 0.8))) - 2 * max(0, ease - 2)),
+        density=min(0.82, 0.50 + 0.15 * p + 0.08 * (tooth(n) - 0.8)),
         band_gap=1 if p > 0.35 else 2,
         big=0.10 + 0.25 * p,
         events=0.05 + 0.07 * p,
@@ -204,9 +224,24 @@ def motif_row(board, c, y, rng, kind, colour):
             place_pair(board, x, y, hp, kind, colour, turned(kind, rng, style))
 
 
+# Sizes the hand-made levels never use, each first shown off by a level of its own.
+SIZE_DEBUT = {(2, 1): 33, (1, 2): 36}
+
+
+def debut(board, c, rng):
+    """The level that first shows a size lays a whole row of it across the middle."""
+    if board.n == SIZE_DEBUT[(2, 1)]:
+        for x in (0, 3, 6, 9):
+            board.brick(x, 8, row_hp(c, 8, board.h, rng) * 1.5, SQUARE, 4, 0, -1, 2, 1)
+    if board.n == SIZE_DEBUT[(1, 2)]:
+        for x in (1, 3, 5, 7, 9):
+            board.brick(x, 8, row_hp(c, 8, board.h, rng) * 1.5, SQUARE, 6, 0, -1, 1, 2)
+
+
 def big_block(board, c, y, rng, colour):
     """Large squares, mirrored; they soak up balls and shield what lies above."""
-    w, h = rng.pick([(2, 2), (3, 1), (2, 1), (1, 2), (3, 2), (2, 3)])
+    sizes = [s for s in [(2, 2), (3, 1), (2, 1), (1, 2), (3, 2), (2, 3)] if SIZE_DEBUT.get(s, 0) <= board.n]
+    w, h = rng.pick(sizes)
     x = rng.between(0, 5 - w)
     hp = row_hp(c, y, board.h, rng) * (w * h) * 0.7
     board.brick(x, y, hp, SQUARE, colour, 0, -1, w, h)
@@ -296,7 +331,7 @@ def buffs(board, c, rng):
     adds = [(ADD1, 3), (ADD2, 2), (ADD3, 1 + p), (ADD4, 0.5 + p), (ADD5, 0.2 + p)]
     tools = [(LASER_UD, 1), (LASER_LR, 1), (LASER_CROSS, 0.8), (LASER_X, 0.8), (RANDOM_90, 0.6),
              (RANDOM_360, 0.5), (LASER_CIRCLE, 0.6), (MOVING_BAR, 0.5), (SPLASH, 0.7)]
-    wanted = c["buffs"] + int(c["difficulty"] * 1.5)
+    wanted = c["buffs"] + int(c["difficulty"] * 1.5) + c["ease"]
     placed, tries = 0, 0
     while placed < wanted and tries < 200:
         tries += 1
@@ -336,10 +371,15 @@ def make_level(n):
     board = Board(n, c["height"])
     if is_milestone(n):
         milestone_core(board, c, rng)
+    debut(board, c, rng)
     fill_bands(board, c, rng)
     posts(board, c, rng)
     events(board, c, rng)
     buffs(board, c, rng)
+    if top_row(board.doc()) < BOARD_ROWS + 3:
+        # A closing trio on the last row, so the level still takes its shots.
+        for x in (4, 5, 6):
+            board.brick(x, board.h - 1, row_hp(c, board.h - 1, board.h, rng), CIRCLE, 3)
     doc = board.doc()
     # The last rows only arrive after (top row - 12) shots, so no level after 30 is won in three.
     assert top_row(doc) >= BOARD_ROWS + 3, "level %d ends too low" % n
@@ -359,8 +399,8 @@ def main(argv):
     if "--curve" in argv:
         for n in range(FIRST, LAST + 1):
             c = curve(n)
-            print("%4d %5.2f hp %5.1f rows %2d density %.2f%s%s" % (
-                n, c["difficulty"], c["hp"], c["height"], c["density"],
+            print("%4d %5.2f ease %d hp %5.1f rows %2d density %.2f%s%s" % (
+                n, c["difficulty"], c["ease"], c["hp"], c["height"], c["density"],
                 " rest" if is_rest(n) else "", " milestone" if is_milestone(n) else ""))
         return 0
     check = "--check" in argv

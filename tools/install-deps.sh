@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs every Debian package that building, testing and running Brickfall needs.
 # Skips what is already there; uses sudo when not run as root.
+# With --plot: only the plotting tool of tools/plot_difficulty.py (not needed to build or test).
 set -eu
 
 PACKAGES="
@@ -20,7 +21,11 @@ libicu-dev
 fonts-noto-core
 fonts-noto-cjk
 librsvg2-bin
+python3
 "
+if [ "${1:-}" = "--plot" ]; then
+    PACKAGES="gnuplot-nox"
+fi
 
 missing=""
 for p in $PACKAGES; do

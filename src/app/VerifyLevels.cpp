@@ -16,6 +16,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "game/AutoPlayer.h"
+#include "game/DataBrick.h"
 #include "game/GameScene.h"
 #include "game/IngameData.h"
 #include "game/TableMap.h"
@@ -89,10 +90,24 @@ void WriteAll(int fd, const std::string& text) {
         WriteAll(fd, "E " + error + "\n");
         _exit(1);
     }
+    // The stall check reads the brick catalogue, which otherwise only a game scene builds.
+    if (Data::Brick::bricks.empty() && !Data::Brick::Load()) {
+        WriteAll(fd, "E the brick catalogue could not be read\n");
+        _exit(1);
+    }
     for (std::size_t i = static_cast<std::size_t>(job); i < tasks.size(); i += static_cast<std::size_t>(jobs)) {
         const Task& t = tasks[i];
-        WriteAll(fd, RunLine(PlayOne(t, skill)));
-        // After the game, which has built the brick catalogue the check reads.
+        // Each game in a fresh copy of the started process: a game leaves progress and pools
+        // behind that would steer the next, and every row must replay as `--autoplay --seed`.
+        const pid_t game = fork();
+        if (game == 0) {
+            WriteAll(fd, RunLine(PlayOne(t, skill)));
+            _exit(0);
+        }
+        int status = 0;
+        if (game < 0 || waitpid(game, &status, 0) != game || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            WriteAll(fd, engine::Format("E level %d seed %d: the game process failed\n", t.level, t.seed));
+        }
         if (t.seed == 1) {
             if (auto map = Table::Map::GetTableMap(t.level)) {
                 for (const auto& s : FindStallingBricks(*map, Table::Map::ResourceName(t.level))) {
