@@ -87,18 +87,18 @@ def is_rest(n):
 def tooth(n):
     """The saw-tooth inside each run of ten levels: rest, then a climb to the tenth."""
     if is_milestone(n):
-        return 1.25
+        return 1.20
     if is_rest(n):
         return 0.75
     return 0.80 + 0.04 * (n % 10 if n % 10 else 10)
 
 
 def trend(n):
-    """The long climb: eased in over the first seventy levels after the hand-made ones, quick
+    """The long climb: eased in over the first eighty levels after the hand-made ones, quick
     over the first hundreds, flattening towards 1000."""
     p = (n - 30) / (LAST - 30)
-    warm = min(1.0, (n - 30) / 70)
-    return 0.8 + 0.2 * warm + 0.35 * math.sqrt(p) + 0.12 * p
+    warm = min(1.0, (n - 30) / 80)
+    return 0.65 + 0.35 * warm + 0.30 * math.sqrt(p) + 0.08 * p
 
 
 def load_tuning():
@@ -253,6 +253,8 @@ def fill_bands(board, c, rng):
     while y < board.h:
         colour = rng.below(9)
         kind = rng.weighted(c["kinds"])
+        if y == FIRST_ROW and kind == OPEN_CLOSE:
+            kind = SQUARE  # the rows a level opens with are never shut when the first shot comes
         band = rng.between(1, 3)
         for row in range(y, min(board.h, y + band)):
             if rng.chance(c["big"]) and row + 2 < board.h:

@@ -63,7 +63,8 @@ plot '%(dat)s' u 1:2 w l lc rgb '#1f77b4' t 'expert', \\
      '%(dat)s' u 1:4 w l lw 2 lc rgb '#d62728' t 'casual, %(running)d-level mean'
 set title 'Median shots of a won game'
 set yrange [0:*]
-plot '%(dat)s' u 1:5 w l lc rgb '#1f77b4' t 'expert', '%(dat)s' u 1:6 w p pt 7 ps 0.3 lc rgb '#ff7f0e' t 'casual'
+plot '%(dat)s' u 1:($5>0?$5:1/0) w l lc rgb '#1f77b4' t 'expert', \\
+     '%(dat)s' u 1:($6>0?$6:1/0) w p pt 7 ps 0.3 lc rgb '#ff7f0e' t 'casual (levels it won)'
 set title 'Star thresholds (score)'
 set logscale y
 set yrange [*:*]
