@@ -249,15 +249,15 @@ def make_levels():
     a.buff(2, 13, 1)
     a.row(14, [2, 3, 4, 6, 7, 8], 18, t=2, r=2)
 
-    a = lv(16, 22)  # walls that never break
+    a = lv(16, 22)  # walls that never break; nothing stands above one, or it would stop there
     a.brick(0, 6, 1, t=6)
     a.brick(10, 6, 1, t=6)
     a.row(5, [1, 2, 3, 4, 5, 6, 7, 8, 9], 14)
     a.row(8, [2, 3, 4, 6, 7, 8], 16)
     a.brick(5, 9, 1, t=6)
     a.buff(5, 8, 1)
-    a.row(11, ALL, 16, t=4)
-    a.row(14, [3, 4, 5, 6, 7], 18)
+    a.row(11, [1, 2, 3, 4, 6, 7, 8, 9], 16, t=4)
+    a.row(14, [3, 4, 6, 7], 18)
 
     a = lv(17, 22)  # bricks that open and close
     a.row(5, EVEN, 6, t=5)
@@ -328,7 +328,7 @@ def make_levels():
     a.brick(8, 8, 20, e=8)
     a.row(8, [0, 1, 3, 4, 5, 6, 7, 9, 10], 18)
     a.buff(5, 10, 11)
-    a.row(11, ALL, 20, t=3)
+    a.row(11, [0, 1, 3, 4, 5, 6, 7, 9, 10], 20, t=3)
     a.row(14, [4, 5, 6], 24)
 
     a = lv(25, 24)  # laser showers
@@ -379,11 +379,11 @@ def make_levels():
     a.row(7, [1, 2, 3, 7, 8, 9], 16, t=5)
     a.buff(5, 7, 4)
     a.brick(10, 7, 1, t=6)
-    a.row(10, ALL, 20, t=2, r=1)
+    a.row(10, range(1, 10), 20, t=2, r=1)
     a.br[-1]["e"] = 4
     a.buff(5, 12, 13)
     a.brick(4, 13, 60, w=3, h=2, c=8)
-    a.row(13, [0, 1, 9, 10], 24, t=3)
+    a.row(13, [1, 9], 24, t=3)
     a.row(17, [2, 5, 8], 28, t=4)
     a.br[-2]["e"] = 5
 
@@ -404,6 +404,14 @@ def make_levels():
     a.br[-6]["e"] = 8
     a.row(19, [2, 4, 6, 8], 22)
     return [L[n] for n in sorted(L)]
+
+
+def stranded(level):
+    """Bricks that would come to rest on one that never moves (unbreakable, or fixed in place):
+    left last, they would stop the board for good."""
+    still = {(b["x"] + i, b["y"]) for b in level.br if b["t"] == 6 or b["e"] == 8 for i in range(b["w"])}
+    return [b for b in level.br if b["t"] != 6 and b["e"] != 8
+            and any((b["x"] + i, y) in still for i in range(b["w"]) for y in range(b["y"]))]
 
 
 def playout(level, damage_per_shot=60, start_balls=50):
@@ -447,6 +455,7 @@ def main():
         shots = playout(level)
         assert shots is not None, "level %d is not clearable in the pessimistic play-out" % level.n
         assert min(b["y"] for b in level.br) >= 4, "level %d uses the lowest rows" % level.n
+        assert not stranded(level), "level %d strands bricks on one that never moves" % level.n
         with open(os.path.join(OUT, "Output", "level_%04d.json" % level.n), "w") as f:
             json.dump(level.doc(), f, separators=(",", ":"))
             f.write("\n")

@@ -2,6 +2,7 @@
 # Installs every Debian package that building, testing and running Brickfall needs; with the
 # argument "package", also what making and checking the .deb needs (tools/package.sh).
 # Skips what is already there; uses sudo when not run as root.
+# With --plot: only the plotting tool of tools/plot_difficulty.py (not needed to build or test).
 set -eu
 
 PACKAGES="
@@ -23,10 +24,13 @@ fonts-noto-cjk
 librsvg2-bin
 desktop-file-utils
 appstream
+python3
 "
 if [ "${1:-}" = "package" ]; then
     # dpkg-shlibdeps computes the library dependencies; debootstrap makes the clean test system.
     PACKAGES="$PACKAGES dpkg-dev debootstrap"
+elif [ "${1:-}" = "--plot" ]; then
+    PACKAGES="gnuplot-nox"
 fi
 
 missing=""

@@ -106,6 +106,39 @@ constexpr Valued kValued[] = {
          o.lang = v;
          return {};
      }},
+    {"--verify-levels", "--verify-levels needs a range A-B",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         const auto dash = v.find('-');
+         int a = 0, b = 0;
+         if (dash == std::string::npos || !ParseNumber(v.substr(0, dash), a) || !ParseNumber(v.substr(dash + 1), b) ||
+             a < 1 || b > 1000 || a > b)
+             return "--verify-levels must be a range A-B of levels from 1 to 1000, not " + Quoted(v);
+         o.verifyLevels = true;
+         o.verifyFrom = a;
+         o.verifyTo = b;
+         return {};
+     }},
+    {"--seeds", "--seeds needs a number",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         int k = 0;
+         if (!ParseNumber(v, k) || k < 1 || k > 1000)
+             return "--seeds must be a number from 1 to 1000, not " + Quoted(v);
+         o.seeds = k;
+         return {};
+     }},
+    {"--player", "--player needs expert or casual",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         if (v != "expert" && v != "casual") return "--player must be expert or casual, not " + Quoted(v);
+         o.player = v;
+         return {};
+     }},
+    {"--jobs", "--jobs needs a number",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 1 || n > 256) return "--jobs must be a number from 1 to 256, not " + Quoted(v);
+         o.jobs = n;
+         return {};
+     }},
     {"--res-dir", "--res-dir needs a folder",
      [](const std::string& v, CommandLine& o) -> std::string {
          if (v.empty()) return "--res-dir needs a folder";
@@ -122,6 +155,8 @@ std::string CheckCombination(const CommandLine& o) {
     if (o.width != 0 && o.screenshot.empty() && o.tourDir.empty()) return "--size is only for --screenshot and --tour";
     if (!o.lang.empty() && o.tourDir.empty()) return "--lang is only for --tour";
     if ((o.seed || o.maxShots) && !o.autoplay) return "--seed and --max-shots are only for --autoplay";
+    if ((o.seeds || o.jobs || !o.player.empty()) && !o.verifyLevels)
+        return "--seeds, --player and --jobs are only for --verify-levels";
     return {};
 }
 

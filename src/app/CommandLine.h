@@ -22,9 +22,15 @@ struct CommandLine {
     int width = 0;           // --size WxH
     int height = 0;
     std::string prefsDir;
-    std::string tourDir;  // --tour: where the tour writes its pictures
-    std::string lang;     // --lang XX: the tour's language (a column of the translation table)
-    std::string resDir;   // --res-dir: where packaged resources are (default: beside the executable)
+    std::string tourDir;        // --tour: where the tour writes its pictures
+    std::string lang;           // --lang XX: the tour's language (a column of the translation table)
+    std::string resDir;         // --res-dir: where packaged resources are (default: beside the executable)
+    bool verifyLevels = false;  // --verify-levels A-B
+    int verifyFrom = 0;
+    int verifyTo = 0;
+    std::optional<int> seeds;  // --seeds K
+    std::string player;        // --player expert | casual
+    std::optional<int> jobs;   // --jobs N
 };
 
 struct ParseResult {

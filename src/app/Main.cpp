@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Modes.h"
+#include "app/VerifyLevels.h"
 
 namespace brickfall {
 
@@ -23,6 +24,7 @@ int Main(int argc, char** argv) {
         return 0;
     }
     if (o.checkContent) return RunCheckContent(o);
+    if (o.verifyLevels) return RunVerifyLevels(o);
     if (!o.screenshot.empty()) return RunScreenshot(o);
     if (!o.tourDir.empty()) return RunTour(o);
     if (o.headless) return RunHeadless(o);

@@ -1,5 +1,6 @@
 #include "game/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/Engine.h"
@@ -21,7 +22,6 @@ using engine::Vec3;
 
 namespace {
 constexpr float kFrameSec = 1.0f / 60.0f;
-constexpr int kTraceBounces = 8;
 constexpr float kTraceLength = 40.0f;
 constexpr float kMinAngleDeg = 6.0f;
 }  // namespace
@@ -34,7 +34,7 @@ float AutoPlayer::ScorePath(Vec2 start, Vec2 direction) const {
     float left = kTraceLength;
     Vec2 p = start;
     Vec2 d = direction;
-    for (int bounce = 0; bounce < kTraceBounces && left > 0.05f; ++bounce) {
+    for (int bounce = 0; bounce < m_skill.traceBounces && left > 0.05f; ++bounce) {
         const auto hit = world.CircleCast(p, radius, d, left, mask);
         if (!hit) break;
         const auto* collider = world.Collider(hit->collider);
@@ -58,8 +58,9 @@ Vec3 AutoPlayer::ChooseTarget(Vec3 start) const {
     auto& rng = engine::Random::Game();
     float best = -1.0f;
     Vec2 bestDir{0, 1};
-    for (int i = 0; i < kCandidates; ++i) {
-        const float t = (static_cast<float>(i) + rng.Value()) / kCandidates;
+    const int candidates = std::max(1, m_skill.candidates);
+    for (int i = 0; i < candidates; ++i) {
+        const float t = (static_cast<float>(i) + rng.Value()) / static_cast<float>(candidates);
         const float deg = kMinAngleDeg + t * (180.0f - 2 * kMinAngleDeg);
         const Vec2 d{std::cos(deg * engine::kDegToRad), std::sin(deg * engine::kDegToRad)};
         const float s = ScorePath(start.XY(), d);
@@ -67,6 +68,12 @@ Vec3 AutoPlayer::ChooseTarget(Vec3 start) const {
             best = s;
             bestDir = d;
         }
+    }
+    if (m_skill.aimNoiseDeg > 0.0f) {
+        const float deg =
+            std::atan2(bestDir.y, bestDir.x) * engine::kRadToDeg + (2.0f * rng.Value() - 1.0f) * m_skill.aimNoiseDeg;
+        const float clamped = std::clamp(deg, kMinAngleDeg, 180.0f - kMinAngleDeg);
+        bestDir = {std::cos(clamped * engine::kDegToRad), std::sin(clamped * engine::kDegToRad)};
     }
     return start + Vec3{bestDir * 5.0f, 0};
 }
@@ -125,8 +132,14 @@ void AutoPlayer::Tick(float dtSec) {
     }
 }
 
+std::optional<AutoPlayerSkill> AutoPlayerSkill::Named(const std::string& name) {
+    if (name == "expert") return Expert();
+    if (name == "casual") return Casual();
+    return std::nullopt;
+}
+
 AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
-                         const std::function<void(GameSceneRoot&, AutoPlayer&)>& perFrame) {
+                         const std::function<void(GameSceneRoot&, AutoPlayer&)>& perFrame, AutoPlayerSkill skill) {
     engine::Random::Game().Seed(seed);
     auto& scenes = engine::SceneManager::Get();
     scenes.Register("SceneGame", [level](engine::Scene& s) { BuildGameScene(s, level); });
@@ -136,7 +149,7 @@ AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
     GameSceneRoot* root = GameSceneRoot::Find(*scenes.Current());
     // A map that cannot be read leaves the game in INIT: nothing to play.
     if (root == nullptr || !Data::Ingame::isMapValid) return r;
-    AutoPlayer player(*root, maxShots);
+    AutoPlayer player(*root, maxShots, skill);
     const double t0 = engine::Time::Get().time;
     while (!player.Done()) {
         engine::Engine::Get().StepFrame(kFrameSec);

@@ -12,6 +12,20 @@
 
 class GameSceneRoot;
 
+// How well the automatic player plays. The expert proves a level can be won; the casual one stands
+// in for a person (a few aims tried, each judged by its first bricks only, a hand that wavers)
+// and measures how hard a level feels as its clear rate.
+struct AutoPlayerSkill {
+    int candidates = 72;       // aims tried per shot
+    int traceBounces = 8;      // bounces followed when judging an aim
+    float aimNoiseDeg = 0.0f;  // the chosen aim is off by up to this much either way
+
+    static AutoPlayerSkill Expert() { return {}; }
+    static AutoPlayerSkill Casual() { return {18, 2, 3.0f}; }
+    // "expert" or "casual"; none for another name.
+    static std::optional<AutoPlayerSkill> Named(const std::string& name);
+};
+
 struct AutoplayResult {
     int level = 0;
     std::string result;  // CLEAR, DIE or LIMIT
@@ -25,13 +39,13 @@ struct AutoplayResult {
 
 class AutoPlayer {
 public:
-    static constexpr int kCandidates = 72;
     // The recall hint shows 15 s into a shot (5 s to the speed-up, 10 s more); the player takes it.
     static constexpr float kRecallAfterSec = 15.0f;
     // A state that does not move on for this long ends the game as LIMIT (nothing should wait so long).
     static constexpr float kStuckSec = 120.0f;
 
-    AutoPlayer(GameSceneRoot& scene, int maxShots) : m_scene(scene), m_maxShots(maxShots) {}
+    AutoPlayer(GameSceneRoot& scene, int maxShots, AutoPlayerSkill skill = {})
+        : m_scene(scene), m_maxShots(maxShots), m_skill(skill) {}
 
     // Plays one frame's decisions; call once after every engine frame.
     void Tick(float dtSec);
@@ -56,6 +70,7 @@ private:
 
     GameSceneRoot& m_scene;
     int m_maxShots = 0;
+    AutoPlayerSkill m_skill;
     int m_shots = 0;
     float m_shotSec = 0;
     float m_stateSec = 0;
@@ -69,6 +84,7 @@ private:
 // Plays `level` headless in a fresh game scene with the game generator seeded by `seed`;
 // `perFrame` (may be empty) runs after every frame.
 AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
-                         const std::function<void(GameSceneRoot&, AutoPlayer&)>& perFrame = {});
+                         const std::function<void(GameSceneRoot&, AutoPlayer&)>& perFrame = {},
+                         AutoPlayerSkill skill = {});
 // The one JSON line of the command line contract, without the wall time.
 std::string AutoplayJson(const AutoplayResult& r, double wallSeconds);

@@ -6,8 +6,8 @@
 
 #include "app/ContentReport.h"
 
-// Maps of levels 1..kRequiredMapLevels must exist; a later level without a map is only counted
-// (those maps are not written yet; whether their absence is a fault is the integrator's call).
-constexpr int kRequiredMapLevels = 30;
+// Maps of levels 1..kRequiredMapLevels must exist (every level has one); a later level without a
+// map would only be counted.
+constexpr int kRequiredMapLevels = 1000;
 
 void CheckGameplayContent(const std::string& resDir, brickfall::ContentReport& report);

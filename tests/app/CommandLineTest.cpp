@@ -35,6 +35,17 @@ TEST(CommandLine, EveryDocumentedFormReadsItsValues) {
     EXPECT_EQ(tour.options.width, 1536);
     EXPECT_EQ(tour.options.lang, "AR");
 
+    const auto verify =
+        ParseCommandLine({"--verify-levels", "31-1000", "--seeds", "5", "--player", "casual", "--jobs", "8"});
+    ASSERT_EQ(verify.error, "");
+    EXPECT_TRUE(verify.options.verifyLevels);
+    EXPECT_EQ(verify.options.verifyFrom, 31);
+    EXPECT_EQ(verify.options.verifyTo, 1000);
+    EXPECT_EQ(verify.options.seeds, 5);
+    EXPECT_EQ(verify.options.player, "casual");
+    EXPECT_EQ(verify.options.jobs, 8);
+    EXPECT_EQ(ParseCommandLine({"--verify-levels", "7-7"}).options.verifyTo, 7) << "one level is a range too";
+
     const auto bare = ParseCommandLine({});
     EXPECT_EQ(bare.error, "");
     EXPECT_FALSE(bare.options.level.has_value()) << "the window then opens where the player left off";
@@ -70,6 +81,16 @@ TEST(CommandLine, AnythingMalformedIsOneLineNamingTheProblem) {
         {{"--tour", "out", "--lang", "en"}, "not 'en'"},
         {{"--lang", "KO"}, "--lang is only for --tour"},
         {{"--headless", "--level", "3", "--seed", "4"}, "only for --autoplay"},
+        {{"--verify-levels", "40"}, "a range A-B of levels from 1 to 1000, not '40'"},
+        {{"--verify-levels", "0-10"}, "not '0-10'"},
+        {{"--verify-levels", "20-10"}, "not '20-10'"},
+        {{"--verify-levels", "1-1001"}, "not '1-1001'"},
+        {{"--verify-levels", "1-x"}, "not '1-x'"},
+        {{"--verify-levels", "1-10", "--seeds", "0"}, "--seeds must be a number from 1 to 1000"},
+        {{"--verify-levels", "1-10", "--player", "bot"}, "--player must be expert or casual, not 'bot'"},
+        {{"--verify-levels", "1-10", "--jobs", "0"}, "--jobs must be a number from 1 to 256"},
+        {{"--seeds", "5"}, "only for --verify-levels"},
+        {{"--jobs", "2"}, "only for --verify-levels"},
     };
     for (const Case& c : cases) {
         const auto r = ParseCommandLine(c.args);

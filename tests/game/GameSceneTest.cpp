@@ -1,6 +1,9 @@
 // The game scene as built for the window: a touch through the touch manager aims and shoots, the
 // shot comes back and the next aim is awaited from the new launch point.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "BallStage.h"
 #include "engine/input/Input.h"
@@ -56,6 +59,20 @@ TEST_F(GameSceneTest, ATouchBelowTheCancelLineShootsNothing) {
 }
 
 TEST_F(GameSceneTest, ALevelWithoutAMapSaysSoAndATapOpensLevelOne) {
+    // Every level ships a map, so the resources here are the shipped ones with only level 1's.
+    namespace fs = std::filesystem;
+    const fs::path src = fs::path(BRICKFALL_SOURCE_DIR) / "resources";
+    const fs::path dir = fs::temp_directory_path() / ("bf_one_map_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Table" / "Output");
+    for (const auto& e : fs::directory_iterator(src)) {
+        if (e.path().filename() != "Table") fs::create_symlink(e.path(), dir / e.path().filename());
+    }
+    for (const auto& e : fs::directory_iterator(src / "Table")) {
+        if (e.path().filename() != "Output") fs::create_symlink(e.path(), dir / "Table" / e.path().filename());
+    }
+    fs::create_symlink(src / "Table" / "Output" / "level_0001.json", dir / "Table" / "Output" / "level_0001.json");
+    engine::Resources::SetRoot(dir.string());
     IngameMeta::Get().levelRefused = [](int level) {
         GameSceneRoot::Find(*engine::SceneManager::Get().Current())->ShowRefused(level);
     };
@@ -76,6 +93,7 @@ TEST_F(GameSceneTest, ALevelWithoutAMapSaysSoAndATapOpensLevelOne) {
     ASSERT_TRUE(RunUntilFirstAim());
     EXPECT_EQ(Data::Ingame::level, 1);
     IngameMeta::Get().levelRefused = [](int) {};
+    fs::remove_all(dir);
 }
 
 TEST_F(GameSceneTest, ATapAfterTheEndLeadsOnAfterAWinAndRetriesAfterALoss) {
@@ -85,8 +103,10 @@ TEST_F(GameSceneTest, ATapAfterTheEndLeadsOnAfterAWinAndRetriesAfterALoss) {
         const char* says;
         int next;
     };
-    for (const Case c : {Case{1, GAME_STATE::CLEAR, "next level", 2}, Case{1, GAME_STATE::DIE, "play again", 1},
-                         Case{30, GAME_STATE::CLEAR, "play again", 30}}) {
+    for (const Case c :
+         {Case{1, GAME_STATE::CLEAR, "next level", 2}, Case{1, GAME_STATE::DIE, "play again", 1},
+          Case{30, GAME_STATE::CLEAR, "next level", 31}, Case{999, GAME_STATE::CLEAR, "next level", 1000},
+          Case{1000, GAME_STATE::CLEAR, "play again", 1000}}) {
         const int level = c.level;
         engine::SceneManager::Get().Register("SceneGame", [level](engine::Scene& s) { BuildGameScene(s, level); });
         engine::SceneManager::Get().LoadSceneNow("SceneGame");

@@ -78,8 +78,8 @@ TEST_F(TableMapTest, ShippedContentHasNoProblems) {
     CheckGameplayContent(std::string(BRICKFALL_SOURCE_DIR) + "/resources", report);
     for (const auto& p : report.problems) ADD_FAILURE() << p;
     EXPECT_EQ(report.counts["brick_kinds"], 7);
-    EXPECT_EQ(report.counts["level_maps"], 30);
-    EXPECT_EQ(report.counts["level_maps_not_written"], ConstData::levelCount - 30);
+    EXPECT_EQ(report.counts["level_maps"], ConstData::levelCount);
+    EXPECT_EQ(report.counts["level_maps_not_written"], 0);
 }
 
 TEST_F(TableMapTest, ContentCheckNamesBrokenTablesAndMaps) {
@@ -105,7 +105,7 @@ TEST_F(TableMapTest, ContentCheckNamesBrokenTablesAndMaps) {
     EXPECT_TRUE(has("Table/brickShape type 1 rotation 2: no outline"));
     EXPECT_TRUE(has("Table/Output/level_0004: missing"));
     EXPECT_TRUE(has("Table/Output/level_0009: not JSON"));
-    EXPECT_FALSE(has("level_0031"));
+    EXPECT_TRUE(has("Table/Output/level_0031: missing"));  // every level needs its map
     // The catalogue of a running game is left as it was.
     EXPECT_NE(Data::Brick::GetBrickShapeData(3, 0), nullptr);
     EXPECT_FALSE(Data::Brick::GetBrickShapeData(3, 0)->arrayPoints.empty());

@@ -1,0 +1,312 @@
+#include "app/VerifyLevels.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "app/StallCheck.h"
+#include "app/Startup.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "game/AutoPlayer.h"
+#include "game/DataBrick.h"
+#include "game/GameScene.h"
+#include "game/IngameData.h"
+#include "game/TableMap.h"
+
+namespace brickfall {
+namespace {
+
+constexpr int kMaxShots = 200;
+// After level 30 a level must hold the casual player for more than this many shots.
+constexpr int kHandMadeLevels = 30;
+constexpr int kFewestCasualShots = 3;
+
+struct Task {
+    int level = 0;
+    int seed = 0;
+};
+
+// The lowest row a breakable brick stands on now (13 on an empty board).
+int LowestBrickRow() {
+    int lowest = ConstData::mapY;
+    for (int x = 0; x < ConstData::mapX; ++x) {
+        for (int y = 0; y < lowest; ++y) {
+            GameTileData* t = Data::Ingame::Tile(x, y);
+            GameBrickData* b = t == nullptr                 ? nullptr
+                               : t->AsBigBrick() != nullptr ? t->AsBigBrick()->originBrickData
+                                                            : t->AsBrick();
+            if (b != nullptr && !b->IsUnbreakableKind()) lowest = y;
+        }
+    }
+    return lowest;
+}
+
+VerifyRun PlayOne(const Task& task, const AutoPlayerSkill& skill) {
+    const auto started = std::chrono::steady_clock::now();
+    VerifyRun run;
+    run.level = task.level;
+    run.seed = task.seed;
+    run.lowestRow = ConstData::mapY;
+    const AutoplayResult r = PlayLevel(
+        task.level, static_cast<std::uint64_t>(task.seed), kMaxShots,
+        [&run](GameSceneRoot&, AutoPlayer&) { run.lowestRow = std::min(run.lowestRow, LowestBrickRow()); }, skill);
+    engine::Engine::Get().Reset();
+    run.result = r.result;
+    run.shots = r.shots;
+    run.stars = r.stars;
+    run.simSeconds = r.simSeconds;
+    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return run;
+}
+
+// The worker's lines: "R level seed result shots stars lowest sim wall" per game, "S level text" per
+// stall found in a map (checked with the level's first seed).
+std::string RunLine(const VerifyRun& r) {
+    return engine::Format("R %d %d %s %d %d %d %.3f %.4f\n", r.level, r.seed, r.result.empty() ? "-" : r.result.c_str(),
+                          r.shots, r.stars, r.lowestRow, r.simSeconds, r.wallSeconds);
+}
+
+void WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+[[noreturn]] void Work(const CommandLine& options, const std::vector<Task>& tasks, int job, int jobs, int fd,
+                       const AutoPlayerSkill& skill) {
+    std::string error;
+    if (!StartGame(options, {}, &error)) {
+        WriteAll(fd, "E " + error + "\n");
+        _exit(1);
+    }
+    // The stall check reads the brick catalogue, which otherwise only a game scene builds.
+    if (Data::Brick::bricks.empty() && !Data::Brick::Load()) {
+        WriteAll(fd, "E the brick catalogue could not be read\n");
+        _exit(1);
+    }
+    for (std::size_t i = static_cast<std::size_t>(job); i < tasks.size(); i += static_cast<std::size_t>(jobs)) {
+        const Task& t = tasks[i];
+        // Each game in a fresh copy of the started process: a game leaves progress and pools
+        // behind that would steer the next, and every row must replay as `--autoplay --seed`.
+        const pid_t game = fork();
+        if (game == 0) {
+            WriteAll(fd, RunLine(PlayOne(t, skill)));
+            _exit(0);
+        }
+        int status = 0;
+        if (game < 0 || waitpid(game, &status, 0) != game || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            WriteAll(fd, engine::Format("E level %d seed %d: the game process failed\n", t.level, t.seed));
+        }
+        if (t.seed == 1) {
+            if (auto map = Table::Map::GetTableMap(t.level)) {
+                for (const auto& s : FindStallingBricks(*map, Table::Map::ResourceName(t.level))) {
+                    WriteAll(fd, engine::Format("S %d %s\n", t.level, s.c_str()));
+                }
+            }
+        }
+    }
+    ShutDownGame();
+    _exit(0);
+}
+
+struct Collected {
+    std::map<int, std::vector<VerifyRun>> runs;
+    std::map<int, std::vector<std::string>> stalls;
+    std::vector<std::string> errors;
+};
+
+void TakeLine(const std::string& line, Collected& out) {
+    std::istringstream in(line);
+    std::string tag;
+    in >> tag;
+    if (tag == "R") {
+        VerifyRun r;
+        in >> r.level >> r.seed >> r.result >> r.shots >> r.stars >> r.lowestRow >> r.simSeconds >> r.wallSeconds;
+        if (r.result == "-") r.result.clear();
+        out.runs[r.level].push_back(r);
+    } else if (tag == "S") {
+        int level = 0;
+        in >> level;
+        std::string rest;
+        std::getline(in >> std::ws, rest);
+        out.stalls[level].push_back(rest);
+    } else if (!line.empty()) {
+        out.errors.push_back(line.substr(std::min<std::size_t>(2, line.size())));
+    }
+}
+
+// Starts the workers and gathers their lines as they come (a full pipe would stall a worker).
+Collected RunWorkers(const CommandLine& options, const std::vector<Task>& tasks, int jobs,
+                     const AutoPlayerSkill& skill) {
+    Collected out;
+    std::vector<pollfd> fds;
+    std::vector<pid_t> pids;
+    std::vector<std::string> partial;
+    std::fflush(nullptr);
+    for (int job = 0; job < jobs; ++job) {
+        int pipeFd[2];
+        if (pipe(pipeFd) != 0) break;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeFd[0]);
+            for (const pollfd& p : fds) close(p.fd);
+            Work(options, tasks, job, jobs, pipeFd[1], skill);
+        }
+        close(pipeFd[1]);
+        if (pid < 0) {
+            close(pipeFd[0]);
+            break;
+        }
+        pids.push_back(pid);
+        fds.push_back({pipeFd[0], POLLIN, 0});
+        partial.emplace_back();
+    }
+    std::size_t open = fds.size();
+    char buffer[4096];
+    while (open > 0) {
+        if (poll(fds.data(), fds.size(), -1) < 0) break;
+        for (std::size_t i = 0; i < fds.size(); ++i) {
+            if (fds[i].fd < 0 || (fds[i].revents & (POLLIN | POLLHUP)) == 0) continue;
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n <= 0) {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+                continue;
+            }
+            partial[i].append(buffer, static_cast<std::size_t>(n));
+            for (std::size_t nl; (nl = partial[i].find('\n')) != std::string::npos;) {
+                TakeLine(partial[i].substr(0, nl), out);
+                partial[i].erase(0, nl + 1);
+            }
+        }
+    }
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            out.errors.push_back(
+                engine::Format("worker %d ended abnormally (status %d)", static_cast<int>(pid), status));
+        }
+    }
+    if (pids.size() < static_cast<std::size_t>(jobs)) out.errors.push_back("could not start every worker");
+    return out;
+}
+
+double Median(std::vector<int> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return (v[(v.size() - 1) / 2] + v[v.size() / 2]) / 2.0;
+}
+
+std::vector<int> ClearShots(const std::vector<VerifyRun>& runs) {
+    std::vector<int> shots;
+    for (const auto& r : runs) {
+        if (r.result == "CLEAR") shots.push_back(r.shots);
+    }
+    return shots;
+}
+
+}  // namespace
+
+std::string VerifyCsvHeader() {
+    return "level,player,seeds,clears,clear_rate,median_shots,worst_shots,mean_stars,lowest_row,sim_seconds,"
+           "wall_seconds";
+}
+
+std::string VerifyCsvRow(const std::vector<VerifyRun>& runs, const std::string& player) {
+    const std::vector<int> shots = ClearShots(runs);
+    int stars = 0, lowest = ConstData::mapY;
+    double sim = 0, wall = 0;
+    for (const auto& r : runs) {
+        stars += r.stars;
+        lowest = std::min(lowest, r.lowestRow);
+        sim += r.simSeconds;
+        wall += r.wallSeconds;
+    }
+    const int clears = static_cast<int>(shots.size());
+    const int n = static_cast<int>(runs.size());
+    return engine::Format("%d,%s,%d,%d,%.2f,%.1f,%d,%.2f,%d,%.1f,%.3f", runs.empty() ? 0 : runs[0].level,
+                          player.c_str(), n, clears, n > 0 ? static_cast<double>(clears) / n : 0.0, Median(shots),
+                          shots.empty() ? 0 : *std::max_element(shots.begin(), shots.end()),
+                          clears > 0 ? static_cast<double>(stars) / clears : 0.0, lowest, sim, wall);
+}
+
+std::vector<std::string> VerifyFailures(const std::vector<VerifyRun>& runs, const VerifyGoals& goals,
+                                        const std::vector<std::string>& stalls) {
+    std::vector<std::string> why = stalls;
+    if (runs.empty()) return {"no game was played"};
+    const int level = runs[0].level;
+    const std::vector<int> shots = ClearShots(runs);
+    int unplayable = 0, endless = 0;
+    for (const auto& r : runs) {
+        if (r.result.empty()) ++unplayable;
+        if (r.result == "LIMIT") ++endless;
+    }
+    if (unplayable > 0) why.push_back("the level could not be played");
+    if (endless > 0) {
+        why.push_back(engine::Format("%d of %d games were still going after %d shots (a stalled board?)", endless,
+                                     static_cast<int>(runs.size()), kMaxShots));
+    }
+    // The expert must win with the starting balls in at least four games of five.
+    const int needed = (4 * goals.seeds + 4) / 5;
+    if (goals.expert && static_cast<int>(shots.size()) < needed) {
+        why.push_back(engine::Format("the expert cleared %d of %d games, needs %d", static_cast<int>(shots.size()),
+                                     static_cast<int>(runs.size()), needed));
+    }
+    if (!goals.expert && level > kHandMadeLevels && !shots.empty() &&
+        *std::min_element(shots.begin(), shots.end()) <= kFewestCasualShots) {
+        why.push_back(
+            engine::Format("the casual player cleared it in %d shots", *std::min_element(shots.begin(), shots.end())));
+    }
+    return why;
+}
+
+int RunVerifyLevels(const CommandLine& options) {
+    const std::string player = options.player.empty() ? "expert" : options.player;
+    const auto skill = AutoPlayerSkill::Named(player);
+    if (!skill) {
+        std::fprintf(stderr, "brickfall: --player must be expert or casual, not '%s'\n", player.c_str());
+        return 2;
+    }
+    const int seeds = options.seeds.value_or(5);
+    const int jobs = options.jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    std::vector<Task> tasks;
+    for (int level = options.verifyFrom; level <= options.verifyTo; ++level) {
+        for (int seed = 1; seed <= seeds; ++seed) tasks.push_back({level, seed});
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const Collected got = RunWorkers(options, tasks, std::clamp(jobs, 1, static_cast<int>(tasks.size())), *skill);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    std::printf("%s\n", VerifyCsvHeader().c_str());
+    int failed = 0;
+    for (int level = options.verifyFrom; level <= options.verifyTo; ++level) {
+        const auto runs = got.runs.find(level);
+        const auto stalls = got.stalls.find(level);
+        const std::vector<VerifyRun> none;
+        const std::vector<VerifyRun>& mine = runs != got.runs.end() ? runs->second : none;
+        if (!mine.empty()) std::printf("%s\n", VerifyCsvRow(mine, player).c_str());
+        const auto why = VerifyFailures(mine, {player == "expert", seeds},
+                                        stalls != got.stalls.end() ? stalls->second : std::vector<std::string>{});
+        if (!why.empty()) ++failed;
+        for (const auto& w : why) std::fprintf(stderr, "brickfall: level %d: %s\n", level, w.c_str());
+    }
+    for (const auto& e : got.errors) std::fprintf(stderr, "brickfall: %s\n", e.c_str());
+    std::fprintf(stderr, "brickfall: verified levels %d-%d x %d seeds (%s) in %.1f s wall on %d jobs; %d failing\n",
+                 options.verifyFrom, options.verifyTo, seeds, player.c_str(), wall, jobs, failed);
+    return failed == 0 && got.errors.empty() ? 0 : 1;
+}
+
+}  // namespace brickfall
