@@ -20,6 +20,11 @@ libicu-dev
 fonts-noto-core
 fonts-noto-cjk
 librsvg2-bin
+vorbis-tools
+libvorbis-dev
+xvfb
+xauth
+xdotool
 "
 
 missing=""
