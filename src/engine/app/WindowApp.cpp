@@ -155,7 +155,7 @@ void WindowApp::PollEvents() {
 }
 
 bool WindowApp::FrameChanged() {
-    const std::uint64_t signature = m_signature.Compute();
+    const std::uint64_t signature = m_renderer->CollectFrame();
     // Both are read every frame so neither carries over into a later one.
     const bool asked = FrameActivity::Get().TakeRedraw();
     const bool changed = m_mustDraw || asked || FrameActivity::Get().Animating() || signature != m_drawnSignature;

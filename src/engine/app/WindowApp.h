@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/FrameSignature.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -69,7 +68,6 @@ private:
     bool m_sdlStarted = false;
     long long m_frames = 0;
     bool m_grabNextFrame = false;
-    FrameSignature m_signature;
     std::uint64_t m_drawnSignature = 0;
     bool m_mustDraw = true;
     bool m_inputThisFrame = false;

@@ -1,5 +1,6 @@
 #include "engine/render/FrameSignature.h"
 
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -15,9 +16,15 @@
 namespace engine {
 
 void FrameSignature::MixBytes(const void* data, std::size_t size) {
-    // FNV-1a: quick, and a collision only costs one frame drawn late.
+    // FNV-1a over eight bytes at a time: quick, and a collision only costs one frame drawn late.
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) m_hash = (m_hash ^ p[i]) * 0x100000001b3ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        m_hash = (m_hash ^ word) * 0x100000001b3ull;
+    }
+    for (; i < size; ++i) m_hash = (m_hash ^ p[i]) * 0x100000001b3ull;
 }
 
 template <typename T>
@@ -34,15 +41,14 @@ void FrameSignature::Mix(const T& value) {
     }
 }
 
-std::uint64_t FrameSignature::Compute() {
+std::uint64_t FrameSignature::Compute(const std::vector<DrawItem>& world, const std::vector<Canvas*>& canvases) {
     m_hash = 0xcbf29ce484222325ull;
     const Camera& cam = Camera::Main();
     Mix(cam.center);
     Mix(cam.orthographicSize);
     Mix(cam.background);
-    DrawList::Collect(m_world, m_canvases);
-    for (const DrawItem& item : m_world) MixWorld(item);
-    for (Canvas* c : m_canvases) {
+    for (const DrawItem& item : world) MixWorld(item);
+    for (Canvas* c : canvases) {
         c->Layout();
         MixUiNode(*c->GetNode());
     }

@@ -14,7 +14,8 @@ class Node;
 
 class FrameSignature {
 public:
-    std::uint64_t Compute();
+    // The signature of what the lists (as DrawList::Collect fills them) would draw.
+    std::uint64_t Compute(const std::vector<DrawItem>& world, const std::vector<Canvas*>& canvases);
 
 private:
     void MixWorld(const DrawItem& item);
@@ -24,8 +25,6 @@ private:
     void MixBytes(const void* data, std::size_t size);
 
     std::uint64_t m_hash = 0;
-    std::vector<DrawItem> m_world;
-    std::vector<Canvas*> m_canvases;
 };
 
 }  // namespace engine

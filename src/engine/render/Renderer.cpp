@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/UiPainter.h"
 #include "engine/scene/Node.h"
@@ -54,6 +55,12 @@ void Renderer::OnDeviceReset() {
     m_atlasBytes = 0;
 }
 
+std::uint64_t Renderer::CollectFrame() {
+    DrawList::Collect(m_world, m_canvases);
+    m_collectedFrame = Time::Get().frameCount;
+    return m_signature.Compute(m_world, m_canvases);
+}
+
 void Renderer::RenderFrame() {
     if (m_rasterizerGeneration != TextRasterizerGeneration()) {
         m_rasterizerGeneration = TextRasterizerGeneration();
@@ -65,7 +72,8 @@ void Renderer::RenderFrame() {
     const Color bg = Camera::Main().background;
     SDL_SetRenderDrawColor(m_sdl, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(m_sdl);
-    DrawList::Collect(m_world, m_canvases);
+    if (m_collectedFrame != Time::Get().frameCount) DrawList::Collect(m_world, m_canvases);
+    m_collectedFrame = -1;
     for (const auto& item : m_world) DrawWorld(item);
     FlushShapes();
     UiPainter painter(*this);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/ShapeGeometry.h"
 #include "engine/render/TextCache.h"
@@ -44,6 +45,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Gathers what this frame draws and returns its signature (see FrameSignature); a
+    // RenderFrame in the same frame draws what was gathered.
+    std::uint64_t CollectFrame();
     // Clears to the camera's background and draws everything; the caller presents.
     void RenderFrame();
     // The device lost its textures: drop every cache so they are made again.
@@ -92,6 +96,9 @@ private:
     std::int64_t m_frame = 0;
     std::vector<DrawItem> m_world;
     std::vector<Canvas*> m_canvases;
+    // The engine frame the lists were gathered in (-1: none); older lists may point at freed nodes.
+    std::int64_t m_collectedFrame = -1;
+    FrameSignature m_signature;
     // Consecutive lines and shapes go to the device as one geometry call.
     Geometry m_batch;
     FrameStats m_stats;
