@@ -24,7 +24,11 @@ void FrameSignature::MixBytes(const void* data, std::size_t size) {
         std::memcpy(&word, p + i, 8);
         m_hash = (m_hash ^ word) * 0x100000001b3ull;
     }
-    for (; i < size; ++i) m_hash = (m_hash ^ p[i]) * 0x100000001b3ull;
+    if (i < size) {
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p + i, size - i);
+        m_hash = (m_hash ^ tail) * 0x100000001b3ull;
+    }
 }
 
 template <typename T>
@@ -56,11 +60,17 @@ std::uint64_t FrameSignature::Compute(const std::vector<DrawItem>& world, const 
 }
 
 void FrameSignature::MixWorld(const DrawItem& item) {
-    const Node& node = *item.drawable->GetNode();
     Mix(item.kind);
-    Mix(node.Position());
-    Mix(node.RotationZ());
-    Mix(node.LossyScale());
+    // The local transforms up to the root place the node as its world transform does, without
+    // the trigonometry of working that out.
+    for (const Node* n = item.drawable->GetNode(); n != nullptr; n = n->Parent()) {
+        const struct {
+            Vec3 position;
+            Vec3 scale;
+            float turnDeg;
+        } local{n->LocalPosition(), n->LocalScale(), n->LocalEulerAngles().z};
+        Mix(local);
+    }
     switch (item.kind) {
         case DrawItem::Kind::Sprite: {
             const auto& s = *static_cast<const Sprite*>(item.drawable);
