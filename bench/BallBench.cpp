@@ -22,6 +22,9 @@
 
 namespace {
 
+// Frames run before the timing starts: the first ones load sprites, glyphs and texts.
+constexpr int kWarmupFrames = 5;
+
 // Level 5 with 300 balls, launched slowly enough that all 300 are in the air at once, then all
 // brought up to game speed, so contacts come as often as in a real shot.
 GameSceneRoot* ThreeHundredInFlight() {
@@ -43,6 +46,7 @@ GameSceneRoot* ThreeHundredInFlight() {
 
 void BM_GameFrame_300Balls_Simulation(benchmark::State& state) {
     GameSceneRoot* root = ThreeHundredInFlight();
+    engine::HeadlessRunner::RunFrames(kWarmupFrames);
     for (auto _ : state) engine::Engine::Get().StepFrame(1.0f / 60.0f);
     state.counters["in_flight"] = static_cast<double>(root->balls->ShotCount());
     BallLook::SetExtraBalls(0, 0);
@@ -59,6 +63,10 @@ void BM_GameFrame_300Balls_SoftwareDraw(benchmark::State& state) {
     GameSceneRoot* root = ThreeHundredInFlight();
     {
         engine::Renderer renderer(sdl);
+        for (int i = 0; i < kWarmupFrames; ++i) {
+            engine::Engine::Get().StepFrame(1.0f / 60.0f);
+            renderer.RenderFrame();
+        }
         for (auto _ : state) {
             engine::Engine::Get().StepFrame(1.0f / 60.0f);
             renderer.RenderFrame();
@@ -73,8 +81,9 @@ void BM_GameFrame_300Balls_SoftwareDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame_300Balls_SoftwareDraw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The window's own frame, without its pacing: run under a display (or xvfb-run) for a figure of
-// the real renderer; with SDL's dummy driver it draws to a software surface.
+// The window's own frame at the full 720 x 1280, without its pacing: run under a display (or
+// xvfb-run) for a figure of the real renderer; with SDL's dummy driver it draws to a software
+// surface.
 void BM_WindowFrame_300Balls(benchmark::State& state) {
     engine::WindowApp app;
     engine::WindowConfig config;
@@ -83,8 +92,13 @@ void BM_WindowFrame_300Balls(benchmark::State& state) {
         state.SkipWithError("no window");
         return;
     }
+    // Opening fits the window to the desktop; the frame that sees the resize takes the full size.
+    SDL_SetWindowSize(app.Window(), config.logicalWidth, config.logicalHeight);
     GameSceneRoot* root = ThreeHundredInFlight();
+    for (int i = 0; i < kWarmupFrames; ++i) app.Frame(1.0f / 60.0f);
     for (auto _ : state) app.Frame(1.0f / 60.0f);
+    state.counters["width"] = engine::Screen::Width();
+    state.counters["height"] = engine::Screen::Height();
     state.counters["in_flight"] = static_cast<double>(root->balls->ShotCount());
     BallLook::SetExtraBalls(0, 0);
     engine::Engine::Get().Reset();

@@ -1,5 +1,7 @@
-// One 1/60 s physics step with N balls in flight over a full board, in our solver and in Box2D
-// 2.4.1 set up the same way (elastic, frictionless, no ball-ball contacts, continuous collision).
+// One physics step with N balls in flight over a full board, in our solver and in Box2D 2.4.1 set
+// up the same way (elastic, frictionless, no ball-ball contacts, continuous collision). Arguments:
+// balls, steps per second: 120 is the game's own step, 60 the common one (half the steps, each
+// twice as long, so continuous collision does more per step).
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -73,7 +75,7 @@ void BM_PhysicsStep_Solver(benchmark::State& state) {
         world.CreateBall(BallDef{s.position, s.velocity, kRadius});
     long contacts = 0;
     for (auto _ : state) {
-        world.Step(1.0f / 60.0f);
+        world.Step(1.0f / static_cast<float>(state.range(1)));
         contacts += world.LastStepStats().contacts;
     }
     state.counters["contacts_per_step"] = benchmark::Counter(static_cast<double>(contacts) / state.iterations());
@@ -122,10 +124,11 @@ void BM_PhysicsStep_Box2D(benchmark::State& state) {
         const b2FixtureDef fd = Elastic(&circle, true);
         body->CreateFixture(&fd);
     }
-    for (auto _ : state) world.Step(1.0f / 60.0f, 8, 3);
+    const float dt = 1.0f / static_cast<float>(state.range(1));
+    for (auto _ : state) world.Step(dt, 8, 3);
 }
 
 }  // namespace
 
-BENCHMARK(BM_PhysicsStep_Solver)->Arg(50)->Arg(150)->Arg(300);
-BENCHMARK(BM_PhysicsStep_Box2D)->Arg(50)->Arg(150)->Arg(300);
+BENCHMARK(BM_PhysicsStep_Solver)->ArgsProduct({{50, 150, 300}, {120, 60}})->ArgNames({"balls", "hz"});
+BENCHMARK(BM_PhysicsStep_Box2D)->ArgsProduct({{50, 150, 300}, {120, 60}})->ArgNames({"balls", "hz"});

@@ -1,18 +1,20 @@
-// The cost of drawing a frame with the software renderer (a floor for any GPU): the empty board,
-// and the board with 90 bricks whose labels change every frame.
+// The cost of drawing a frame with the software renderer (a floor for any GPU): the game scene of
+// level 5 waiting for the first aim, and the same with every label on it changing every frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "app/PreviewScenes.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
+#include "game/GameScene.h"
+#include "game/IngameData.h"
 
 namespace {
 
@@ -35,45 +37,43 @@ struct SoftwareFrame {
     }
 };
 
-void LoadBoard(bool withBricks, std::vector<engine::WorldText*>& labels) {
+void CollectLabels(engine::Node& node, std::vector<engine::WorldText*>& labels) {
+    if (!node.ActiveInHierarchy()) return;
+    if (auto* t = node.GetBehaviour<engine::WorldText>()) labels.push_back(t);
+    for (const auto& c : node.Children()) CollectLabels(*c, labels);
+}
+
+// The real game scene, stepped until it waits for the first aim, then drawn once so the timing
+// starts with every sprite and text loaded.
+std::vector<engine::WorldText*> LoadGameAtRest(SoftwareFrame& frame) {
     engine::Engine::Get().Reset();
-    engine::SceneManager::Get().Register("board", [withBricks, &labels](engine::Scene& s) {
-        brickfall::BuildEmptyBoard(s);
-        if (!withBricks) return;
-        for (int i = 0; i < 90; ++i) {
-            engine::Node* brick = s.CreateNode("brick");
-            brick->SetLocalPosition({0.65f * static_cast<float>(i % 11), 0.65f * static_cast<float>(1 + i / 11), 0});
-            auto* f = brick->AddBehaviour<engine::FilledShape>();
-            f->sizeWorld = {0.63f, 0.63f};
-            f->cornerRadiusWorld = 0.06f;
-            f->color = engine::Color::Hex(0x3d7bf5);
-            auto* t = brick->AddBehaviour<engine::WorldText>();
-            t->sortingOrder = 1;
-            labels.push_back(t);
-        }
-    });
-    engine::SceneManager::Get().LoadSceneNow("board");
-    engine::Engine::Get().StepFrame(1.0f / 60.0f);
+    engine::SceneManager::Get().Register("game", [](engine::Scene& s) { BuildGameScene(s, 5); });
+    engine::SceneManager::Get().LoadSceneNow("game");
+    engine::HeadlessRunner::RunUntil([] { return Data::Ingame::m_state == GAME_STATE::FIRST; }, 600);
+    frame.renderer->RenderFrame();
+    std::vector<engine::WorldText*> labels;
+    for (const auto& root : engine::SceneManager::Get().Current()->Roots()) CollectLabels(*root, labels);
+    return labels;
 }
 
-void BM_RenderFrame_EmptyBoard(benchmark::State& state) {
+void BM_RenderFrame_GameAtRest(benchmark::State& state) {
     SoftwareFrame frame;
-    std::vector<engine::WorldText*> labels;
-    LoadBoard(false, labels);
+    const auto labels = LoadGameAtRest(frame);
     for (auto _ : state) frame.renderer->RenderFrame();
+    state.counters["labels"] = static_cast<double>(labels.size());
 }
-BENCHMARK(BM_RenderFrame_EmptyBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame_GameAtRest)->Unit(benchmark::kMillisecond);
 
-void BM_RenderFrame_90BricksChangingLabels(benchmark::State& state) {
+void BM_RenderFrame_GameChangingLabels(benchmark::State& state) {
     SoftwareFrame frame;
-    std::vector<engine::WorldText*> labels;
-    LoadBoard(true, labels);
+    const auto labels = LoadGameAtRest(frame);
     int n = 0;
     for (auto _ : state) {
         for (auto* t : labels) t->text = std::to_string(++n % 500);
         frame.renderer->RenderFrame();
     }
+    state.counters["labels"] = static_cast<double>(labels.size());
 }
-BENCHMARK(BM_RenderFrame_90BricksChangingLabels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame_GameChangingLabels)->Unit(benchmark::kMillisecond);
 
 }  // namespace

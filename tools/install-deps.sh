@@ -25,6 +25,11 @@ librsvg2-bin
 desktop-file-utils
 appstream
 python3
+vorbis-tools
+libvorbis-dev
+xvfb
+xauth
+xdotool
 "
 if [ "${1:-}" = "package" ]; then
     # dpkg-shlibdeps computes the library dependencies; debootstrap makes the clean test system.

@@ -1,10 +1,12 @@
 #!/bin/sh
 # Builds Brickfall with AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests
-# (everything but the long soaks, which run with: ctest --test-dir build-test -L soak).
+# (everything but the long soaks, which run with: cmake --build build-test --target brickfall_soak
+# && ctest --test-dir build-test -L soak).
 set -eu
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBRICKFALL_SANITIZE=ON
+# The benchmarks are not run here, so not built either; the soaks are built on demand.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DBRICKFALL_SANITIZE=ON -DBRICKFALL_BENCH=OFF
 cmake --build build-test -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

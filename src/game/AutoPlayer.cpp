@@ -171,6 +171,6 @@ AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
 std::string AutoplayJson(const AutoplayResult& r, double wallSeconds) {
     return engine::Format(
         "{\"level\":%d,\"result\":\"%s\",\"shots\":%d,\"score\":%d,\"stars\":%d,\"bricks_left\":%d,\"balls\":%d,"
-        "\"sim_seconds\":%.2f,\"wall_seconds\":%.3f}",
+        "\"sim_seconds\":%.2f,\"wall_seconds\":%.6f}",
         r.level, r.result.c_str(), r.shots, r.score, r.stars, r.bricksLeft, r.balls, r.simSeconds, wallSeconds);
 }

@@ -1,4 +1,4 @@
-// Measures the clips the synthesizer rendered into the build's resources.
+// Measures the clips as packaged (the synthesizer's output after the Vorbis encoder).
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "OggReader.h"
 #include "WavReader.h"
 #include "audio/SoundManager.h"
 
@@ -15,7 +16,12 @@ constexpr float kFullScale = 0.99f;
 constexpr float kMinLoudRms = 0.05f;  // about -26 dBFS over the loudest 50 ms
 
 std::string ClipFile(const std::string& name) {
-    return std::string(BRICKFALL_TEST_RES_DIR) + "/Sounds/" + name + ".wav";
+    return std::string(BRICKFALL_TEST_RES_DIR) + "/Sounds/" + name + ".ogg";
+}
+
+// What the synthesizer wrote before the encoder.
+std::string RenderedFile(const std::string& name) {
+    return std::string(BRICKFALL_BINARY_DIR) + "/sounds-wav/" + name + ".wav";
 }
 
 float Peak(const std::vector<float>& x, std::size_t from, std::size_t to) {
@@ -69,7 +75,7 @@ TEST(SoundClipTest, EveryEffectHasAShortCleanClip) {
     for (int i = 0; i < SoundManager::kEffectCount; ++i) {
         const std::string name = SoundManager::EffectName(static_cast<SoundManager::SOUND_EFFECT_TYPE>(i));
         SCOPED_TRACE(name);
-        const WavData w = ReadWav(ClipFile(name));
+        const WavData w = ReadOgg(ClipFile(name));
         ASSERT_TRUE(w.Ok()) << "no readable clip at " << ClipFile(name);
         EXPECT_EQ(w.channels, 1);
         EXPECT_EQ(w.sampleRate, 44100);
@@ -92,7 +98,7 @@ TEST(SoundClipTest, MusicLoopsJoinWithoutAJump) {
     for (const char* path : {SoundManager::kBgmLobbyPath, SoundManager::kBgmIngamePath}) {
         const std::string name = std::string(path).substr(std::string("Sounds/").size());
         SCOPED_TRACE(name);
-        const WavData w = ReadWav(ClipFile(name));
+        const WavData w = ReadOgg(ClipFile(name));
         ASSERT_TRUE(w.Ok());
         EXPECT_EQ(w.sampleRate, 44100);
         EXPECT_GE(w.Seconds(), 30.0);
@@ -103,6 +109,24 @@ TEST(SoundClipTest, MusicLoopsJoinWithoutAJump) {
             EXPECT_LT(std::fabs(Mean(x)), 0.002f);
             EXPECT_TRUE(SeamJoins(x));
         }
+    }
+}
+
+TEST(SoundClipTest, EncodingKeepsEveryClipsLengthToTheSample) {
+    std::vector<std::string> names;
+    for (int i = 0; i < SoundManager::kEffectCount; ++i) {
+        names.emplace_back(SoundManager::EffectName(static_cast<SoundManager::SOUND_EFFECT_TYPE>(i)));
+    }
+    names.emplace_back("BgmLobby");
+    names.emplace_back("BgmIngame");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const WavData rendered = ReadWav(RenderedFile(name));
+        const WavData packaged = ReadOgg(ClipFile(name));
+        ASSERT_TRUE(rendered.Ok() && packaged.Ok());
+        // A loop a few samples longer or shorter would hiccup at every repeat.
+        EXPECT_EQ(packaged.Frames(), rendered.Frames());
+        EXPECT_EQ(packaged.channels, rendered.channels);
     }
 }
 
@@ -120,8 +144,8 @@ TEST(SoundClipTest, SeamCheckTellsAJoinedLoopFromACutOne) {
 }
 
 TEST(SoundClipTest, LobbyAndGameTracksDiffer) {
-    const WavData lobby = ReadWav(ClipFile("BgmLobby"));
-    const WavData game = ReadWav(ClipFile("BgmIngame"));
+    const WavData lobby = ReadOgg(ClipFile("BgmLobby"));
+    const WavData game = ReadOgg(ClipFile("BgmIngame"));
     ASSERT_TRUE(lobby.Ok() && game.Ok());
     EXPECT_NE(lobby.Frames(), game.Frames());
     // The game track drives harder: more energy in quick changes (beats, plucks) per second.

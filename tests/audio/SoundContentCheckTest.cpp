@@ -22,8 +22,8 @@ TEST(SoundContentCheckTest, NamesEveryMissingOrBrokenClip) {
     fs::create_directories(dir / "Sounds");
     const fs::path from = fs::path(BRICKFALL_TEST_RES_DIR) / "Sounds";
     for (const auto& e : fs::directory_iterator(from)) fs::copy_file(e.path(), dir / "Sounds" / e.path().filename());
-    fs::remove(dir / "Sounds" / "Boom.wav");
-    std::ofstream(dir / "Sounds" / "BgmLobby.wav") << "not a wave file";
+    fs::remove(dir / "Sounds" / "Boom.ogg");
+    std::ofstream(dir / "Sounds" / "BgmLobby.ogg") << "not a sound file";
 
     brickfall::ContentReport report;
     CheckSoundContent(dir.string(), report);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/FrameActivity.h"
 #include "engine/app/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/SequenceRunner.h"
@@ -77,6 +78,7 @@ void Engine::Reset() {
     if (m_inputReset) m_inputReset();
     m_accumulator = 0.0;
     m_lastFixedSteps = 0;
+    FrameActivity::Get().Reset();
     Time::Reset();
 }
 

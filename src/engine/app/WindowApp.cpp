@@ -7,7 +7,9 @@
 
 #include "engine/app/AppEvents.h"
 #include "engine/app/Engine.h"
+#include "engine/app/FrameActivity.h"
 #include "engine/app/Screen.h"
+#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -107,6 +109,12 @@ void WindowApp::HandleWindowEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             SyncScreen();
+            m_mustDraw = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            m_mustDraw = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             AppEvents::FocusGained().Invoke();
@@ -121,6 +129,7 @@ void WindowApp::PollEvents() {
     int h = Screen::Height();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        m_inputThisFrame = true;
 #if defined(BRICKFALL_DEV_LOG)
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F5 && e.key.repeat == 0) {
             AppEvents::ReloadAsked().Invoke();
@@ -128,6 +137,7 @@ void WindowApp::PollEvents() {
         }
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F12 && e.key.repeat == 0) {
             m_grabNextFrame = true;
+            m_mustDraw = true;
             continue;
         }
 #endif
@@ -148,6 +158,7 @@ void WindowApp::PollEvents() {
             case SDL_RENDER_TARGETS_RESET:
                 BF_LOG("WindowApp: render device reset, textures rebuilt");
                 m_renderer->OnDeviceReset();
+                m_mustDraw = true;
                 break;
             default:
                 Input::Get().HandleSdlEvent(e, w, h);
@@ -156,15 +167,43 @@ void WindowApp::PollEvents() {
     }
 }
 
+bool WindowApp::FrameChanged() {
+    const std::uint64_t signature = m_renderer->CollectFrame();
+    // Both are read every frame so neither carries over into a later one.
+    const bool asked = FrameActivity::Get().TakeRedraw();
+    const bool changed = m_mustDraw || asked || FrameActivity::Get().Animating() || signature != m_drawnSignature;
+    m_drawnSignature = signature;
+    m_mustDraw = false;
+    return changed;
+}
+
 bool WindowApp::Frame(float dtSec) {
+    m_inputThisFrame = false;
     PollEvents();
     if (m_quit) return false;
     const Uint64 start = SDL_GetPerformanceCounter();
-    Engine::Get().StepFrame(dtSec);  // routes the input first
-    m_renderer->RenderFrame();
+    // A rest frame covers a long wait: step it in slices the fixed-step catch-up can keep up with,
+    // so game time keeps pace with the clock.
+    constexpr float kSliceSec = 1.0f / 15.0f;
+    float left = std::clamp(dtSec, 0.0f, Time::kMaxFrameSec);
+    do {
+        const float slice = std::min(left, kSliceSec);
+        Engine::Get().StepFrame(slice);  // routes the input first
+        left -= slice;
+    } while (left > 1e-6f);
+    const bool draw = FrameChanged();
+    if (draw) m_renderer->RenderFrame();
     m_workSec +=
         static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
     ++m_frames;
+    if (draw || m_inputThisFrame) {
+        m_unchangedFrames = 0;
+    } else if (m_unchangedFrames < kRestAfterFrames) {
+        ++m_unchangedFrames;
+    }
+    m_lastDrawn = draw;
+    if (!draw) return !m_quit;
+    ++m_drawnFrames;
     if (m_grabNextFrame) SaveWindowPng();
     SDL_RenderPresent(m_sdlRenderer);
     return !m_quit;
@@ -193,11 +232,14 @@ int WindowApp::Run() {
     Uint64 last = first;
     float dt = 1.0f / 60.0f;
     while (Frame(dt)) {
-        // Without vsync (software, some X servers, a driver that claims it but does not wait)
-        // pace to the display rather than spin a core.
         const double target = 1.0 / PacedRateHz();
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
-        if ((!m_vsync || spent < target * 0.5) && spent < target) {
+        if (Resting()) {
+            // Input ends the wait at once; otherwise a few frames a second see timed changes.
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(kRestWaitMs));
+        } else if ((!m_vsync || spent < target * 0.5 || !m_lastDrawn) && spent < target) {
+            // Without vsync (software, some X servers, a driver that claims it but does not wait),
+            // or on a frame not presented, pace to the display rather than spin a core.
             SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
         }
         const Uint64 now = SDL_GetPerformanceCounter();

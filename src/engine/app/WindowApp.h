@@ -1,10 +1,13 @@
 #pragma once
 // The windowed frame driver: SDL events -> input -> Engine::StepFrame -> render -> present, at the
 // display's rate (vsync, else paced to its refresh rate). The window has a portrait logical size,
-// is resizable and draws in real pixels on high-density screens.
+// is resizable and draws in real pixels on high-density screens. A frame that would look like
+// the last one is not drawn; after half a second of those without input the loop rests, waking
+// a few times a second (or at once for input) until something changes.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,12 +37,22 @@ public:
     // One frame of `dtSec`; false once a quit was asked for.
     bool Frame(float dtSec);
     void RequestQuit() { m_quit = true; }
+    // Frames drawn and presented, and frames skipped because nothing changed.
+    long long DrawnFrames() const { return m_drawnFrames; }
+    long long SkippedFrames() const { return m_frames - m_drawnFrames; }
+    // Whether the loop waits between frames because nothing changed for a while.
+    bool Resting() const { return m_unchangedFrames >= kRestAfterFrames; }
     bool QuitRequested() const { return m_quit; }
 
     Renderer* GetRenderer() const { return m_renderer.get(); }
     SDL_Window* Window() const { return m_window; }
 
+    static constexpr int kRestAfterFrames = 30;
+    static constexpr Uint32 kRestWaitMs = 100;
+
 private:
+    // Drawing the frame is needed: it changed, or the device or window asks for it.
+    bool FrameChanged();
     void PollEvents();
     void HandleWindowEvent(const SDL_Event& e);
     void SyncScreen();
@@ -59,6 +72,12 @@ private:
     bool m_sdlStarted = false;
     long long m_frames = 0;
     bool m_grabNextFrame = false;
+    std::uint64_t m_drawnSignature = 0;
+    bool m_mustDraw = true;
+    bool m_inputThisFrame = false;
+    int m_unchangedFrames = 0;
+    long long m_drawnFrames = 0;
+    bool m_lastDrawn = false;
     double m_workSec = 0.0;
 };
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kOutChannels = 2;
 constexpr int kBufferFrames = 1024;
-constexpr const char* kExtensions[] = {".wav", ".ogg"};
+constexpr const char* kExtensions[] = {".ogg", ".wav"};  // the build packages Ogg Vorbis
 
 int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 

@@ -6,13 +6,21 @@
 
 namespace engine {
 
+int GlyphAtlas::SideFor(int pixelSize) {
+    // Room for the digits and signs with space to spare; a long text whose letters do not all
+    // fit is drawn through the text cache instead.
+    int side = kMinSidePx;
+    while (side < kMaxSidePx && side < 4 * pixelSize) side *= 2;
+    return side;
+}
+
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::string font, int pixelSize)
-    : m_renderer(renderer), m_font(std::move(font)), m_pixelSize(pixelSize) {
-    m_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSizePx, kSizePx);
+    : m_renderer(renderer), m_font(std::move(font)), m_pixelSize(pixelSize), m_sidePx(SideFor(pixelSize)) {
+    m_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m_sidePx, m_sidePx);
     if (m_texture == nullptr) return;
     SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
-    const std::vector<Uint32> clear(static_cast<std::size_t>(kSizePx) * kSizePx, 0u);
-    SDL_UpdateTexture(m_texture, nullptr, clear.data(), kSizePx * 4);
+    const std::vector<Uint32> clear(static_cast<std::size_t>(m_sidePx) * m_sidePx, 0u);
+    SDL_UpdateTexture(m_texture, nullptr, clear.data(), m_sidePx * 4);
     Prepare("0123456789");
 }
 
@@ -55,13 +63,13 @@ bool GlyphAtlas::Add(char c) {
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     if (s == nullptr) return false;
-    if (m_cursorX + s->w + 1 > kSizePx) {
+    if (m_cursorX + s->w + 1 > m_sidePx) {
         m_cursorX = 0;
         m_cursorY += m_rowHeight + 1;
         m_rowHeight = 0;
     }
     bool placed = false;
-    if (m_cursorY + s->h <= kSizePx && s->w <= kSizePx) {
+    if (m_cursorY + s->h <= m_sidePx && s->w <= m_sidePx) {
         const SDL_Rect dst{m_cursorX, m_cursorY, s->w, s->h};
         placed = SDL_UpdateTexture(m_texture, &dst, s->pixels, s->pitch) == 0;
         if (placed) {

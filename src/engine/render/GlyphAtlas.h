@@ -1,10 +1,12 @@
 #pragma once
 // One texture holding the printable ASCII glyphs of a font at one pixel size, filled as they are
 // first needed (digits at once). Numbers that change every frame are drawn glyph by glyph from it.
+// The texture is as small as the size allows, so small labels cost a sixteenth of large ones.
 
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,10 @@ namespace engine {
 
 class GlyphAtlas {
 public:
-    static constexpr int kSizePx = 512;
+    static constexpr int kMinSidePx = 128;
+    static constexpr int kMaxSidePx = 512;
+    // The texture's side for glyphs of `pixelSize`.
+    static int SideFor(int pixelSize);
 
     struct Glyph {
         SDL_Rect source{0, 0, 0, 0};
@@ -35,6 +40,7 @@ public:
     int WidthOf(std::string_view text) const;
     int LineHeight() const { return m_lineHeight; }
     SDL_Texture* Texture() const { return m_texture; }
+    std::size_t Bytes() const { return static_cast<std::size_t>(m_sidePx) * m_sidePx * 4; }
 
 private:
     static std::size_t Index(char c) { return static_cast<std::size_t>(static_cast<unsigned char>(c) - 32) % 95; }
@@ -43,6 +49,7 @@ private:
     SDL_Renderer* m_renderer;
     std::string m_font;
     int m_pixelSize;
+    int m_sidePx;
     SDL_Texture* m_texture = nullptr;
     std::array<Glyph, 95> m_glyphs{};
     int m_cursorX = 0;

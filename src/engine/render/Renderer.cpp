@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/UiPainter.h"
 #include "engine/scene/Node.h"
@@ -51,6 +52,13 @@ void Renderer::OnDeviceReset() {
     m_textures.Clear();
     m_texts.Clear();
     m_atlases.clear();
+    m_atlasBytes = 0;
+}
+
+std::uint64_t Renderer::CollectFrame() {
+    DrawList::Collect(m_world, m_canvases);
+    m_collectedFrame = Time::Get().frameCount;
+    return m_signature.Compute(m_world, m_canvases);
 }
 
 void Renderer::RenderFrame() {
@@ -58,17 +66,21 @@ void Renderer::RenderFrame() {
         m_rasterizerGeneration = TextRasterizerGeneration();
         m_texts.Clear();
         m_atlases.clear();
+        m_atlasBytes = 0;
     }
     const std::int64_t rendersBefore = m_texts.RasterizeCount();
     const Color bg = Camera::Main().background;
     SDL_SetRenderDrawColor(m_sdl, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderClear(m_sdl);
-    DrawList::Collect(m_world, m_canvases);
+    if (m_collectedFrame != Time::Get().frameCount) DrawList::Collect(m_world, m_canvases);
+    m_collectedFrame = -1;
     for (const auto& item : m_world) DrawWorld(item);
     FlushShapes();
     UiPainter painter(*this);
     for (Canvas* c : m_canvases) painter.Paint(*c);
     m_texts.EndFrame();
+    m_sizes.EndFrame();
+    ++m_frame;
     m_stats = {static_cast<int>(m_world.size()), static_cast<int>(m_canvases.size()),
                static_cast<int>(m_texts.RasterizeCount() - rendersBefore)};
 }
@@ -199,44 +211,68 @@ void Renderer::DrawWorldText(const WorldText& t) {
     const int px = static_cast<int>(std::lround(t.heightWorld * std::abs(node.LossyScale().y) * cam.PixelsPerUnit()));
     if (px < 4) return;  // too small to read: skip the raster work
     const Vec2 c = cam.WorldToScreen(node.Position().XY());
-    const TextRequest request{t.text, t.font, std::min(px, kMaxTextPx), Color::White(), 0, t.align};
-    DrawText(request, t.color, {c.x, c.y, 0.0f, 0.0f}, VAlign::Middle, -node.RotationZ(), t.changesOften);
+    const int shownPx = std::min(px, kMaxTextPx);
+    const int rasterPx = TextRasterPx(&t, shownPx);
+    const TextRequest request{t.text, t.font, rasterPx, Color::White(), 0, t.align};
+    DrawText(request, t.color, {c.x, c.y, 0.0f, 0.0f}, VAlign::Middle, -node.RotationZ(), t.changesOften,
+             static_cast<float>(shownPx) / static_cast<float>(rasterPx));
 }
+
+std::size_t Renderer::TextTextureBytes() const { return m_atlasBytes + m_texts.TextureBytes(); }
 
 GlyphAtlas* Renderer::Atlas(const std::string& font, int pixelSize) {
-    auto& slot = m_atlases[{font, pixelSize}];
-    if (!slot) slot = std::make_unique<GlyphAtlas>(m_sdl, font, pixelSize);
-    return slot->Texture() != nullptr ? slot.get() : nullptr;
+    const std::pair<std::string, int> key{font, pixelSize};
+    auto it = m_atlases.find(key);
+    if (it == m_atlases.end()) {
+        const std::size_t side = static_cast<std::size_t>(GlyphAtlas::SideFor(pixelSize));
+        const std::size_t bytes = side * side * 4;
+        while (m_atlases.size() >= kMaxAtlases || m_atlasBytes + bytes > kAtlasBudgetBytes) {
+            auto oldest = std::min_element(m_atlases.begin(), m_atlases.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUsedFrame < b.second.lastUsedFrame;
+            });
+            // Only an atlas idle since before the last frame goes: with more texts than room, the
+            // ones without an atlas keep to the text cache instead of evicting each other in turn.
+            if (oldest == m_atlases.end() || oldest->second.lastUsedFrame >= m_frame - 1) return nullptr;
+            m_atlasBytes -= oldest->second.atlas->Bytes();
+            m_atlases.erase(oldest);
+        }
+        it = m_atlases.emplace(key, AtlasSlot{std::make_unique<GlyphAtlas>(m_sdl, font, pixelSize), m_frame}).first;
+        m_atlasBytes += it->second.atlas->Bytes();
+    }
+    it->second.lastUsedFrame = m_frame;
+    return it->second.atlas->Texture() != nullptr ? it->second.atlas.get() : nullptr;
 }
 
-bool Renderer::DrawFromAtlas(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign) {
+bool Renderer::DrawFromAtlas(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign,
+                             float scale) {
     FlushShapes();
     GlyphAtlas* atlas = Atlas(request.font, request.pixelSize);
     if (atlas == nullptr || !atlas->Prepare(request.text)) return false;
     SDL_Texture* tex = atlas->Texture();
     SDL_SetTextureColorMod(tex, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(tex, Byte(color.a));
-    float x = AlignedX(box, static_cast<float>(atlas->WidthOf(request.text)), request.align);
-    const float y = AlignedY(box, static_cast<float>(atlas->LineHeight()), valign);
+    float x = AlignedX(box, static_cast<float>(atlas->WidthOf(request.text)) * scale, request.align);
+    const float y = AlignedY(box, static_cast<float>(atlas->LineHeight()) * scale, valign);
     for (char ch : request.text) {
         const SDL_Rect& src = atlas->GlyphFor(ch).source;
-        const SDL_FRect dst{x, y, static_cast<float>(src.w), static_cast<float>(src.h)};
+        const float w = static_cast<float>(src.w) * scale;
+        const SDL_FRect dst{x, y, w, static_cast<float>(src.h) * scale};
         SDL_RenderCopyF(m_sdl, tex, &src, &dst);
-        x += static_cast<float>(src.w);
+        x += w;
     }
     return true;
 }
 
 void Renderer::DrawText(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign, double angleDeg,
-                        bool changesOften) {
+                        bool changesOften, float scale) {
     if (request.text.empty() || color.a <= 0.0f || request.pixelSize <= 0) return;
     const bool atlasPath = request.wrapWidthPx == 0 && angleDeg == 0.0 &&
                            (changesOften ? GlyphAtlas::CanDraw(request.text) : GlyphAtlas::LooksNumeric(request.text));
-    if (atlasPath && DrawFromAtlas(request, color, box, valign)) return;
+    if (atlasPath && DrawFromAtlas(request, color, box, valign, scale)) return;
     const TextureInfo* tex = m_texts.Get(request);
     if (tex == nullptr) return;
-    const float w = static_cast<float>(tex->width);
-    const float h = static_cast<float>(tex->height);
+    const float w = static_cast<float>(tex->width) * scale;
+    const float h = static_cast<float>(tex->height) * scale;
     const SDL_FRect dst{AlignedX(box, w, request.align), AlignedY(box, h, valign), w, h};
     DrawTexture(*tex, {}, dst, angleDeg, SDL_FLIP_NONE, color);
 }

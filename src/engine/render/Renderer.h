@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,9 +13,11 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/ShapeGeometry.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/TextSizes.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -28,6 +32,11 @@ public:
         int textRenders = 0;  // texts rasterised this frame (0 while nothing changes)
     };
 
+    // Glyph atlases alive at once, and their texture bytes; beyond either a text takes the text
+    // cache until an atlas has gone unused for a frame.
+    static constexpr std::size_t kMaxAtlases = 32;
+    static constexpr std::size_t kAtlasBudgetBytes = std::size_t{6} << 20;
+
     // Texture filtering is read when a texture is made: call before the first one.
     static void ApplyHints();
 
@@ -36,6 +45,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Gathers what this frame draws and returns its signature (see FrameSignature); a
+    // RenderFrame in the same frame draws what was gathered.
+    std::uint64_t CollectFrame();
     // Clears to the camera's background and draws everything; the caller presents.
     void RenderFrame();
     // The device lost its textures: drop every cache so they are made again.
@@ -45,15 +57,21 @@ public:
     TextureCache& Textures() { return m_textures; }
     TextCache& Texts() { return m_texts; }
     const FrameStats& LastFrame() const { return m_stats; }
+    std::size_t AtlasCount() const { return m_atlases.size(); }
+    // Bytes of every text texture held: the atlases and the cached texts.
+    std::size_t TextTextureBytes() const;
+    // The size `owner`'s text is rasterised at when shown at `shownPx` (see TextSizes).
+    int TextRasterPx(const void* owner, int shownPx) { return m_sizes.RasterPx(owner, shownPx); }
 
     // Painting helpers shared by the world and interface passes.
     void DrawTexture(const TextureInfo& tex, const Rect& sourcePx, const SDL_FRect& dst, double angleDeg,
                      SDL_RendererFlip flip, Color color);
     void DrawGeometry(const Geometry& g);
     void FillRect(const SDL_FRect& dst, Color color);
-    // Text inside `box` (pixels, y down); a zero-size box is an anchor point.
+    // Text inside `box` (pixels, y down); a zero-size box is an anchor point. The text is
+    // rasterised at the request's size and drawn `scale` times that.
     void DrawText(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign, double angleDeg,
-                  bool changesOften);
+                  bool changesOften, float scale = 1.0f);
 
 private:
     void DrawWorld(const DrawItem& item);
@@ -62,15 +80,25 @@ private:
     void DrawLine(const class LineShape& l);
     void DrawFilled(const class FilledShape& f);
     void DrawWorldText(const class WorldText& t);
-    bool DrawFromAtlas(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign);
+    bool DrawFromAtlas(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign, float scale);
     GlyphAtlas* Atlas(const std::string& font, int pixelSize);
 
     SDL_Renderer* m_sdl;
     TextureCache m_textures;
     TextCache m_texts;
-    std::map<std::pair<std::string, int>, std::unique_ptr<GlyphAtlas>> m_atlases;
+    struct AtlasSlot {
+        std::unique_ptr<GlyphAtlas> atlas;
+        std::int64_t lastUsedFrame = 0;
+    };
+    std::map<std::pair<std::string, int>, AtlasSlot> m_atlases;
+    TextSizes m_sizes;
+    std::size_t m_atlasBytes = 0;
+    std::int64_t m_frame = 0;
     std::vector<DrawItem> m_world;
     std::vector<Canvas*> m_canvases;
+    // The engine frame the lists were gathered in (-1: none); older lists may point at freed nodes.
+    std::int64_t m_collectedFrame = -1;
+    FrameSignature m_signature;
     // Consecutive lines and shapes go to the device as one geometry call.
     Geometry m_batch;
     FrameStats m_stats;

@@ -17,6 +17,12 @@ std::string TextCacheKey(const TextRequest& r) {
 
 TextCache::~TextCache() { Clear(); }
 
+std::size_t TextCache::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, e] : m_entries) bytes += static_cast<std::size_t>(e.info.width) * e.info.height * 4;
+    return bytes;
+}
+
 void TextCache::Clear() {
     for (auto& [key, e] : m_entries) {
         if (e.info.texture != nullptr) SDL_DestroyTexture(e.info.texture);

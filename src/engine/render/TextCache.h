@@ -30,6 +30,7 @@ public:
     void Clear();
     std::size_t Size() const { return m_entries.size(); }
     std::int64_t RasterizeCount() const { return m_rasterizeCount; }
+    std::size_t TextureBytes() const;
 
 private:
     struct Entry {

@@ -153,11 +153,15 @@ void UiPainter::PaintPlain(const SDL_FRect& box, const Color& c, float radiusPx)
 void UiPainter::PaintText(const UiText& text, const SDL_FRect& dst, float alpha, float scale) {
     const int px = static_cast<int>(std::lround(text.fontSize * scale * Canvas::Scale()));
     if (px < 2) return;
-    const int wrap = text.wrap ? std::max(static_cast<int>(dst.w), 1) : 0;
-    const TextRequest request{text.text, text.font, std::min(px, 256), Color::White(), wrap, text.align};
+    const int shownPx = std::min(px, 256);
+    const int rasterPx = m_renderer.TextRasterPx(&text, shownPx);
+    const float drawScale = static_cast<float>(shownPx) / static_cast<float>(rasterPx);
+    // The wrap width is in raster pixels, so a scaled text breaks its lines where it would unscaled.
+    const int wrap = text.wrap ? std::max(static_cast<int>(dst.w / drawScale), 1) : 0;
+    const TextRequest request{text.text, text.font, rasterPx, Color::White(), wrap, text.align};
     Color c = text.color;
     c.a *= alpha;
-    m_renderer.DrawText(request, c, dst, ToVAlign(text.verticalAlign), 0.0, text.changesOften);
+    m_renderer.DrawText(request, c, dst, ToVAlign(text.verticalAlign), 0.0, text.changesOften, drawScale);
 }
 
 void UiPainter::PushClip(const SDL_FRect& r) {

@@ -1,0 +1,35 @@
+#pragma once
+// The pixel sizes text is rasterised at. A text whose size holds still is drawn at its own size;
+// one whose size changes from frame to frame (pulses, shrinking pop-ups) is rasterised at the
+// next step of a short ladder and scaled, so an animation touches a handful of sizes, not one
+// per frame.
+
+#include <unordered_map>
+
+namespace engine {
+
+// The smallest ladder step at or above `shownPx` (clamped to the ladder's ends).
+int LadderTextPx(int shownPx);
+
+class TextSizes {
+public:
+    // The raster size for `owner`'s text shown at `shownPx` this frame.
+    int RasterPx(const void* owner, int shownPx);
+    // Forgets the owners that drew nothing this frame.
+    void EndFrame();
+
+private:
+    // A size held this many frames counts as steady again: the end of an animation turns crisp
+    // once, a slow one that changes every few frames stays on the ladder.
+    static constexpr int kSteadyFrames = 30;
+
+    struct Seen {
+        int shownPx = 0;
+        int heldFrames = 0;
+    };
+
+    std::unordered_map<const void*, Seen> m_lastFrame;
+    std::unordered_map<const void*, Seen> m_thisFrame;
+};
+
+}  // namespace engine
