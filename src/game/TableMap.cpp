@@ -198,8 +198,12 @@ std::optional<TableMap> Map::ParseTableMap(const std::string& text, const std::s
         found.resize(kMaxProblems);
         found.push_back(file + ": more problems not listed (only the first " + std::to_string(kMaxProblems) + ")");
     }
-    for (const auto& line : found) BF_LOG_ERROR("%s", line.c_str());
-    if (problems != nullptr) problems->insert(problems->end(), found.begin(), found.end());
+    // A caller that collects the problems reports them itself; logging too printed each twice.
+    if (problems != nullptr) {
+        problems->insert(problems->end(), found.begin(), found.end());
+    } else {
+        for (const auto& line : found) BF_LOG_ERROR("%s", line.c_str());
+    }
     if (!found.empty()) return std::nullopt;
     return map;
 }
