@@ -26,10 +26,11 @@ GameRun RunGame(const std::string& args) {
         "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " BRICKFALL_BINARY_DIR "/brickfall " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
+    std::string all;
     char buf[4096];
-    while (std::fgets(buf, sizeof buf, pipe) != nullptr) {
-        std::string line(buf);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) all.append(buf, n);
+    std::istringstream in(all);
+    for (std::string line; std::getline(in, line);) {
         if (line.rfind("INFO:", 0) != 0) run.lines.push_back(line);
     }
     const int status = ::pclose(pipe);
