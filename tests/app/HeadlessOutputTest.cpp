@@ -20,10 +20,10 @@ struct GameRun {
     std::vector<std::string> lines;  // stdout and stderr, without the development log's INFO lines
 };
 
-GameRun RunGame(const std::string& args) {
+GameRun RunGame(const std::string& args, const char* redirect = " 2>&1") {
     GameRun run;
     const std::string command =
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " BRICKFALL_BINARY_DIR "/brickfall " + args + " 2>&1";
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " BRICKFALL_BINARY_DIR "/brickfall " + args + redirect;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     std::string all;
@@ -40,8 +40,7 @@ GameRun RunGame(const std::string& args) {
 
 int Count(const std::vector<std::string>& lines, const std::string& part) {
     int n = 0;
-    // The JSON summary of --check-content lists the problems as data; only message lines count.
-    for (const auto& l : lines) n += l.rfind("{", 0) != 0 && l.find(part) != std::string::npos ? 1 : 0;
+    for (const auto& l : lines) n += l.find(part) != std::string::npos ? 1 : 0;
     return n;
 }
 
@@ -65,7 +64,7 @@ TEST(HeadlessOutput, EachProblemOnceAndTheLastLineNamesTheFile) {
     EXPECT_NE(play.lines.back().find("level 5 could not be played: Table/Output/level_0005"), std::string::npos)
         << play.lines.back();
 
-    const GameRun check = RunGame("--check-content --res-dir " + res.string());
+    const GameRun check = RunGame("--check-content --res-dir " + res.string(), " 2>&1 >/dev/null");
     EXPECT_EQ(check.exitCode, 1);
     EXPECT_EQ(Count(check.lines, "br[0]: unknown brick kind t=77"), 1);
     fs::remove_all(res);
