@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs every Debian package that building, testing and running Brickfall needs.
 # Skips what is already there; uses sudo when not run as root.
+# With --fuzz, also the compiler and runtime of the fuzz targets (tools/fuzz.sh).
 set -eu
 
 PACKAGES="
@@ -21,6 +22,9 @@ fonts-noto-core
 fonts-noto-cjk
 librsvg2-bin
 "
+if [ "${1:-}" = "--fuzz" ]; then
+    PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
+fi
 
 missing=""
 for p in $PACKAGES; do
