@@ -201,6 +201,32 @@ Json Write(const S& s) {
     return out;
 }
 
+// A list whose records leave out every field still at its default, except the first (the
+// record's identity). Reading fills the missing fields with the same defaults, so the records
+// read back equal; most of a long list is untouched records, which shrink to their identity.
+template <Sequence S>
+Json WriteSparse(const S& s) {
+    using R = typename S::value_type;
+    static const R fresh{};
+    Json out = Json::array();
+    for (const auto& r : s) {
+        Json o = Json::object();
+        bool first = true;
+        std::apply(
+            [&](const auto&... f) {
+                const auto one = [&](const auto& field) {
+                    if (first || !(r.*(field.member) == fresh.*(field.member)))
+                        o[field.name] = Write(r.*(field.member));
+                    first = false;
+                };
+                (one(f), ...);
+            },
+            R::Fields());
+        out.push_back(std::move(o));
+    }
+    return out;
+}
+
 // Parses `text` into `out`; on failure `out` is untouched and `error` says why.
 template <class T>
 bool FromText(const std::string& text, T& out, std::string* error) {

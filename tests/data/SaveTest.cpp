@@ -260,3 +260,27 @@ TEST_F(SaveTest, AFailedSaveKeepsTheProgressTellsOnceAndRetriesAtTheNextSavePoin
     EXPECT_FALSE(Save::SaveData());
     EXPECT_EQ(notices, 2) << "a new failure after a success is told again";
 }
+
+// A full save was 68 KB, 57 KB of it untouched level records, and needed three copies of room.
+TEST_F(SaveTest, TheLevelDocumentLeavesOutDefaultsAndReadsBackEqual) {
+    StartUp();
+    ASSERT_EQ(Save::Level::levels.size(), 1000u);
+    Save::Level::levels[0] = {1, 3, 2, false};
+    Save::Level::levels[1] = {2, 0, 1, true};
+    const auto played = Save::Level::levels;
+    ASSERT_TRUE(Save::SaveData());
+    const std::string text = Prefs().GetString("level", "");
+    EXPECT_LT(text.size(), 15'000u) << "about 14 bytes per untouched level";
+    const std::string start =
+        R"([{"level":1,"star":3,"state":2},{"level":2,"state":1,"enableAdsSplash":true},{"level":3},)";
+    EXPECT_EQ(text.substr(0, start.size()), start);
+    Save::Level::levels.clear();
+    Save::LoadData();
+    EXPECT_EQ(Save::Level::levels, played);
+
+    // A save written in full by an earlier version reads the same.
+    Prefs().SetString("level", Util::JsonText::ToText(played));
+    Save::Level::levels.clear();
+    Save::LoadData();
+    EXPECT_EQ(Save::Level::levels, played);
+}
