@@ -87,14 +87,15 @@ bool StartGame(const CommandLine& options, const StartupOptions& how, std::strin
     return true;
 }
 
-void ShutDownGame() {
-    Save::SaveData();
+bool ShutDownGame() {
+    const bool saved = Save::SaveData();
     if (g_lifecycleInstalled) SaveLifecycle::Uninstall();
     g_lifecycleInstalled = false;
     engine::Engine::Get().Reset();
     engine::SetTextRasterizer(nullptr);
     Controller::Hooks() = RuleHooks{};
     IngameMeta::Get() = IngameMeta{};
+    return saved;
 }
 
 }  // namespace brickfall

@@ -69,3 +69,17 @@ TEST(HeadlessOutput, EachProblemOnceAndTheLastLineNamesTheFile) {
     EXPECT_EQ(Count(check.lines, "br[0]: unknown brick kind t=77"), 1);
     fs::remove_all(res);
 }
+
+// A save that cannot happen at exit used to end the run with 0 as if all were kept.
+TEST(HeadlessOutput, AProgressThatCannotBeSavedFailsTheRunAndSaysSo) {
+    const fs::path blocker = fs::path(BRICKFALL_BINARY_DIR) / "headless-unsaved-test";
+    fs::remove_all(blocker);
+    std::ofstream(blocker) << "a file where the preferences folder should be";
+    const GameRun play = RunGame("--headless --level 1 --autoplay --res-dir " + std::string(BRICKFALL_SOURCE_DIR) +
+                                 "/resources --prefs-dir " + (blocker / "prefs").string());
+    EXPECT_EQ(play.exitCode, 1);
+    ASSERT_FALSE(play.lines.empty());
+    EXPECT_EQ(Count(play.lines, "\"result\":"), 1) << "the game itself was played";
+    EXPECT_EQ(Count(play.lines, "brickfall: the progress could not be saved"), 1);
+    fs::remove_all(blocker);
+}

@@ -188,3 +188,19 @@ TEST_F(TableMapTest, CatalogueLookupsByCodeNotIndex) {
     EXPECT_FALSE(problems.empty());
     EXPECT_EQ(problems[0], "Table/brick: not a JSON array of rows");
 }
+
+// A colour code of 4294967296 used to be taken as 0, and a point of 1e300 overflowed a float.
+TEST_F(TableMapTest, CatalogueRowsWithOutOfRangeNumbersAreSkippedAndNamed) {
+    const std::string brick =
+        R"([{"index":0,"breachable":true,"movedown":true,"color_exchange":true,"rotation":false}])";
+    const std::string colors = R"([{"index":0,"color":4294967296,"color_90":0,"color_80":0,"color_70":0,"color_60":0,)"
+                               R"("color_50":0,"color_40":0,"color_30":0,"color_20":0,"color_10":0}])";
+    const std::string shape = R"([{"type":0,"rotation":0,"x":1e300,"y":0}])";
+    std::vector<std::string> problems;
+    EXPECT_FALSE(Data::Brick::Build(brick, colors, shape, "[]", &problems));
+    EXPECT_EQ(Data::Brick::GeBrickColorData(0), nullptr);
+    ASSERT_GE(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("Table/brickColor"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("Table/brickShape"), std::string::npos) << problems[1];
+    Data::Brick::Load();  // the packaged catalogue for the tests that follow
+}

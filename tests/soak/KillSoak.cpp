@@ -92,24 +92,27 @@ TEST(KillSoak, EveryResultSavedBeforeAKillIsInTheStore) {
     std::map<int, int> savedStars;  // level -> best stars the game reported saved
     int runs = 0, kills = 0, checked = 0, lost = 0, fromBackup = 0, unopened = 0;
     int afterResult = 0;                   // killed while saving at exit, its result already printed
-    std::map<int, unsigned> runMsByLevel;  // the last whole run of each level
+    std::map<int, unsigned> runMsByLevel;  // how long a whole run of each level takes
     while (kills < wantedKills && runs < wantedKills * 8) {
         // The next level not yet won (a later one is still closed), round again after level 8.
         const int level = 1 + static_cast<int>(savedStars.size()) % 8;
-        // From a fifth of the level's last whole run to beyond its end, so kills land in start-up, play,
-        // the level-end save and the save at exit alike.
+        // From a fifth of a whole run of the level to beyond its end, so kills land in start-up, play,
+        // the level-end save and the save at exit alike; every third aims at the end, where the game
+        // saves. The first run of a level is not killed: it measures how long the level takes.
         const auto started = std::chrono::steady_clock::now();
-        // Every third kill aims at the end of the run, where the game saves.
-        unsigned& runMs = runMsByLevel.try_emplace(level, 1500).first->second;
+        const auto known = runMsByLevel.find(level);
         const unsigned percent = runs % 3 == 0 ? 90 + random() % 16 : 20 + random() % 96;
-        const auto killAfter = std::chrono::milliseconds(runMs * percent / 100);
+        const auto killAfter = known == runMsByLevel.end() ? std::chrono::milliseconds(120'000)
+                                                           : std::chrono::milliseconds(known->second * percent / 100);
         const Outcome o = RunAndMaybeKill(dir.string(), level, runs, killAfter);
         ++runs;
         kills += o.killed ? 1 : 0;
         if (!o.killed) {
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-            runMs = static_cast<unsigned>(ms.count());
+            // Follows the machine's speed, which other work changes, leaning to the longer runs.
+            auto [it, fresh] = runMsByLevel.try_emplace(level, static_cast<unsigned>(ms.count()));
+            if (!fresh) it->second = std::max(it->second * 9 / 10, static_cast<unsigned>(ms.count()));
         }
         afterResult += o.killed && !o.output.empty() ? 1 : 0;
         if (o.output.find("\"result\":\"CLEAR\"") != std::string::npos) {

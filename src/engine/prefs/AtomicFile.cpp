@@ -47,7 +47,8 @@ AtomicFile::ReadResult AtomicFile::ReadAll(const std::string& path, std::string&
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         Fail();
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+        // A file below something that is not a folder cannot exist either.
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
