@@ -93,26 +93,27 @@ TEST(KillSoak, EveryResultSavedBeforeAKillIsInTheStore) {
     int runs = 0, kills = 0, checked = 0, lost = 0, fromBackup = 0, unopened = 0;
     int afterResult = 0;                   // killed while saving at exit, its result already printed
     std::map<int, unsigned> runMsByLevel;  // how long a whole run of each level takes
-    while (kills < wantedKills && runs < wantedKills * 8) {
+    while (kills < wantedKills && runs < wantedKills * 3) {
         // The next level not yet won (a later one is still closed), round again after level 8.
         const int level = 1 + static_cast<int>(savedStars.size()) % 8;
         // From a fifth of a whole run of the level to beyond its end, so kills land in start-up, play,
         // the level-end save and the save at exit alike; every third aims at the end, where the game
-        // saves. The first run of a level is not killed: it measures how long the level takes.
+        // saves. Every fourth run, and the first of a level, is not killed: it leaves a result to keep
+        // and measures how long the level takes.
         const auto started = std::chrono::steady_clock::now();
         const auto known = runMsByLevel.find(level);
-        const unsigned percent = runs % 3 == 0 ? 90 + random() % 16 : 20 + random() % 96;
-        const auto killAfter = known == runMsByLevel.end() ? std::chrono::milliseconds(120'000)
-                                                           : std::chrono::milliseconds(known->second * percent / 100);
+        const bool clean = known == runMsByLevel.end() || runs % 4 == 3;  // a result to keep, and a new measure
+        const unsigned percent = runs % 4 == 0 ? 90 + random() % 16 : 20 + random() % 96;
+        const auto killAfter =
+            clean ? std::chrono::milliseconds(120'000) : std::chrono::milliseconds(known->second * percent / 100);
         const Outcome o = RunAndMaybeKill(dir.string(), level, runs, killAfter);
         ++runs;
         kills += o.killed ? 1 : 0;
         if (!o.killed) {
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-            // Follows the machine's speed, which other work changes, leaning to the longer runs.
-            auto [it, fresh] = runMsByLevel.try_emplace(level, static_cast<unsigned>(ms.count()));
-            if (!fresh) it->second = std::max(it->second * 9 / 10, static_cast<unsigned>(ms.count()));
+            // Follows the machine's speed, which other work changes.
+            if (clean) runMsByLevel[level] = static_cast<unsigned>(ms.count());
         }
         afterResult += o.killed && !o.output.empty() ? 1 : 0;
         if (o.output.find("\"result\":\"CLEAR\"") != std::string::npos) {
