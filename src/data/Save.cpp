@@ -76,7 +76,7 @@ constexpr int kMaxKeptAside = 50;
 // the same text is kept only once. Empty when every name is taken.
 std::string KeepAside(engine::PrefsStore& prefs, const std::string& key, const std::string& text) {
     for (int n = 1; n <= kMaxKeptAside; ++n) {
-        const std::string name = key + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n));
+        std::string name = key + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n));
         if (!prefs.HasKey(name)) {
             prefs.SetString(name, text);
             return name;

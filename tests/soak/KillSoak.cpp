@@ -91,6 +91,7 @@ TEST(KillSoak, EveryResultSavedBeforeAKillIsInTheStore) {
     std::mt19937 random(20261223);
     std::map<int, int> savedStars;  // level -> best stars the game reported saved
     int runs = 0, kills = 0, checked = 0, lost = 0, fromBackup = 0, unopened = 0;
+    int wins = 0;                          // runs whose win was printed, so saved
     int afterResult = 0;                   // killed while saving at exit, its result already printed
     std::map<int, unsigned> runMsByLevel;  // how long a whole run of each level takes
     while (kills < wantedKills && runs < wantedKills * 3) {
@@ -117,6 +118,7 @@ TEST(KillSoak, EveryResultSavedBeforeAKillIsInTheStore) {
         }
         afterResult += o.killed && !o.output.empty() ? 1 : 0;
         if (o.output.find("\"result\":\"CLEAR\"") != std::string::npos) {
+            ++wins;
             savedStars[level] = std::max(savedStars[level], Field(o.output, "stars"));
         }
         if (savedStars.empty()) continue;  // nothing saved yet: an empty store is right

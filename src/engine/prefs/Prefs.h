@@ -19,7 +19,7 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     // The value under `key` as stored, whatever its type (a text as it is, anything else as JSON
     // text); empty when absent. Lets a damaged value be kept aside byte for byte.
-    virtual std::string GetStoredText(const std::string& key) const = 0;
+    virtual std::string GetStoredText(const std::string& key) const { return GetString(key, ""); }
     // Makes everything set so far durable; false when the write failed (the values stay in memory).
     virtual bool Flush() = 0;
 };
