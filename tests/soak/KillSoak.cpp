@@ -146,9 +146,9 @@ TEST(KillSoak, EveryResultSavedBeforeAKillIsInTheStore) {
         Save::Reset();
     }
     std::printf(
-        "kill soak: %d runs, %d killed (%d after printing the result), %d stores checked, %d results "
-        "lost, %d opened from the backup, %d did not open\n",
-        runs, kills, afterResult, checked, lost, fromBackup, unopened);
+        "kill soak: %d runs, %d killed (%d after printing the result), %d wins saved, %d stores checked, "
+        "%d results lost, %d opened from the backup, %d did not open\n",
+        runs, kills, afterResult, wins, checked, lost, fromBackup, unopened);
     EXPECT_GE(kills, wantedKills);
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(unopened, 0);
