@@ -58,6 +58,14 @@ int RunCheckContent(const CommandLine& options) {
     return report.problems.empty() ? 0 : 1;
 }
 
+namespace {
+// A save that failed at exit is the last chance gone: say so and fail the run.
+int LostProgress(int code) {
+    std::fprintf(stderr, "brickfall: the progress could not be saved (see the line above); it is lost\n");
+    return code == 0 ? 1 : code;
+}
+}  // namespace
+
 int RunHeadless(const CommandLine& options) {
     std::string error;
     if (!StartGame(options, {}, &error)) {
@@ -67,8 +75,7 @@ int RunHeadless(const CommandLine& options) {
     }
     if (options.autoplay) {
         const int code = RunAutoplay(options);
-        ShutDownGame();
-        return code;
+        return ShutDownGame() ? code : LostProgress(code);
     }
     // Without a mode to run, a headless start proves the content loads and the rules start.
     std::printf("{\"headless\":true,\"started\":true}\n");
@@ -82,7 +89,7 @@ constexpr int kDefaultShotWidth = 720;
 constexpr int kDefaultShotHeight = 1280;
 
 // Scenes and caches go before the renderer and the fonts they point into.
-void ShutDownEngine() { ShutDownGame(); }
+bool ShutDownEngine() { return ShutDownGame(); }
 
 // Without --level the game opens where the player left off: the first level not yet won.
 int LevelToOpen(const CommandLine& options) {
@@ -175,7 +182,7 @@ int RunWindow(const CommandLine& options) {
             if (failed) code = 1;
             intro = SceneIntro::Config{};
         }
-        ShutDownEngine();
+        if (!ShutDownEngine()) code = LostProgress(code);
     }
     SDL_Quit();
     return code;

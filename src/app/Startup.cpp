@@ -84,8 +84,8 @@ bool StartGame(const CommandLine& options, const StartupOptions& how, std::strin
     return true;
 }
 
-void ShutDownGame() {
-    Save::SaveData();
+bool ShutDownGame() {
+    const bool saved = Save::SaveData();
     if (g_lifecycleInstalled) SaveLifecycle::Uninstall();
     g_lifecycleInstalled = false;
     engine::Engine::Get().Reset();
@@ -93,6 +93,7 @@ void ShutDownGame() {
     Controller::Hooks() = RuleHooks{};
     DeviceLocale::Reset();
     IngameMeta::Get() = IngameMeta{};
+    return saved;
 }
 
 }  // namespace brickfall

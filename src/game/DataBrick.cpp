@@ -1,5 +1,7 @@
 #include "game/DataBrick.h"
 
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -25,16 +27,25 @@ std::vector<json> ParseRows(const std::string& text, const std::string& file, st
     return doc.get<std::vector<json>>();
 }
 
+// Whole 64-bit value checked first: 4294967296 must not be taken as 0.
 bool ReadInt(const json& row, const char* key, int& out) {
     auto it = row.find(key);
-    if (it == row.end() || !it->is_number_integer()) return false;
-    out = it->get<int>();
+    if (it == row.end() || !it->is_number_integer() || it->is_number_unsigned() && it->get<std::uint64_t>() > INT_MAX) {
+        return false;
+    }
+    const std::int64_t v = it->get<std::int64_t>();
+    if (v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
     return true;
 }
+// Outline and label points lie within a brick of a few units; 1e300 would not fit a float.
 bool ReadFloat(const json& row, const char* key, float& out) {
+    constexpr double kMaxUnits = 1000.0;
     auto it = row.find(key);
     if (it == row.end() || !it->is_number()) return false;
-    out = it->get<float>();
+    const double v = it->get<double>();
+    if (!(v >= -kMaxUnits && v <= kMaxUnits)) return false;
+    out = static_cast<float>(v);
     return true;
 }
 bool ReadBool(const json& row, const char* key, bool& out) {

@@ -2,6 +2,7 @@
 // One level map as stored in "Table/Output/level_NNNN": its height, bricks and buffs, read and
 // checked against the brick catalogue. A map with any invalid entry is refused as a whole.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ namespace Table {
 
 struct Map {
     static constexpr int kMaxHeight = 2000;
+    static constexpr int kMaxHp = 99'999;  // the shipped maps stay below 100
+    static constexpr std::size_t kMaxProblems = 20;
 
     // "Table/Output/level_0007" for level 7.
     static std::string ResourceName(int level);
