@@ -14,11 +14,11 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/BallLook.h"
-#include "game/GameBallItem.h"
-#include "game/GameBallManager.h"
-#include "game/GameScene.h"
-#include "game/IngameData.h"
+#include "game/balls/BallLook.h"
+#include "game/balls/GameBallItem.h"
+#include "game/balls/GameBallManager.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 

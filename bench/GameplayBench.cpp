@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/DataBrick.h"
-#include "game/GameBrickManager.h"
-#include "game/IngameData.h"
-#include "game/TableMap.h"
+#include "game/board/GameBrickManager.h"
+#include "game/content/DataBrick.h"
+#include "game/content/TableMap.h"
+#include "game/level/IngameData.h"
 
 namespace {
 

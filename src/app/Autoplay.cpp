@@ -5,7 +5,7 @@
 
 #include "app/Modes.h"
 #include "engine/res/Resources.h"
-#include "game/AutoPlayer.h"
+#include "game/bot/AutoPlayer.h"
 
 namespace brickfall {
 

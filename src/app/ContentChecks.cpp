@@ -5,7 +5,7 @@
 #include "app/SpriteCheck.h"
 #include "audio/SoundContentCheck.h"
 #include "data/DataContentCheck.h"
-#include "game/GameplayContentCheck.h"
+#include "game/content/GameplayContentCheck.h"
 #include "text/TextContentCheck.h"
 
 namespace brickfall {

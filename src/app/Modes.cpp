@@ -16,7 +16,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "util/ScreenFitDragModifier.h"
 #include "util/ScreenFitFPSDisplay.h"
 

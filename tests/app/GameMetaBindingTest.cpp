@@ -1,8 +1,8 @@
 #include "app/GameMetaBinding.h"
 #include "data/MetaFixture.h"
-#include "game/BallLook.h"
-#include "game/IngameData.h"
-#include "game/IngameMeta.h"
+#include "game/balls/BallLook.h"
+#include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
 
 class GameMetaBinding : public MetaFixture {
 protected:

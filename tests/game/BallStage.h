@@ -3,14 +3,14 @@
 // effect manager and the ball manager, all balls waiting at the launch point.
 
 #include "engine/scene/Scene.h"
-#include "game/BallLook.h"
-#include "game/GameBallItem.h"
-#include "game/GameBallManager.h"
-#include "game/GameEffectManager.h"
-#include "game/GameFrame.h"
-#include "game/GameLayout.h"
-#include "game/GamePhysicsHost.h"
-#include "game/IngameData.h"
+#include "game/balls/BallLook.h"
+#include "game/balls/GameBallItem.h"
+#include "game/balls/GameBallManager.h"
+#include "game/balls/GameFrame.h"
+#include "game/balls/GamePhysicsHost.h"
+#include "game/effects/GameEffectManager.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameLayout.h"
 #include "support/EngineFixture.h"
 
 inline void ResetBallFigures() {

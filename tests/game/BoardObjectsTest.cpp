@@ -3,7 +3,7 @@
 #include <map>
 
 #include "GameplayFixture.h"
-#include "game/SpriteManager.h"
+#include "game/board/SpriteManager.h"
 
 namespace {
 

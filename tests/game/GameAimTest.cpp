@@ -3,8 +3,8 @@
 
 #include "BallStage.h"
 #include "ScriptedBallSide.h"
-#include "game/GameAim.h"
-#include "game/TouchManager.h"
+#include "game/aim/GameAim.h"
+#include "game/aim/TouchManager.h"
 
 using engine::Vec3;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "BallStage.h"
-#include "game/GameWall.h"
+#include "game/balls/GameWall.h"
 
 using engine::Vec2;
 using engine::physics::Contact;

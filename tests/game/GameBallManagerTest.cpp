@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BallStage.h"
-#include "game/EffectBuffAddBall.h"
+#include "game/effects/EffectBuffAddBall.h"
 
 using engine::Vec2;
 using engine::Vec3;

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "BallStage.h"
-#include "game/EffectAddBall.h"
-#include "game/EffectBuffAddBall.h"
-#include "game/EffectLaser.h"
-#include "game/EffectLightning.h"
-#include "game/EndAlertEffect.h"
-#include "game/IngameMeta.h"
-#include "game/SplashLightningEffect.h"
-#include "game/SplashLightningEffectItem.h"
+#include "game/effects/EffectAddBall.h"
+#include "game/effects/EffectBuffAddBall.h"
+#include "game/effects/EffectLaser.h"
+#include "game/effects/EffectLightning.h"
+#include "game/effects/EndAlertEffect.h"
+#include "game/effects/SplashLightningEffect.h"
+#include "game/effects/SplashLightningEffectItem.h"
+#include "game/level/IngameMeta.h"
 
 class GameEffectManagerTest : public BallStage {
 protected:

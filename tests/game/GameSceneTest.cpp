@@ -6,10 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
-#include "game/BallDirectionLine.h"
-#include "game/GameScene.h"
-#include "game/IngameMeta.h"
-#include "game/TouchManager.h"
+#include "game/aim/BallDirectionLine.h"
+#include "game/aim/TouchManager.h"
+#include "game/level/IngameMeta.h"
+#include "game/scene/GameScene.h"
 
 class GameSceneTest : public EngineFixture {
 protected:

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/GameBallSide.h"
-#include "game/IngameData.h"
+#include "game/balls/GameBallSide.h"
+#include "game/level/IngameData.h"
 
 class ScriptedBallSide : public GameBallSide {
 public:

@@ -3,7 +3,7 @@
 
 #include "GameplayFixture.h"
 #include "app/ContentReport.h"
-#include "game/GameplayContentCheck.h"
+#include "game/content/GameplayContentCheck.h"
 
 class TableMapTest : public GameplayFixture {};
 

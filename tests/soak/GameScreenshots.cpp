@@ -8,9 +8,9 @@
 #include "engine/app/OffscreenFrame.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameBallManager.h"
-#include "game/GameScene.h"
-#include "game/IngameData.h"
+#include "game/balls/GameBallManager.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameScene.h"
 #include "support/EngineFixture.h"
 
 class GameScreenshots : public EngineFixture {

@@ -8,10 +8,10 @@
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/BallDirectionLine.h"
-#include "game/GameBallManager.h"
-#include "game/GameScene.h"
-#include "game/IngameData.h"
+#include "game/aim/BallDirectionLine.h"
+#include "game/balls/GameBallManager.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameScene.h"
 #include "support/EngineFixture.h"
 
 TEST(GameWindowSoak, ALevelIsPlayedWithTheMouse) {

@@ -1,0 +1,123 @@
+#pragma once
+// The live figures of the current game (Data::Ingame) and their only writer (Controller::Ingame),
+// which raises a change event for every figure the screens watch.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/board/GameTileData.h"
+#include "game/content/GameTypes.h"
+
+struct TableMap;
+
+struct FreeItemInfo {
+    ITEM_TYPE type = ITEM_TYPE::REDUCE_HP;
+    FREE_ITEM_STATE state = FREE_ITEM_STATE::NOT_FREE;
+    int count = 0;
+    FreeItemInfo() = default;
+    FreeItemInfo(ITEM_TYPE t, int c)
+        : type(t), state(c <= 0 ? FREE_ITEM_STATE::INFINITE_FREE : FREE_ITEM_STATE::ENABLE_FREE), count(c) {}
+};
+
+namespace Data {
+
+struct Ingame {
+    using Board = std::array<std::array<GameTileData*, ConstData::mapY>, ConstData::mapX>;  // [column][row]
+
+    static constexpr std::array<int, 5> arrayContinueGem = {200, 300, 400, 500, 1000};
+    static inline int level = 1;
+    static inline GAME_STATE m_state = GAME_STATE::NONE;
+
+    static inline std::vector<GameBuffData*> m_listAddtiveLaserBuff;
+    static inline std::vector<GameBrickData*> m_listMissionBrick;
+    static inline std::vector<GameTileData*> m_listPrevRemoveTiles;
+    static inline std::array<GameLineTileData, ConstData::mapX> m_arrayLineTiles;
+    static inline Board m_arrayTiles{};
+    // Owns every occupant of the current game (map bricks, their extra cells, buffs, laser buffs
+    // made during play); rebuilt with the board, so pointers in the lists stay valid all game.
+    static inline std::vector<std::unique_ptr<GameTileData>> m_tileStore;
+
+    static inline float random90 = 0;
+    static inline float random360 = 0;
+    static inline int addBallWithBuff = 0;
+    static inline bool enableAddBallWithItem = false;
+    static inline bool enableAddBallWithAds = false;
+    static inline bool enableGoldenAim = false;
+    static inline int score = 0;
+    static inline int secondStarScore = 0;
+    static inline int maxStarScore = 0;
+    static inline int brickCombo = 0;
+    static inline int giftCount = 0;
+    static inline int gemCount = 0;
+    static inline int roundGem = 0;
+    static inline int splashEnergyCount = 0;
+    static inline bool enableSplash = false;
+    static inline bool isFirstClearMap = false;
+    static inline bool isEnableContinueAds = true;
+    static inline int continueGemCount = 0;
+    static inline std::optional<FreeItemInfo> freeItemInfo;
+    // False when the level's map could not be read: the game scene must not start the board.
+    static inline bool isMapValid = false;
+
+    // Cell access with the board bounds checked; outside the board there is nothing.
+    static bool InBoard(int x, int y) { return x >= 0 && x < ConstData::mapX && y >= 0 && y < ConstData::mapY; }
+    static GameTileData* Tile(int x, int y) { return InBoard(x, y) ? m_arrayTiles[x][y] : nullptr; }
+    static void SetTile(int x, int y, GameTileData* tile) {
+        if (InBoard(x, y)) m_arrayTiles[x][y] = tile;
+    }
+};
+
+}  // namespace Data
+
+namespace Controller {
+
+struct Ingame {
+    static inline engine::Event m_eventChangeGameState;
+    static inline engine::Event m_eventChangeScore;
+    static inline engine::Event m_eventChangeGiftCount;
+    static inline engine::Event m_eventChangeGemCount;
+    static inline engine::Event m_eventChangeFreeItem;
+    static inline engine::Event m_eventChangeSplash;
+    static inline engine::Event m_eventChangeBrick;
+
+    static void SetLevel(int level);
+    // Reads the map of Data::Ingame::level and resets every figure; false (and an empty board)
+    // when the map is missing or invalid.
+    static bool InitData();
+    static void ChangeState(GAME_STATE state);
+
+    static void SetScore(int n);
+    static void AddScore(int n);
+    static void SetGiftCount(int n);
+    static void AddGiftCount(int n);
+    static void SetGemCount(int n);
+    static void AddGemCount(int n);
+    static void SetRoundGem(int n);
+    static void AddRoundGem(int n);
+    static void SetSplash(bool isEnable, bool isAds);
+    static void SetSplashEnergy(int n);
+    static void AddSplashEnergy();
+    static void SetAddBallWithItem(bool b);
+    static void SetAddBallWithAds(bool b);
+    static void SetGoldenAim(bool b);
+    static void SetBuffBall(int n);
+    static void AddBuffBall(int n);
+    static void SetBrickType(BRICK_TYPE type);
+    static BRICK_TYPE GetBrickType();
+    static void Continue(bool isAds);
+    static void InitContinueCount();
+    static void SetFreeItemState();
+    static void UseFreeItem(ITEM_TYPE type);
+    static void SetScoreStarPoint();
+
+    // The board model of a map: the column feeds, an empty board and the mission list.
+    static void SetBlockData(const TableMap& map);
+    static void CreateBigBrickData(GameBrickData& brick);
+    // Empties the board and all lists (also frees the occupants).
+    static void ClearBoard();
+};
+
+}  // namespace Controller
