@@ -97,6 +97,18 @@ TEST_F(GameEffectManagerTest, TheAddBallShowerRunsThirtyOneRoundsAndCallsBackAft
     EXPECT_NEAR(t, 1.1f, 0.1f);
 }
 
+// A counter refresh and the READY after a rewarded bonus both wait on the shower: a second shower
+// started before the first ends must not lose the first one's completion.
+TEST_F(GameEffectManagerTest, ASecondShowerKeepsTheFirstOnesCompletion) {
+    std::vector<int> done;
+    effects->ShowAddBall({0, GameLayout::kBallRootY, 0}, [&] { done.push_back(1); });
+    Frames(30);
+    effects->ShowAddBall({0, GameLayout::kBallRootY, 0}, [&] { done.push_back(2); });
+    Seconds([&] { return done.size() == 2; });
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(effects->m_effectAddBall->IsPlaying());
+}
+
 TEST_F(GameEffectManagerTest, ABuffLaserFlashIsNotRestartedWhileShowing) {
     effects->ShowBuffLaserFlash(3, 4, BUFF_TYPE::LASER_CROSS);
     EffectLaser* laser = effects->BuffLaser(3, 4);
