@@ -59,10 +59,8 @@ void BindRules(IngameMeta& meta) {
         const ItemData* d = Data::Item::GetItemData(static_cast<int>(type));
         return d != nullptr && d->saveData != nullptr ? d->saveData->count : 0;
     };
-    meta.useItem = [](ITEM_TYPE type, int count) {
-        Controller::Item::UseItem(static_cast<int>(type), count);
-        Controller::Achievement::AddAchievement(static_cast<int>(ACHIEVEMENT_TYPE::USE_ITEM), count);
-    };
+    // Controller::Item::UseItem counts the USE_ITEM achievement event itself.
+    meta.useItem = [](ITEM_TYPE type, int count) { Controller::Item::UseItem(static_cast<int>(type), count); };
     meta.countSplashUse = [] {
         Controller::Achievement::AddAchievement(static_cast<int>(ACHIEVEMENT_TYPE::USE_SPLASH));
     };

@@ -64,3 +64,15 @@ TEST_F(GameMetaBinding, AWonOrLostLevelReachesThePreferencesAtOnce) {
         EXPECT_EQ(stored.find("1234") != std::string::npos, c.saved) << static_cast<int>(c.state) << ": " << stored;
     }
 }
+
+TEST_F(GameMetaBinding, AnItemUsedInPlayCountsOneAchievementEvent) {
+    AchievementData* useItem = Data::Achievement::GetAchievementData(static_cast<int>(ACHIEVEMENT_TYPE::USE_ITEM));
+    ASSERT_NE(useItem, nullptr);
+    Controller::Item::AddItem(static_cast<int>(ITEM_TYPE::REDUCE_HP), 2);
+    const int& stock = Data::Item::GetItemData(static_cast<int>(ITEM_TYPE::REDUCE_HP))->saveData->count;
+    const int stockBefore = stock;
+    const int before = useItem->saveData->achievementCount;
+    IngameMeta::Get().useItem(ITEM_TYPE::REDUCE_HP, 1);
+    EXPECT_EQ(useItem->saveData->achievementCount, before + 1);
+    EXPECT_EQ(stock, stockBefore - 1);
+}

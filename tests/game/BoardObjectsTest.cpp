@@ -1,9 +1,12 @@
 // The brick and buff objects: looks as drawable data, colliders from the catalogue, reactions.
 
+#include <algorithm>
 #include <map>
 
 #include "GameplayFixture.h"
 #include "game/board/SpriteManager.h"
+#include "game/effects/SplashLightningEffect.h"
+#include "game/effects/SplashLightningEffectItem.h"
 
 namespace {
 
@@ -54,6 +57,26 @@ TEST_F(BoardObjectsTest, RoundBrickUsesACircleAndTheSixPointSplashOutline) {
     ASSERT_EQ(colliders.live.size(), 1u);
     EXPECT_EQ(colliders.live.begin()->second.layer, "block");
     EXPECT_NEAR(colliders.live.begin()->second.position.x, 3 * 0.65f, 1e-5f);
+}
+
+TEST_F(BoardObjectsTest, ASplashHitCracklesAlongTheOutlineOfTheWholeBrick) {
+    MakeBoard(Map({B(2, 5, 9, 0, -1, 2, 1)}));
+    GameBrickItem* item = BrickAt(2, 5)->brickItem;
+    auto* outline = item->GetNode()->GetBehaviourInChildren<SplashLightningEffect>();
+    ASSERT_NE(outline, nullptr) << "the splash outline is the crackling effect";
+    EXPECT_FALSE(outline->GetNode()->ActiveInHierarchy());
+    Data::Ingame::enableSplash = true;
+    board->OnCollisionBrick(BrickAt(2, 5));
+    EXPECT_TRUE(outline->GetNode()->ActiveInHierarchy());
+    ASSERT_EQ(outline->Items().size(), 4u);
+    float right = -1e9f;
+    for (const SplashLightningEffectItem* edge : outline->Items()) right = std::max(right, edge->m_endPosi.x);
+    float outlineRight = -1e9f;
+    for (engine::Vec2 p : item->SplashOutline()) outlineRight = std::max(outlineRight, p.x);
+    EXPECT_GT(outlineRight, 0.65f);
+    EXPECT_NEAR(right, outlineRight, 1e-5f) << "the edge reaches over the second cell";
+    Frames(12);
+    EXPECT_FALSE(outline->GetNode()->ActiveInHierarchy()) << "shown for the length of the hit";
 }
 
 TEST_F(BoardObjectsTest, WideSquareIsStretchedAndCentredOnItsFootprint) {

@@ -97,6 +97,18 @@ TEST_F(GameEffectManagerTest, TheAddBallShowerRunsThirtyOneRoundsAndCallsBackAft
     EXPECT_NEAR(t, 1.1f, 0.1f);
 }
 
+// A counter refresh and the READY after a rewarded bonus both wait on the shower: a second shower
+// started before the first ends must not lose the first one's completion.
+TEST_F(GameEffectManagerTest, ASecondShowerKeepsTheFirstOnesCompletion) {
+    std::vector<int> done;
+    effects->ShowAddBall({0, GameLayout::kBallRootY, 0}, [&] { done.push_back(1); });
+    Frames(30);
+    effects->ShowAddBall({0, GameLayout::kBallRootY, 0}, [&] { done.push_back(2); });
+    Seconds([&] { return done.size() == 2; });
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(effects->m_effectAddBall->IsPlaying());
+}
+
 TEST_F(GameEffectManagerTest, ABuffLaserFlashIsNotRestartedWhileShowing) {
     effects->ShowBuffLaserFlash(3, 4, BUFF_TYPE::LASER_CROSS);
     EffectLaser* laser = effects->BuffLaser(3, 4);
@@ -116,12 +128,50 @@ TEST_F(GameEffectManagerTest, LaserBeamsReachTheBoardEdges) {
         EXPECT_NEAR(got.bottom, want.bottom, 1e-4f);
         EXPECT_NEAR(got.left, want.left, 1e-4f);
     };
-    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_UPDOWN, 2, 4), {9 * 0.65f + 0.325f, 0, 4 * 0.65f + 0.325f, 0});
-    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_LEFTRIGHT, 2, 4), {8 * 0.65f + 0.325f, 0, 2 * 0.65f + 0.325f, 0});
-    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_CROSS, 2, 4), {10 * 0.65f, 9 * 0.65f, 5 * 0.65f, 3 * 0.65f});
+    // Every arm ends on the board's edge: the side walls half a cell beyond columns 0 and 10, the
+    // top wall half a cell above row 12, and half a cell below row 0 (above the bottom line).
+    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_UPDOWN, 2, 4), {8.5f * 0.65f, 0, 4.5f * 0.65f, 0});
+    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_LEFTRIGHT, 2, 4), {8.5f * 0.65f, 0, 2.5f * 0.65f, 0});
+    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_CROSS, 2, 4),
+         {8.5f * 0.65f, 8.5f * 0.65f, 4.5f * 0.65f, 2.5f * 0.65f});
     const CS x = EffectLaser::SetCrossSize(BUFF_TYPE::LASER_X, 2, 4);
-    EXPECT_NEAR(x.bottom, 0.65f * std::sqrt(2.0f) * 2 + 2, 1e-4f) << "down-left stops at column 0";
-    EXPECT_NEAR(x.top, 0.65f * std::sqrt(2.0f) * 8 + 2, 1e-4f) << "up-right stops at row 12";
+    EXPECT_NEAR(x.bottom, 0.65f * std::sqrt(2.0f) * 2.5f, 1e-4f) << "down-left stops at the left wall";
+    EXPECT_NEAR(x.top, 0.65f * std::sqrt(2.0f) * 8.5f, 1e-4f) << "up-right stops at the right wall";
+}
+
+// The cross laser of level 29 covered the status line and ran a bar below the bottom line.
+TEST_F(GameEffectManagerTest, NoLaserArmLeavesTheBoardFromAnyCell) {
+    struct Arms {
+        BUFF_TYPE type;
+        std::vector<engine::Vec2> directions;  // top, right, bottom, left as the arms are laid out
+    };
+    const float d = std::sqrt(0.5f);
+    const Arms kinds[] = {
+        {BUFF_TYPE::LASER_UPDOWN, {{0, 1}, {0, 0}, {0, -1}}},
+        {BUFF_TYPE::LASER_LEFTRIGHT, {{1, 0}, {0, 0}, {-1, 0}}},
+        {BUFF_TYPE::LASER_CROSS, {{0, 1}, {1, 0}, {0, -1}, {-1, 0}}},
+        {BUFF_TYPE::LASER_X, {{d, d}, {d, -d}, {-d, -d}, {-d, d}}},
+    };
+    for (const Arms& k : kinds) {
+        for (int cx = 0; cx < 11; ++cx) {
+            for (int cy = 0; cy < 13; ++cy) {
+                const EffectLaser::CrossSize s = EffectLaser::SetCrossSize(k.type, cx, cy);
+                const float lengths[] = {s.top, s.right, s.bottom, s.left};
+                for (std::size_t a = 0; a < k.directions.size(); ++a) {
+                    const engine::Vec2 end = engine::Vec2{cx * 0.65f, cy * 0.65f} + k.directions[a] * lengths[a];
+                    const float e = 1e-4f;
+                    EXPECT_TRUE(end.x >= -0.325f - e && end.x <= 10.5f * 0.65f + e && end.y >= -0.325f - e &&
+                                end.y <= 12.5f * 0.65f + e)
+                        << "kind " << static_cast<int>(k.type) << " cell " << cx << "," << cy << " arm " << a;
+                }
+            }
+        }
+    }
+    // The glow along the beam is the beam's art, not a bare coloured bar.
+    effects->ShowBuffLaserFlash(3, 4, BUFF_TYPE::LASER_CROSS);
+    EffectLaser* laser = effects->BuffLaser(3, 4);
+    ASSERT_NE(laser, nullptr);
+    EXPECT_EQ(laser->GetNode()->GetBehaviourInChildren<engine::FilledShape>(), nullptr);
 }
 
 TEST_F(GameEffectManagerTest, LightningShowsOneBoltPerTargetForPointFourSeconds) {

@@ -116,17 +116,59 @@ TEST_F(GameManagerTest, UndoInReadyPutsBackTheBoardTheLastShotStartedFrom) {
     EXPECT_NE(BrickAt(2, 5), nullptr);
 }
 
-TEST_F(GameManagerTest, UndoAfterAnItemInReadyKeepsTheItem) {
+// Undo during the shot (false) and in READY after the row advance (true).
+class GameManagerUndoTest : public GameManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GameManagerUndoTest, UndoTakesBackTheScoreAndTheSplashEnergyOfTheShot) {
+    const bool afterAdvance = GetParam();
+    StartAtFirst(R"({"h":20,"br":[{"x":2,"y":6,"hp":1,"t":0,"c":0},{"x":6,"y":9,"hp":9,"t":0,"c":0}],
+        "bu":[{"x":7,"y":6,"buff":10}]})");
+    Controller::Ingame::SetScore(40);  // what earlier shots scored
+    Controller::Ingame::SetSplashEnergy(2);
+    auto playShot = [&] {
+        Shoot();
+        BrickAt(2, 6)->brickItem->Hit();
+        BuffAt(7, 6)->buffItem->Touch();
+        if (afterAdvance) {
+            balls.ArriveAll();
+            ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
+        }
+    };
+    playShot();
+    const int shotScore = Data::Ingame::score;
+    ASSERT_GT(shotScore, 40);
+    ASSERT_EQ(Data::Ingame::splashEnergyCount, 3);
+    ASSERT_TRUE(game->CanRestoreStage());
+    game->RestoreStage();
+    EXPECT_EQ(Data::Ingame::score, 40);
+    EXPECT_EQ(Data::Ingame::splashEnergyCount, 2);
+    // The same shot again earns what it earned the first time, not twice that.
+    playShot();
+    EXPECT_EQ(Data::Ingame::score, shotScore);
+    EXPECT_EQ(Data::Ingame::splashEnergyCount, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(DuringShotAndInReady, GameManagerUndoTest, ::testing::Bool());
+
+// An item used in READY is paid for and kept; there is no shot left to undo, so the undo is
+// refused (the HUD greys its button from CanRestoreStage) and puts nothing back.
+TEST_F(GameManagerTest, UndoAfterAnItemInReadyIsRefusedAndKeepsTheItem) {
     StartAtFirst(R"({"h":20,"br":[{"x":2,"y":6,"hp":12,"t":0,"c":0},{"x":6,"y":9,"hp":30,"t":0,"c":0}]})");
     inventory = 1;
+    EXPECT_FALSE(game->CanRestoreStage());  // no shot yet
     Shoot();
     balls.ArriveAll();
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
+    EXPECT_TRUE(game->CanRestoreStage());
     game->UseItem(ITEM_TYPE::REDUCE_HP);
     EXPECT_EQ(BrickAt(2, 5)->hp, 6);
+    EXPECT_FALSE(game->CanRestoreStage());
+    const std::size_t statesBefore = states.size();
     game->RestoreStage();
     EXPECT_EQ(BrickAt(2, 5)->hp, 6);
     EXPECT_EQ(BrickAt(6, 8)->hp, 15);
+    EXPECT_EQ(balls.Count("RestoreStage"), 0);
+    EXPECT_EQ(states.size(), statesBefore);
 }
 
 TEST_F(GameManagerTest, NewlyOpenedBallsAreShownOneByOneThenTheResult) {

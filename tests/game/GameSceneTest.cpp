@@ -9,6 +9,7 @@
 #include "game/aim/BallDirectionLine.h"
 #include "game/aim/TouchManager.h"
 #include "game/level/IngameMeta.h"
+#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 
 class GameSceneTest : public EngineFixture {
@@ -128,4 +129,24 @@ TEST_F(GameSceneTest, ATapDuringAShotRecallsOnlyOnceTheHintShows) {
     EXPECT_EQ(root->balls->ShotCount(), 0u) << "every ball called back";
     EXPECT_TRUE(engine::HeadlessRunner::RunUntil(
         [] { return Data::Ingame::m_state == GAME_STATE::READY || Data::Ingame::m_state == GAME_STATE::CLEAR; }, 600));
+}
+
+// The danger warning says a brick stands one row above the death line; its marks must not sit
+// on the bricks of the board (they hid the numbers of the outermost ones).
+TEST_F(GameSceneTest, TheDangerWarningMarksLeaveEveryBrickCellFree) {
+    engine::Node* alert = engine::SceneManager::Get().Current()->Find("AlertDie");
+    ASSERT_NE(alert, nullptr);
+    int marks = 0;
+    for (const auto& child : alert->Children()) {
+        const auto* s = child->GetBehaviour<engine::Sprite>();
+        if (s == nullptr) continue;
+        ++marks;
+        const engine::Vec3 p = child->Position();
+        const float markBottom = p.y - s->sizeWorld.y * 0.5f;
+        // Rows 1 and up are where bricks stand while the warning shows; row 0 is empty then.
+        const float rowOneBottom = GameLayout::kBoardOrigin.y + 0.65f - GameLayout::kHalfCell;
+        EXPECT_LE(p.y + s->sizeWorld.y * 0.5f, rowOneBottom + 1e-4f) << child->Name();
+        EXPECT_GE(markBottom, GameLayout::kBallRootY) << "over the gathered balls";
+    }
+    EXPECT_EQ(marks, 2);
 }

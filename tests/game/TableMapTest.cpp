@@ -41,7 +41,7 @@ TEST_F(TableMapTest, InvalidEntriesRefuseTheMapWithOneLineNamingFileAndEntry) {
         {"rotation without outline", R"({"h":13,"br":[{"x":1,"y":4,"hp":1,"t":3,"c":0,"r":2}]})",
          "br[0]: no outline for kind 3 rotation 2"},
         {"buff on a brick", R"({"h":13,"br":[{"x":1,"y":4,"hp":1,"t":0,"c":0}],"bu":[{"x":1,"y":4,"buff":0}]})",
-         "level_x bu[0]: stands on br[0]"},
+         "level_x bu[0]: stands on br[0] at (1, 4); a cell holds a brick or a buff, not both"},
         {"unknown buff", R"({"h":13,"bu":[{"x":1,"y":4,"buff":14}]})", "level_x bu[0]: unknown buff kind"},
         {"wrong type", R"({"h":13,"br":[{"x":"1","y":4,"hp":1,"t":0,"c":0}]})", "level_x br[0]: needs integers"},
         {"large triangle", R"({"h":13,"br":[{"x":1,"y":4,"hp":1,"w":2,"t":1,"c":0}]})", "only square bricks"},

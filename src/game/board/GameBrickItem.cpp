@@ -7,6 +7,7 @@
 #include "game/board/SpriteManager.h"
 #include "game/content/DataBrick.h"
 #include "game/effects/GameEffectSide.h"
+#include "game/effects/SplashLightningEffect.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 
@@ -62,10 +63,7 @@ void GameBrickItem::Build(GameEffectSide* effects) {
     m_label = m_labelNode->AddBehaviour<engine::WorldText>();
     m_label->heightWorld = 0.28f;
     m_label->sortingOrder = 8;
-    engine::Node* line = m_root->CreateChild("SplashOutline");
-    m_splashLine = line->AddBehaviour<engine::LineShape>();
-    m_splashLine->worldSpace = false;
-    m_splashLine->sortingOrder = 7;
+    m_splashLine = m_root->CreateChild("SplashOutline")->AddBehaviour<SplashLightningEffect>();
     m_flashFront->GetNode()->SetActive(false);
     m_flashBack->GetNode()->SetActive(false);
     ShowSplash(false);
@@ -143,13 +141,12 @@ void GameBrickItem::BuildCollider() {
         }
     }
     m_colliderDef = def;
+    m_splashLine->SetData(m_splashOutline, b.width, b.height);
     // The outline effect grows with the brick: corners above 0 move out by the extra cells.
     for (Vec2& p : m_splashOutline) {
         if (p.x > 0) p.x += (b.width - 1) * ConstData::blockGap;
         if (p.y > 0) p.y += (b.height - 1) * ConstData::blockGap;
     }
-    m_splashLine->points = m_splashOutline;
-    if (!m_splashLine->points.empty()) m_splashLine->points.push_back(m_splashLine->points.front());
     ColliderService* service = GamePhysics::Colliders();
     if (OwnsLiveCollider()) {
         GamePhysics::UnregisterCollider(m_collider);

@@ -15,6 +15,7 @@
 #include "game/board/GameTileData.h"
 
 class GameEffectSide;
+class SplashLightningEffect;
 
 class GameBrickItem : public engine::Behaviour, public ContactReceiver {
 public:
@@ -102,7 +103,7 @@ private:
     engine::Node* m_arrowH = nullptr;
     engine::Node* m_arrowV = nullptr;
     engine::Node* m_laserGlow = nullptr;
-    engine::LineShape* m_splashLine = nullptr;
+    SplashLightningEffect* m_splashLine = nullptr;
 
     engine::physics::ColliderDef m_colliderDef;
     engine::physics::ColliderId m_collider = engine::physics::kNoCollider;

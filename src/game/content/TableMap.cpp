@@ -54,7 +54,10 @@ void CheckBuff(const TableGameBuff& b, int height, const std::string& entry, con
     } else if (b.x < 0 || b.x >= ConstData::mapX || b.y < 0 || b.y >= height) {
         problems.push_back(entry + ": cell outside the columns 0-10 or the map height");
     } else if (const int o = owner[static_cast<std::size_t>(b.y) * ConstData::mapX + b.x]; o >= 0) {
-        problems.push_back(entry + ": stands on br[" + std::to_string(o) + "]");
+        // Refused rather than letting the buff take the slot: on a large brick that would leave
+        // the rest of its footprint without the brick it belongs to.
+        problems.push_back(entry + ": stands on br[" + std::to_string(o) + "] at (" + std::to_string(b.x) + ", " +
+                           std::to_string(b.y) + "); a cell holds a brick or a buff, not both");
     }
 }
 

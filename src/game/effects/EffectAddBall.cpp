@@ -45,10 +45,11 @@ void EffectAddBall::ShowEffect(engine::Vec3 point, std::function<void()> onCompl
         image->GetBehaviour<engine::Sprite>()->path = icon;
     }
     m_rounds = 0;
-    m_coroutine = StartSequence(Shower(std::move(onComplete)));
+    if (onComplete) m_pendingComplete.push_back(std::move(onComplete));
+    m_coroutine = StartSequence(Shower());
 }
 
-engine::Sequence EffectAddBall::Shower(std::function<void()> onComplete) {
+engine::Sequence EffectAddBall::Shower() {
     auto& rng = engine::Random::Game();
     std::size_t next = 0;
     float time = 0.0f;
@@ -71,9 +72,12 @@ engine::Sequence EffectAddBall::Shower(std::function<void()> onComplete) {
         elapsed += engine::Time::Get().deltaTime;
     }
     co_await engine::WaitSeconds(kTailSec);
-    if (onComplete) onComplete();
     m_objRoot->SetActive(false);
     m_coroutine = {};
+    // Taken out first: a completion may ask for the next shower.
+    std::vector<std::function<void()>> done;
+    done.swap(m_pendingComplete);
+    for (auto& f : done) f();
 }
 
 engine::Sequence EffectAddBall::Fall(engine::Node* image, engine::Vec3 from) {

@@ -1,6 +1,7 @@
 #pragma once
 // The add-ball shower: for 0.6 s, two ball images every 0.02 s fall in from above onto the
-// launch point; 0.5 s after the last it calls back.
+// launch point; 0.5 s after the last it calls back. A shower asked for while one runs starts
+// again and, at its end, calls back every caller in order.
 
 #include <functional>
 #include <vector>
@@ -28,9 +29,10 @@ public:
     static constexpr float kTailSec = 0.5f;
 
 private:
-    engine::Sequence Shower(std::function<void()> onComplete);
+    engine::Sequence Shower();
     engine::Sequence Fall(engine::Node* image, engine::Vec3 from);
 
     engine::SequenceHandle m_coroutine;
+    std::vector<std::function<void()>> m_pendingComplete;
     int m_rounds = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/effects/EffectLaser.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,29 @@ float DiagonalArm(int x, int y, int dx, int dy) {
     return kGap * std::sqrt(2.0f) * static_cast<float>(k) + 2.0f;
 }
 
+// How far an arm from the centre of cell (x, y) along the unit direction (dx, dy) runs before it
+// leaves the board: the side walls and the top wall half a cell beyond the outer cells, and half a
+// cell below row 0, short of the bottom line.
+float ReachInBoard(int x, int y, float dx, float dy) {
+    float cells = 1e9f;
+    if (dx > 0) cells = std::min(cells, (10.5f - static_cast<float>(x)) / dx);
+    if (dx < 0) cells = std::min(cells, (static_cast<float>(x) + 0.5f) / -dx);
+    if (dy > 0) cells = std::min(cells, (12.5f - static_cast<float>(y)) / dy);
+    if (dy < 0) cells = std::min(cells, (static_cast<float>(y) + 0.5f) / -dy);
+    return cells * kGap;
+}
+
+EffectLaser::CrossSize ClampToBoard(EffectLaser::CrossSize s, int x, int y, bool diagonal) {
+    const float d = diagonal ? std::sqrt(0.5f) : 1.0f;
+    const float o = diagonal ? d : 0.0f;
+    // Arm directions as laid out: top, right, bottom, left (turned -45 degrees for the diagonal).
+    s.top = std::min(s.top, ReachInBoard(x, y, o, d));
+    s.right = std::min(s.right, ReachInBoard(x, y, d, -o));
+    s.bottom = std::min(s.bottom, ReachInBoard(x, y, -o, -d));
+    s.left = std::min(s.left, ReachInBoard(x, y, -d, o));
+    return s;
+}
+
 engine::Node* MakeArm(engine::Node& group, const char* name, float angleDeg) {
     engine::Node* pivot = group.CreateChild(name);
     pivot->SetLocalEulerAngles({0, 0, angleDeg});
@@ -31,7 +55,8 @@ engine::Node* MakeArm(engine::Node& group, const char* name, float angleDeg) {
     auto* core = beam->AddBehaviour<engine::Sprite>();
     core->path = "effect/laser_beam";
     core->sortingOrder = 50;
-    auto* glow = beam->CreateChild("Glow")->AddBehaviour<engine::FilledShape>();
+    auto* glow = beam->CreateChild("Glow")->AddBehaviour<engine::Sprite>();
+    glow->path = "effect/laser_beam";
     glow->color = engine::Color::Hex(0xff5fd2, 0.45f);
     glow->sortingOrder = 49;
     return pivot;
@@ -41,17 +66,23 @@ engine::Node* MakeArm(engine::Node& group, const char* name, float angleDeg) {
 EffectLaser::CrossSize EffectLaser::SetCrossSize(BUFF_TYPE type, int x, int y) {
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
+    // The arms are as long as the beams were designed, but never past the board's edge: a longer
+    // beam crossed the status line above the top wall and ran below the bottom line.
     switch (type) {
         case BUFF_TYPE::LASER_UPDOWN:
-            return {(13 - fy) * kGap + kHalf, 0, fy * kGap + kHalf, 0};
-        case BUFF_TYPE::LASER_LEFTRIGHT:
-            return {(10 - fx) * kGap + kHalf, 0, fx * kGap + kHalf, 0};
+            return ClampToBoard({(13 - fy) * kGap + kHalf, 0, fy * kGap + kHalf, 0}, x, y, false);
+        case BUFF_TYPE::LASER_LEFTRIGHT: {
+            // The line group turned -90 degrees: its top arm points right, its bottom arm left.
+            const CrossSize c = ClampToBoard({0, (10 - fx) * kGap + kHalf, 0, fx * kGap + kHalf}, x, y, false);
+            return {c.right, 0, c.left, 0};
+        }
         case BUFF_TYPE::LASER_CROSS:
-            return {(14 - fy) * kGap, (11 - fx) * kGap, (fy + 1) * kGap, (fx + 1) * kGap};
+            return ClampToBoard({(14 - fy) * kGap, (11 - fx) * kGap, (fy + 1) * kGap, (fx + 1) * kGap}, x, y, false);
         case BUFF_TYPE::LASER_X:
             // The cross turned -45 degrees: top points up-right, right down-right and so on.
-            return {DiagonalArm(x, y, 1, 1), DiagonalArm(x, y, 1, -1), DiagonalArm(x, y, -1, -1),
-                    DiagonalArm(x, y, -1, 1)};
+            return ClampToBoard({DiagonalArm(x, y, 1, 1), DiagonalArm(x, y, 1, -1), DiagonalArm(x, y, -1, -1),
+                                 DiagonalArm(x, y, -1, 1)},
+                                x, y, true);
         default:
             return {};
     }
@@ -94,7 +125,7 @@ void EffectLaser::ApplySize() {
         // A beam is drawn centred on its node: half its length out along the arm.
         beam->SetLocalPosition({0, length * 0.5f, 0});
         beam->GetBehaviour<engine::Sprite>()->sizeWorld = {m_laserWidth, length};
-        beam->Child(0)->GetBehaviour<engine::FilledShape>()->sizeWorld = {m_laserWidth * 1.4f, length};
+        beam->Child(0)->GetBehaviour<engine::Sprite>()->sizeWorld = {m_laserWidth * 1.4f, length};
     };
     size(m_crossArms[0], m_size.top);
     size(m_crossArms[1], m_size.right);

@@ -1,5 +1,7 @@
 #include "game/scene/GameManager.h"
 
+#include <algorithm>
+
 #include "engine/app/Time.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
@@ -121,6 +123,8 @@ void GameManager::StateShot() {
     ShowObject(m_objAlertDie, false);
     m_ballManager->SetActiveDirectionLine(false);
     m_brickManager->ShotBall();
+    m_shotStartScore = Ingame::score;
+    m_shotSplashEnergy = 0;
     IngameMeta::Get().closePopup("FocusTutorial");
 }
 
@@ -283,10 +287,9 @@ void GameManager::OnCollisionBuff(GameBuffData* buff) {
         meta.playEffect("BrickImpact");
     } else if (type == BUFF_TYPE::SPLASH_ENERGY) {
         if (m_effectManager != nullptr) {
-            m_effectManager->ShowEffectGetSplashPoint(buff->posiX, buff->posiY,
-                                                      [] { Controller::Ingame::AddSplashEnergy(); });
+            m_effectManager->ShowEffectGetSplashPoint(buff->posiX, buff->posiY, [this] { AddShotSplashEnergy(); });
         } else {
-            Controller::Ingame::AddSplashEnergy();
+            AddShotSplashEnergy();
         }
         m_brickManager->AddRemoveBuff(buff);
     }
@@ -329,7 +332,22 @@ void GameManager::ApplyItem(ITEM_TYPE type, bool isFreeItem) {
     }
 }
 
+void GameManager::AddShotSplashEnergy() {
+    const int before = Ingame::splashEnergyCount;
+    Controller::Ingame::AddSplashEnergy();
+    m_shotSplashEnergy += Ingame::splashEnergyCount - before;
+}
+
+bool GameManager::CanRestoreStage() const {
+    if (Ingame::m_state == GAME_STATE::SHOT) return true;
+    return Ingame::m_state == GAME_STATE::READY && m_brickManager != nullptr && m_brickManager->CanRestoreAdvance();
+}
+
 void GameManager::RestoreStage() {
+    if (!CanRestoreStage()) return;
+    Controller::Ingame::SetScore(m_shotStartScore);
+    Controller::Ingame::SetSplashEnergy(std::max(0, Ingame::splashEnergyCount - m_shotSplashEnergy));
+    m_shotSplashEnergy = 0;
     // After the advance the shot's gems were already moved out of roundGem.
     if (m_brickManager->CanRestoreAdvance()) Ingame::roundGem += m_lastShotGem;
     m_lastShotGem = 0;

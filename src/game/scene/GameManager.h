@@ -38,7 +38,10 @@ public:
     void OnCollisionBuff(GameBuffData* buff);
     void UseItem(ITEM_TYPE type);
     void ApplyItem(ITEM_TYPE type, bool isFreeItem);
+    // Undoes the shot: during it, or in READY after its advance while nothing else changed the
+    // board. Refused (nothing happens) otherwise; the undo button follows CanRestoreStage.
     void RestoreStage();
+    bool CanRestoreStage() const;
     void RetrieveBall();
     void ShowAdsAddBall();
     void CheckOpenBall();
@@ -62,6 +65,7 @@ private:
     void StopTimers();
     void ShowObject(engine::Node* node, bool show);
     bool IsFreeUse(ITEM_TYPE type) const;
+    void AddShotSplashEnergy();
     void ShowBreakEffects(GameBrickData* brick, bool isForce);
     engine::Sequence FirstEffect();
     engine::Sequence NextRoundSequence();
@@ -86,4 +90,7 @@ private:
     bool m_isUpRandom90 = false;
     double m_lastPlayLaserSound = -1e9;
     int m_lastShotGem = 0;  // gems of the shot the board last advanced after
+    // What the running (or last) shot started from and earned, for its undo.
+    int m_shotStartScore = 0;
+    int m_shotSplashEnergy = 0;
 };

@@ -42,12 +42,14 @@ engine::Node* MakeAlert(engine::Node& parent) {
     engine::Node* node = parent.CreateChild("AlertDie");
     node->SetActive(false);
     auto* alert = node->AddBehaviour<EndAlertEffect>();
+    // The marks stand on the death row at both ends, under the brick in danger rather than on
+    // it: while the warning shows, row 0 holds no brick.
     for (float x : {-1.0f, 1.0f}) {
         engine::Node* bar = node->CreateChild("Warning");
-        bar->SetPosition({x * 3.2f, GameLayout::kBoardOrigin.y + 0.65f, 0});
+        bar->SetPosition({x * 3.2f, GameLayout::kBoardOrigin.y, 0});
         auto* s = bar->AddBehaviour<engine::Sprite>();
         s->path = "effect/end_alert";
-        s->sizeWorld = {0.5f, 0.5f};
+        s->sizeWorld = {0.4f, 0.4f};
         s->sortingOrder = 75;
         alert->m_arraySpriteRenderAlert.push_back(s);
     }
