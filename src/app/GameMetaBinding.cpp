@@ -110,9 +110,8 @@ void BindSound(IngameMeta& meta) {
 void SaveWhenALevelEnds() {
     static engine::Event::Token token = 0;
     Controller::Ingame::m_eventChangeGameState.Unsubscribe(token);
-    token = Controller::Ingame::m_eventChangeGameState.Subscribe([] {
-        const GAME_STATE s = Data::Ingame::m_state;
-        if (s == GAME_STATE::CLEAR || s == GAME_STATE::DIE) Save::OnLevelEnd();
+    token = Controller::Ingame::m_eventChangeGameState.Subscribe([](GameStateChange change) {
+        if (change.to == GAME_STATE::CLEAR || change.to == GAME_STATE::DIE) Save::OnLevelEnd();
     });
 }
 

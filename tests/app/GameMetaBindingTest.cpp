@@ -25,7 +25,7 @@ protected:
     }
     static void EndLevel(GAME_STATE s) {
         Data::Ingame::m_state = s;
-        Controller::Ingame::m_eventChangeGameState.Invoke();
+        Controller::Ingame::m_eventChangeGameState.Invoke({GAME_STATE::NONE, s});
         Data::Ingame::m_state = GAME_STATE::NONE;
     }
 };

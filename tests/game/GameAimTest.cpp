@@ -55,7 +55,7 @@ TEST_F(GameAimTest, DraggingBelowTheLineCancelsAndDraggingBackResumes) {
 }
 
 TEST_F(GameAimTest, TouchesCountOnlyWhileTheGameWaitsForAShot) {
-    for (GAME_STATE s : {GAME_STATE::SHOT, GAME_STATE::NEXT_ROUND, GAME_STATE::CHECK, GAME_STATE::FISRT_EFFECT}) {
+    for (GAME_STATE s : {GAME_STATE::SHOT, GAME_STATE::NEXT_ROUND, GAME_STATE::CHECK, GAME_STATE::FIRST_EFFECT}) {
         Data::Ingame::m_state = s;
         side.calls.clear();
         aim.OnPointDown({0, 0, 0});

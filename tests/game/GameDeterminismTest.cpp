@@ -100,3 +100,12 @@ TEST_F(GameDeterminismTest, TheHashSeesADifferentSeed) {
     const LevelRun b = PlayHashed(kLevel, kSeed + 1);
     EXPECT_NE(a.hash, b.hash);
 }
+
+TEST_F(GameDeterminismTest, ALevelPlayedAfterAnotherStartsFromItsSeedAlone) {
+    // Level 19 has a turning buff too; its game leaves the turn wherever the last frame put it.
+    const AutoplayResult before = PlayLevel(19, 1, 3);
+    ASSERT_FALSE(before.result.empty());
+    engine::Engine::Get().Reset();
+    const LevelRun a = PlayHashed(kLevel, kSeed);
+    EXPECT_EQ(a.hash, kExpectedHash);
+}

@@ -6,7 +6,7 @@ TEST_F(GameManagerTest, OneShotRunsFromInitToTheNextReady) {
     int scoreEvents = 0;
     engine::Subscription s(Controller::Ingame::m_eventChangeScore, [&] { ++scoreEvents; });
     StartAtFirst(kTwoRows);
-    EXPECT_EQ(states, (std::vector<GAME_STATE>{GAME_STATE::INIT, GAME_STATE::FISRT_EFFECT, GAME_STATE::FIRST}));
+    EXPECT_EQ(states, (std::vector<GAME_STATE>{GAME_STATE::INIT, GAME_STATE::FIRST_EFFECT, GAME_STATE::FIRST}));
     EXPECT_EQ(balls.Count("Init"), 1);
     EXPECT_EQ(balls.Count("SetFirst"), 1);
     EXPECT_GE(scoreEvents, 3);  // InitData's reset, then 100 and 0 at FIRST

@@ -34,7 +34,6 @@ public:
         calls.push_back("ShotBall");
         if (onShot) onShot();
     }
-    void TestShot() override { calls.push_back("TestShot"); }
     void StopShot() override { calls.push_back("StopShot"); }
     void SpeedUp() override { calls.push_back("SpeedUp"); }
     void RetrieveBall() override {

@@ -112,10 +112,10 @@ TEST_F(TableMapTest, ContentCheckNamesBrokenTablesAndMaps) {
 }
 
 TEST_F(TableMapTest, CatalogueLookupsByCodeNotIndex) {
-    const BrickColorData* c = Data::Brick::GeBrickColorData(0);
+    const BrickColorData* c = Data::Brick::GetBrickColorData(0);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->color, 0);
-    EXPECT_EQ(Data::Brick::GeBrickColorData(9), nullptr);
+    EXPECT_EQ(Data::Brick::GetBrickColorData(9), nullptr);
     EXPECT_EQ(Data::Brick::GetBrickShapeData(4, 0), nullptr);  // round bricks have no outline
     ASSERT_NE(Data::Brick::GetBrickShapeData(1, 3), nullptr);
     EXPECT_EQ(Data::Brick::GetBrickShapeData(1, 3)->arrayPoints.size(), 3u);

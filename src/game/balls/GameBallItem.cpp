@@ -49,8 +49,8 @@ GameBallItem* GameBallItem::Create(engine::Node& parent, engine::physics::Physic
     ball->m_objArriveEffect->SetActive(false);
     // Hidden balls follow splash changes too, so the subscription lives with the ball.
     ball->m_subSplash =
-        engine::Subscription(Controller::Ingame::m_eventChangeSplash, [ball] { ball->SetBallSptite(); });
-    ball->m_subSkin = engine::Subscription(BallLook::ChangedEvent(), [ball] { ball->SetBallSptite(); });
+        engine::Subscription(Controller::Ingame::m_eventChangeSplash, [ball] { ball->SetBallSprite(); });
+    ball->m_subSkin = engine::Subscription(BallLook::ChangedEvent(), [ball] { ball->SetBallSprite(); });
     return ball;
 }
 
@@ -58,7 +58,7 @@ void GameBallItem::Init(CollisionEnd onCollisionEnd) {
     m_onCollisionEnd = std::move(onCollisionEnd);
     SetActivePhysics(false);
     if (m_objArriveEffect != nullptr) m_objArriveEffect->SetActive(false);
-    SetBallSptite();
+    SetBallSprite();
 }
 
 void GameBallItem::ShotBall(Vec2 direction, float speed) {
@@ -90,7 +90,7 @@ void GameBallItem::SetVelocity(Vec2 v) {
     if (m_world != nullptr) m_world->SetVelocity(m_body, v);
 }
 
-void GameBallItem::SetBallSptite() {
+void GameBallItem::SetBallSprite() {
     const bool splash = Data::Ingame::enableSplash;
     const std::string path = splash ? m_spriteSkillBall : BallLook::IconPath();
     if (!splash && m_world != nullptr) m_world->SetRadius(m_body, BallLook::Radius());

@@ -28,7 +28,7 @@ public:
     void ShotBall(engine::Vec2 direction, float speed);
     void ChangeSpeed(float speed);
     void SetActivePhysics(bool active);
-    void SetBallSptite();
+    void SetBallSprite();
 
     // The repaired unit direction for a velocity leaving a contact (uses `m_prev`).
     engine::Vec2 GetBallDirection(engine::Vec2 velocity) const;

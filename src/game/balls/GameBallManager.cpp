@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Random.h"
 #include "game/aim/BallDirectionLine.h"
 #include "game/aim/GuideLineDontMove.h"
 #include "game/balls/BallLook.h"
@@ -179,15 +178,6 @@ void GameBallManager::ShotBall(Vec3 target) {
     if (d.LengthSquared() > 0) m_direction = d;
     if (m_direction.LengthSquared() == 0) m_direction = {0, 1};
     m_isCollectComplete = false;
-    StartShotSequence();
-}
-
-void GameBallManager::TestShot() {
-    m_isSpeedUp = true;
-    auto& rng = engine::Random::Game();
-    const float r = 1.0f + rng.Value() * 14.0f;
-    const float sign = rng.Chance(0.5f) ? 1.0f : -1.0f;
-    m_direction = Vec2{sign * r, 1.0f}.Normalized();
     StartShotSequence();
 }
 

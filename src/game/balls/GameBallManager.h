@@ -39,7 +39,6 @@ public:
     void SetFirst() override { SetReady(); }
     void SetReady() override;
     void ShotBall(engine::Vec3 target) override;
-    void TestShot() override;
     void StopShot() override;
     void SpeedUp() override;
     void RetrieveBall() override;
@@ -61,7 +60,7 @@ public:
 
     // The ball total the next SetWaitBall keeps.
     static int BallTotal();
-    void SetBallSptite();
+    void SetBallSprite();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -107,7 +106,7 @@ private:
     void SetBallCountPosition(engine::Vec3 point);
     void SumWaitAddBuffBall();
     void ChangeBall();
-    void SetChangeSplash() { SetBallSptite(); }
+    void SetChangeSplash() { SetBallSprite(); }
     void StartShotSequence();
     void StopMove(GameBallItem* ball);
     engine::Sequence ShotSequence();

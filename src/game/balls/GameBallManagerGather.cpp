@@ -249,10 +249,10 @@ void GameBallManager::ChangeBall() {
         SetWaitBall();
         ChangeBallCount();
     }
-    SetBallSptite();
+    SetBallSprite();
 }
 
-void GameBallManager::SetBallSptite() {
+void GameBallManager::SetBallSprite() {
     if (m_objSplashEffect != nullptr && Data::Ingame::enableSplash) {
         m_objSplashEffect->SetActive(true);
         StopSequence(m_coroutineSplashEffect);

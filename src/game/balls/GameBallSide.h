@@ -17,7 +17,6 @@ public:
     virtual void SetFirst() = 0;
     virtual void SetReady() = 0;
     virtual void ShotBall(engine::Vec3 target) = 0;
-    virtual void TestShot() = 0;
     virtual void StopShot() = 0;
     virtual void SpeedUp() = 0;
     // Recall: every ball back to the launch point; the arrival callback is told at once.

@@ -26,7 +26,7 @@ void GameBrickManager::Init(ExplosionAction onExplosionBrick, BuffAction onColli
     m_actionExplosionBrick = std::move(onExplosionBrick);
     m_actionCollisionBuff = std::move(onCollisionBuff);
     Ingame::m_listPrevRemoveTiles.clear();
-    Ingame::m_listAddtiveLaserBuff.clear();
+    Ingame::m_listAdditiveLaserBuff.clear();
     for (int row = 0; row < ConstData::mapY; ++row) SetBlockData(row);
 }
 
@@ -207,7 +207,7 @@ void GameBrickManager::SetFirst() {
 
 void GameBrickManager::ShotBall() {
     Ingame::m_listPrevRemoveTiles.clear();
-    Ingame::m_listAddtiveLaserBuff.clear();
+    Ingame::m_listAdditiveLaserBuff.clear();
     // Items used before the shot changed points; an undo of this shot must keep them.
     for (GameBrickData* b : Ingame::m_listMissionBrick) b->prevHp = b->hp;
     m_snapshot.Take();

@@ -164,7 +164,7 @@ void GameBrickManager::CheckAndCreateLaserBuff(BUFF_TYPE type, int startX, int s
     buff->enableMoveDown = true;
     Ingame::SetTile(tx, ty, buff);
     // Listed at once, not on landing: an undo before the token lands must take the cell back too.
-    Ingame::m_listAddtiveLaserBuff.push_back(buff);
+    Ingame::m_listAdditiveLaserBuff.push_back(buff);
     auto land = [this, buff] {
         if (CellHolds(buff) && buff->buffItem == nullptr) SetBuff(buff, buff->posiX, buff->posiY);
     };

@@ -10,7 +10,7 @@ using Data::Ingame;
 
 engine::SequenceHandle GameBrickManager::SetNextRound() {
     Ingame::m_listPrevRemoveTiles.clear();
-    Ingame::m_listAddtiveLaserBuff.clear();
+    Ingame::m_listAdditiveLaserBuff.clear();
     for (GameBrickData* b : Ingame::m_listMissionBrick) b->prevHp = b->hp;
     m_listLightningTarget.reset();
     m_advancedSinceShot = true;
@@ -159,7 +159,7 @@ void GameBrickManager::RestoreAdvance() {
     m_snapshot.Invalidate();
     m_advancedSinceShot = false;
     Ingame::m_listPrevRemoveTiles.clear();
-    Ingame::m_listAddtiveLaserBuff.clear();
+    Ingame::m_listAdditiveLaserBuff.clear();
     m_listLightningTarget.reset();
     SetFirst();
 }
@@ -176,9 +176,9 @@ void GameBrickManager::RestoreStage() {
             Ingame::m_listMissionBrick.push_back(brick);
         }
     }
-    for (GameBuffData* laser : Ingame::m_listAddtiveLaserBuff) RemoveBuffWithEffect(laser);
+    for (GameBuffData* laser : Ingame::m_listAdditiveLaserBuff) RemoveBuffWithEffect(laser);
     Ingame::m_listPrevRemoveTiles.clear();
-    Ingame::m_listAddtiveLaserBuff.clear();
+    Ingame::m_listAdditiveLaserBuff.clear();
     m_listLightningTarget.reset();
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {

@@ -52,7 +52,7 @@ void GameBuffItem::SetData(GameBuffData* buff, TouchAction onCollision) {
     m_transTornadoEffect->SetActive(t == BUFF_TYPE::LASER_CIRCLE);
     m_burst->GetNode()->SetActive(false);
     m_tornadoAngle = 0;
-    m_tonadoSpeed = m_tonadoDefaultSpeed;
+    m_tornadoSpeed = m_tornadoDefaultSpeed;
     m_burstSec = -1;
     m_objLaser->SetActive(IsLineLaserBuff(t));
     m_objLaserVertical->SetActive(t != BUFF_TYPE::LASER_LEFTRIGHT);
@@ -115,7 +115,7 @@ void GameBuffItem::StartBurst() {
     m_burstSec = 0;
     m_burst->GetNode()->SetActive(true);
     m_burst->color = engine::Color::White();
-    m_tonadoSpeed = m_tonadoMaxSpeed;
+    m_tornadoSpeed = m_tornadoMaxSpeed;
 }
 
 void GameBuffItem::Update(float dtSec) {
@@ -123,7 +123,7 @@ void GameBuffItem::Update(float dtSec) {
     if (m_transAim90->ActiveSelf()) m_transAim90->SetLocalEulerAngles({0, 0, Data::Ingame::random90});
     if (m_transCannon->ActiveSelf()) m_transCannon->SetLocalEulerAngles({0, 0, Data::Ingame::random360});
     if (m_transTornadoEffect->ActiveSelf()) {
-        m_tornadoAngle -= dtSec * m_tonadoSpeed;
+        m_tornadoAngle -= dtSec * m_tornadoSpeed;
         while (m_tornadoAngle < -360.0f) m_tornadoAngle += 360.0f;
         m_transTornadoEffect->SetLocalEulerAngles({0, 0, m_tornadoAngle});
     }
@@ -131,7 +131,7 @@ void GameBuffItem::Update(float dtSec) {
         m_burstSec += dtSec;
         if (m_burstSec > 0.5f) {
             const float k = ApplyEase(MotionEase::OutCubic, std::min((m_burstSec - 0.5f) / 1.0f, 1.0f));
-            m_tonadoSpeed = m_tonadoMaxSpeed + (m_tonadoDefaultSpeed - m_tonadoMaxSpeed) * k;
+            m_tornadoSpeed = m_tornadoMaxSpeed + (m_tornadoDefaultSpeed - m_tornadoMaxSpeed) * k;
             m_burst->color.a = 1 - k;
             if (k >= 1) {
                 m_burstSec = -1;

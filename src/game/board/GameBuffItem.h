@@ -17,8 +17,8 @@ class GameEffectSide;
 class GameBuffItem : public engine::Behaviour, public ContactReceiver {
 public:
     using TouchAction = std::function<void(GameBuffData*)>;
-    static constexpr float m_tonadoDefaultSpeed = 100.0f;
-    static constexpr float m_tonadoMaxSpeed = 3000.0f;
+    static constexpr float m_tornadoDefaultSpeed = 100.0f;
+    static constexpr float m_tornadoMaxSpeed = 3000.0f;
     static constexpr float kHideSec = 0.3f;
     static constexpr float kTriggerRadius = 0.25f;
 
@@ -42,7 +42,7 @@ public:
     engine::Node* TornadoBurst() const { return m_burst->GetNode(); }
     engine::Node* LaserVertical() const { return m_objLaserVertical; }
     engine::Node* LaserHorizontal() const { return m_objLaserHorizontal; }
-    float TornadoSpeed() const { return m_tonadoSpeed; }
+    float TornadoSpeed() const { return m_tornadoSpeed; }
     bool IsHiding() const { return m_hideSec >= 0; }
     const engine::physics::ColliderDef& ColliderShape() const { return m_colliderDef; }
 
@@ -77,7 +77,7 @@ private:
     engine::Node* m_bar = nullptr;
     std::vector<engine::Sprite*> m_sprites;
 
-    float m_tonadoSpeed = m_tonadoDefaultSpeed;
+    float m_tornadoSpeed = m_tornadoDefaultSpeed;
     float m_tornadoAngle = 0;
     float m_burstSec = -1;  // time into the whirl burst, -1 when none
     float m_hideSec = -1;

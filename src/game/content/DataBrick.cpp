@@ -127,7 +127,7 @@ const BrickData* Brick::GetBrickData(int type) {
     }
     return nullptr;
 }
-const BrickColorData* Brick::GeBrickColorData(int code) {
+const BrickColorData* Brick::GetBrickColorData(int code) {
     for (const auto& c : brickColors) {
         if (c.color == code) return &c;
     }

@@ -17,7 +17,7 @@ struct Brick {
 
     // First match in array order, or null.
     static const BrickData* GetBrickData(int type);
-    static const BrickColorData* GeBrickColorData(int code);
+    static const BrickColorData* GetBrickColorData(int code);
     static const BrickShapeData* GetBrickShapeData(int type, int rotation);
     static const BrickHpPosiData* GetBrickHpPosiData(int type, int rotation);
 

@@ -4,7 +4,7 @@
 
 const char* GameStateName(GAME_STATE state) {
     static constexpr std::array<const char*, 14> kNames = {
-        "NONE",  "INIT",  "FISRT_EFFECT", "FIRST", "SHOT", "NEXT_ROUND", "WAIT_EVENT",
+        "NONE",  "INIT",  "FIRST_EFFECT", "FIRST", "SHOT", "NEXT_ROUND", "WAIT_EVENT",
         "CHECK", "READY", "USE_ITEM",     "RETRY", "DIE",  "CLEAR",      "Release"};
     const auto i = static_cast<std::size_t>(state);
     return i < kNames.size() ? kNames[i] : "?";

@@ -70,7 +70,7 @@ enum class BUFF_TYPE : int {
 enum class GAME_STATE : int {
     NONE = 0,
     INIT = 1,
-    FISRT_EFFECT = 2,
+    FIRST_EFFECT = 2,
     FIRST = 3,
     SHOT = 4,
     NEXT_ROUND = 5,
@@ -82,6 +82,12 @@ enum class GAME_STATE : int {
     DIE = 11,
     CLEAR = 12,
     Release = 13,
+};
+
+// A state change as listeners hear it: raised once the state is entered, in the order entered.
+struct GameStateChange {
+    GAME_STATE from = GAME_STATE::NONE;
+    GAME_STATE to = GAME_STATE::NONE;
 };
 
 enum class FREE_ITEM_STATE : int { NOT_FREE = 0, ENABLE_FREE = 1, INFINITE_FREE = 2 };

@@ -101,7 +101,7 @@ void CheckCatalogue(const std::string& resDir, brickfall::ContentReport& report)
         CheckKind(*kind, report);
     }
     for (int code = 0; code < kBrickColorTypeCount; ++code) {
-        if (Data::Brick::GeBrickColorData(code) == nullptr) {
+        if (Data::Brick::GetBrickColorData(code) == nullptr) {
             report.Problem("Table/brickColor color " + std::to_string(code) + ": no colour row");
         }
     }

@@ -28,7 +28,7 @@ void CheckBrick(const TableGameBrick& b, int height, const std::string& entry, s
     auto bad = [&](const std::string& why) { problems.push_back(entry + ": " + why); };
     const BrickData* kind = Data::Brick::GetBrickData(b.t);
     if (kind == nullptr) return bad("unknown brick kind t=" + std::to_string(b.t));
-    if (Data::Brick::GeBrickColorData(b.c) == nullptr) return bad("unknown colour c=" + std::to_string(b.c));
+    if (Data::Brick::GetBrickColorData(b.c) == nullptr) return bad("unknown colour c=" + std::to_string(b.c));
     if (b.w < 1 || b.h < 1) return bad("size must be at least 1 x 1");
     if (b.t != static_cast<int>(BRICK_SHAPE::square) && (b.w != 1 || b.h != 1)) {
         return bad("only square bricks may be larger than one cell");

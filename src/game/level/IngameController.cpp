@@ -50,7 +50,7 @@ GameBrickData* BuildBrick(const TableGameBrick& b) {
     brick->enableMoveDown = (kind == nullptr || kind->moveDown) && brick->eventType != BRICK_EVENT_TYPE::fix;
     brick->enableBreak = brick->type != BRICK_SHAPE::unbreakable;
     brick->hpRateValue = HpRateValues(b.hp);
-    if (const BrickColorData* color = Data::Brick::GeBrickColorData(b.c)) brick->colorData = *color;
+    if (const BrickColorData* color = Data::Brick::GetBrickColorData(b.c)) brick->colorData = *color;
     return brick;
 }
 
@@ -73,6 +73,9 @@ bool Ingame::InitData() {
     auto& meta = IngameMeta::Get();
     Data::Ingame::isFirstClearMap = meta.isLevelFirstClear(Data::Ingame::level);
     Data::Ingame::brickCombo = 0;
+    // The turning buffs sweep from the middle at every start, so a game depends on its seed alone.
+    Data::Ingame::random90 = 0;
+    Data::Ingame::random360 = 0;
     SetFreeItemState();
     if (map) {
         SetBlockData(*map);
@@ -94,10 +97,20 @@ bool Ingame::InitData() {
 }
 
 void Ingame::ChangeState(GAME_STATE state) {
-    Data::Ingame::m_state = state;
-    BF_LOG("State = %s", GameStateName(state));
-    m_eventChangeGameState.Invoke();
+    s_pendingStates.push_back(state);
+    if (s_isChangingState) return;
+    s_isChangingState = true;
+    while (!s_pendingStates.empty()) {
+        const GameStateChange change{Data::Ingame::m_state, s_pendingStates.front()};
+        s_pendingStates.pop_front();
+        Data::Ingame::m_state = change.to;
+        BF_LOG("State = %s", GameStateName(change.to));
+        m_eventChangeGameState.Invoke(change);
+    }
+    s_isChangingState = false;
 }
+
+void Ingame::ResetStateQueue() { s_pendingStates.clear(); }
 
 void Ingame::SetScore(int n) {
     Data::Ingame::score = n;
@@ -198,7 +211,7 @@ void Ingame::SetScoreStarPoint() {
 void Ingame::ClearBoard() {
     Data::Ingame::m_listMissionBrick.clear();
     Data::Ingame::m_listPrevRemoveTiles.clear();
-    Data::Ingame::m_listAddtiveLaserBuff.clear();
+    Data::Ingame::m_listAdditiveLaserBuff.clear();
     for (auto& feed : Data::Ingame::m_arrayLineTiles) feed = GameLineTileData{};
     for (auto& column : Data::Ingame::m_arrayTiles) column.fill(nullptr);
     Data::Ingame::m_tileStore.clear();

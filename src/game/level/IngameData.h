@@ -3,6 +3,7 @@
 // which raises a change event for every figure the screens watch.
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,7 +32,7 @@ struct Ingame {
     static inline int level = 1;
     static inline GAME_STATE m_state = GAME_STATE::NONE;
 
-    static inline std::vector<GameBuffData*> m_listAddtiveLaserBuff;
+    static inline std::vector<GameBuffData*> m_listAdditiveLaserBuff;
     static inline std::vector<GameBrickData*> m_listMissionBrick;
     static inline std::vector<GameTileData*> m_listPrevRemoveTiles;
     static inline std::array<GameLineTileData, ConstData::mapX> m_arrayLineTiles;
@@ -75,7 +76,7 @@ struct Ingame {
 namespace Controller {
 
 struct Ingame {
-    static inline engine::Event m_eventChangeGameState;
+    static inline engine::BasicEvent<GameStateChange> m_eventChangeGameState;
     static inline engine::Event m_eventChangeScore;
     static inline engine::Event m_eventChangeGiftCount;
     static inline engine::Event m_eventChangeGemCount;
@@ -87,7 +88,11 @@ struct Ingame {
     // Reads the map of Data::Ingame::level and resets every figure; false (and an empty board)
     // when the map is missing or invalid.
     static bool InitData();
+    // Records `state` as the next one. Outside a change it is entered at once; asked for by a
+    // listener of a change, it is entered once that change has reached every listener.
     static void ChangeState(GAME_STATE state);
+    // Forgets the changes not yet entered (a new game starts from INIT alone).
+    static void ResetStateQueue();
 
     static void SetScore(int n);
     static void AddScore(int n);
@@ -118,6 +123,10 @@ struct Ingame {
     static void CreateBigBrickData(GameBrickData& brick);
     // Empties the board and all lists (also frees the occupants).
     static void ClearBoard();
+
+private:
+    static inline std::deque<GAME_STATE> s_pendingStates;
+    static inline bool s_isChangingState = false;
 };
 
 }  // namespace Controller

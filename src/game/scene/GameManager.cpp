@@ -21,22 +21,27 @@ void GameManager::SetScene(GameBallSide* balls, GameBrickManager* bricks, GameEf
     m_brickManager = bricks;
     m_effectManager = effects;
     m_touchManager = touch;
+    m_aim = GameAim(balls, m_objAimGuide);
 }
 
 void GameManager::SetDisplayObjects(engine::Node* aimGuide, engine::Node* alertDie, engine::Node* speedUp,
                                     engine::Node* retrieveBallGuide) {
     m_objAimGuide = aimGuide;
+    m_aim = GameAim(m_ballManager, aimGuide);
     m_objAlertDie = alertDie;
     m_objSpeedUp = speedUp;
     m_objRetrieveBallGuide = retrieveBallGuide;
 }
 
 void GameManager::OnEnable() {
-    m_stateSub = engine::Subscription(Controller::Ingame::m_eventChangeGameState, [this] { ChangeGameState(); });
+    m_stateSub = engine::Subscription(Controller::Ingame::m_eventChangeGameState,
+                                      [this](GameStateChange change) { ChangeGameState(change); });
     if (m_touchManager != nullptr) {
         m_touchManager->SetEvent([this](engine::Vec3 p) { OnPointDown(p); }, [this](engine::Vec3 p) { OnDrag(p); },
                                  [this](engine::Vec3 p) { OnPointUp(p); });
     }
+    // Changes a previous game asked for and never entered are not this game's.
+    Controller::Ingame::ResetStateQueue();
     Controller::Ingame::ChangeState(GAME_STATE::INIT);
 }
 
@@ -53,7 +58,7 @@ void GameManager::ShowObject(engine::Node* node, bool show) {
     if (node != nullptr) node->SetActive(show);
 }
 
-void GameManager::ChangeGameState() { RunState(Ingame::m_state); }
+void GameManager::ChangeGameState(GameStateChange change) { RunState(change.to); }
 
 void GameManager::RunState(GAME_STATE state) {
     auto& meta = IngameMeta::Get();
@@ -61,7 +66,7 @@ void GameManager::RunState(GAME_STATE state) {
         case GAME_STATE::INIT:
             StateInit();
             break;
-        case GAME_STATE::FISRT_EFFECT:
+        case GAME_STATE::FIRST_EFFECT:
             StartSequence(FirstEffect());
             break;
         case GAME_STATE::FIRST:
@@ -142,7 +147,7 @@ void GameManager::StateInit() {
     m_ballManager->Init([this] { OnAllBallArrived(); });
     ShowObject(m_objAlertDie, false);
     StopTimers();
-    Controller::Ingame::ChangeState(GAME_STATE::FISRT_EFFECT);
+    Controller::Ingame::ChangeState(GAME_STATE::FIRST_EFFECT);
 }
 
 void GameManager::StateCheck() {
@@ -183,34 +188,11 @@ void GameManager::StopTimers() {
 
 // ---- aiming
 
-void GameManager::OnPointDown(engine::Vec3 position) {
-    if (Ingame::m_state != GAME_STATE::READY && Ingame::m_state != GAME_STATE::FIRST) return;
-    ShowObject(m_objAimGuide, false);
-    m_ballManager->SetActiveDirectionLine(true);
-    m_ballManager->SetDirectLine(position, false);
-}
+void GameManager::OnPointDown(engine::Vec3 position) { m_aim.OnPointDown(position); }
 
-void GameManager::OnDrag(engine::Vec3 position) {
-    if (Ingame::m_state != GAME_STATE::READY && Ingame::m_state != GAME_STATE::FIRST) return;
-    if (position.y < kCancelAimBelowY) {
-        m_ballManager->SetActiveDirectionLine(false);
-        return;
-    }
-    ShowObject(m_objAimGuide, false);
-    m_ballManager->SetActiveDirectionLine(true);
-    m_ballManager->SetDirectLine(position, false);
-}
+void GameManager::OnDrag(engine::Vec3 position) { m_aim.OnDrag(position); }
 
-void GameManager::OnPointUp(engine::Vec3 position) {
-    const bool canShoot = Ingame::m_state == GAME_STATE::READY || Ingame::m_state == GAME_STATE::FIRST;
-    if (canShoot && position.y >= kCancelAimBelowY) {
-        ShowObject(m_objAimGuide, false);
-        m_ballManager->SetDirectLine(position, false);
-        m_ballManager->ShotBall(position);
-        Controller::Ingame::ChangeState(GAME_STATE::SHOT);
-    }
-    m_ballManager->SetActiveDirectionLine(false);
-}
+void GameManager::OnPointUp(engine::Vec3 position) { m_aim.OnPointUp(position); }
 
 // ---- balls, breaks and buffs
 

@@ -7,6 +7,7 @@
 #include "engine/core/Vec.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/sequence/Sequence.h"
+#include "game/aim/GameAim.h"
 #include "game/board/GameTileData.h"
 #include "game/content/GameTypes.h"
 
@@ -22,14 +23,13 @@ class GameManager : public engine::Behaviour {
 public:
     static constexpr float kSpeedUpSec = 5.0f;
     static constexpr float kRetrieveHintSec = 10.0f;
-    static constexpr float kCancelAimBelowY = -5.0f;
 
     // Scene wiring, before the behaviour is enabled. Effects, touch and the display objects may be null.
     void SetScene(GameBallSide* balls, GameBrickManager* bricks, GameEffectSide* effects, GameTouchSide* touch);
     void SetDisplayObjects(engine::Node* aimGuide, engine::Node* alertDie, engine::Node* speedUp,
                            engine::Node* retrieveBallGuide);
 
-    void ChangeGameState();
+    void ChangeGameState(GameStateChange change);
     void OnPointDown(engine::Vec3 position);
     void OnDrag(engine::Vec3 position);
     void OnPointUp(engine::Vec3 position);
@@ -81,6 +81,7 @@ private:
     GameEffectSide* m_effectManager = nullptr;
     GameTouchSide* m_touchManager = nullptr;
     engine::Node* m_objAimGuide = nullptr;
+    GameAim m_aim;  // the aim rules, shared with the automatic player
     engine::Node* m_objAlertDie = nullptr;
     engine::Node* m_objSpeedUp = nullptr;
     engine::Node* m_objRetrieveBallGuide = nullptr;
