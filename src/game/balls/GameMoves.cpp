@@ -3,7 +3,7 @@
 namespace GameMoves {
 
 engine::Sequence CallAfter(float seconds, std::function<void()> action) {
-    co_await engine::WaitSeconds(seconds);
+    co_await engine::WaitScaledSeconds(seconds);
     if (action) action();
 }
 

@@ -49,7 +49,7 @@ void GameWall::OnBallContact(const engine::physics::Contact& contact) {
 
 engine::Sequence GameWall::CollisionEffect() {
     if (m_objCollisionEffect != nullptr) m_objCollisionEffect->SetActive(true);
-    co_await engine::WaitSeconds(kFlashSec);
+    co_await engine::WaitScaledSeconds(kFlashSec);
     if (m_objCollisionEffect != nullptr) m_objCollisionEffect->SetActive(false);
     m_coroutineCollisionEffect = {};
 }

@@ -144,12 +144,10 @@ engine::Sequence GameBrickManager::FirstBrickSequence() {
     m_brickAppearEffectCount = 0;
     for (int x = 0; x < ConstData::mapX; ++x) {
         StartSequence(ColumnSequence(x));
-        auto gap = engine::WaitSeconds(0.02f);
+        auto gap = engine::WaitScaledSeconds(0.02f);
         co_await gap;
     }
-    std::function<bool()> landed = [this] { return m_brickAppearEffectCount <= 0; };
-    auto waitLanded = engine::WaitUntil(landed);
-    co_await waitLanded;
+    co_await engine::WaitUntil<&GameBrickManager::HasEveryBrickAppeared>(this);
 }
 
 engine::Sequence GameBrickManager::ColumnSequence(int x) {
@@ -175,7 +173,7 @@ engine::Sequence GameBrickManager::ColumnSequence(int x) {
             if (GameBuffData* f = tile->AsBuff(); f != nullptr && f->buffItem) f->buffItem->SyncCollider();
             BrickAppearEnd();
         });
-        auto rowGap = engine::WaitSeconds(0.05f);
+        auto rowGap = engine::WaitScaledSeconds(0.05f);
         co_await rowGap;
     }
 }

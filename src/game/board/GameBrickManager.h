@@ -123,6 +123,8 @@ private:
     void SetTouched(GameBuffData* buff);
     const std::vector<GameBrickData*>& LightningTargets(GameBrickData* brick);
     engine::Sequence FirstBrickSequence();
+    bool HasEveryBrickAppeared() const { return m_brickAppearEffectCount <= 0; }
+    bool HasBoardLanded() const { return m_motion.Count() == 0; }
     engine::Sequence ColumnSequence(int x);
     engine::Sequence AdvanceSequence();
 

@@ -20,15 +20,13 @@ engine::SequenceHandle GameBrickManager::SetNextRound() {
 
 engine::Sequence GameBrickManager::AdvanceSequence() {
     if (RemoveTouchedBuffs()) {
-        auto fade = engine::WaitSeconds(0.3f);
+        auto fade = engine::WaitScaledSeconds(0.3f);
         co_await fade;
     }
     MoveDownData();
     CreateNewTopBlock();
     MoveDownView();
-    std::function<bool()> landed = [this] { return m_motion.Count() == 0; };
-    auto waitLanded = engine::WaitUntil(landed);
-    co_await waitLanded;
+    co_await engine::WaitUntil<&GameBrickManager::HasBoardLanded>(this);
     RemoveRowZeroBuffs();
     if (Ingame::m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::CHECK);
 }

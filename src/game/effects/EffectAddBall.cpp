@@ -71,7 +71,7 @@ engine::Sequence EffectAddBall::Shower() {
         co_await engine::NextFrame();
         elapsed += engine::Time::Get().deltaTime;
     }
-    co_await engine::WaitSeconds(kTailSec);
+    co_await engine::WaitScaledSeconds(kTailSec);
     m_objRoot->SetActive(false);
     m_coroutine = {};
     // Taken out first: a completion may ask for the next shower.

@@ -43,13 +43,11 @@ void EffectBuffAddBall::ShowSumEffect(engine::Vec3 point, std::function<void(BUF
 
 engine::Sequence EffectBuffAddBall::Slide(engine::Vec3 point, std::function<void(BUFF_TYPE)> onComplete,
                                           std::function<void(EffectBuffAddBall*)> onCompleteDelete) {
-    co_await engine::WaitSeconds(kSlideDelaySec);
+    co_await engine::WaitScaledSeconds(kSlideDelaySec);
     engine::Node* node = GetNode();
     const engine::Vec3 here = node->Position();
-    auto slide =
-        Util::Move::MoveBySpeed(node, here, {point.x, here.y, here.z}, true, false, kSlideSpeed, EASING_TYPE::linear);
-    const engine::SequenceHandle slideRun = StartSequence(std::move(slide));
-    co_await engine::WaitFor(slideRun);
+    co_await engine::WaitFor(StartSequence(
+        Util::Move::MoveBySpeed(node, here, {point.x, here.y, here.z}, true, false, kSlideSpeed, EASING_TYPE::linear)));
     m_coroutineEffect = {};
     if (onComplete) onComplete(m_type);
     if (onCompleteDelete) onCompleteDelete(this);

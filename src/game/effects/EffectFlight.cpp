@@ -103,9 +103,7 @@ engine::Sequence EffectFlight::Missile(Vec3 target, Done onComplete, Remove remo
         }
         m_prev = p;
     };
-    auto flight = Util::Move::BezierMoveBySpeed(curve, kMissileSpeed, turn);
-    const engine::SequenceHandle flightRun = StartSequence(std::move(flight));
-    co_await engine::WaitFor(flightRun);
+    co_await engine::WaitFor(StartSequence(Util::Move::BezierMoveBySpeed(curve, kMissileSpeed, turn)));
     if (onComplete) onComplete();
     if (remove) remove(this);
 }
@@ -114,32 +112,23 @@ engine::Sequence EffectFlight::Gem(Done onComplete, Remove remove) {
     engine::Node* node = GetNode();
     m_objParticle->SetActive(false);
     m_transBody->SetLocalScale({0.8f, 0.8f, 1});
-    auto swell = Pulse(node, {1, 1, 1}, {4, 4, 1}, 0.5f);
-    const engine::SequenceHandle swellRun = StartSequence(std::move(swell));
-    co_await engine::WaitFor(swellRun);
+    co_await engine::WaitFor(StartSequence(Pulse(node, {1, 1, 1}, {4, 4, 1}, 0.5f)));
     const Util::BezierControl curve = Util::Move::GetRandomBezierPosSmall(node->LocalPosition(), kGemCounter);
-    auto flight = Util::Move::BezierMoveByTime(node, curve, false, 0.5f);
-    const engine::SequenceHandle flightRun = StartSequence(std::move(flight));
-    co_await engine::WaitFor(flightRun);
+    co_await engine::WaitFor(StartSequence(Util::Move::BezierMoveByTime(node, curve, false, 0.5f)));
     IngameMeta::Get().playEffect("GemstoneLanding");
     m_objParticle->SetActive(true);
-    auto pulse = Pulse(m_transBody, {0.8f, 0.8f, 1}, {1, 1, 1}, 0.2f);
-    const engine::SequenceHandle pulseRun = StartSequence(std::move(pulse));
-    co_await engine::WaitFor(pulseRun);
+    co_await engine::WaitFor(StartSequence(Pulse(m_transBody, {0.8f, 0.8f, 1}, {1, 1, 1}, 0.2f)));
     if (onComplete) onComplete();
     if (remove) remove(this);
 }
 
 engine::Sequence EffectFlight::SplashPoint(Done onComplete, Remove remove) {
     engine::Node* node = GetNode();
-    auto grow = Util::Tween::TweenScale(node, {1, 1, 1}, {4, 4, 1}, 0.3f, EASING_TYPE::linear);
-    const engine::SequenceHandle growRun = StartSequence(std::move(grow));
-    co_await engine::WaitFor(growRun);
+    co_await engine::WaitFor(
+        StartSequence(Util::Tween::TweenScale(node, {1, 1, 1}, {4, 4, 1}, 0.3f, EASING_TYPE::linear)));
     StartSequence(Util::Tween::TweenScale(node, {4, 4, 1}, {1, 1, 1}, 0.5f, EASING_TYPE::linear));
     const Util::BezierControl curve = Util::Move::GetRandomBezierPosSmall(node->LocalPosition(), kSplashButton);
-    auto flight = Util::Move::BezierMoveByTime(node, curve, false, 0.5f);
-    const engine::SequenceHandle flightRun = StartSequence(std::move(flight));
-    co_await engine::WaitFor(flightRun);
+    co_await engine::WaitFor(StartSequence(Util::Move::BezierMoveByTime(node, curve, false, 0.5f)));
     IngameMeta::Get().playEffect("EnergyGathering");
     if (onComplete) onComplete();
     if (remove) remove(this);
@@ -149,13 +138,10 @@ engine::Sequence EffectFlight::AddLaser(Vec3 target, Done onComplete, Remove rem
     engine::Node* node = GetNode();
     StartSequence(Util::Tween::TweenScale(node, {0.5f, 0.5f, 1}, {0.7f, 0.7f, 1}, 0.5f, EASING_TYPE::linear));
     const Util::BezierControl curve = Util::Move::GetRandomBezierPosSmall(node->LocalPosition(), target);
-    auto flight = Util::Move::BezierMoveByTime(node, curve, false, 0.5f);
-    const engine::SequenceHandle flightRun = StartSequence(std::move(flight));
-    co_await engine::WaitFor(flightRun);
+    co_await engine::WaitFor(StartSequence(Util::Move::BezierMoveByTime(node, curve, false, 0.5f)));
     IngameMeta::Get().playEffect("LaserScatter");
-    auto settle = Util::Tween::TweenScale(node, {0.7f, 0.7f, 1}, {1, 1, 1}, 0.1f, EASING_TYPE::linear);
-    const engine::SequenceHandle settleRun = StartSequence(std::move(settle));
-    co_await engine::WaitFor(settleRun);
+    co_await engine::WaitFor(
+        StartSequence(Util::Tween::TweenScale(node, {0.7f, 0.7f, 1}, {1, 1, 1}, 0.1f, EASING_TYPE::linear)));
     if (remove) remove(this);
     if (onComplete) onComplete();
 }

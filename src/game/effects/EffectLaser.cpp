@@ -155,10 +155,10 @@ engine::Sequence EffectLaser::Flash(bool destroyAfter) {
     const bool cross = m_type == BUFF_TYPE::LASER_CROSS || m_type == BUFF_TYPE::LASER_X;
     engine::Node* group = cross ? m_objCross : m_objLine;
     group->SetActive(true);
-    co_await engine::WaitSeconds(kFlashSec);
+    co_await engine::WaitScaledSeconds(kFlashSec);
     group->SetActive(false);
     if (destroyAfter) {
-        co_await engine::WaitSeconds(kDestroySec - kFlashSec);
+        co_await engine::WaitScaledSeconds(kDestroySec - kFlashSec);
         GetNode()->Destroy();
     }
     m_coroutineEffect = {};

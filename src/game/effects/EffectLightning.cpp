@@ -59,7 +59,7 @@ int EffectLightning::ShownBolts() const {
 }
 
 engine::Sequence EffectLightning::HideLater() {
-    co_await engine::WaitSeconds(kShowSec);
+    co_await engine::WaitScaledSeconds(kShowSec);
     for (engine::Node* bolt : m_arrayLightning) bolt->SetActive(false);
     m_coroutineEffect = {};
 }

@@ -27,7 +27,7 @@ void EndAlertEffect::SetAlpha(float a) {
 
 engine::Sequence EndAlertEffect::SoundTwice() {
     IngameMeta::Get().playEffect("Warning");
-    co_await engine::WaitSeconds(kSecondSoundSec);
+    co_await engine::WaitScaledSeconds(kSecondSoundSec);
     IngameMeta::Get().playEffect("Warning");
 }
 

@@ -69,6 +69,8 @@ private:
     void ShowBreakEffects(GameBrickData* brick, bool isForce);
     engine::Sequence FirstEffect();
     engine::Sequence NextRoundSequence();
+    bool IsEffectPlaying() const;
+    bool IsBallCollectComplete() const;
     engine::Sequence WaitEffect();
     engine::Sequence UseItemSequence();
     engine::Sequence Retry();

@@ -12,50 +12,43 @@
 using Data::Ingame;
 using engine::Sequence;
 
+namespace {
+bool HasGift() { return Ingame::giftCount > 0; }
+}  // namespace
+
+bool GameManager::IsEffectPlaying() const { return m_effectManager != nullptr && m_effectManager->IsAnyEffect(); }
+
+bool GameManager::IsBallCollectComplete() const { return m_ballManager->IsCollectComplete(); }
+
 Sequence GameManager::SpeedUpTimer() {
-    auto wait = engine::WaitSeconds(kSpeedUpSec);
-    co_await wait;
+    co_await engine::WaitScaledSeconds(kSpeedUpSec);
     ShowObject(m_objSpeedUp, true);
     m_ballManager->SpeedUp();
     m_coroutineRetrieveGuide = StartSequence(RetrieveHintTimer());
 }
 
 Sequence GameManager::RetrieveHintTimer() {
-    auto wait = engine::WaitSeconds(kRetrieveHintSec);
-    co_await wait;
+    co_await engine::WaitScaledSeconds(kRetrieveHintSec);
     ShowObject(m_objRetrieveBallGuide, true);
 }
 
 Sequence GameManager::FirstEffect() {
     m_ballManager->SetFirst();
-    engine::SequenceHandle flyIn = m_brickManager->SetFirstBrick();
-    auto waitFlyIn = engine::WaitFor(flyIn);
-    co_await waitFlyIn;
-    auto pause = engine::WaitSeconds(0.5f);
-    co_await pause;
+    co_await engine::WaitFor(m_brickManager->SetFirstBrick());
+    co_await engine::WaitScaledSeconds(0.5f);
     Controller::Ingame::ChangeState(GAME_STATE::FIRST);
 }
 
 Sequence GameManager::WaitEffect() {
-    std::function<bool()> effectsPlaying = [this] {
-        return m_effectManager != nullptr && m_effectManager->IsAnyEffect();
-    };
-    auto waitEffects = engine::WaitWhile(effectsPlaying);
-    co_await waitEffects;
-    std::function<bool()> collected = [this] { return m_ballManager->IsCollectComplete(); };
-    auto waitBalls = engine::WaitUntil(collected);
-    co_await waitBalls;
+    co_await engine::WaitWhile<&GameManager::IsEffectPlaying>(this);
+    co_await engine::WaitUntil<&GameManager::IsBallCollectComplete>(this);
     CheckGift();
-    std::function<bool()> gifts = [] { return Ingame::giftCount > 0; };
-    auto waitGifts = engine::WaitWhile(gifts);
-    co_await waitGifts;
+    co_await engine::WaitWhile<&HasGift>();
 }
 
 Sequence GameManager::NextRoundSequence() {
     StopTimers();
-    engine::SequenceHandle effects = StartSequence(WaitEffect());
-    auto waitEffects = engine::WaitFor(effects);
-    co_await waitEffects;
+    co_await engine::WaitFor(StartSequence(WaitEffect()));
     if (Ingame::brickCombo > 20) IngameMeta::Get().openPopup("Exclamation", Ingame::brickCombo);
     m_lastShotGem = Ingame::roundGem;
     Ingame::roundGem = 0;
@@ -64,20 +57,16 @@ Sequence GameManager::NextRoundSequence() {
 }
 
 Sequence GameManager::UseItemSequence() {
-    engine::SequenceHandle effects = StartSequence(WaitEffect());
-    auto waitEffects = engine::WaitFor(effects);
-    co_await waitEffects;
+    co_await engine::WaitFor(StartSequence(WaitEffect()));
     Controller::Ingame::ChangeState(GAME_STATE::READY);
 }
 
 Sequence GameManager::Retry() {
-    auto first = engine::WaitSeconds(0.15f);
-    co_await first;
+    co_await engine::WaitScaledSeconds(0.15f);
     for (int i = 0; i < 3; ++i) {
         if (m_brickManager->RemoveLastLine(false)) {
             IngameMeta::Get().playEffect("BuffTouch");
-            auto gap = engine::WaitSeconds(0.2f);
-            co_await gap;
+            co_await engine::WaitScaledSeconds(0.2f);
         }
     }
     if (Ingame::m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::READY);
@@ -87,10 +76,7 @@ Sequence GameManager::Clear() {
     StopTimers();
     m_ballManager->RetrieveBall();
     IngameMeta::Get().setBgmVolume(0.5f);
-    auto pause = engine::WaitSeconds(0.5f);
-    co_await pause;
-    engine::SequenceHandle effects = StartSequence(WaitEffect());
-    auto waitEffects = engine::WaitFor(effects);
-    co_await waitEffects;
+    co_await engine::WaitScaledSeconds(0.5f);
+    co_await engine::WaitFor(StartSequence(WaitEffect()));
     CheckOpenBall();
 }
