@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "game/board/BlastPattern.h"
 #include "game/board/GameBrickItem.h"
 #include "game/board/GameBrickManager.h"
 #include "game/effects/GameEffectSide.h"
@@ -12,39 +13,7 @@
 using Data::Ingame;
 
 void GameBrickManager::ApplyBuff(BUFF_TYPE type, int x, int y) {
-    switch (type) {
-        case BUFF_TYPE::LASER_UPDOWN:
-            for (int row = 0; row < ConstData::mapY; ++row) {
-                if (row != y) CheckCollision(x, row);
-            }
-            break;
-        case BUFF_TYPE::LASER_LEFTRIGHT:
-            for (int col = 0; col < ConstData::mapX; ++col) {
-                if (col != x) CheckCollision(col, y);
-            }
-            break;
-        case BUFF_TYPE::LASER_CROSS:
-            ApplyBuff(BUFF_TYPE::LASER_UPDOWN, x, y);
-            ApplyBuff(BUFF_TYPE::LASER_LEFTRIGHT, x, y);
-            break;
-        case BUFF_TYPE::LASER_X:
-            for (int d = 1; d <= 11; ++d) {
-                CheckCollision(x + d, y + d);
-                CheckCollision(x + d, y - d);
-                CheckCollision(x - d, y + d);
-                CheckCollision(x - d, y - d);
-            }
-            break;
-        case BUFF_TYPE::LASER_CIRCLE:
-            for (int dx = -1; dx <= 1; ++dx) {
-                for (int dy = -1; dy <= 1; ++dy) {
-                    if (dx != 0 || dy != 0) CheckCollision(x + dx, y + dy);
-                }
-            }
-            break;
-        default:
-            break;
-    }
+    for (BlastOffset o : BlastOffsets(type)) CheckCollision(x + o.dx, y + o.dy);
 }
 
 void GameBrickManager::CheckCollision(int x, int y) {
@@ -59,47 +28,16 @@ void GameBrickManager::CheckCollision(int x, int y) {
 
 void GameBrickManager::CheckBrickEvent(GameBrickData* brick, bool isEnableSFX) {
     const int x = brick->posiX, y = brick->posiY;
-    auto& meta = IngameMeta::Get();
-    auto row = [&] {
-        for (int col = 0; col < ConstData::mapX; ++col) {
-            if (col != x) BombBrick(col, y, isEnableSFX);
-        }
-    };
-    auto column = [&] {
-        for (int r = 0; r < ConstData::mapY; ++r) {
-            if (r != y) BombBrick(x, r, isEnableSFX);
-        }
-    };
-    switch (brick->eventType) {
-        case BRICK_EVENT_TYPE::bomb:
-            meta.playEffect("Boom");
-            for (int dx = -1; dx <= 1; ++dx) {
-                for (int dy = -1; dy <= 1; ++dy) {
-                    if (dx != 0 || dy != 0) BombBrick(x + dx, y + dy, isEnableSFX);
-                }
-            }
-            break;
-        case BRICK_EVENT_TYPE::bomb_left_right:
-            meta.playEffect("Boom");
-            row();
-            break;
-        case BRICK_EVENT_TYPE::bomb_up_down:
-            meta.playEffect("Boom");
-            column();
-            break;
-        case BRICK_EVENT_TYPE::bomb_4direction:
-            meta.playEffect("Boom");
-            row();
-            column();
-            break;
-        case BRICK_EVENT_TYPE::missile:
-            ShotMissile(x, y);
-            break;
-        case BRICK_EVENT_TYPE::laser:
-            CreateRandomLaser(x, y);
-            break;
-        default:
-            break;
+    const std::span<const BlastOffset> blast = BlastOffsets(brick->eventType);
+    if (!blast.empty()) {
+        IngameMeta::Get().playEffect("Boom");
+        for (BlastOffset o : blast) BombBrick(x + o.dx, y + o.dy, isEnableSFX);
+        return;
+    }
+    if (brick->eventType == BRICK_EVENT_TYPE::missile) {
+        ShotMissile(x, y);
+    } else if (brick->eventType == BRICK_EVENT_TYPE::laser) {
+        CreateRandomLaser(x, y);
     }
 }
 
