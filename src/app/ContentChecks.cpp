@@ -33,4 +33,10 @@ const std::vector<ContentCheck>& ContentChecks() {
     return checks;
 }
 
+ContentReport CheckAllContent(const std::string& resDir) {
+    ContentReport report;
+    for (const auto& check : ContentChecks()) check(resDir, report);
+    return report;
+}
+
 }  // namespace brickfall

@@ -1,13 +1,12 @@
 #include "app/Modes.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
 #include "app/Autoplay.h"
-#include "app/ContentReport.h"
+#include "app/ContentChecks.h"
 #include "app/PreviewScenes.h"
 #include "app/Startup.h"
+#include "data/ContentReport.h"
 #include "data/Data.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenFrame.h"
@@ -24,12 +23,7 @@ namespace brickfall {
 
 std::string ResolveResourceDir(const CommandLine& options) {
     if (!options.resDir.empty()) return options.resDir;
-    std::string base;
-    if (char* p = SDL_GetBasePath()) {
-        base = p;
-        SDL_free(p);
-    }
-    return base + "resources";
+    return engine::Resources::ExecutableDir() + "resources";
 }
 
 int RunCheckContent(const CommandLine& options) {
@@ -143,7 +137,7 @@ int RunWindow(const CommandLine& options) {
         how.window = true;
         how.shapedText = true;
         if (!app.Open({})) {
-            std::fprintf(stderr, "brickfall: could not open the window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "brickfall: could not open the window: %s\n", engine::WindowApp::LastError().c_str());
         } else if (!StartGame(options, how, &error)) {
             std::fprintf(stderr, "brickfall: %s\n", error.c_str());
         } else {
@@ -158,7 +152,7 @@ int RunWindow(const CommandLine& options) {
         }
         ShutDownEngine();
     }
-    SDL_Quit();
+    engine::WindowApp::ShutDownPlatform();
     return code;
 }
 

@@ -1,7 +1,5 @@
 #include "app/Startup.h"
 
-#include <SDL.h>
-
 #include "app/GameMetaBinding.h"
 #include "app/Modes.h"
 #include "audio/SoundManager.h"

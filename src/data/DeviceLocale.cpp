@@ -1,8 +1,8 @@
 #include "data/DeviceLocale.h"
 
-#include <SDL.h>
-
 #include <cctype>
+
+#include "engine/platform/Device.h"
 
 namespace DeviceLocale {
 namespace {
@@ -15,32 +15,37 @@ std::optional<std::string>& CountryOverride() {
     static std::optional<std::string> value;
     return value;
 }
-
-std::string Upper(const char* s) {
-    std::string out = s != nullptr ? s : "";
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+std::function<std::string(bool)>& Source() {
+    static std::function<std::string(bool)> source;
+    return source;
 }
 
-// The first preferred locale's language or country.
-std::string FromSdl(bool country) {
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (locales == nullptr) return {};
-    std::string out = locales[0].language != nullptr ? Upper(country ? locales[0].country : locales[0].language) : "";
-    SDL_free(locales);
-    return out;
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string FromDevice(bool country) {
+    if (Source()) return Upper(Source()(country));
+    const engine::platform::LocaleCode code = engine::platform::PreferredLocale();
+    return Upper(country ? code.country : code.language);
 }
 
 }  // namespace
 
-std::string LanguageCode() { return LanguageOverride() ? *LanguageOverride() : FromSdl(false); }
-std::string CountryCode() { return CountryOverride() ? *CountryOverride() : FromSdl(true); }
+std::string LanguageCode() { return LanguageOverride() ? *LanguageOverride() : FromDevice(false); }
+std::string CountryCode() { return CountryOverride() ? *CountryOverride() : FromDevice(true); }
 
 void SetOverride(std::optional<std::string> language, std::optional<std::string> country) {
     LanguageOverride() = std::move(language);
     CountryOverride() = std::move(country);
 }
 
-void Reset() { SetOverride(std::nullopt, std::nullopt); }
+void SetSource(std::function<std::string(bool)> source) { Source() = std::move(source); }
+
+void Reset() {
+    SetOverride(std::nullopt, std::nullopt);
+    Source() = nullptr;
+}
 
 }  // namespace DeviceLocale

@@ -120,6 +120,23 @@ TEST_F(GameBallManagerTest, TheCounterNeverShowsZero) {
     EXPECT_EQ(balls->m_textBallCount->text, "x0");
 }
 
+// The last brick broken after the first ball landed recalls the rest: the counter must still
+// show every ball, clear of the death row (a brick stands there at a death) and over the balls.
+TEST_F(GameBallManagerTest, AfterARecallTheCounterShowsEveryBallBelowTheDeathRow) {
+    GameBallItem* ball = LaunchOne();
+    ASSERT_NE(ball, nullptr);
+    ball->SetActivePhysics(false);
+    balls->CallbackOnCollisionEnd(*ball, 1.0f);
+    ASSERT_TRUE(balls->IsArriveBall());
+    balls->RetrieveBall();
+    EXPECT_TRUE(Counter()->ActiveSelf());
+    EXPECT_EQ(balls->m_textBallCount->text, "x50");
+    const float textTop = Counter()->Position().y + balls->m_textBallCount->heightWorld * 0.5f;
+    EXPECT_LE(textTop, GameLayout::kBoardOrigin.y - GameLayout::kHalfCell);
+    EXPECT_GT(balls->m_textBallCount->sortingOrder, ball->m_spriteRendererBall->sortingOrder);
+    EXPECT_GT(balls->m_textBallCount->sortingOrder, ball->m_spriteRendererBallEffect->sortingOrder);
+}
+
 TEST_F(GameBallManagerTest, RecallDuringTheLaunchStopsItAndBringsEveryBallBack) {
     balls->ShotBall({1, 0, 0});
     Frames(10);

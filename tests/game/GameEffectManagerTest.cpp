@@ -174,6 +174,56 @@ TEST_F(GameEffectManagerTest, NoLaserArmLeavesTheBoardFromAnyCell) {
     EXPECT_EQ(laser->GetNode()->GetBehaviourInChildren<engine::FilledShape>(), nullptr);
 }
 
+// The four-way bomb of level 29 threw a bare bar over the status line and below the bottom line:
+// a bomb's blast runs along its row or column, drawn with the blast art, and stops at the edge.
+TEST_F(GameEffectManagerTest, BombBlastsSpanTheirRowOrColumnInsideTheBoard) {
+    struct Case {
+        BRICK_EVENT_TYPE event;
+        int x, y;
+        std::size_t bars;
+    };
+    const Case cases[] = {{BRICK_EVENT_TYPE::bomb_4direction, 1, 2, 2},
+                          {BRICK_EVENT_TYPE::bomb_4direction, 10, 12, 2},
+                          {BRICK_EVENT_TYPE::bomb_left_right, 0, 0, 1},
+                          {BRICK_EVENT_TYPE::bomb_up_down, 9, 11, 1}};
+    const engine::Vec3 origin = effects->Root()->Position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("event " + std::to_string(static_cast<int>(c.event)) + " at " + std::to_string(c.x) + "," +
+                     std::to_string(c.y));
+        GameBrickData brick;
+        Place(brick, c.x, c.y);
+        brick.eventType = c.event;
+        if (c.event == BRICK_EVENT_TYPE::bomb_4direction) {
+            effects->ShowBoomCrossExplosion(brick);
+        } else {
+            effects->ShowBoomLineExplosion(brick);
+        }
+        engine::Node* fx = effects->Root()->Children().back().get();
+        EXPECT_EQ(fx->GetBehaviourInChildren<engine::FilledShape>(), nullptr) << "drawn with art, not a bare bar";
+        std::vector<float> lengths;
+        for (const auto& child : fx->Children()) {
+            const auto* s = child->GetBehaviour<engine::Sprite>();
+            if (s == nullptr) continue;
+            EXPECT_EQ(s->path, "effect/boom_line");
+            const float turn = std::fmod(std::fabs(fx->LocalEulerAngles().z + child->LocalEulerAngles().z), 180.0f);
+            const bool upright = std::fabs(turn - 90.0f) < 1.0f;
+            const engine::Vec3 at = child->Position() - origin;
+            const float halfX = (upright ? s->sizeWorld.y : s->sizeWorld.x) * 0.5f;
+            const float halfY = (upright ? s->sizeWorld.x : s->sizeWorld.y) * 0.5f;
+            const float e = 1e-3f;
+            EXPECT_GE(at.x - halfX, -0.325f - e);
+            EXPECT_LE(at.x + halfX, 10.5f * 0.65f + e);
+            EXPECT_GE(at.y - halfY, -0.325f - e);
+            EXPECT_LE(at.y + halfY, 12.5f * 0.65f + e);
+            lengths.push_back(s->sizeWorld.x);
+        }
+        ASSERT_EQ(lengths.size(), c.bars);
+        // Edge to edge: 11 columns across, 13 rows up.
+        for (float l : lengths)
+            EXPECT_TRUE(std::fabs(l - 11 * 0.65f) < 1e-3f || std::fabs(l - 13 * 0.65f) < 1e-3f) << l;
+    }
+}
+
 TEST_F(GameEffectManagerTest, LightningShowsOneBoltPerTargetForPointFourSeconds) {
     GameBrickData a, b;
     Place(a, 2, 2);

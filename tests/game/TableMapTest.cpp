@@ -2,7 +2,7 @@
 // file and the entry; other levels and the shipped content are unaffected.
 
 #include "GameplayFixture.h"
-#include "app/ContentReport.h"
+#include "data/ContentReport.h"
 #include "game/content/GameplayContentCheck.h"
 
 class TableMapTest : public GameplayFixture {};

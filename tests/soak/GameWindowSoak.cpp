@@ -46,5 +46,5 @@ TEST(GameWindowSoak, ALevelIsPlayedWithTheMouse) {
         EXPECT_TRUE(Data::Ingame::m_state == GAME_STATE::READY || Data::Ingame::m_state == GAME_STATE::CLEAR);
         engine::Engine::Get().Reset();
     }
-    SDL_Quit();
+    engine::WindowApp::ShutDownPlatform();
 }

@@ -1,5 +1,6 @@
 #include "engine/app/WindowApp.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -11,8 +12,11 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
+
+WindowApp::WindowApp() = default;
 
 WindowApp::~WindowApp() {
     SDL_DelEventWatch(&WindowApp::EventWatch, this);
@@ -199,5 +203,9 @@ int WindowApp::Run() {
     }
     return 0;
 }
+
+std::string WindowApp::LastError() { return SDL_GetError(); }
+
+void WindowApp::ShutDownPlatform() { SDL_Quit(); }
 
 }  // namespace engine

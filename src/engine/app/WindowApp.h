@@ -3,14 +3,17 @@
 // display's rate (vsync, else paced to its refresh rate). The window has a portrait logical size,
 // is resizable and draws in real pixels on high-density screens.
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 
-#include "engine/render/Renderer.h"
+// SDL stays out of this header: the layers above the engine never see it.
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
+
+class Renderer;
 
 struct WindowConfig {
     std::string title = "Brickfall";
@@ -21,7 +24,7 @@ struct WindowConfig {
 
 class WindowApp {
 public:
-    WindowApp() = default;
+    WindowApp();
     ~WindowApp();
     WindowApp(const WindowApp&) = delete;
     WindowApp& operator=(const WindowApp&) = delete;
@@ -37,6 +40,11 @@ public:
 
     Renderer* GetRenderer() const { return m_renderer.get(); }
     SDL_Window* Window() const { return m_window; }
+
+    // Why the last platform call failed (Open, for one), for the message to the player.
+    static std::string LastError();
+    // Closes what the platform layer opened; after the last window is gone.
+    static void ShutDownPlatform();
 
 private:
     void PollEvents();

@@ -26,6 +26,9 @@ constexpr float kSplashEffectSec = 1.5f;
 constexpr float kChangeOriginSec = 0.6f;
 constexpr float kCountOffset = 0.2f;
 constexpr float kCountSideX = 2.0f;
+// The counter sits just under the line the balls roll along: clear of the death row (where the
+// brick stands at a death) and of the balls sliding in.
+constexpr float kCountDropY = 0.3f;
 }  // namespace
 
 void GameBallManager::CallbackOnCollisionEnd(GameBallItem& ball, float posiX) {
@@ -118,7 +121,10 @@ void GameBallManager::CollectBall() {
         m_queueWaitBalls.push_back(m_queueArriveBalls.front());
         m_queueArriveBalls.pop_front();
     }
+    // Every ball now waits at the launch point, so the counter counts the wait queue there.
+    m_isArriveBall = false;
     ChangeBallCount();
+    SetBallCountPosition(m_startBallPosi);
     SetStartBall(true, m_startBallPosi);
     SetArriveBall(false, m_startBallPosi);
 }
@@ -153,10 +159,10 @@ void GameBallManager::SetBallCountPosition(Vec3 point) {
     if (m_textBallCount == nullptr) return;
     engine::Node* node = m_textBallCount->GetNode();
     if (point.x < kCountSideX) {
-        node->SetPosition({point.x + kCountOffset, point.y, point.z});
+        node->SetPosition({point.x + kCountOffset, point.y - kCountDropY, point.z});
         m_textBallCount->align = engine::TextAlign::Left;
     } else {
-        node->SetPosition({point.x - kCountOffset, point.y, point.z});
+        node->SetPosition({point.x - kCountOffset, point.y - kCountDropY, point.z});
         m_textBallCount->align = engine::TextAlign::Right;
     }
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/ContentReport.h"
+#include "data/ContentReport.h"
 
 // Maps of levels 1..kRequiredMapLevels must exist; a later level without a map is only counted
 // (those maps are not written yet; whether their absence is a fault is the integrator's call).

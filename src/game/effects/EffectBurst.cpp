@@ -43,6 +43,30 @@ void EffectBurst::AddPiece(engine::FilledShape::Kind shapeKind, Vec2 size, Vec2 
     m_pieces.push_back({n, s, velocity, spin});
 }
 
+void EffectBurst::AddBoardBar(bool column) {
+    // The node stands at its cell in board units (cell (0, 0) at 0); the board's inside runs from
+    // half a cell before column 0 to half a cell past column 10, and from half a cell below row 0
+    // to the top wall half a cell above row 12.
+    constexpr float kHalf = 0.325f;
+    const float first = -kHalf;
+    const float last = (column ? 12.0f : 10.0f) * 0.65f + kHalf;
+    const engine::Vec3 at = GetNode()->LocalPosition();
+    const float offset = (first + last) * 0.5f - (column ? at.y : at.x);
+    // The offset is along the board; the node may be turned (a column bomb turns it 90 degrees).
+    const float turn = GetNode()->LocalEulerAngles().z;
+    const float a = -turn * 3.14159265f / 180.0f;
+    const Vec2 along = column ? Vec2{0, offset} : Vec2{offset, 0};
+    engine::Node* n = GetNode()->CreateChild("Blast");
+    n->SetLocalPosition(
+        {along.x * std::cos(a) - along.y * std::sin(a), along.x * std::sin(a) + along.y * std::cos(a), 0});
+    n->SetLocalEulerAngles({0, 0, (column ? 90.0f : 0.0f) - turn});
+    auto* bar = n->AddBehaviour<engine::Sprite>();
+    bar->path = "effect/boom_line";
+    bar->sizeWorld = {last - first, 0.65f};
+    bar->sortingOrder = 45;
+    m_bars.push_back(bar);
+}
+
 void EffectBurst::Play(Kind kind, engine::Color color) {
     m_kind = kind;
     m_played = true;
@@ -54,7 +78,7 @@ void EffectBurst::Play(Kind kind, engine::Color color) {
     const int k = static_cast<int>(m_kind);
     m_art = GetNode()->AddBehaviour<engine::Sprite>();
     m_art->path = kArt[k];
-    m_art->sizeWorld = m_kind == Kind::BoomLine ? engine::Vec2{7.2f, 0.65f} : engine::Vec2{kArtSize[k], kArtSize[k]};
+    m_art->sizeWorld = m_kind == Kind::BoomLine ? engine::Vec2{1.0f, 0.65f} : engine::Vec2{kArtSize[k], kArtSize[k]};
     if (m_kind == Kind::BlockSquare || m_kind == Kind::BlockTriangle) m_art->color = color;
     m_art->sortingOrder = 44;
     switch (m_kind) {
@@ -75,11 +99,12 @@ void EffectBurst::Play(Kind kind, engine::Color color) {
                 AddPiece(SK::Circle, {0.1f, 0.1f}, Spoke(i, 10, 2.4f), engine::Color::Hex(0xffe066), 0);
             break;
         case Kind::BoomCross:
-            AddPiece(SK::Rect, {7.2f, 0.4f}, {}, engine::Color::Hex(0xffb347, 0.8f), 0);
-            AddPiece(SK::Rect, {0.4f, 8.6f}, {}, engine::Color::Hex(0xffb347, 0.8f), 0);
+            AddBoardBar(false);
+            AddBoardBar(true);
             break;
         case Kind::BoomLine:
-            AddPiece(SK::Rect, {7.2f, 0.4f}, {}, engine::Color::Hex(0xffb347, 0.8f), 0);
+            // Turned upright for the column bomb.
+            AddBoardBar(std::fabs(GetNode()->LocalEulerAngles().z) > 45.0f);
             break;
         case Kind::Target:
             AddPiece(SK::Circle, {0.5f, 0.5f}, {}, engine::Color::Hex(0xff4d6d, 0.6f), 0);
@@ -97,6 +122,7 @@ void EffectBurst::Update(float dtSec) {
     }
     const float fade = 1.0f - std::min(1.0f, m_age / kLifeSec);
     if (m_art != nullptr) m_art->color.a = fade;
+    for (engine::Sprite* bar : m_bars) bar->color.a = fade;
     for (Piece& p : m_pieces) {
         const engine::Vec3 pos = p.node->LocalPosition();
         p.node->SetLocalPosition({pos.x + p.velocity.x * dtSec, pos.y + p.velocity.y * dtSec, pos.z});

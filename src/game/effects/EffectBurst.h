@@ -40,10 +40,13 @@ private:
     };
     void AddPiece(engine::FilledShape::Kind shapeKind, engine::Vec2 size, engine::Vec2 velocity, engine::Color color,
                   float spin);
+    // A bomb's blast along its row or its column, from one edge of the board to the other.
+    void AddBoardBar(bool column);
 
     Kind m_kind = Kind::Boom;
     bool m_played = false;
     engine::Sprite* m_art = nullptr;
     float m_age = 0;
     std::vector<Piece> m_pieces;
+    std::vector<engine::Sprite*> m_bars;
 };

@@ -1,8 +1,6 @@
-#include "app/ContentReport.h"
+#include "data/ContentReport.h"
 
 #include <nlohmann/json.hpp>
-
-#include "app/ContentChecks.h"
 
 namespace brickfall {
 
@@ -13,12 +11,6 @@ std::string ContentReport::SummaryJson() const {
     for (const auto& [k, v] : counts) j["counts"][k] = v;
     j["problems"] = problems;
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-ContentReport CheckAllContent(const std::string& resDir) {
-    ContentReport report;
-    for (const auto& check : ContentChecks()) check(resDir, report);
-    return report;
 }
 
 }  // namespace brickfall

@@ -17,7 +17,4 @@ struct ContentReport {
     std::string SummaryJson() const;
 };
 
-// Runs every content check of the game against the resources in `resDir`.
-ContentReport CheckAllContent(const std::string& resDir);
-
 }  // namespace brickfall
