@@ -169,7 +169,7 @@ TEST_F(BoardEventsTest, LaserShowerPlacesBuffsThatStrikeAndUndoTakesThemAway) {
     MakeBoard(Map({B(5, 5, 1, 0, kLaser), B(0, 8, 9), B(10, 11, 9)}));
     board->ShotBall();
     board->OnCollisionBrick(BrickAt(5, 5));
-    const auto lasers = Data::Ingame::m_listAdditiveLaserBuff;
+    const auto lasers = Data::Ingame::board.m_listAdditiveLaserBuff;
     ASSERT_GE(lasers.size(), 3u);
     ASSERT_LE(lasers.size(), 5u);
     for (GameBuffData* b : lasers) {
@@ -188,7 +188,7 @@ TEST_F(BoardEventsTest, UndoBeforeTheLaserTokenLandsLeavesNoGhostBuff) {
     MakeBoard(Map({B(5, 5, 1, 0, kLaser), B(0, 8, 9)}));
     board->ShotBall();
     board->OnCollisionBrick(BrickAt(5, 5));
-    const auto lasers = Data::Ingame::m_listAdditiveLaserBuff;
+    const auto lasers = Data::Ingame::board.m_listAdditiveLaserBuff;
     ASSERT_FALSE(lasers.empty());
     board->RestoreStage();
     effects.RestoreStage();  // the tokens are destroyed without landing
@@ -203,7 +203,7 @@ TEST_F(BoardEventsTest, LaserShowerWithNoEmptyCellAboveRowThreeMakesNothing) {
     TableMap map = Map(br);
     MakeBoard(map);
     board->CheckAndCreateLaserBuff(BUFF_TYPE::LASER_X, 0, 0);
-    EXPECT_TRUE(Data::Ingame::m_listAdditiveLaserBuff.empty());
+    EXPECT_TRUE(Data::Ingame::board.m_listAdditiveLaserBuff.empty());
     EXPECT_EQ(effects.shown["AddLaser"], 0);
 }
 

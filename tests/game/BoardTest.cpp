@@ -57,7 +57,7 @@ TEST_F(BoardTest, UndoOfABroken2x2RestoresAllFourCellsAndTheMissionOnce) {
     board->OnCollisionBrick(BrickAt(8, 5));
     board->OnCollisionBrick(big);
     for (auto [x, y] : {std::pair{3, 5}, {3, 6}, {4, 5}, {4, 6}}) EXPECT_EQ(At(x, y), nullptr);
-    EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), 1u);
+    EXPECT_EQ(Data::Ingame::board.m_listMissionBrick.size(), 1u);
 
     board->RestoreStage();
     EXPECT_EQ(At(3, 5), big);
@@ -65,13 +65,15 @@ TEST_F(BoardTest, UndoOfABroken2x2RestoresAllFourCellsAndTheMissionOnce) {
         ASSERT_NE(At(x, y), nullptr);
         EXPECT_EQ(At(x, y)->AsBigBrick()->originBrickData, big);
     }
-    EXPECT_EQ(std::count(Data::Ingame::m_listMissionBrick.begin(), Data::Ingame::m_listMissionBrick.end(), big), 1);
-    EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), 2u);
+    EXPECT_EQ(
+        std::count(Data::Ingame::board.m_listMissionBrick.begin(), Data::Ingame::board.m_listMissionBrick.end(), big),
+        1);
+    EXPECT_EQ(Data::Ingame::board.m_listMissionBrick.size(), 2u);
     EXPECT_EQ(big->hp, 2);
     EXPECT_EQ(BrickAt(8, 5)->hp, 3);
     ASSERT_NE(big->brickItem, nullptr);
     EXPECT_EQ(big->brickItem->Label()->text, "2");
-    EXPECT_TRUE(Data::Ingame::m_listPrevRemoveTiles.empty());
+    EXPECT_TRUE(Data::Ingame::board.m_listPrevRemoveTiles.empty());
 }
 
 TEST_F(BoardTest, UndoKeepsPointsTakenByAnItemBeforeTheShot) {
@@ -149,12 +151,12 @@ TEST_F(BoardTest, FixedBrickHoldsTheColumnAndItsFeedStops) {
     MakeBoard(Map({B(3, 11, 5, 0, fix), B(3, 12, 6), B(3, 13, 7), B(3, 14, 8), B(5, 3, 9)}, {}, 30));
     Advance();
     EXPECT_EQ(BrickAt(3, 11)->hp, 5);
-    EXPECT_EQ(BrickAt(3, 12)->hp, 6);                          // stopped on the fixed brick
-    EXPECT_EQ(Data::Ingame::m_arrayLineTiles[3].current, 13);  // row 12 still occupied: no new row
+    EXPECT_EQ(BrickAt(3, 12)->hp, 6);                                // stopped on the fixed brick
+    EXPECT_EQ(Data::Ingame::board.m_arrayLineTiles[3].current, 13);  // row 12 still occupied: no new row
     EXPECT_EQ(BrickAt(5, 2)->hp, 9);
     Advance();
     EXPECT_EQ(BrickAt(3, 12)->hp, 6);
-    EXPECT_EQ(Data::Ingame::m_arrayLineTiles[3].current, 13);
+    EXPECT_EQ(Data::Ingame::board.m_arrayLineTiles[3].current, 13);
 }
 
 TEST_F(BoardTest, OpenAndCloseFlipsEveryAdvanceAlsoWhileBlocked) {

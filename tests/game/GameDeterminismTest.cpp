@@ -31,7 +31,7 @@ private:
 void HashBoard(FrameHash& h) {
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {
-            GameTileData* t = Data::Ingame::Tile(x, y);
+            GameTileData* t = Data::Ingame::board.Tile(x, y);
             if (t == nullptr) {
                 h.Add(std::uint64_t{0});
                 continue;

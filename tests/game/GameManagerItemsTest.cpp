@@ -99,11 +99,11 @@ TEST_F(GameManagerTest, UndoInReadyPutsBackTheBoardTheLastShotStartedFrom) {
     EXPECT_EQ(BrickAt(6, 6)->hp, 5);
     EXPECT_TRUE(BrickAt(4, 8)->enableBreak);
     EXPECT_EQ(At(7, 12), nullptr);
-    EXPECT_EQ(Data::Ingame::m_arrayLineTiles[7].current, 13);
+    EXPECT_EQ(Data::Ingame::board.m_arrayLineTiles[7].current, 13);
     ASSERT_NE(BuffAt(8, 5), nullptr);
     EXPECT_EQ(Data::Ingame::addBallWithBuff, 0);
     EXPECT_EQ(gems, 0);
-    EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), 4u);
+    EXPECT_EQ(Data::Ingame::board.m_listMissionBrick.size(), 4u);
     for (auto [x, y] : {std::pair{2, 6}, {6, 6}, {4, 8}}) {
         ASSERT_NE(BrickAt(x, y)->brickItem, nullptr);
         EXPECT_EQ(BrickAt(x, y)->brickItem->GetNode()->LocalPosition(), GameBrickManager::CellPosition(x, y));

@@ -114,7 +114,7 @@ protected:
         return engine::HeadlessRunner::RunUntil([state] { return Data::Ingame::m_state == state; }, 600);
     }
 
-    static GameTileData* At(int x, int y) { return Data::Ingame::Tile(x, y); }
+    static GameTileData* At(int x, int y) { return Data::Ingame::board.Tile(x, y); }
     static GameBrickData* BrickAt(int x, int y) {
         GameTileData* t = At(x, y);
         return t != nullptr ? t->AsBrick() : nullptr;

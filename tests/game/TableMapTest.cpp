@@ -67,10 +67,10 @@ TEST_F(TableMapTest, MissingOrInvalidLevelIsRefusedOthersStillLoad) {
     Data::Ingame::level = 2;
     EXPECT_FALSE(Controller::Ingame::InitData());
     EXPECT_FALSE(Data::Ingame::isMapValid);
-    EXPECT_TRUE(Data::Ingame::m_listMissionBrick.empty());
+    EXPECT_TRUE(Data::Ingame::board.m_listMissionBrick.empty());
     Data::Ingame::level = 1;
     EXPECT_TRUE(Controller::Ingame::InitData());
-    EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), 1u);
+    EXPECT_EQ(Data::Ingame::board.m_listMissionBrick.size(), 1u);
 }
 
 TEST_F(TableMapTest, ShippedContentHasNoProblems) {

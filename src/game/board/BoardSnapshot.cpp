@@ -5,11 +5,11 @@
 using Data::Ingame;
 
 void BoardSnapshot::Take() {
-    m_tiles = Ingame::m_arrayTiles;
-    for (int x = 0; x < ConstData::mapX; ++x) m_feedCurrent[x] = Ingame::m_arrayLineTiles[x].current;
+    m_tiles = Ingame::board.m_arrayTiles;
+    for (int x = 0; x < ConstData::mapX; ++x) m_feedCurrent[x] = Ingame::board.m_arrayLineTiles[x].current;
     m_states.clear();
-    m_states.reserve(Ingame::m_tileStore.size());
-    for (const auto& owned : Ingame::m_tileStore) {
+    m_states.reserve(Ingame::board.TileStore().size());
+    for (const auto& owned : Ingame::board.TileStore()) {
         GameTileData* t = owned.get();
         TileState s{t, t->posiX, t->posiY, 0, false, false};
         if (GameBrickData* b = t->AsBrick()) {
@@ -19,15 +19,15 @@ void BoardSnapshot::Take() {
         if (GameBuffData* f = t->AsBuff()) s.isCollision = f->isCollision;
         m_states.push_back(s);
     }
-    m_mission = Ingame::m_listMissionBrick;
+    m_mission = Ingame::board.m_listMissionBrick;
     m_addBallWithBuff = Ingame::addBallWithBuff;
     m_valid = true;
 }
 
 void BoardSnapshot::Restore() const {
     if (!m_valid) return;
-    Ingame::m_arrayTiles = m_tiles;
-    for (int x = 0; x < ConstData::mapX; ++x) Ingame::m_arrayLineTiles[x].current = m_feedCurrent[x];
+    Ingame::board.m_arrayTiles = m_tiles;
+    for (int x = 0; x < ConstData::mapX; ++x) Ingame::board.m_arrayLineTiles[x].current = m_feedCurrent[x];
     for (const TileState& s : m_states) {
         s.tile->posiX = s.posiX;
         s.tile->posiY = s.posiY;
@@ -38,7 +38,7 @@ void BoardSnapshot::Restore() const {
         }
         if (GameBuffData* f = s.tile->AsBuff()) f->isCollision = s.isCollision;
     }
-    Ingame::m_listMissionBrick = m_mission;
+    Ingame::board.m_listMissionBrick = m_mission;
     Ingame::addBallWithBuff = m_addBallWithBuff;
 }
 

@@ -23,7 +23,7 @@ private:
         int posiX, posiY, hp;
         bool enableBreak, isCollision;
     };
-    Data::Ingame::Board m_tiles{};
+    Board::Cells m_tiles{};
     std::array<int, ConstData::mapX> m_feedCurrent{};
     std::vector<TileState> m_states;
     std::vector<GameBrickData*> m_mission;

@@ -17,7 +17,7 @@ void GameBrickManager::ApplyBuff(BUFF_TYPE type, int x, int y) {
 }
 
 void GameBrickManager::CheckCollision(int x, int y) {
-    GameTileData* tile = Ingame::Tile(x, y);
+    GameTileData* tile = Ingame::board.Tile(x, y);
     if (tile == nullptr) return;
     if (GameBrickData* brick = tile->AsBrick()) {
         OnCollisionBrick(brick);
@@ -42,7 +42,7 @@ void GameBrickManager::CheckBrickEvent(GameBrickData* brick, bool isEnableSFX) {
 }
 
 void GameBrickManager::BombBrick(int x, int y, bool isEnableSFX) {
-    GameTileData* tile = Ingame::Tile(x, y);
+    GameTileData* tile = Ingame::board.Tile(x, y);
     if (tile == nullptr) return;
     if (GameBrickData* brick = tile->AsBrick()) {
         ExplosionBrick(brick, isEnableSFX);
@@ -93,16 +93,14 @@ void GameBrickManager::CheckAndCreateLaserBuff(BUFF_TYPE type, int startX, int s
     if (candidates.empty()) return;
     const auto [tx, ty] =
         candidates[static_cast<std::size_t>(engine::Random::Game().Range(0, static_cast<int>(candidates.size())))];
-    auto owned = std::make_unique<GameBuffData>();
-    GameBuffData* buff = owned.get();
-    Ingame::m_tileStore.push_back(std::move(owned));
+    GameBuffData* buff = Ingame::board.NewTile<GameBuffData>();
     buff->type = type;
     buff->x = buff->posiX = tx;
     buff->y = buff->posiY = ty;
     buff->enableMoveDown = true;
-    Ingame::SetTile(tx, ty, buff);
+    Ingame::board.SetTile(tx, ty, buff);
     // Listed at once, not on landing: an undo before the token lands must take the cell back too.
-    Ingame::m_listAdditiveLaserBuff.push_back(buff);
+    Ingame::board.m_listAdditiveLaserBuff.push_back(buff);
     auto land = [this, buff] {
         if (CellHolds(buff) && buff->buffItem == nullptr) SetBuff(buff, buff->posiX, buff->posiY);
     };
@@ -148,7 +146,7 @@ void GameBrickManager::ApplyItem(ITEM_TYPE type) {
     meta.playEffect("RemoveHp");
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {
-            GameTileData* tile = Ingame::Tile(x, y);
+            GameTileData* tile = Ingame::board.Tile(x, y);
             GameBrickData* brick = tile != nullptr ? tile->AsBrick() : nullptr;
             if (brick == nullptr || !brick->enableBreak) continue;
             if (brick->hp <= 5) {
@@ -171,8 +169,8 @@ void GameBrickManager::CommitOutsideShot() {
     // Outside a shot (items in READY, the rows a continue removes) the change is paid for and
     // kept: an undo of the coming shot must not bring those bricks or points back.
     if (Ingame::m_state == GAME_STATE::SHOT) return;
-    Ingame::m_listPrevRemoveTiles.clear();
-    for (GameBrickData* b : Ingame::m_listMissionBrick) b->prevHp = b->hp;
+    Ingame::board.m_listPrevRemoveTiles.clear();
+    for (GameBrickData* b : Ingame::board.m_listMissionBrick) b->prevHp = b->hp;
 }
 
 bool GameBrickManager::RemoveLastLine(bool isEnableSFX) {
@@ -180,7 +178,7 @@ bool GameBrickManager::RemoveLastLine(bool isEnableSFX) {
     for (int y = 0; y < ConstData::mapY; ++y) {
         bool any = false;
         for (int x = 0; x < ConstData::mapX; ++x) {
-            GameTileData* tile = Ingame::Tile(x, y);
+            GameTileData* tile = Ingame::board.Tile(x, y);
             GameBrickData* brick = tile != nullptr ? tile->AsBrick() : nullptr;
             if (brick == nullptr || brick->IsUnbreakableKind()) continue;
             ExplosionForceBrick(brick, isEnableSFX);

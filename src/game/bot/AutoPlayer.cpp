@@ -146,7 +146,7 @@ AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
     r.result = player.Result();
     r.shots = player.Shots();
     r.score = Data::Ingame::score;
-    r.bricksLeft = static_cast<int>(Data::Ingame::m_listMissionBrick.size());
+    r.bricksLeft = static_cast<int>(Data::Ingame::board.m_listMissionBrick.size());
     r.balls = GameBallManager::BallTotal();
     r.simSeconds = engine::Time::Get().time - t0;
     if (r.result == "CLEAR") {

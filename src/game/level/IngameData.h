@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/board/Board.h"
 #include "game/board/GameTileData.h"
 #include "game/content/GameTypes.h"
 
@@ -26,20 +27,12 @@ struct FreeItemInfo {
 namespace Data {
 
 struct Ingame {
-    using Board = std::array<std::array<GameTileData*, ConstData::mapY>, ConstData::mapX>;  // [column][row]
-
     static constexpr std::array<int, 5> arrayContinueGem = {200, 300, 400, 500, 1000};
     static inline int level = 1;
     static inline GAME_STATE m_state = GAME_STATE::NONE;
 
-    static inline std::vector<GameBuffData*> m_listAdditiveLaserBuff;
-    static inline std::vector<GameBrickData*> m_listMissionBrick;
-    static inline std::vector<GameTileData*> m_listPrevRemoveTiles;
-    static inline std::array<GameLineTileData, ConstData::mapX> m_arrayLineTiles;
-    static inline Board m_arrayTiles{};
-    // Owns every occupant of the current game (map bricks, their extra cells, buffs, laser buffs
-    // made during play); rebuilt with the board, so pointers in the lists stay valid all game.
-    static inline std::vector<std::unique_ptr<GameTileData>> m_tileStore;
+    // Cells, feeds, occupants and the rules' lists of the current game.
+    static inline Board board;
 
     static inline float random90 = 0;
     static inline float random360 = 0;
@@ -62,13 +55,6 @@ struct Ingame {
     static inline std::optional<FreeItemInfo> freeItemInfo;
     // False when the level's map could not be read: the game scene must not start the board.
     static inline bool isMapValid = false;
-
-    // Cell access with the board bounds checked; outside the board there is nothing.
-    static bool InBoard(int x, int y) { return x >= 0 && x < ConstData::mapX && y >= 0 && y < ConstData::mapY; }
-    static GameTileData* Tile(int x, int y) { return InBoard(x, y) ? m_arrayTiles[x][y] : nullptr; }
-    static void SetTile(int x, int y, GameTileData* tile) {
-        if (InBoard(x, y)) m_arrayTiles[x][y] = tile;
-    }
 };
 
 }  // namespace Data
