@@ -1,6 +1,8 @@
 #include "game/effects/EffectBurst.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 
 using engine::Vec2;
 
@@ -11,6 +13,55 @@ Vec2 Spoke(int i, int n, float speed) {
     const float a = 6.2831853f * (static_cast<float>(i) + 0.25f) / static_cast<float>(n);
     return {std::cos(a) * speed, std::sin(a) * speed};
 }
+using SK = engine::FilledShape::Kind;
+using engine::Color;
+
+// A ring of pieces: `count` of them on evenly turned spokes (one still piece when the speed is 0).
+struct BurstRing {
+    SK shape = SK::Circle;
+    int count = 0;
+    float size = 0;
+    float speed = 0;
+    float speedStep = 0;  // added per spoke, in a cycle of three, so the ring is not a perfect circle
+    float spinDeg = 0;    // per second
+    bool tint = false;    // the brick's colour instead of `color`
+    Color color = Color::White();
+};
+
+enum class BurstBars { None, Both, AlongTurn };
+
+// One row per EffectBurst::Kind, in its order: the art, its size, and what flies out.
+struct BurstRecipe {
+    const char* art;
+    Vec2 artSize;
+    bool tintArt = false;
+    std::array<BurstRing, 2> rings{};
+    BurstBars bars = BurstBars::None;
+};
+
+constexpr BurstRing kBlockShards{SK::Rect, 8, 0.14f, 1.6f, 0.3f, 360.0f, true};
+constexpr BurstRing kTriangleShards{SK::Polygon, 8, 0.14f, 1.6f, 0.3f, 360.0f, true};
+constexpr BurstRing kForceFlash{SK::Circle, 1, 0.7f, 0, 0, 0, false, Color::Hex(0xffffff, 0.7f)};
+constexpr BurstRing kFireball{SK::Circle, 1, 0.6f, 0, 0, 0, false, Color::Hex(0xffb347, 0.85f)};
+constexpr BurstRing kSparks{SK::Circle, 10, 0.1f, 2.4f, 0, 0, false, Color::Hex(0xffe066)};
+
+const BurstRecipe kBurstRecipes[] = {
+    {"effect/explosion_square", {1.0f, 1.0f}, true, {kBlockShards}},
+    {"effect/explosion_triangle", {1.0f, 1.0f}, true, {kTriangleShards}},
+    {"effect/force_explosion", {1.2f, 1.2f}, false, {kBlockShards, kForceFlash}},
+    {"effect/boom", {1.9f, 1.9f}, false, {kFireball, kSparks}},
+    {"effect/boom_cross", {1.9f, 1.9f}, false, {}, BurstBars::Both},
+    {"effect/boom_line", {1.0f, 0.65f}, false, {}, BurstBars::AlongTurn},
+    {"effect/missile_explosion", {1.3f, 1.3f}, false, {kFireball, kSparks}},
+    {"effect/missile_target",
+     {0.6f, 0.6f},
+     false,
+     {BurstRing{SK::Circle, 1, 0.5f, 0, 0, 0, false, Color::Hex(0xff4d6d, 0.6f)},
+      BurstRing{SK::Circle, 1, 0.16f, 0, 0, 0, false, Color::Hex(0xffffff, 0.9f)}}},
+};
+static_assert(std::size(kBurstRecipes) == static_cast<std::size_t>(EffectBurst::Kind::Target) + 1,
+              "one recipe per burst kind");
+
 }  // namespace
 
 bool EffectBurst::BlockKindOf(BRICK_SHAPE shape, Kind& kind) {
@@ -70,45 +121,29 @@ void EffectBurst::AddBoardBar(bool column) {
 void EffectBurst::Play(Kind kind, engine::Color color) {
     m_kind = kind;
     m_played = true;
-    using SK = engine::FilledShape::Kind;
-    static constexpr const char* kArt[] = {
-        "effect/explosion_square", "effect/explosion_triangle", "effect/force_explosion",   "effect/boom",
-        "effect/boom_cross",       "effect/boom_line",          "effect/missile_explosion", "effect/missile_target"};
-    static constexpr float kArtSize[] = {1.0f, 1.0f, 1.2f, 1.9f, 1.9f, 1.0f, 1.3f, 0.6f};
-    const int k = static_cast<int>(m_kind);
+    const BurstRecipe& recipe = kBurstRecipes[static_cast<std::size_t>(m_kind)];
     m_art = GetNode()->AddBehaviour<engine::Sprite>();
-    m_art->path = kArt[k];
-    m_art->sizeWorld = m_kind == Kind::BoomLine ? engine::Vec2{1.0f, 0.65f} : engine::Vec2{kArtSize[k], kArtSize[k]};
-    if (m_kind == Kind::BlockSquare || m_kind == Kind::BlockTriangle) m_art->color = color;
+    m_art->path = recipe.art;
+    m_art->sizeWorld = recipe.artSize;
+    if (recipe.tintArt) m_art->color = color;
     m_art->sortingOrder = 44;
-    switch (m_kind) {
-        case Kind::BlockSquare:
-        case Kind::BlockTriangle:
-        case Kind::BlockForce: {
-            const SK shape = m_kind == Kind::BlockTriangle ? SK::Polygon : SK::Rect;
-            for (int i = 0; i < 8; ++i)
-                AddPiece(shape, {0.14f, 0.14f}, Spoke(i, 8, 1.6f + 0.3f * (i % 3)), color, 360.0f);
-            if (m_kind == Kind::BlockForce)
-                AddPiece(SK::Circle, {0.7f, 0.7f}, {}, engine::Color::Hex(0xffffff, 0.7f), 0);
-            break;
+    for (const BurstRing& ring : recipe.rings) {
+        for (int i = 0; i < ring.count; ++i) {
+            const float speed = ring.speed + ring.speedStep * static_cast<float>(i % 3);
+            const Vec2 velocity = speed > 0 ? Spoke(i, ring.count, speed) : Vec2{};
+            AddPiece(ring.shape, {ring.size, ring.size}, velocity, ring.tint ? color : ring.color, ring.spinDeg);
         }
-        case Kind::Boom:
-        case Kind::MissileExplosion:
-            AddPiece(SK::Circle, {0.6f, 0.6f}, {}, engine::Color::Hex(0xffb347, 0.85f), 0);
-            for (int i = 0; i < 10; ++i)
-                AddPiece(SK::Circle, {0.1f, 0.1f}, Spoke(i, 10, 2.4f), engine::Color::Hex(0xffe066), 0);
+    }
+    switch (recipe.bars) {
+        case BurstBars::None:
             break;
-        case Kind::BoomCross:
+        case BurstBars::Both:
             AddBoardBar(false);
             AddBoardBar(true);
             break;
-        case Kind::BoomLine:
+        case BurstBars::AlongTurn:
             // Turned upright for the column bomb.
             AddBoardBar(std::fabs(GetNode()->LocalEulerAngles().z) > 45.0f);
-            break;
-        case Kind::Target:
-            AddPiece(SK::Circle, {0.5f, 0.5f}, {}, engine::Color::Hex(0xff4d6d, 0.6f), 0);
-            AddPiece(SK::Circle, {0.16f, 0.16f}, {}, engine::Color::Hex(0xffffff, 0.9f), 0);
             break;
     }
 }
