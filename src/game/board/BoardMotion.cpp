@@ -2,23 +2,9 @@
 
 #include <algorithm>
 
-float ApplyEase(MotionEase ease, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    switch (ease) {
-        case MotionEase::OutBack: {
-            const float c1 = 1.70158f, c3 = c1 + 1.0f, u = t - 1.0f;
-            return 1.0f + c3 * u * u * u + c1 * u * u;
-        }
-        case MotionEase::OutCubic: {
-            const float u = 1.0f - t;
-            return 1.0f - u * u * u;
-        }
-        default:
-            return t;
-    }
-}
+#include "util/EasingCurve.h"
 
-void BoardMotion::Move(engine::Node* node, engine::Vec3 from, engine::Vec3 to, float durationSec, MotionEase ease,
+void BoardMotion::Move(engine::Node* node, engine::Vec3 from, engine::Vec3 to, float durationSec, EASING_TYPE ease,
                        std::function<void()> onEnd) {
     if (node == nullptr) return;
     Cancel(node);
@@ -37,7 +23,7 @@ void BoardMotion::Tick(float dtSec) {
             continue;
         }
         const float t = m.duration > 0 ? m.elapsed / m.duration : 1.0f;
-        const float k = ApplyEase(m.ease, t);
+        const float k = Util::EasingCurve::GetValue(0.0f, 1.0f, std::min(t, 1.0f), m.ease);
         node->SetLocalPosition(m.from + (m.to - m.from) * k);
         if (t >= 1.0f) {
             node->SetLocalPosition(m.to);

@@ -7,15 +7,12 @@
 
 #include "engine/core/Vec.h"
 #include "engine/scene/Node.h"
-
-enum class MotionEase { Linear, OutBack, OutCubic };
-
-float ApplyEase(MotionEase ease, float t);
+#include "util/EasingType.h"
 
 class BoardMotion {
 public:
     // Moves the node's local position from `from` to `to` in `durationSec` of game time.
-    void Move(engine::Node* node, engine::Vec3 from, engine::Vec3 to, float durationSec, MotionEase ease,
+    void Move(engine::Node* node, engine::Vec3 from, engine::Vec3 to, float durationSec, EASING_TYPE ease,
               std::function<void()> onEnd = {});
     void Tick(float dtSec);
     // Every move jumps to its end (callbacks run).
@@ -32,7 +29,7 @@ private:
         const engine::Node* key = nullptr;
         engine::Vec3 from, to;
         float elapsed = 0, duration = 0;
-        MotionEase ease = MotionEase::Linear;
+        EASING_TYPE ease = EASING_TYPE::linear;
         std::function<void()> onEnd;
     };
     std::vector<Entry> m_moves;

@@ -168,7 +168,7 @@ engine::Sequence GameBrickManager::ColumnSequence(int x) {
         }
         ++m_brickAppearEffectCount;
         const engine::Vec3 to = CellPosition(x, row);
-        m_motion.Move(node, to + engine::Vec3{0, kFlyInHeight, 0}, to, kFlyInSec, MotionEase::Linear, [this, tile] {
+        m_motion.Move(node, to + engine::Vec3{0, kFlyInHeight, 0}, to, kFlyInSec, EASING_TYPE::linear, [this, tile] {
             if (GameBrickData* b = tile->AsBrick(); b != nullptr && b->brickItem) b->brickItem->SyncCollider();
             if (GameBuffData* f = tile->AsBuff(); f != nullptr && f->buffItem) f->buffItem->SyncCollider();
             BrickAppearEnd();

@@ -114,15 +114,15 @@ void GameBrickManager::MoveDownView() {
             const engine::Vec3 to = CellPosition(x, y);
             if (GameBrickData* brick = tile->AsBrick(); brick != nullptr && brick->brickItem != nullptr) {
                 GameBrickItem* item = brick->brickItem;
-                m_motion.Move(item->GetNode(), item->GetNode()->LocalPosition(), to, kMoveDownSec, MotionEase::OutBack,
-                              [item] {
+                m_motion.Move(item->GetNode(), item->GetNode()->LocalPosition(), to, kMoveDownSec,
+                              EASING_TYPE::easeOutBack, [item] {
                                   item->SetNextRound();
                                   item->SyncCollider();
                               });
             } else if (GameBuffData* buff = tile->AsBuff(); buff != nullptr && buff->buffItem != nullptr) {
                 GameBuffItem* item = buff->buffItem;
-                m_motion.Move(item->GetNode(), item->GetNode()->LocalPosition(), to, kMoveDownSec, MotionEase::OutBack,
-                              [item] { item->SetNextRound(); });
+                m_motion.Move(item->GetNode(), item->GetNode()->LocalPosition(), to, kMoveDownSec,
+                              EASING_TYPE::easeOutBack, [item] { item->SetNextRound(); });
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "game/board/SpriteManager.h"
 #include "game/effects/GameEffectSide.h"
 #include "game/level/IngameData.h"
+#include "util/EasingCurve.h"
 
 engine::Sprite* GameBuffItem::AddSprite(engine::Node* parent, const char* name, const char* path, int order) {
     engine::Node* n = parent->CreateChild(name);
@@ -130,7 +131,8 @@ void GameBuffItem::Update(float dtSec) {
     if (m_burstSec >= 0) {
         m_burstSec += dtSec;
         if (m_burstSec > 0.5f) {
-            const float k = ApplyEase(MotionEase::OutCubic, std::min((m_burstSec - 0.5f) / 1.0f, 1.0f));
+            const float k = Util::EasingCurve::GetValue(0.0f, 1.0f, std::min((m_burstSec - 0.5f) / 1.0f, 1.0f),
+                                                        EASING_TYPE::easeOutCubic);
             m_tornadoSpeed = m_tornadoMaxSpeed + (m_tornadoDefaultSpeed - m_tornadoMaxSpeed) * k;
             m_burst->color.a = 1 - k;
             if (k >= 1) {
