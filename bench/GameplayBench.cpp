@@ -70,7 +70,7 @@ static void BM_BoardAdvance(benchmark::State& state) {
         b.board->MoveDownView();
         b.board->Motion().Finish();
         b.board->RemoveRowZeroBuffs();
-        benchmark::DoNotOptimize(Data::Ingame::board.m_arrayTiles);
+        benchmark::DoNotOptimize(Data::Play().board.m_arrayTiles);
     }
     engine::Engine::Get().Reset();
     Controller::Ingame::ClearBoard();
@@ -84,7 +84,7 @@ static void BM_BombChain(benchmark::State& state) {
         state.PauseTiming();
         b.Build(0, 12, 1000, BRICK_EVENT_TYPE::bomb);
         state.ResumeTiming();
-        b.board->ExplosionBrick(Data::Ingame::board.Tile(5, 6)->AsBrick(), true);
+        b.board->ExplosionBrick(Data::Play().board.Tile(5, 6)->AsBrick(), true);
         benchmark::DoNotOptimize(b.breaks);
     }
     state.counters["breaks"] = b.breaks;
@@ -101,7 +101,7 @@ static void BM_ReduceHpFullBoard(benchmark::State& state) {
         b.Build(0, 12, 100, BRICK_EVENT_TYPE::NONE);
         state.ResumeTiming();
         b.board->ApplyItem(ITEM_TYPE::REDUCE_HP);
-        benchmark::DoNotOptimize(Data::Ingame::board.m_arrayTiles);
+        benchmark::DoNotOptimize(Data::Play().board.m_arrayTiles);
     }
     engine::Engine::Get().Reset();
     Controller::Ingame::ClearBoard();

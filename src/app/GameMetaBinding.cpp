@@ -34,10 +34,10 @@ SaveLocalUserData* LocalUser() { return Data::User::userData.saveLocalData; }
 
 LevelResult CurrentGame() {
     LevelResult r;
-    r.level = Data::Ingame::level;
-    r.score = Data::Ingame::score;
-    r.secondStarScore = Data::Ingame::secondStarScore;
-    r.maxStarScore = Data::Ingame::maxStarScore;
+    r.level = Data::Play().level;
+    r.score = Data::Play().score;
+    r.secondStarScore = Data::Play().secondStarScore;
+    r.maxStarScore = Data::Play().maxStarScore;
     return r;
 }
 

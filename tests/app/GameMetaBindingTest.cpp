@@ -24,9 +24,9 @@ protected:
         MetaFixture::TearDown();
     }
     static void EndLevel(GAME_STATE s) {
-        Data::Ingame::m_state = s;
+        Data::Play().m_state = s;
         Controller::Ingame::m_eventChangeGameState.Invoke({GAME_STATE::NONE, s});
-        Data::Ingame::m_state = GAME_STATE::NONE;
+        Data::Play().m_state = GAME_STATE::NONE;
     }
 };
 

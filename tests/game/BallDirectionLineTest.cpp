@@ -28,7 +28,7 @@ protected:
         line->Trace();
     }
     void Golden(bool on) {
-        Data::Ingame::enableGoldenAim = on;
+        Data::Play().enableGoldenAim = on;
         line->ChangeDistance();
     }
     void AddBrick(Vec2 centre) {

@@ -14,14 +14,14 @@
 #include "support/EngineFixture.h"
 
 inline void ResetBallFigures() {
-    Data::Ingame::m_state = GAME_STATE::READY;
-    Data::Ingame::enableAddBallWithItem = false;
-    Data::Ingame::enableAddBallWithAds = false;
-    Data::Ingame::enableGoldenAim = false;
-    Data::Ingame::enableSplash = false;
-    Data::Ingame::addBallWithBuff = 0;
-    Data::Ingame::random90 = 0;
-    Data::Ingame::random360 = 0;
+    Data::Play().m_state = GAME_STATE::READY;
+    Data::Play().enableAddBallWithItem = false;
+    Data::Play().enableAddBallWithAds = false;
+    Data::Play().enableGoldenAim = false;
+    Data::Play().enableSplash = false;
+    Data::Play().addBallWithBuff = 0;
+    Data::Play().random90 = 0;
+    Data::Play().random360 = 0;
     BallLook::SetSelected(0, ConstData::ballSmallRadius);
     BallLook::SetExtraBalls(0, 0);
 }

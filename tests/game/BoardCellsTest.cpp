@@ -28,7 +28,7 @@ TEST_F(BoardCellsTest, AMapBecomesFeedsAndAMissionListWithoutTouchingTheGame) {
     EXPECT_EQ(board.TileStore().size(), 7u);
     // Nothing is on the board until rows are fed in, and the game's own board is untouched.
     for (int x = 0; x < ConstData::mapX; ++x) EXPECT_EQ(board.Tile(x, 0), nullptr);
-    EXPECT_TRUE(Data::Ingame::board.TileStore().empty());
+    EXPECT_TRUE(Data::Play().board.TileStore().empty());
 }
 
 TEST_F(BoardCellsTest, CellsOutsideTheBoardHoldNothingAndIgnoreWrites) {

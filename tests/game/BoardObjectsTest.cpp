@@ -65,7 +65,7 @@ TEST_F(BoardObjectsTest, ASplashHitCracklesAlongTheOutlineOfTheWholeBrick) {
     auto* outline = item->GetNode()->GetBehaviourInChildren<SplashLightningEffect>();
     ASSERT_NE(outline, nullptr) << "the splash outline is the crackling effect";
     EXPECT_FALSE(outline->GetNode()->ActiveInHierarchy());
-    Data::Ingame::enableSplash = true;
+    Data::Play().enableSplash = true;
     board->OnCollisionBrick(BrickAt(2, 5));
     EXPECT_TRUE(outline->GetNode()->ActiveInHierarchy());
     ASSERT_EQ(outline->Items().size(), 4u);
@@ -106,7 +106,7 @@ TEST_F(BoardObjectsTest, ATallBrickStillComingInShowsItsPointsInTheRowsOnTheBoar
     Frames(1);
     EXPECT_NEAR(item->LabelNode()->LocalPosition().y, 0.0f, 1e-5f) << "in the one row that is in";
     EXPECT_NEAR(item->LabelNode()->LocalPosition().x, 0.32f, 1e-5f);
-    Data::Ingame::m_state = GAME_STATE::NEXT_ROUND;
+    Data::Play().m_state = GAME_STATE::NEXT_ROUND;
     board->SetNextRound();
     ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return !board->IsAdvancing(); }, 300));
     EXPECT_NEAR(item->LabelNode()->LocalPosition().y, 0.32f, 1e-5f) << "between the two rows that are in";
@@ -204,7 +204,7 @@ TEST_F(BoardObjectsTest, CollidersFollowTheBoardAndGoBackToThePool) {
     EXPECT_EQ(colliders.Enabled(), 2u);
     board->OnCollisionBrick(BrickAt(1, 5));
     EXPECT_EQ(colliders.Enabled(), 1u);
-    Data::Ingame::m_state = GAME_STATE::NEXT_ROUND;
+    Data::Play().m_state = GAME_STATE::NEXT_ROUND;
     board->SetNextRound();
     ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return !board->IsAdvancing(); }, 300));
     const GameBrickItem* item = BrickAt(2, 5)->brickItem;
@@ -235,7 +235,7 @@ TEST_F(BoardObjectsTest, BuffLooksTagsAndTriggers) {
         EXPECT_EQ(item(x)->ColliderShape().tag, item(x)->GetNode()->Tag());
     }
     Frames(30);
-    EXPECT_FLOAT_EQ(item(2)->Aim90()->LocalEulerAngles().z, Data::Ingame::random90);
+    EXPECT_FLOAT_EQ(item(2)->Aim90()->LocalEulerAngles().z, Data::Play().random90);
 }
 
 TEST_F(BoardObjectsTest, WhirlBurstSpeedsUpThenSettles) {

@@ -158,16 +158,16 @@ TEST_F(GameBallManagerTest, RecallDuringTheLaunchStopsItAndBringsEveryBallBack) 
 }
 
 TEST_F(GameBallManagerTest, ItemAndVideoBallsAddUpAsTheRulesSay) {
-    Data::Ingame::addBallWithBuff = 3;
+    Data::Play().addBallWithBuff = 3;
     BallLook::SetExtraBalls(2, 4);  // skin +2, won for good +4
     balls->SetReady();
     EXPECT_EQ(balls->WaitCount(), 59u);
     balls->ApplyItem(ITEM_TYPE::ADD_BALL);
     EXPECT_EQ(balls->WaitCount(), 109u) << "the item's 50 wait at once";
-    Data::Ingame::m_state = GAME_STATE::SHOT;
+    Data::Play().m_state = GAME_STATE::SHOT;
     balls->AddBallWithAds();
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::SHOT) << "READY comes when the shower ends";
-    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([] { return Data::Ingame::m_state == GAME_STATE::READY; }, 200));
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::SHOT) << "READY comes when the shower ends";
+    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([] { return Data::Play().m_state == GAME_STATE::READY; }, 200));
     balls->SetReady();
     EXPECT_EQ(balls->WaitCount(), 159u);
     balls->SetNextRound();

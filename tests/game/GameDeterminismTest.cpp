@@ -31,7 +31,7 @@ private:
 void HashBoard(FrameHash& h) {
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {
-            GameTileData* t = Data::Ingame::board.Tile(x, y);
+            GameTileData* t = Data::Play().board.Tile(x, y);
             if (t == nullptr) {
                 h.Add(std::uint64_t{0});
                 continue;
@@ -55,7 +55,7 @@ LevelRun PlayHashed(int level, std::uint64_t seed) {
     LevelRun run;
     run.result = PlayLevel(level, seed, 40, [&](GameSceneRoot& root, AutoPlayer&) {
         ++frames;
-        h.Add(static_cast<std::uint64_t>(Data::Ingame::m_state));
+        h.Add(static_cast<std::uint64_t>(Data::Play().m_state));
         HashBoard(h);
         for (GameBallItem* b : root.balls->ShotBalls()) {
             const engine::Vec3 p = b->GetNode()->Position();

@@ -36,14 +36,13 @@ TEST_F(GameSceneTest, ATouchAimsShootsAndTheNextAimStartsWhereTheBallsGathered) 
     EXPECT_TRUE(root->balls->m_ballLine->GetNode()->ActiveSelf());
     Frames(2);
     root->touch->OnPointUp(&p);
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::SHOT);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::SHOT);
     EXPECT_FALSE(root->balls->m_ballLine->GetNode()->ActiveSelf());
     const bool back = engine::HeadlessRunner::RunUntil(
-        [] { return Data::Ingame::m_state == GAME_STATE::READY || Data::Ingame::m_state == GAME_STATE::CLEAR; },
-        60 * 40);
+        [] { return Data::Play().m_state == GAME_STATE::READY || Data::Play().m_state == GAME_STATE::CLEAR; }, 60 * 40);
     ASSERT_TRUE(back);
     EXPECT_NE(root->balls->StartPosition().x, before.x);
-    EXPECT_GT(Data::Ingame::score, 0);
+    EXPECT_GT(Data::Play().score, 0);
 }
 
 TEST_F(GameSceneTest, ATouchBelowTheCancelLineShootsNothing) {
@@ -52,7 +51,7 @@ TEST_F(GameSceneTest, ATouchBelowTheCancelLineShootsNothing) {
     TouchPointerData up = At({1.0f, -5.5f});
     root->touch->OnPointDown(&down);
     root->touch->OnPointUp(&up);
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::FIRST);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::FIRST);
     EXPECT_EQ(root->balls->WaitCount(), 50u);
 }
 
@@ -75,7 +74,7 @@ TEST_F(GameSceneTest, ALevelWithoutAMapSaysSoAndATapOpensLevelOne) {
     engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, p);
     engine::Input::Get().InjectScreen(engine::PointerPhase::Up, 0, p);
     ASSERT_TRUE(RunUntilFirstAim());
-    EXPECT_EQ(Data::Ingame::level, 1);
+    EXPECT_EQ(Data::Play().level, 1);
     IngameMeta::Get().levelRefused = [](int) {};
 }
 
@@ -93,7 +92,7 @@ TEST_F(GameSceneTest, ATapAfterTheEndLeadsOnAfterAWinAndRetriesAfterALoss) {
         engine::SceneManager::Get().LoadSceneNow("SceneGame");
         root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
         ASSERT_TRUE(RunUntilFirstAim());
-        Data::Ingame::m_state = c.end;  // only the overlay's reaction is under test
+        Data::Play().m_state = c.end;  // only the overlay's reaction is under test
         Frames(1);
         EXPECT_TRUE(root->hint->GetNode()->ActiveSelf());
         EXPECT_NE(root->hint->text.find(c.says), std::string::npos) << root->hint->text;
@@ -101,7 +100,7 @@ TEST_F(GameSceneTest, ATapAfterTheEndLeadsOnAfterAWinAndRetriesAfterALoss) {
         engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, p);
         engine::Input::Get().InjectScreen(engine::PointerPhase::Up, 0, p);
         ASSERT_TRUE(RunUntilFirstAim());
-        EXPECT_EQ(Data::Ingame::level, c.next);
+        EXPECT_EQ(Data::Play().level, c.next);
         root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
         EXPECT_FALSE(root->hint->GetNode()->ActiveSelf()) << "a fresh level shows no end hint";
     }
@@ -113,7 +112,7 @@ TEST_F(GameSceneTest, ATapDuringAShotRecallsOnlyOnceTheHintShows) {
     root->touch->OnPointDown(&p);
     Frames(2);
     root->touch->OnPointUp(&p);
-    ASSERT_EQ(Data::Ingame::m_state, GAME_STATE::SHOT);
+    ASSERT_EQ(Data::Play().m_state, GAME_STATE::SHOT);
     Frames(30);
     const engine::Vec2 tap = engine::Camera::Main().WorldToScreen({0.0f, 1.0f});
     auto Tap = [&] {
@@ -128,7 +127,7 @@ TEST_F(GameSceneTest, ATapDuringAShotRecallsOnlyOnceTheHintShows) {
     Tap();
     EXPECT_EQ(root->balls->ShotCount(), 0u) << "every ball called back";
     EXPECT_TRUE(engine::HeadlessRunner::RunUntil(
-        [] { return Data::Ingame::m_state == GAME_STATE::READY || Data::Ingame::m_state == GAME_STATE::CLEAR; }, 600));
+        [] { return Data::Play().m_state == GAME_STATE::READY || Data::Play().m_state == GAME_STATE::CLEAR; }, 600));
 }
 
 // The danger warning says a brick stands one row above the death line; its marks must not sit

@@ -10,7 +10,7 @@ TEST_F(GameManagerTest, AListenerAddedAfterTheSceneHearsEveryStateOfAShotOnceInO
     engine::Subscription s(Controller::Ingame::m_eventChangeGameState, [&](GameStateChange change) {
         late.push_back(change.to);
         from.push_back(change.from);
-        EXPECT_EQ(Data::Ingame::m_state, change.to);  // heard once the state is entered
+        EXPECT_EQ(Data::Play().m_state, change.to);  // heard once the state is entered
     });
     Shoot();
     BrickAt(1, 5)->brickItem->Hit();
@@ -40,5 +40,5 @@ TEST_F(GameManagerTest, AChangeAskedForByAListenerWaitsUntilEveryListenerHeardTh
     const std::vector<std::pair<int, GAME_STATE>> expected = {
         {1, GAME_STATE::SHOT}, {2, GAME_STATE::SHOT}, {1, GAME_STATE::USE_ITEM}, {2, GAME_STATE::USE_ITEM}};
     EXPECT_EQ(heard, expected);
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::USE_ITEM);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::USE_ITEM);
 }

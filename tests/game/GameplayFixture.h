@@ -44,12 +44,12 @@ protected:
         IngameMeta::Get().openPopup = [this](const std::string& s, int) { popups.push_back(s); };
         GamePhysics::SetColliders(nullptr);
         Controller::Ingame::ClearBoard();
-        Data::Ingame::m_state = GAME_STATE::NONE;
-        Data::Ingame::level = 1;
-        Data::Ingame::enableSplash = false;
-        Data::Ingame::addBallWithBuff = 0;
-        Data::Ingame::enableAddBallWithItem = false;
-        Data::Ingame::brickCombo = 0;
+        Data::Play().m_state = GAME_STATE::NONE;
+        Data::Play().level = 1;
+        Data::Play().enableSplash = false;
+        Data::Play().addBallWithBuff = 0;
+        Data::Play().enableAddBallWithItem = false;
+        Data::Play().brickCombo = 0;
     }
 
     // A map of these bricks and buffs, `h` rows high.
@@ -95,7 +95,7 @@ protected:
         return *board;
     }
 
-    // The whole game on the scene, entered at INIT with the map of Data::Ingame::level.
+    // The whole game on the scene, entered at INIT with the map of Data::Play().level.
     GameManager& StartGame() {
         engine::Node* root = TestScene().CreateNode("Game");
         engine::Node* boardNode = root->CreateChild("Board");
@@ -111,10 +111,10 @@ protected:
 
     // Runs frames until the state is reached (at most ~10 s of game time).
     bool RunUntilState(GAME_STATE state) {
-        return engine::HeadlessRunner::RunUntil([state] { return Data::Ingame::m_state == state; }, 600);
+        return engine::HeadlessRunner::RunUntil([state] { return Data::Play().m_state == state; }, 600);
     }
 
-    static GameTileData* At(int x, int y) { return Data::Ingame::board.Tile(x, y); }
+    static GameTileData* At(int x, int y) { return Data::Play().board.Tile(x, y); }
     static GameBrickData* BrickAt(int x, int y) {
         GameTileData* t = At(x, y);
         return t != nullptr ? t->AsBrick() : nullptr;

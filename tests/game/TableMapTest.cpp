@@ -64,13 +64,13 @@ TEST_F(TableMapTest, MissingOrInvalidLevelIsRefusedOthersStillLoad) {
     EXPECT_FALSE(Table::Map::GetTableMap(3).has_value());
     EXPECT_EQ(Table::Map::ResourceName(7), "Table/Output/level_0007");
 
-    Data::Ingame::level = 2;
+    Data::Play().level = 2;
     EXPECT_FALSE(Controller::Ingame::InitData());
-    EXPECT_FALSE(Data::Ingame::isMapValid);
-    EXPECT_TRUE(Data::Ingame::board.m_listMissionBrick.empty());
-    Data::Ingame::level = 1;
+    EXPECT_FALSE(Data::Play().isMapValid);
+    EXPECT_TRUE(Data::Play().board.m_listMissionBrick.empty());
+    Data::Play().level = 1;
     EXPECT_TRUE(Controller::Ingame::InitData());
-    EXPECT_EQ(Data::Ingame::board.m_listMissionBrick.size(), 1u);
+    EXPECT_EQ(Data::Play().board.m_listMissionBrick.size(), 1u);
 }
 
 TEST_F(TableMapTest, ShippedContentHasNoProblems) {

@@ -117,7 +117,7 @@ TEST_F(BallSoak, TheGuidesFirstBounceIsWhereTheFirstBallBounces) {
         }
         BallDirectionLine* line = root->balls->m_ballLine;
         line->SetWorld(&copy);
-        Data::Ingame::enableGoldenAim = true;  // the guide that sees bricks
+        Data::Play().enableGoldenAim = true;  // the guide that sees bricks
         line->ChangeDistance();
         root->balls->SetActiveDirectionLine(true);
         const Vec2 start = line->GetNode()->Position().XY();
@@ -139,7 +139,7 @@ TEST_F(BallSoak, TheGuidesFirstBounceIsWhereTheFirstBallBounces) {
         }
         line->SetWorld(&live);
     }
-    Data::Ingame::enableGoldenAim = false;
+    Data::Play().enableGoldenAim = false;
     std::printf("guide accuracy: %d aims, mean %.7f, worst %.7f (half a ball radius: %.3f)\n", samples, sum / samples,
                 worst, BallLook::Radius() / 2);
     EXPECT_EQ(samples, 1000);

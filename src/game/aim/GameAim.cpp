@@ -5,7 +5,7 @@
 #include "game/scene/GameLayout.h"
 
 bool GameAim::IsAimState() {
-    const GAME_STATE s = Data::Ingame::m_state;
+    const GAME_STATE s = Data::Play().m_state;
     return s == GAME_STATE::READY || s == GAME_STATE::FIRST;
 }
 

@@ -45,7 +45,7 @@ engine::Node* GuideLineDontMove::TakeDot() {
         dot->SetParent(m_transShow, false);
     }
     m_listAim.push_back(dot);
-    dot->GetBehaviour<engine::Sprite>()->path = Data::Ingame::enableGoldenAim ? "guide/dot_golden" : "guide/dot";
+    dot->GetBehaviour<engine::Sprite>()->path = Data::Play().enableGoldenAim ? "guide/dot_golden" : "guide/dot";
     dot->SetLocalEulerAngles({});
     dot->SetLocalScale({1, 1, 1});
     return dot;

@@ -90,9 +90,9 @@ void GameBallManager::Init(std::function<void()> actionBallArrive) {
 
 int GameBallManager::BallTotal() {
     int total = ConstData::baseBallCount;
-    if (Data::Ingame::enableAddBallWithItem) total += kItemBalls;
-    if (Data::Ingame::enableAddBallWithAds) total += kAdsBalls;
-    total += Data::Ingame::addBallWithBuff + BallLook::AdditiveBall() + BallLook::AddBallCount();
+    if (Data::Play().enableAddBallWithItem) total += kItemBalls;
+    if (Data::Play().enableAddBallWithAds) total += kAdsBalls;
+    total += Data::Play().addBallWithBuff + BallLook::AdditiveBall() + BallLook::AddBallCount();
     return std::max(total, 0);
 }
 

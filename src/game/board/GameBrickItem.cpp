@@ -211,7 +211,7 @@ void GameBrickItem::CollisionEffect() {
             s->color = engine::Color{1, 1, 1, 0.9f};
         }
     }
-    if (Data::Ingame::enableSplash) {
+    if (Data::Play().enableSplash) {
         m_splashSec = 0.1f;
         ShowSplash(true);
     }
@@ -245,7 +245,7 @@ void GameBrickItem::OnBallContact(const engine::physics::Contact&) { Hit(); }
 
 void GameBrickItem::Hit() {
     if (m_brickData == nullptr) return;
-    IngameMeta::Get().playEffect(Data::Ingame::enableSplash ? "BrickImpact_UseSkill" : "BrickImpact");
+    IngameMeta::Get().playEffect(Data::Play().enableSplash ? "BrickImpact_UseSkill" : "BrickImpact");
     // A copy: a break inside the call re-binds this pooled object and replaces the member.
     HitAction action = m_actionCollisionBlock;
     if (action) action(m_brickData);

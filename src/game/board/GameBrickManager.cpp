@@ -10,8 +10,6 @@
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 
-using Data::Ingame;
-
 engine::Vec3 GameBrickManager::CellPosition(int x, int y) {
     return {static_cast<float>(x) * ConstData::blockGap, static_cast<float>(y) * ConstData::blockGap, 0};
 }
@@ -25,15 +23,16 @@ void GameBrickManager::SetScene(engine::Node* rootBlock, engine::Node* rootHide,
 void GameBrickManager::Init(ExplosionAction onExplosionBrick, BuffAction onCollisionBuff) {
     m_actionExplosionBrick = std::move(onExplosionBrick);
     m_actionCollisionBuff = std::move(onCollisionBuff);
-    Ingame::board.m_listPrevRemoveTiles.clear();
-    Ingame::board.m_listAdditiveLaserBuff.clear();
+    Data::Play().board.m_listPrevRemoveTiles.clear();
+    Data::Play().board.m_listAdditiveLaserBuff.clear();
     for (int row = 0; row < ConstData::mapY; ++row) SetBlockData(row);
 }
 
 void GameBrickManager::SetBlockData(int row) {
     for (int x = 0; x < ConstData::mapX; ++x) {
-        auto& feed = Ingame::board.m_arrayLineTiles[static_cast<std::size_t>(x)];
-        if (Ingame::board.Tile(x, row) != nullptr || feed.current >= static_cast<int>(feed.arrayTiles.size())) continue;
+        auto& feed = Data::Play().board.m_arrayLineTiles[static_cast<std::size_t>(x)];
+        if (Data::Play().board.Tile(x, row) != nullptr || feed.current >= static_cast<int>(feed.arrayTiles.size()))
+            continue;
         GameTileData* tile = feed.arrayTiles[static_cast<std::size_t>(feed.current)];
         ++feed.current;
         // A further cell of a brick that broke before this cell came in would stand in the top
@@ -41,7 +40,7 @@ void GameBrickManager::SetBlockData(int row) {
         if (GameBigBrickData* cell = tile != nullptr ? tile->AsBigBrick() : nullptr) {
             if (!CellHolds(cell->originBrickData)) tile = nullptr;
         }
-        Ingame::board.SetTile(x, row, tile);
+        Data::Play().board.SetTile(x, row, tile);
         if (tile != nullptr) {
             tile->posiX = x;
             tile->posiY = row;
@@ -50,7 +49,7 @@ void GameBrickManager::SetBlockData(int row) {
 }
 
 bool GameBrickManager::CellHolds(const GameTileData* tile) const {
-    return tile != nullptr && Ingame::board.Tile(tile->posiX, tile->posiY) == tile;
+    return tile != nullptr && Data::Play().board.Tile(tile->posiX, tile->posiY) == tile;
 }
 
 // ---- objects
@@ -152,7 +151,7 @@ engine::Sequence GameBrickManager::FirstBrickSequence() {
 
 engine::Sequence GameBrickManager::ColumnSequence(int x) {
     for (int row = 0; row < ConstData::mapY; ++row) {
-        GameTileData* tile = Ingame::board.Tile(x, row);
+        GameTileData* tile = Data::Play().board.Tile(x, row);
         if (tile == nullptr) continue;
         engine::Node* node = nullptr;
         if (GameBrickData* brick = tile->AsBrick()) {
@@ -191,7 +190,7 @@ void GameBrickManager::BrickAppearEnd() {
 void GameBrickManager::SetFirst() {
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {
-            GameTileData* tile = Ingame::board.Tile(x, y);
+            GameTileData* tile = Data::Play().board.Tile(x, y);
             if (tile == nullptr) continue;
             if (GameBrickData* brick = tile->AsBrick()) {
                 SetBrick(brick, x, y, true);
@@ -204,10 +203,10 @@ void GameBrickManager::SetFirst() {
 }
 
 void GameBrickManager::ShotBall() {
-    Ingame::board.m_listPrevRemoveTiles.clear();
-    Ingame::board.m_listAdditiveLaserBuff.clear();
+    Data::Play().board.m_listPrevRemoveTiles.clear();
+    Data::Play().board.m_listAdditiveLaserBuff.clear();
     // Items used before the shot changed points; an undo of this shot must keep them.
-    for (GameBrickData* b : Ingame::board.m_listMissionBrick) b->prevHp = b->hp;
+    for (GameBrickData* b : Data::Play().board.m_listMissionBrick) b->prevHp = b->hp;
     m_snapshot.Take();
     m_advancedSinceShot = false;
 }
@@ -217,7 +216,7 @@ void GameBrickManager::ShotBall() {
 void GameBrickManager::OnCollisionBrick(GameBrickData* brick) {
     if (brick == nullptr || !brick->enableBreak || !CellHolds(brick)) return;
     ReduceBrickHp(brick);
-    if (Ingame::enableSplash) SplashDamage(brick);
+    if (Data::Play().enableSplash) SplashDamage(brick);
 }
 
 void GameBrickManager::OnCollisionBuff(GameBuffData* buff) {
@@ -241,7 +240,7 @@ void GameBrickManager::SplashDamage(GameBrickData* brick) {
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             if (dx == 0 && dy == 0) continue;
-            GameTileData* tile = Ingame::board.Tile(cx + dx, cy + dy);
+            GameTileData* tile = Data::Play().board.Tile(cx + dx, cy + dy);
             GameBrickData* other = tile != nullptr ? tile->AsBrick() : nullptr;
             if (other != nullptr && other->enableBreak) ReduceBrickHp(other);
         }
@@ -260,7 +259,7 @@ void GameBrickManager::ExplosionForceBrick(GameBrickData* brick, bool isEnableSF
     if (m_actionExplosionBrick) m_actionExplosionBrick(brick, true);
     CheckBrickEvent(brick, isEnableSFX);
     AddRemoveBrick(brick);
-    if (Ingame::board.m_listMissionBrick.empty() && Ingame::m_state != GAME_STATE::CLEAR) {
+    if (Data::Play().board.m_listMissionBrick.empty() && Data::Play().m_state != GAME_STATE::CLEAR) {
         Controller::Ingame::ChangeState(GAME_STATE::CLEAR);
     }
 }
@@ -269,31 +268,31 @@ void GameBrickManager::AddRemoveBrick(GameBrickData* brick) {
     if (!CellHolds(brick)) return;
     ReturnBrickItem(brick->brickItem);
     brick->brickItem = nullptr;
-    Ingame::board.SetTile(brick->posiX, brick->posiY, nullptr);
-    Ingame::board.m_listPrevRemoveTiles.push_back(brick);
+    Data::Play().board.SetTile(brick->posiX, brick->posiY, nullptr);
+    Data::Play().board.m_listPrevRemoveTiles.push_back(brick);
     for (int dx = 0; dx < brick->width; ++dx) {
         for (int dy = 0; dy < brick->height; ++dy) {
             if (dx == 0 && dy == 0) continue;
-            GameTileData* tile = Ingame::board.Tile(brick->posiX + dx, brick->posiY + dy);
+            GameTileData* tile = Data::Play().board.Tile(brick->posiX + dx, brick->posiY + dy);
             GameBigBrickData* cell = tile != nullptr ? tile->AsBigBrick() : nullptr;
             if (cell == nullptr || cell->originBrickData != brick) continue;
-            Ingame::board.m_listPrevRemoveTiles.push_back(cell);
-            Ingame::board.SetTile(cell->posiX, cell->posiY, nullptr);
+            Data::Play().board.m_listPrevRemoveTiles.push_back(cell);
+            Data::Play().board.SetTile(cell->posiX, cell->posiY, nullptr);
         }
     }
-    if (!brick->IsUnbreakableKind()) std::erase(Ingame::board.m_listMissionBrick, brick);
+    if (!brick->IsUnbreakableKind()) std::erase(Data::Play().board.m_listMissionBrick, brick);
 }
 
 void GameBrickManager::AddRemoveBuff(GameBuffData* buff) {
     if (!CellHolds(buff)) return;
     ReturnBuffItem(buff->buffItem);
     buff->buffItem = nullptr;
-    Ingame::board.SetTile(buff->posiX, buff->posiY, nullptr);
-    Ingame::board.m_listPrevRemoveTiles.push_back(buff);
+    Data::Play().board.SetTile(buff->posiX, buff->posiY, nullptr);
+    Data::Play().board.m_listPrevRemoveTiles.push_back(buff);
 }
 
 void GameBrickManager::RemoveBuffWithEffect(GameBuffData* buff) {
-    if (CellHolds(buff)) Ingame::board.SetTile(buff->posiX, buff->posiY, nullptr);
+    if (CellHolds(buff)) Data::Play().board.SetTile(buff->posiX, buff->posiY, nullptr);
     GameBuffItem* item = buff->buffItem;
     buff->buffItem = nullptr;
     if (item == nullptr) return;
@@ -302,18 +301,18 @@ void GameBrickManager::RemoveBuffWithEffect(GameBuffData* buff) {
 
 // ---- questions and queries
 
-bool GameBrickManager::IsClear() const { return Ingame::board.m_listMissionBrick.empty(); }
+bool GameBrickManager::IsClear() const { return Data::Play().board.m_listMissionBrick.empty(); }
 
 bool GameBrickManager::IsDie() const {
     for (int x = 0; x < ConstData::mapX; ++x) {
-        if (GameTileData* t = Ingame::board.Tile(x, 0); t != nullptr && t->AsBrick() != nullptr) return true;
+        if (GameTileData* t = Data::Play().board.Tile(x, 0); t != nullptr && t->AsBrick() != nullptr) return true;
     }
     return false;
 }
 
 bool GameBrickManager::IsAlertDie() const {
     for (int x = 0; x < ConstData::mapX; ++x) {
-        if (GameTileData* t = Ingame::board.Tile(x, 1); t != nullptr && t->AsBrick() != nullptr) return true;
+        if (GameTileData* t = Data::Play().board.Tile(x, 1); t != nullptr && t->AsBrick() != nullptr) return true;
     }
     return false;
 }
@@ -322,7 +321,7 @@ std::vector<GameBrickData*> GameBrickManager::GetRandomBrick(int count, int exce
     std::vector<GameBrickData*> out;
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {
-            GameTileData* t = Ingame::board.Tile(x, y);
+            GameTileData* t = Data::Play().board.Tile(x, y);
             GameBrickData* b = t != nullptr ? t->AsBrick() : nullptr;
             if (b == nullptr || (x == exceptPosiX && y == exceptPosiY) || !b->enableBreak ||
                 b->eventType == BRICK_EVENT_TYPE::lightning) {
@@ -342,14 +341,14 @@ std::vector<GameBrickManager::Cell> GameBrickManager::GetEmptyTile() const {
     std::vector<Cell> out;
     for (int y = 3; y < ConstData::mapY; ++y) {
         for (int x = 0; x < ConstData::mapX; ++x) {
-            if (Ingame::board.Tile(x, y) == nullptr) out.emplace_back(x, y);
+            if (Data::Play().board.Tile(x, y) == nullptr) out.emplace_back(x, y);
         }
     }
     return out;
 }
 
 bool GameBrickManager::IsBlock(int x, int y) const {
-    GameTileData* t = Ingame::board.Tile(x, y);
+    GameTileData* t = Data::Play().board.Tile(x, y);
     return t != nullptr && (t->AsBrick() != nullptr || t->AsBigBrick() != nullptr);
 }
 

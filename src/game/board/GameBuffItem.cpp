@@ -121,8 +121,8 @@ void GameBuffItem::StartBurst() {
 
 void GameBuffItem::Update(float dtSec) {
     if (m_buffData == nullptr) return;
-    if (m_transAim90->ActiveSelf()) m_transAim90->SetLocalEulerAngles({0, 0, Data::Ingame::random90});
-    if (m_transCannon->ActiveSelf()) m_transCannon->SetLocalEulerAngles({0, 0, Data::Ingame::random360});
+    if (m_transAim90->ActiveSelf()) m_transAim90->SetLocalEulerAngles({0, 0, Data::Play().random90});
+    if (m_transCannon->ActiveSelf()) m_transCannon->SetLocalEulerAngles({0, 0, Data::Play().random360});
     if (m_transTornadoEffect->ActiveSelf()) {
         m_tornadoAngle -= dtSec * m_tornadoSpeed;
         while (m_tornadoAngle < -360.0f) m_tornadoAngle += 360.0f;

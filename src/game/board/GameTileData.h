@@ -1,6 +1,6 @@
 #pragma once
 // What can stand in a board cell: a brick (its lower left cell), a further cell of a large
-// brick, or a buff. Data::Ingame owns every occupant of a game; feeds and board hold pointers.
+// brick, or a buff. The Board owns every occupant of a game; feeds and cells hold pointers.
 
 #include <array>
 #include <vector>

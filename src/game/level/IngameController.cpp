@@ -9,40 +9,53 @@
 
 namespace {
 
-using Data::Ingame;
-
 // Single precision, halves to the even neighbour (the default rounding mode).
 int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
+namespace Data {
+
+namespace {
+LevelInPlay* g_play = nullptr;
+}  // namespace
+
+LevelInPlay& Play() {
+    static LevelInPlay standIn;
+    return g_play != nullptr ? *g_play : standIn;
+}
+
+void SetPlay(LevelInPlay* play) { g_play = play; }
+
+}  // namespace Data
+
 namespace Controller {
 
-void Ingame::SetLevel(int level) { Data::Ingame::level = std::min(level, IngameMeta::Get().lastLevel()); }
+void Ingame::SetLevel(int level) { Data::Play().level = std::min(level, IngameMeta::Get().lastLevel()); }
 
 bool Ingame::InitData() {
     if (!Data::Brick::IsLoaded()) Data::Brick::Load();
-    auto map = Table::Map::GetTableMap(Data::Ingame::level);
+    auto map = Table::Map::GetTableMap(Data::Play().level);
     auto& meta = IngameMeta::Get();
-    Data::Ingame::isFirstClearMap = meta.isLevelFirstClear(Data::Ingame::level);
-    Data::Ingame::brickCombo = 0;
+    Data::Play().isFirstClearMap = meta.isLevelFirstClear(Data::Play().level);
+    Data::Play().brickCombo = 0;
     // The turning buffs sweep from the middle at every start, so a game depends on its seed alone.
-    Data::Ingame::random90 = 0;
-    Data::Ingame::random360 = 0;
+    Data::Play().random90 = 0;
+    Data::Play().random360 = 0;
     SetFreeItemState();
     if (map) {
         SetBlockData(*map);
     } else {
         ClearBoard();
     }
-    Data::Ingame::isMapValid = map.has_value();
+    Data::Play().isMapValid = map.has_value();
     SetScoreStarPoint();
     SetScore(0);
-    Data::Ingame::addBallWithBuff = 0;
+    Data::Play().addBallWithBuff = 0;
     SetGiftCount(0);
-    Data::Ingame::enableAddBallWithItem = false;
-    Data::Ingame::enableAddBallWithAds = false;
-    Data::Ingame::enableGoldenAim = false;
+    Data::Play().enableAddBallWithItem = false;
+    Data::Play().enableAddBallWithAds = false;
+    Data::Play().enableGoldenAim = false;
     SetSplash(false, false);
     SetSplashEnergy(0);
     InitContinueCount();
@@ -54,9 +67,9 @@ void Ingame::ChangeState(GAME_STATE state) {
     if (s_isChangingState) return;
     s_isChangingState = true;
     while (!s_pendingStates.empty()) {
-        const GameStateChange change{Data::Ingame::m_state, s_pendingStates.front()};
+        const GameStateChange change{Data::Play().m_state, s_pendingStates.front()};
         s_pendingStates.pop_front();
-        Data::Ingame::m_state = change.to;
+        Data::Play().m_state = change.to;
         BF_LOG("State = %s", GameStateName(change.to));
         m_eventChangeGameState.Invoke(change);
     }
@@ -66,22 +79,22 @@ void Ingame::ChangeState(GAME_STATE state) {
 void Ingame::ResetStateQueue() { s_pendingStates.clear(); }
 
 void Ingame::SetScore(int n) {
-    Data::Ingame::score = n;
+    Data::Play().score = n;
     m_eventChangeScore.Invoke();
 }
-void Ingame::AddScore(int n) { SetScore(Data::Ingame::score + n); }
+void Ingame::AddScore(int n) { SetScore(Data::Play().score + n); }
 void Ingame::SetGiftCount(int n) {
-    Data::Ingame::giftCount = n;
+    Data::Play().giftCount = n;
     m_eventChangeGiftCount.Invoke();
 }
-void Ingame::AddGiftCount(int n) { SetGiftCount(Data::Ingame::giftCount + n); }
+void Ingame::AddGiftCount(int n) { SetGiftCount(Data::Play().giftCount + n); }
 void Ingame::SetGemCount(int n) {
-    Data::Ingame::gemCount = n;
+    Data::Play().gemCount = n;
     m_eventChangeGemCount.Invoke();
 }
-void Ingame::AddGemCount(int n) { SetGemCount(Data::Ingame::gemCount + n); }
-void Ingame::SetRoundGem(int n) { Data::Ingame::roundGem = n; }
-void Ingame::AddRoundGem(int n) { Data::Ingame::roundGem += n; }
+void Ingame::AddGemCount(int n) { SetGemCount(Data::Play().gemCount + n); }
+void Ingame::SetRoundGem(int n) { Data::Play().roundGem = n; }
+void Ingame::AddRoundGem(int n) { Data::Play().roundGem += n; }
 
 void Ingame::SetSplash(bool isEnable, bool isAds) {
     auto& meta = IngameMeta::Get();
@@ -90,33 +103,33 @@ void Ingame::SetSplash(bool isEnable, bool isAds) {
             meta.countSplashUse();
             meta.setEnableAdsSplash(false);
         }
-        Data::Ingame::enableSplash = isEnable;
-    } else if (isEnable && Data::Ingame::splashEnergyCount >= ConstData::splashEnergyMaxCount) {
+        Data::Play().enableSplash = isEnable;
+    } else if (isEnable && Data::Play().splashEnergyCount >= ConstData::splashEnergyMaxCount) {
         SetSplashEnergy(0);
         meta.countSplashUse();
-        Data::Ingame::enableSplash = true;
+        Data::Play().enableSplash = true;
     } else {
-        Data::Ingame::enableSplash = false;
+        Data::Play().enableSplash = false;
     }
     m_eventChangeSplash.Invoke();
 }
 
 void Ingame::SetSplashEnergy(int n) {
-    Data::Ingame::splashEnergyCount = n;
+    Data::Play().splashEnergyCount = n;
     m_eventChangeSplash.Invoke();
 }
 
 void Ingame::AddSplashEnergy() {
-    Data::Ingame::splashEnergyCount = std::min(Data::Ingame::splashEnergyCount + 1, ConstData::splashEnergyMaxCount);
+    Data::Play().splashEnergyCount = std::min(Data::Play().splashEnergyCount + 1, ConstData::splashEnergyMaxCount);
     IngameMeta::Get().setEnableAdsSplash(false);
     m_eventChangeSplash.Invoke();
 }
 
-void Ingame::SetAddBallWithItem(bool b) { Data::Ingame::enableAddBallWithItem = b; }
-void Ingame::SetAddBallWithAds(bool b) { Data::Ingame::enableAddBallWithAds = b; }
-void Ingame::SetGoldenAim(bool b) { Data::Ingame::enableGoldenAim = b; }
-void Ingame::SetBuffBall(int n) { Data::Ingame::addBallWithBuff = n; }
-void Ingame::AddBuffBall(int n) { Data::Ingame::addBallWithBuff += n; }
+void Ingame::SetAddBallWithItem(bool b) { Data::Play().enableAddBallWithItem = b; }
+void Ingame::SetAddBallWithAds(bool b) { Data::Play().enableAddBallWithAds = b; }
+void Ingame::SetGoldenAim(bool b) { Data::Play().enableGoldenAim = b; }
+void Ingame::SetBuffBall(int n) { Data::Play().addBallWithBuff = n; }
+void Ingame::AddBuffBall(int n) { Data::Play().addBallWithBuff += n; }
 
 void Ingame::SetBrickType(BRICK_TYPE type) {
     IngameMeta::Get().saveBrickPalette(type);
@@ -126,25 +139,25 @@ BRICK_TYPE Ingame::GetBrickType() { return IngameMeta::Get().brickPalette(); }
 
 void Ingame::Continue(bool isAds) {
     if (isAds) {
-        Data::Ingame::isEnableContinueAds = false;
+        Data::Play().isEnableContinueAds = false;
     } else {
-        ++Data::Ingame::continueGemCount;
+        ++Data::Play().continueGemCount;
     }
 }
 
 void Ingame::InitContinueCount() {
-    Data::Ingame::continueGemCount = 0;
-    Data::Ingame::isEnableContinueAds = true;
+    Data::Play().continueGemCount = 0;
+    Data::Play().isEnableContinueAds = true;
 }
 
 void Ingame::SetFreeItemState() {
-    auto row = IngameMeta::Get().freeItemOfLevel(Data::Ingame::level);
-    Data::Ingame::freeItemInfo.reset();
-    if (row) Data::Ingame::freeItemInfo = FreeItemInfo(row->type, row->count);
+    auto row = IngameMeta::Get().freeItemOfLevel(Data::Play().level);
+    Data::Play().freeItemInfo.reset();
+    if (row) Data::Play().freeItemInfo = FreeItemInfo(row->type, row->count);
 }
 
 void Ingame::UseFreeItem(ITEM_TYPE type) {
-    auto& info = Data::Ingame::freeItemInfo;
+    auto& info = Data::Play().freeItemInfo;
     if (!info || info->type != type || info->state != FREE_ITEM_STATE::ENABLE_FREE) return;
     // The table's count is the number of free uses: count them down (a count above 1 would
     // otherwise never run out).
@@ -155,16 +168,16 @@ void Ingame::UseFreeItem(ITEM_TYPE type) {
 
 void Ingame::SetScoreStarPoint() {
     long n = 0;
-    for (const GameBrickData* b : Data::Ingame::board.m_listMissionBrick) n += b->IsUnbreakableKind() ? 0 : 1;
+    for (const GameBrickData* b : Data::Play().board.m_listMissionBrick) n += b->IsUnbreakableKind() ? 0 : 1;
     const float top = static_cast<float>(5 * n * (n + 1));
-    Data::Ingame::maxStarScore = RoundHalfEven(top * (ConstData::threeStarScoreRate / 100.0f));
-    Data::Ingame::secondStarScore = RoundHalfEven(top * (ConstData::twoStarScoreRate / 100.0f));
+    Data::Play().maxStarScore = RoundHalfEven(top * (ConstData::threeStarScoreRate / 100.0f));
+    Data::Play().secondStarScore = RoundHalfEven(top * (ConstData::twoStarScoreRate / 100.0f));
 }
 
-void Ingame::ClearBoard() { Data::Ingame::board.Clear(); }
+void Ingame::ClearBoard() { Data::Play().board.Clear(); }
 
-void Ingame::SetBlockData(const TableMap& map) { Data::Ingame::board.Load(map); }
+void Ingame::SetBlockData(const TableMap& map) { Data::Play().board.Load(map); }
 
-void Ingame::CreateBigBrickData(GameBrickData& brick) { Data::Ingame::board.CreateBigBrickData(brick); }
+void Ingame::CreateBigBrickData(GameBrickData& brick) { Data::Play().board.CreateBigBrickData(brick); }
 
 }  // namespace Controller

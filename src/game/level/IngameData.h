@@ -1,5 +1,5 @@
 #pragma once
-// The live figures of the current game (Data::Ingame) and their only writer (Controller::Ingame),
+// The level in play (Data::LevelInPlay) and the only writer of its figures (Controller::Ingame),
 // which raises a change event for every figure the screens watch.
 
 #include <array>
@@ -26,36 +26,43 @@ struct FreeItemInfo {
 
 namespace Data {
 
-struct Ingame {
+// The level in play: its number, state, board and every figure of one game. The game scene owns
+// one per game, so each game starts from fresh figures.
+struct LevelInPlay {
     static constexpr std::array<int, 5> arrayContinueGem = {200, 300, 400, 500, 1000};
-    static inline int level = 1;
-    static inline GAME_STATE m_state = GAME_STATE::NONE;
+    int level = 1;
+    GAME_STATE m_state = GAME_STATE::NONE;
 
     // Cells, feeds, occupants and the rules' lists of the current game.
-    static inline Board board;
+    Board board;
 
-    static inline float random90 = 0;
-    static inline float random360 = 0;
-    static inline int addBallWithBuff = 0;
-    static inline bool enableAddBallWithItem = false;
-    static inline bool enableAddBallWithAds = false;
-    static inline bool enableGoldenAim = false;
-    static inline int score = 0;
-    static inline int secondStarScore = 0;
-    static inline int maxStarScore = 0;
-    static inline int brickCombo = 0;
-    static inline int giftCount = 0;
-    static inline int gemCount = 0;
-    static inline int roundGem = 0;
-    static inline int splashEnergyCount = 0;
-    static inline bool enableSplash = false;
-    static inline bool isFirstClearMap = false;
-    static inline bool isEnableContinueAds = true;
-    static inline int continueGemCount = 0;
-    static inline std::optional<FreeItemInfo> freeItemInfo;
+    float random90 = 0;
+    float random360 = 0;
+    int addBallWithBuff = 0;
+    bool enableAddBallWithItem = false;
+    bool enableAddBallWithAds = false;
+    bool enableGoldenAim = false;
+    int score = 0;
+    int secondStarScore = 0;
+    int maxStarScore = 0;
+    int brickCombo = 0;
+    int giftCount = 0;
+    int gemCount = 0;
+    int roundGem = 0;
+    int splashEnergyCount = 0;
+    bool enableSplash = false;
+    bool isFirstClearMap = false;
+    bool isEnableContinueAds = true;
+    int continueGemCount = 0;
+    std::optional<FreeItemInfo> freeItemInfo;
     // False when the level's map could not be read: the game scene must not start the board.
-    static inline bool isMapValid = false;
+    bool isMapValid = false;
 };
+// The level in play of the running game scene; outside a game scene, a stand-in (tests and tools
+// drive the game layer through it).
+LevelInPlay& Play();
+// The game scene hands over its level in play for as long as it lives; null returns to the stand-in.
+void SetPlay(LevelInPlay* play);
 
 }  // namespace Data
 
@@ -71,7 +78,7 @@ struct Ingame {
     static inline engine::Event m_eventChangeBrick;
 
     static void SetLevel(int level);
-    // Reads the map of Data::Ingame::level and resets every figure; false (and an empty board)
+    // Reads the map of Data::Play().level and resets every figure; false (and an empty board)
     // when the map is missing or invalid.
     static bool InitData();
     // Records `state` as the next one. Outside a change it is entered at once; asked for by a

@@ -9,11 +9,10 @@
 #include "game/level/IngameMeta.h"
 #include "game/scene/GameManager.h"
 
-using Data::Ingame;
 using engine::Sequence;
 
 namespace {
-bool HasGift() { return Ingame::giftCount > 0; }
+bool HasGift() { return Data::Play().giftCount > 0; }
 }  // namespace
 
 bool GameManager::IsEffectPlaying() const { return m_effectManager != nullptr && m_effectManager->IsAnyEffect(); }
@@ -49,9 +48,9 @@ Sequence GameManager::WaitEffect() {
 Sequence GameManager::NextRoundSequence() {
     StopTimers();
     co_await engine::WaitFor(StartSequence(WaitEffect()));
-    if (Ingame::brickCombo > 20) IngameMeta::Get().openPopup("Exclamation", Ingame::brickCombo);
-    m_lastShotGem = Ingame::roundGem;
-    Ingame::roundGem = 0;
+    if (Data::Play().brickCombo > 20) IngameMeta::Get().openPopup("Exclamation", Data::Play().brickCombo);
+    m_lastShotGem = Data::Play().roundGem;
+    Data::Play().roundGem = 0;
     m_brickManager->SetNextRound();
     m_ballManager->SetNextRound();
 }
@@ -69,7 +68,7 @@ Sequence GameManager::Retry() {
             co_await engine::WaitScaledSeconds(0.2f);
         }
     }
-    if (Ingame::m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::READY);
+    if (Data::Play().m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::READY);
 }
 
 Sequence GameManager::Clear() {

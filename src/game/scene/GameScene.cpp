@@ -134,6 +134,8 @@ void GameSceneRoot::ListenForTaps() {
 }
 
 void GameSceneRoot::OnDestroy() {
+    // A scene built after this one may have handed over its own level already.
+    if (&Data::Play() == play.get()) Data::SetPlay(nullptr);
     if (m_tapListener != 0) engine::Input::Get().RemoveListener(m_tapListener);
     m_tapListener = 0;
 }
@@ -145,8 +147,8 @@ void GameSceneRoot::Update(float dtSec) {
         if (tapped) OpenLevel(1);
         return;
     }
-    const GAME_STATE state = Data::Ingame::m_state;
-    const int level = Data::Ingame::level;
+    const GAME_STATE state = Data::Play().m_state;
+    const int level = Data::Play().level;
     // Until the in-game screen has its recall button, a tap while the hint shows recalls.
     if (tapped && state == GAME_STATE::SHOT && game != nullptr && retrieveGuide != nullptr &&
         retrieveGuide->ActiveSelf()) {
@@ -160,7 +162,7 @@ void GameSceneRoot::Update(float dtSec) {
         m_nextLevel = won && HasPlayableMap(level + 1) ? level + 1 : level;
     }
     // The lines are written again only when what they show changed, not every frame.
-    const Shown now{level, Data::Ingame::score, state};
+    const Shown now{level, Data::Play().score, state};
     if (now != m_shown) {
         m_shown = now;
         if (overlay != nullptr) {
@@ -173,14 +175,16 @@ void GameSceneRoot::Update(float dtSec) {
 }
 
 bool RunUntilFirstAim(int maxFrames) {
-    return engine::HeadlessRunner::RunUntil([] { return Data::Ingame::m_state == GAME_STATE::FIRST; }, maxFrames);
+    return engine::HeadlessRunner::RunUntil([] { return Data::Play().m_state == GAME_STATE::FIRST; }, maxFrames);
 }
 
 void BuildGameScene(engine::Scene& scene, int level) {
     using namespace GameLayout;
-    Controller::Ingame::SetLevel(level);
     engine::Node* root = scene.CreateNode("Game");
     auto* refs = root->AddBehaviour<GameSceneRoot>();
+    refs->play = std::make_unique<Data::LevelInPlay>();
+    Data::SetPlay(refs->play.get());
+    Controller::Ingame::SetLevel(level);
     refs->physics = root->AddBehaviour<GamePhysicsHost>();
     auto& world = refs->physics->World();
     GameFrame::Build(*root, world);

@@ -3,12 +3,14 @@
 // GameSceneRoot stays on the scene's root node so others (the window, the automatic player,
 // tests) can reach the managers.
 
+#include <memory>
 #include <string>
 
 #include "engine/render/Drawables.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameTypes.h"
+#include "game/level/IngameData.h"
 
 class GameBallManager;
 class GameBrickManager;
@@ -19,6 +21,7 @@ class TouchManager;
 
 class GameSceneRoot : public engine::Behaviour {
 public:
+    std::unique_ptr<Data::LevelInPlay> play;  // the level in play, for as long as the scene lives
     GamePhysicsHost* physics = nullptr;
     GameEffectManager* effects = nullptr;
     GameBallManager* balls = nullptr;
