@@ -40,7 +40,7 @@ struct BenchBoard {
         Controller::Ingame::SetBlockData(map);
         engine::Node* root = engine::SceneManager::Get().Current()->CreateNode("Board");
         board = root->AddBehaviour<GameBrickManager>();
-        board->SetScene(root->CreateChild("Blocks"), root->CreateChild("Hide"), nullptr);
+        board->SetScene(root->CreateChild("Blocks"), root->CreateChild("Hide"), nullptr, Data::Play());
         breaks = 0;
         board->Init([this](GameBrickData*, bool) { ++breaks; }, [](GameBuffData*) {});
         board->SetFirst();

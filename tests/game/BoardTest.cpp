@@ -194,7 +194,7 @@ TEST_F(BoardTest, FlyInLandsEveryObjectThenEnds) {
     Controller::Ingame::SetBlockData(map);
     engine::Node* root = TestScene().CreateNode("Board");
     board = root->AddBehaviour<GameBrickManager>();
-    board->SetScene(root->CreateChild("Blocks"), root->CreateChild("Hide"), &effects);
+    board->SetScene(root->CreateChild("Blocks"), root->CreateChild("Hide"), &effects, Data::Play());
     board->Init({}, {});
     engine::SequenceHandle h = board->SetFirstBrick();
     Frames(2);

@@ -80,7 +80,7 @@ protected:
         engine::Node* blocks = root->CreateChild("Blocks");
         engine::Node* hide = root->CreateChild("Hide");
         board = root->AddBehaviour<GameBrickManager>();
-        board->SetScene(blocks, hide, &effects);
+        board->SetScene(blocks, hide, &effects, Data::Play());
         board->Init(
             [this](GameBrickData* b, bool isForce) {
                 breaks.push_back(b);
@@ -100,11 +100,11 @@ protected:
         engine::Node* root = TestScene().CreateNode("Game");
         engine::Node* boardNode = root->CreateChild("Board");
         board = boardNode->AddBehaviour<GameBrickManager>();
-        board->SetScene(boardNode->CreateChild("Blocks"), boardNode->CreateChild("Hide"), &effects);
+        board->SetScene(boardNode->CreateChild("Blocks"), boardNode->CreateChild("Hide"), &effects, Data::Play());
         engine::Node* gmNode = root->CreateChild("GameManager");
         gmNode->SetActive(false);
         game = gmNode->AddBehaviour<GameManager>();
-        game->SetScene(&balls, board, &effects, nullptr);
+        game->SetScene(&balls, board, &effects, nullptr, Data::Play());
         gmNode->SetActive(true);
         return *game;
     }

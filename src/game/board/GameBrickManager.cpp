@@ -14,7 +14,9 @@ engine::Vec3 GameBrickManager::CellPosition(int x, int y) {
     return {static_cast<float>(x) * ConstData::blockGap, static_cast<float>(y) * ConstData::blockGap, 0};
 }
 
-void GameBrickManager::SetScene(engine::Node* rootBlock, engine::Node* rootHide, GameEffectSide* effects) {
+void GameBrickManager::SetScene(engine::Node* rootBlock, engine::Node* rootHide, GameEffectSide* effects,
+                                Data::LevelInPlay& play) {
+    m_play = &play;
     m_transRootBlock = rootBlock;
     m_transRootHide = rootHide;
     m_effectManager = effects;
@@ -23,16 +25,15 @@ void GameBrickManager::SetScene(engine::Node* rootBlock, engine::Node* rootHide,
 void GameBrickManager::Init(ExplosionAction onExplosionBrick, BuffAction onCollisionBuff) {
     m_actionExplosionBrick = std::move(onExplosionBrick);
     m_actionCollisionBuff = std::move(onCollisionBuff);
-    Data::Play().board.m_listPrevRemoveTiles.clear();
-    Data::Play().board.m_listAdditiveLaserBuff.clear();
+    m_play->board.m_listPrevRemoveTiles.clear();
+    m_play->board.m_listAdditiveLaserBuff.clear();
     for (int row = 0; row < ConstData::mapY; ++row) SetBlockData(row);
 }
 
 void GameBrickManager::SetBlockData(int row) {
     for (int x = 0; x < ConstData::mapX; ++x) {
-        auto& feed = Data::Play().board.m_arrayLineTiles[static_cast<std::size_t>(x)];
-        if (Data::Play().board.Tile(x, row) != nullptr || feed.current >= static_cast<int>(feed.arrayTiles.size()))
-            continue;
+        auto& feed = m_play->board.m_arrayLineTiles[static_cast<std::size_t>(x)];
+        if (m_play->board.Tile(x, row) != nullptr || feed.current >= static_cast<int>(feed.arrayTiles.size())) continue;
         GameTileData* tile = feed.arrayTiles[static_cast<std::size_t>(feed.current)];
         ++feed.current;
         // A further cell of a brick that broke before this cell came in would stand in the top
@@ -40,7 +41,7 @@ void GameBrickManager::SetBlockData(int row) {
         if (GameBigBrickData* cell = tile != nullptr ? tile->AsBigBrick() : nullptr) {
             if (!CellHolds(cell->originBrickData)) tile = nullptr;
         }
-        Data::Play().board.SetTile(x, row, tile);
+        m_play->board.SetTile(x, row, tile);
         if (tile != nullptr) {
             tile->posiX = x;
             tile->posiY = row;
@@ -49,7 +50,7 @@ void GameBrickManager::SetBlockData(int row) {
 }
 
 bool GameBrickManager::CellHolds(const GameTileData* tile) const {
-    return tile != nullptr && Data::Play().board.Tile(tile->posiX, tile->posiY) == tile;
+    return tile != nullptr && m_play->board.Tile(tile->posiX, tile->posiY) == tile;
 }
 
 // ---- objects
@@ -151,7 +152,7 @@ engine::Sequence GameBrickManager::FirstBrickSequence() {
 
 engine::Sequence GameBrickManager::ColumnSequence(int x) {
     for (int row = 0; row < ConstData::mapY; ++row) {
-        GameTileData* tile = Data::Play().board.Tile(x, row);
+        GameTileData* tile = m_play->board.Tile(x, row);
         if (tile == nullptr) continue;
         engine::Node* node = nullptr;
         if (GameBrickData* brick = tile->AsBrick()) {
@@ -190,7 +191,7 @@ void GameBrickManager::BrickAppearEnd() {
 void GameBrickManager::SetFirst() {
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {
-            GameTileData* tile = Data::Play().board.Tile(x, y);
+            GameTileData* tile = m_play->board.Tile(x, y);
             if (tile == nullptr) continue;
             if (GameBrickData* brick = tile->AsBrick()) {
                 SetBrick(brick, x, y, true);
@@ -203,10 +204,10 @@ void GameBrickManager::SetFirst() {
 }
 
 void GameBrickManager::ShotBall() {
-    Data::Play().board.m_listPrevRemoveTiles.clear();
-    Data::Play().board.m_listAdditiveLaserBuff.clear();
+    m_play->board.m_listPrevRemoveTiles.clear();
+    m_play->board.m_listAdditiveLaserBuff.clear();
     // Items used before the shot changed points; an undo of this shot must keep them.
-    for (GameBrickData* b : Data::Play().board.m_listMissionBrick) b->prevHp = b->hp;
+    for (GameBrickData* b : m_play->board.m_listMissionBrick) b->prevHp = b->hp;
     m_snapshot.Take();
     m_advancedSinceShot = false;
 }
@@ -216,7 +217,7 @@ void GameBrickManager::ShotBall() {
 void GameBrickManager::OnCollisionBrick(GameBrickData* brick) {
     if (brick == nullptr || !brick->enableBreak || !CellHolds(brick)) return;
     ReduceBrickHp(brick);
-    if (Data::Play().enableSplash) SplashDamage(brick);
+    if (m_play->enableSplash) SplashDamage(brick);
 }
 
 void GameBrickManager::OnCollisionBuff(GameBuffData* buff) {
@@ -240,7 +241,7 @@ void GameBrickManager::SplashDamage(GameBrickData* brick) {
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             if (dx == 0 && dy == 0) continue;
-            GameTileData* tile = Data::Play().board.Tile(cx + dx, cy + dy);
+            GameTileData* tile = m_play->board.Tile(cx + dx, cy + dy);
             GameBrickData* other = tile != nullptr ? tile->AsBrick() : nullptr;
             if (other != nullptr && other->enableBreak) ReduceBrickHp(other);
         }
@@ -259,7 +260,7 @@ void GameBrickManager::ExplosionForceBrick(GameBrickData* brick, bool isEnableSF
     if (m_actionExplosionBrick) m_actionExplosionBrick(brick, true);
     CheckBrickEvent(brick, isEnableSFX);
     AddRemoveBrick(brick);
-    if (Data::Play().board.m_listMissionBrick.empty() && Data::Play().m_state != GAME_STATE::CLEAR) {
+    if (m_play->board.m_listMissionBrick.empty() && m_play->m_state != GAME_STATE::CLEAR) {
         Controller::Ingame::ChangeState(GAME_STATE::CLEAR);
     }
 }
@@ -268,31 +269,31 @@ void GameBrickManager::AddRemoveBrick(GameBrickData* brick) {
     if (!CellHolds(brick)) return;
     ReturnBrickItem(brick->brickItem);
     brick->brickItem = nullptr;
-    Data::Play().board.SetTile(brick->posiX, brick->posiY, nullptr);
-    Data::Play().board.m_listPrevRemoveTiles.push_back(brick);
+    m_play->board.SetTile(brick->posiX, brick->posiY, nullptr);
+    m_play->board.m_listPrevRemoveTiles.push_back(brick);
     for (int dx = 0; dx < brick->width; ++dx) {
         for (int dy = 0; dy < brick->height; ++dy) {
             if (dx == 0 && dy == 0) continue;
-            GameTileData* tile = Data::Play().board.Tile(brick->posiX + dx, brick->posiY + dy);
+            GameTileData* tile = m_play->board.Tile(brick->posiX + dx, brick->posiY + dy);
             GameBigBrickData* cell = tile != nullptr ? tile->AsBigBrick() : nullptr;
             if (cell == nullptr || cell->originBrickData != brick) continue;
-            Data::Play().board.m_listPrevRemoveTiles.push_back(cell);
-            Data::Play().board.SetTile(cell->posiX, cell->posiY, nullptr);
+            m_play->board.m_listPrevRemoveTiles.push_back(cell);
+            m_play->board.SetTile(cell->posiX, cell->posiY, nullptr);
         }
     }
-    if (!brick->IsUnbreakableKind()) std::erase(Data::Play().board.m_listMissionBrick, brick);
+    if (!brick->IsUnbreakableKind()) std::erase(m_play->board.m_listMissionBrick, brick);
 }
 
 void GameBrickManager::AddRemoveBuff(GameBuffData* buff) {
     if (!CellHolds(buff)) return;
     ReturnBuffItem(buff->buffItem);
     buff->buffItem = nullptr;
-    Data::Play().board.SetTile(buff->posiX, buff->posiY, nullptr);
-    Data::Play().board.m_listPrevRemoveTiles.push_back(buff);
+    m_play->board.SetTile(buff->posiX, buff->posiY, nullptr);
+    m_play->board.m_listPrevRemoveTiles.push_back(buff);
 }
 
 void GameBrickManager::RemoveBuffWithEffect(GameBuffData* buff) {
-    if (CellHolds(buff)) Data::Play().board.SetTile(buff->posiX, buff->posiY, nullptr);
+    if (CellHolds(buff)) m_play->board.SetTile(buff->posiX, buff->posiY, nullptr);
     GameBuffItem* item = buff->buffItem;
     buff->buffItem = nullptr;
     if (item == nullptr) return;
@@ -301,18 +302,18 @@ void GameBrickManager::RemoveBuffWithEffect(GameBuffData* buff) {
 
 // ---- questions and queries
 
-bool GameBrickManager::IsClear() const { return Data::Play().board.m_listMissionBrick.empty(); }
+bool GameBrickManager::IsClear() const { return m_play->board.m_listMissionBrick.empty(); }
 
 bool GameBrickManager::IsDie() const {
     for (int x = 0; x < ConstData::mapX; ++x) {
-        if (GameTileData* t = Data::Play().board.Tile(x, 0); t != nullptr && t->AsBrick() != nullptr) return true;
+        if (GameTileData* t = m_play->board.Tile(x, 0); t != nullptr && t->AsBrick() != nullptr) return true;
     }
     return false;
 }
 
 bool GameBrickManager::IsAlertDie() const {
     for (int x = 0; x < ConstData::mapX; ++x) {
-        if (GameTileData* t = Data::Play().board.Tile(x, 1); t != nullptr && t->AsBrick() != nullptr) return true;
+        if (GameTileData* t = m_play->board.Tile(x, 1); t != nullptr && t->AsBrick() != nullptr) return true;
     }
     return false;
 }
@@ -321,7 +322,7 @@ std::vector<GameBrickData*> GameBrickManager::GetRandomBrick(int count, int exce
     std::vector<GameBrickData*> out;
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {
-            GameTileData* t = Data::Play().board.Tile(x, y);
+            GameTileData* t = m_play->board.Tile(x, y);
             GameBrickData* b = t != nullptr ? t->AsBrick() : nullptr;
             if (b == nullptr || (x == exceptPosiX && y == exceptPosiY) || !b->enableBreak ||
                 b->eventType == BRICK_EVENT_TYPE::lightning) {
@@ -341,14 +342,14 @@ std::vector<GameBrickManager::Cell> GameBrickManager::GetEmptyTile() const {
     std::vector<Cell> out;
     for (int y = 3; y < ConstData::mapY; ++y) {
         for (int x = 0; x < ConstData::mapX; ++x) {
-            if (Data::Play().board.Tile(x, y) == nullptr) out.emplace_back(x, y);
+            if (m_play->board.Tile(x, y) == nullptr) out.emplace_back(x, y);
         }
     }
     return out;
 }
 
 bool GameBrickManager::IsBlock(int x, int y) const {
-    GameTileData* t = Data::Play().board.Tile(x, y);
+    GameTileData* t = m_play->board.Tile(x, y);
     return t != nullptr && (t->AsBrick() != nullptr || t->AsBigBrick() != nullptr);
 }
 

@@ -17,6 +17,10 @@
 #include "game/board/GameTileData.h"
 #include "game/content/GameTypes.h"
 
+namespace Data {
+struct LevelInPlay;
+}
+
 class GameBrickItem;
 class GameBuffItem;
 class GameEffectSide;
@@ -33,7 +37,8 @@ public:
 
     // Scene wiring, before Init: the board's root (cell (x, y) at (0.65 x, 0.65 y)), the parent
     // of idle pooled objects, and the effect player (may be null).
-    void SetScene(engine::Node* rootBlock, engine::Node* rootHide, GameEffectSide* effects);
+    // `play` is the level in play the board's rules read and write; it outlives the manager.
+    void SetScene(engine::Node* rootBlock, engine::Node* rootHide, GameEffectSide* effects, Data::LevelInPlay& play);
 
     void Init(ExplosionAction onExplosionBrick, BuffAction onCollisionBuff);
     void SetBlockData(int row);
@@ -128,6 +133,7 @@ private:
     engine::Sequence ColumnSequence(int x);
     engine::Sequence AdvanceSequence();
 
+    Data::LevelInPlay* m_play = nullptr;
     engine::Node* m_transRootBlock = nullptr;
     engine::Node* m_transRootHide = nullptr;
     GameEffectSide* m_effectManager = nullptr;

@@ -15,7 +15,7 @@ void GameBrickManager::ApplyBuff(BUFF_TYPE type, int x, int y) {
 }
 
 void GameBrickManager::CheckCollision(int x, int y) {
-    GameTileData* tile = Data::Play().board.Tile(x, y);
+    GameTileData* tile = m_play->board.Tile(x, y);
     if (tile == nullptr) return;
     if (GameBrickData* brick = tile->AsBrick()) {
         OnCollisionBrick(brick);
@@ -40,7 +40,7 @@ void GameBrickManager::CheckBrickEvent(GameBrickData* brick, bool isEnableSFX) {
 }
 
 void GameBrickManager::BombBrick(int x, int y, bool isEnableSFX) {
-    GameTileData* tile = Data::Play().board.Tile(x, y);
+    GameTileData* tile = m_play->board.Tile(x, y);
     if (tile == nullptr) return;
     if (GameBrickData* brick = tile->AsBrick()) {
         ExplosionBrick(brick, isEnableSFX);
@@ -91,14 +91,14 @@ void GameBrickManager::CheckAndCreateLaserBuff(BUFF_TYPE type, int startX, int s
     if (candidates.empty()) return;
     const auto [tx, ty] =
         candidates[static_cast<std::size_t>(engine::Random::Game().Range(0, static_cast<int>(candidates.size())))];
-    GameBuffData* buff = Data::Play().board.NewTile<GameBuffData>();
+    GameBuffData* buff = m_play->board.NewTile<GameBuffData>();
     buff->type = type;
     buff->x = buff->posiX = tx;
     buff->y = buff->posiY = ty;
     buff->enableMoveDown = true;
-    Data::Play().board.SetTile(tx, ty, buff);
+    m_play->board.SetTile(tx, ty, buff);
     // Listed at once, not on landing: an undo before the token lands must take the cell back too.
-    Data::Play().board.m_listAdditiveLaserBuff.push_back(buff);
+    m_play->board.m_listAdditiveLaserBuff.push_back(buff);
     auto land = [this, buff] {
         if (CellHolds(buff) && buff->buffItem == nullptr) SetBuff(buff, buff->posiX, buff->posiY);
     };
@@ -144,7 +144,7 @@ void GameBrickManager::ApplyItem(ITEM_TYPE type) {
     meta.playEffect("RemoveHp");
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {
-            GameTileData* tile = Data::Play().board.Tile(x, y);
+            GameTileData* tile = m_play->board.Tile(x, y);
             GameBrickData* brick = tile != nullptr ? tile->AsBrick() : nullptr;
             if (brick == nullptr || !brick->enableBreak) continue;
             if (brick->hp <= 5) {
@@ -166,9 +166,9 @@ void GameBrickManager::ApplyItem(ITEM_TYPE type) {
 void GameBrickManager::CommitOutsideShot() {
     // Outside a shot (items in READY, the rows a continue removes) the change is paid for and
     // kept: an undo of the coming shot must not bring those bricks or points back.
-    if (Data::Play().m_state == GAME_STATE::SHOT) return;
-    Data::Play().board.m_listPrevRemoveTiles.clear();
-    for (GameBrickData* b : Data::Play().board.m_listMissionBrick) b->prevHp = b->hp;
+    if (m_play->m_state == GAME_STATE::SHOT) return;
+    m_play->board.m_listPrevRemoveTiles.clear();
+    for (GameBrickData* b : m_play->board.m_listMissionBrick) b->prevHp = b->hp;
 }
 
 bool GameBrickManager::RemoveLastLine(bool isEnableSFX) {
@@ -176,7 +176,7 @@ bool GameBrickManager::RemoveLastLine(bool isEnableSFX) {
     for (int y = 0; y < ConstData::mapY; ++y) {
         bool any = false;
         for (int x = 0; x < ConstData::mapX; ++x) {
-            GameTileData* tile = Data::Play().board.Tile(x, y);
+            GameTileData* tile = m_play->board.Tile(x, y);
             GameBrickData* brick = tile != nullptr ? tile->AsBrick() : nullptr;
             if (brick == nullptr || brick->IsUnbreakableKind()) continue;
             ExplosionForceBrick(brick, isEnableSFX);

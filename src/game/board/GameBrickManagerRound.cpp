@@ -7,9 +7,9 @@
 #include "game/level/IngameMeta.h"
 
 engine::SequenceHandle GameBrickManager::SetNextRound() {
-    Data::Play().board.m_listPrevRemoveTiles.clear();
-    Data::Play().board.m_listAdditiveLaserBuff.clear();
-    for (GameBrickData* b : Data::Play().board.m_listMissionBrick) b->prevHp = b->hp;
+    m_play->board.m_listPrevRemoveTiles.clear();
+    m_play->board.m_listAdditiveLaserBuff.clear();
+    for (GameBrickData* b : m_play->board.m_listMissionBrick) b->prevHp = b->hp;
     m_listLightningTarget.reset();
     m_advancedSinceShot = true;
     m_advance = StartSequence(AdvanceSequence());
@@ -26,14 +26,14 @@ engine::Sequence GameBrickManager::AdvanceSequence() {
     MoveDownView();
     co_await engine::WaitUntil<&GameBrickManager::HasBoardLanded>(this);
     RemoveRowZeroBuffs();
-    if (Data::Play().m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::CHECK);
+    if (m_play->m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::CHECK);
 }
 
 bool GameBrickManager::RemoveTouchedBuffs() {
     bool removed = false;
     for (int y = 0; y < ConstData::mapY; ++y) {
         for (int x = 0; x < ConstData::mapX; ++x) {
-            GameTileData* tile = Data::Play().board.Tile(x, y);
+            GameTileData* tile = m_play->board.Tile(x, y);
             GameBuffData* buff = tile != nullptr ? tile->AsBuff() : nullptr;
             if (buff == nullptr || !buff->isCollision) continue;
             RemoveBuffWithEffect(buff);
@@ -44,7 +44,7 @@ bool GameBrickManager::RemoveTouchedBuffs() {
 }
 
 void GameBrickManager::MoveTile(GameTileData* tile, int x, int y) {
-    Data::Play().board.SetTile(x, y, tile);
+    m_play->board.SetTile(x, y, tile);
     tile->posiX = x;
     tile->posiY = y;
 }
@@ -52,17 +52,17 @@ void GameBrickManager::MoveTile(GameTileData* tile, int x, int y) {
 bool GameBrickManager::MoveBrickDown(GameBrickData* brick) {
     const int x = brick->posiX, y = brick->posiY;
     for (int dx = 0; dx < brick->width; ++dx) {
-        if (x + dx >= ConstData::mapX || Data::Play().board.Tile(x + dx, y - 1) != nullptr) return false;
+        if (x + dx >= ConstData::mapX || m_play->board.Tile(x + dx, y - 1) != nullptr) return false;
     }
     // Column by column from the bottom up; cells still in the feed above the board stay there.
     for (int dx = 0; dx < brick->width; ++dx) {
         for (int dy = 0; dy < brick->height && y + dy < ConstData::mapY; ++dy) {
-            GameTileData* cell = Data::Play().board.Tile(x + dx, y + dy);
+            GameTileData* cell = m_play->board.Tile(x + dx, y + dy);
             if (cell == nullptr ||
                 (cell != brick && (cell->AsBigBrick() == nullptr || cell->AsBigBrick()->originBrickData != brick))) {
                 continue;  // that part of the footprint has not come onto the board yet
             }
-            Data::Play().board.SetTile(x + dx, y + dy, nullptr);
+            m_play->board.SetTile(x + dx, y + dy, nullptr);
             MoveTile(cell, x + dx, y + dy - 1);
         }
     }
@@ -72,11 +72,11 @@ bool GameBrickManager::MoveBrickDown(GameBrickData* brick) {
 void GameBrickManager::MoveDownData() {
     for (int y = 1; y < ConstData::mapY; ++y) {
         for (int x = 0; x < ConstData::mapX; ++x) {
-            GameTileData* tile = Data::Play().board.Tile(x, y);
+            GameTileData* tile = m_play->board.Tile(x, y);
             if (tile == nullptr) continue;
             if (GameBuffData* buff = tile->AsBuff()) {
-                if (buff->enableMoveDown && Data::Play().board.Tile(x, y - 1) == nullptr) {
-                    Data::Play().board.SetTile(x, y, nullptr);
+                if (buff->enableMoveDown && m_play->board.Tile(x, y - 1) == nullptr) {
+                    m_play->board.SetTile(x, y, nullptr);
                     MoveTile(buff, x, y - 1);
                 }
             } else if (GameBrickData* brick = tile->AsBrick()) {
@@ -91,7 +91,7 @@ void GameBrickManager::CreateNewTopBlock() {
     const int top = ConstData::mapY - 1;
     SetBlockData(top);
     for (int x = 0; x < ConstData::mapX; ++x) {
-        GameTileData* tile = Data::Play().board.Tile(x, top);
+        GameTileData* tile = m_play->board.Tile(x, top);
         if (tile == nullptr) continue;
         if (GameBrickData* brick = tile->AsBrick()) {
             if (brick->brickItem == nullptr) SetBrick(brick, x, top, x, top + 1);
@@ -107,7 +107,7 @@ void GameBrickManager::CreateNewTopBlock() {
 void GameBrickManager::MoveDownView() {
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {
-            GameTileData* tile = Data::Play().board.Tile(x, y);
+            GameTileData* tile = m_play->board.Tile(x, y);
             if (tile == nullptr) continue;
             const engine::Vec3 to = CellPosition(x, y);
             if (GameBrickData* brick = tile->AsBrick(); brick != nullptr && brick->brickItem != nullptr) {
@@ -129,7 +129,7 @@ void GameBrickManager::MoveDownView() {
 
 void GameBrickManager::RemoveRowZeroBuffs() {
     for (int x = 0; x < ConstData::mapX; ++x) {
-        GameTileData* tile = Data::Play().board.Tile(x, 0);
+        GameTileData* tile = m_play->board.Tile(x, 0);
         if (GameBuffData* buff = tile != nullptr ? tile->AsBuff() : nullptr) RemoveBuffWithEffect(buff);
     }
 }
@@ -140,7 +140,7 @@ void GameBrickManager::RestoreAdvance() {
     // Objects of occupants the shot's start did not have (the new top row, laser buffs) go back.
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {
-            GameTileData* tile = Data::Play().board.Tile(x, y);
+            GameTileData* tile = m_play->board.Tile(x, y);
             if (tile == nullptr || m_snapshot.Holds(tile)) continue;
             if (GameBrickData* brick = tile->AsBrick()) {
                 ReturnBrickItem(brick->brickItem);
@@ -154,8 +154,8 @@ void GameBrickManager::RestoreAdvance() {
     m_snapshot.Restore();
     m_snapshot.Invalidate();
     m_advancedSinceShot = false;
-    Data::Play().board.m_listPrevRemoveTiles.clear();
-    Data::Play().board.m_listAdditiveLaserBuff.clear();
+    m_play->board.m_listPrevRemoveTiles.clear();
+    m_play->board.m_listAdditiveLaserBuff.clear();
     m_listLightningTarget.reset();
     SetFirst();
 }
@@ -165,20 +165,20 @@ void GameBrickManager::RestoreStage() {
         RestoreAdvance();
         return;
     }
-    for (GameTileData* tile : Data::Play().board.m_listPrevRemoveTiles) {
-        Data::Play().board.SetTile(tile->posiX, tile->posiY, tile);
-        if (GameBuffData* buff = tile->AsBuff()) Data::Play().addBallWithBuff -= AddBallCountOf(buff->type);
+    for (GameTileData* tile : m_play->board.m_listPrevRemoveTiles) {
+        m_play->board.SetTile(tile->posiX, tile->posiY, tile);
+        if (GameBuffData* buff = tile->AsBuff()) m_play->addBallWithBuff -= AddBallCountOf(buff->type);
         if (GameBrickData* brick = tile->AsBrick(); brick != nullptr && !brick->IsUnbreakableKind()) {
-            Data::Play().board.m_listMissionBrick.push_back(brick);
+            m_play->board.m_listMissionBrick.push_back(brick);
         }
     }
-    for (GameBuffData* laser : Data::Play().board.m_listAdditiveLaserBuff) RemoveBuffWithEffect(laser);
-    Data::Play().board.m_listPrevRemoveTiles.clear();
-    Data::Play().board.m_listAdditiveLaserBuff.clear();
+    for (GameBuffData* laser : m_play->board.m_listAdditiveLaserBuff) RemoveBuffWithEffect(laser);
+    m_play->board.m_listPrevRemoveTiles.clear();
+    m_play->board.m_listAdditiveLaserBuff.clear();
     m_listLightningTarget.reset();
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {
-            GameTileData* tile = Data::Play().board.Tile(x, y);
+            GameTileData* tile = m_play->board.Tile(x, y);
             if (tile == nullptr) continue;
             if (GameBrickData* brick = tile->AsBrick()) brick->hp = brick->prevHp;
             if (GameBuffData* buff = tile->AsBuff()) buff->isCollision = false;

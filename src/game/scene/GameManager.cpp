@@ -14,8 +14,9 @@
 
 using engine::Sequence;
 
-void GameManager::SetScene(GameBallSide* balls, GameBrickManager* bricks, GameEffectSide* effects,
-                           GameTouchSide* touch) {
+void GameManager::SetScene(GameBallSide* balls, GameBrickManager* bricks, GameEffectSide* effects, GameTouchSide* touch,
+                           Data::LevelInPlay& play) {
+    m_play = &play;
     m_ballManager = balls;
     m_brickManager = bricks;
     m_effectManager = effects;
@@ -47,10 +48,10 @@ void GameManager::OnEnable() {
 void GameManager::OnDisable() { m_stateSub.Reset(); }
 
 void GameManager::Update(float dtSec) {
-    Data::Play().random360 -= 180.0f * dtSec;
-    Data::Play().random90 += (m_isUpRandom90 ? 90.0f : -90.0f) * dtSec;
-    if (m_isUpRandom90 && Data::Play().random90 >= 45.0f) m_isUpRandom90 = false;
-    if (!m_isUpRandom90 && Data::Play().random90 <= -45.0f) m_isUpRandom90 = true;
+    m_play->random360 -= 180.0f * dtSec;
+    m_play->random90 += (m_isUpRandom90 ? 90.0f : -90.0f) * dtSec;
+    if (m_isUpRandom90 && m_play->random90 >= 45.0f) m_isUpRandom90 = false;
+    if (!m_isUpRandom90 && m_play->random90 <= -45.0f) m_isUpRandom90 = true;
 }
 
 void GameManager::ShowObject(engine::Node* node, bool show) {
@@ -81,7 +82,7 @@ void GameManager::RunState(GAME_STATE state) {
             StateCheck();
             break;
         case GAME_STATE::READY:
-            Data::Play().brickCombo = 0;
+            m_play->brickCombo = 0;
             StopTimers();
             CheckTutorialSplash();
             m_ballManager->SetReady();
@@ -100,7 +101,7 @@ void GameManager::RunState(GAME_STATE state) {
         case GAME_STATE::CLEAR:
             meta.clearLevel();
             StartSequence(Clear());
-            meta.analytics("level_complete", Data::Play().level);
+            meta.analytics("level_complete", m_play->level);
             break;
         case GAME_STATE::Release:
             meta.closePopup("FocusTutorial");
@@ -114,10 +115,10 @@ void GameManager::RunState(GAME_STATE state) {
 void GameManager::StateFirst() {
     Controller::Ingame::SetScore(100);
     Controller::Ingame::SetScore(0);
-    if (Data::Play().level <= 1) ShowObject(m_objAimGuide, true);
-    if (Data::Play().freeItemInfo) {
+    if (m_play->level <= 1) ShowObject(m_objAimGuide, true);
+    if (m_play->freeItemInfo) {
         if (m_touchManager != nullptr) m_touchManager->DisableTouching();
-        IngameMeta::Get().openPopup("ItemTutorial", static_cast<int>(Data::Play().freeItemInfo->type));
+        IngameMeta::Get().openPopup("ItemTutorial", static_cast<int>(m_play->freeItemInfo->type));
     }
 }
 
@@ -127,7 +128,7 @@ void GameManager::StateShot() {
     ShowObject(m_objAlertDie, false);
     m_ballManager->SetActiveDirectionLine(false);
     m_brickManager->ShotBall();
-    m_shotStartScore = Data::Play().score;
+    m_shotStartScore = m_play->score;
     m_shotSplashEnergy = 0;
     IngameMeta::Get().closePopup("FocusTutorial");
 }
@@ -135,10 +136,10 @@ void GameManager::StateShot() {
 void GameManager::StateInit() {
     auto& meta = IngameMeta::Get();
     m_ballManager->SetActiveDirectionLine(false);
-    meta.analytics("level_start", Data::Play().level);
+    meta.analytics("level_start", m_play->level);
     if (!Controller::Ingame::InitData()) {
         // No board to play: stay in INIT and let the scene leave.
-        meta.levelRefused(Data::Play().level);
+        meta.levelRefused(m_play->level);
         return;
     }
     m_brickManager->Init([this](GameBrickData* b, bool isForce) { OnExplosionBrick(b, isForce); },
@@ -167,13 +168,12 @@ void GameManager::StateDie() {
     auto& meta = IngameMeta::Get();
     StopTimers();
     meta.setBgmVolume(0);
-    if (Data::Play().isEnableContinueAds ||
-        Data::Play().continueGemCount < static_cast<int>(Data::Play().arrayContinueGem.size())) {
+    if (m_play->isEnableContinueAds || m_play->continueGemCount < static_cast<int>(m_play->arrayContinueGem.size())) {
         meta.openPopup("Continue", 0);
         return;
     }
     meta.openPopup("Result", 0);
-    meta.analytics("level_fail", Data::Play().level);
+    meta.analytics("level_fail", m_play->level);
     meta.setEnableAdsSplash(true);
 }
 
@@ -198,7 +198,7 @@ void GameManager::OnPointUp(engine::Vec3 position) { m_aim.OnPointUp(position); 
 
 void GameManager::OnAllBallArrived() {
     // A recall after a clearing break can report twice; only a game in play advances, once.
-    const GAME_STATE s = Data::Play().m_state;
+    const GAME_STATE s = m_play->m_state;
     if (s == GAME_STATE::SHOT || s == GAME_STATE::READY || s == GAME_STATE::FIRST || s == GAME_STATE::USE_ITEM) {
         Controller::Ingame::ChangeState(GAME_STATE::NEXT_ROUND);
     }
@@ -206,7 +206,7 @@ void GameManager::OnAllBallArrived() {
 
 void GameManager::ShowBreakEffects(GameBrickData* brick, bool isForce) {
     if (m_effectManager == nullptr) return;
-    m_effectManager->ShowScoreEffect(*brick, 10 * Data::Play().brickCombo);
+    m_effectManager->ShowScoreEffect(*brick, 10 * m_play->brickCombo);
     if (isForce) {
         m_effectManager->ShowBlockForceExplosion(*brick);
     } else {
@@ -229,8 +229,8 @@ void GameManager::ShowBreakEffects(GameBrickData* brick, bool isForce) {
 }
 
 void GameManager::OnExplosionBrick(GameBrickData* brick, bool isForce) {
-    Controller::Ingame::AddScore(10 * (Data::Play().brickCombo + 1));
-    ++Data::Play().brickCombo;
+    Controller::Ingame::AddScore(10 * (m_play->brickCombo + 1));
+    ++m_play->brickCombo;
     ShowBreakEffects(brick, isForce);
     if (brick->eventType == BRICK_EVENT_TYPE::gems) {
         const int gems = engine::Random::Game().Range(1, 4);
@@ -280,7 +280,7 @@ void GameManager::OnCollisionBuff(GameBuffData* buff) {
 // ---- items, undo and the end screens
 
 bool GameManager::IsFreeUse(ITEM_TYPE type) const {
-    const auto& info = Data::Play().freeItemInfo;
+    const auto& info = m_play->freeItemInfo;
     return info.has_value() && info->type == type && info->state != FREE_ITEM_STATE::NOT_FREE;
 }
 
@@ -291,7 +291,7 @@ void GameManager::UseItem(ITEM_TYPE type) {
         ApplyItem(type, false);
         return;
     }
-    if (type == ITEM_TYPE::ADD_BALL && Data::Play().enableAddBallWithItem) return;
+    if (type == ITEM_TYPE::ADD_BALL && m_play->enableAddBallWithItem) return;
     const bool free = IsFreeUse(type);
     if (meta.itemCount(type) <= 0 && !free) {
         meta.playEffect("Button");
@@ -315,30 +315,29 @@ void GameManager::ApplyItem(ITEM_TYPE type, bool isFreeItem) {
 }
 
 void GameManager::AddShotSplashEnergy() {
-    const int before = Data::Play().splashEnergyCount;
+    const int before = m_play->splashEnergyCount;
     Controller::Ingame::AddSplashEnergy();
-    m_shotSplashEnergy += Data::Play().splashEnergyCount - before;
+    m_shotSplashEnergy += m_play->splashEnergyCount - before;
 }
 
 bool GameManager::CanRestoreStage() const {
-    if (Data::Play().m_state == GAME_STATE::SHOT) return true;
-    return Data::Play().m_state == GAME_STATE::READY && m_brickManager != nullptr &&
-           m_brickManager->CanRestoreAdvance();
+    if (m_play->m_state == GAME_STATE::SHOT) return true;
+    return m_play->m_state == GAME_STATE::READY && m_brickManager != nullptr && m_brickManager->CanRestoreAdvance();
 }
 
 void GameManager::RestoreStage() {
     if (!CanRestoreStage()) return;
     Controller::Ingame::SetScore(m_shotStartScore);
-    Controller::Ingame::SetSplashEnergy(std::max(0, Data::Play().splashEnergyCount - m_shotSplashEnergy));
+    Controller::Ingame::SetSplashEnergy(std::max(0, m_play->splashEnergyCount - m_shotSplashEnergy));
     m_shotSplashEnergy = 0;
     // After the advance the shot's gems were already moved out of roundGem.
-    if (m_brickManager->CanRestoreAdvance()) Data::Play().roundGem += m_lastShotGem;
+    if (m_brickManager->CanRestoreAdvance()) m_play->roundGem += m_lastShotGem;
     m_lastShotGem = 0;
     m_brickManager->RestoreStage();
     m_ballManager->RestoreStage();
     if (m_effectManager != nullptr) m_effectManager->RestoreStage();
-    IngameMeta::Get().addGem(-Data::Play().roundGem);
-    Data::Play().roundGem = 0;
+    IngameMeta::Get().addGem(-m_play->roundGem);
+    m_play->roundGem = 0;
     Controller::Ingame::SetGemCount(0);
     Controller::Ingame::SetGiftCount(0);
     Controller::Ingame::ChangeState(GAME_STATE::READY);
@@ -359,12 +358,12 @@ void GameManager::CheckOpenBall() {
 }
 
 void GameManager::CheckGift() {
-    if (Data::Play().giftCount > 0) IngameMeta::Get().openPopup("Gift", Data::Play().giftCount);
+    if (m_play->giftCount > 0) IngameMeta::Get().openPopup("Gift", m_play->giftCount);
 }
 
 void GameManager::CheckTutorialSplash() {
     auto& meta = IngameMeta::Get();
-    if (Data::Play().splashEnergyCount < ConstData::splashEnergyMaxCount || meta.splashTutorialShown()) return;
+    if (m_play->splashEnergyCount < ConstData::splashEnergyMaxCount || meta.splashTutorialShown()) return;
     if (m_touchManager != nullptr) m_touchManager->DisableTouching();
     meta.markSplashTutorialShown();
     meta.openPopup("SplashTutorial", 0);

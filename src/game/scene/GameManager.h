@@ -11,6 +11,10 @@
 #include "game/board/GameTileData.h"
 #include "game/content/GameTypes.h"
 
+namespace Data {
+struct LevelInPlay;
+}
+
 class GameBallSide;
 class GameBrickManager;
 class GameEffectSide;
@@ -25,7 +29,8 @@ public:
     static constexpr float kRetrieveHintSec = 10.0f;
 
     // Scene wiring, before the behaviour is enabled. Effects, touch and the display objects may be null.
-    void SetScene(GameBallSide* balls, GameBrickManager* bricks, GameEffectSide* effects, GameTouchSide* touch);
+    void SetScene(GameBallSide* balls, GameBrickManager* bricks, GameEffectSide* effects, GameTouchSide* touch,
+                  Data::LevelInPlay& play);
     void SetDisplayObjects(engine::Node* aimGuide, engine::Node* alertDie, engine::Node* speedUp,
                            engine::Node* retrieveBallGuide);
 
@@ -71,6 +76,7 @@ private:
     engine::Sequence NextRoundSequence();
     bool IsEffectPlaying() const;
     bool IsBallCollectComplete() const;
+    bool HasGift() const;
     engine::Sequence WaitEffect();
     engine::Sequence UseItemSequence();
     engine::Sequence Retry();
@@ -78,6 +84,7 @@ private:
     engine::Sequence SpeedUpTimer();
     engine::Sequence RetrieveHintTimer();
 
+    Data::LevelInPlay* m_play = nullptr;
     GameBallSide* m_ballManager = nullptr;
     GameBrickManager* m_brickManager = nullptr;
     GameEffectSide* m_effectManager = nullptr;

@@ -11,9 +11,7 @@
 
 using engine::Sequence;
 
-namespace {
-bool HasGift() { return Data::Play().giftCount > 0; }
-}  // namespace
+bool GameManager::HasGift() const { return m_play->giftCount > 0; }
 
 bool GameManager::IsEffectPlaying() const { return m_effectManager != nullptr && m_effectManager->IsAnyEffect(); }
 
@@ -42,15 +40,15 @@ Sequence GameManager::WaitEffect() {
     co_await engine::WaitWhile<&GameManager::IsEffectPlaying>(this);
     co_await engine::WaitUntil<&GameManager::IsBallCollectComplete>(this);
     CheckGift();
-    co_await engine::WaitWhile<&HasGift>();
+    co_await engine::WaitWhile<&GameManager::HasGift>(this);
 }
 
 Sequence GameManager::NextRoundSequence() {
     StopTimers();
     co_await engine::WaitFor(StartSequence(WaitEffect()));
-    if (Data::Play().brickCombo > 20) IngameMeta::Get().openPopup("Exclamation", Data::Play().brickCombo);
-    m_lastShotGem = Data::Play().roundGem;
-    Data::Play().roundGem = 0;
+    if (m_play->brickCombo > 20) IngameMeta::Get().openPopup("Exclamation", m_play->brickCombo);
+    m_lastShotGem = m_play->roundGem;
+    m_play->roundGem = 0;
     m_brickManager->SetNextRound();
     m_ballManager->SetNextRound();
 }
@@ -68,7 +66,7 @@ Sequence GameManager::Retry() {
             co_await engine::WaitScaledSeconds(0.2f);
         }
     }
-    if (Data::Play().m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::READY);
+    if (m_play->m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::READY);
 }
 
 Sequence GameManager::Clear() {

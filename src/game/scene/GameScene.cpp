@@ -198,7 +198,7 @@ void BuildGameScene(engine::Scene& scene, int level) {
     engine::Node* rootHide = board->CreateChild("RootHide");
     rootHide->SetActive(false);
     refs->bricks = board->AddBehaviour<GameBrickManager>();
-    refs->bricks->SetScene(rootBlock, rootHide, refs->effects);
+    refs->bricks->SetScene(rootBlock, rootHide, refs->effects, *refs->play);
 
     refs->touch = root->CreateChild("TouchManager")->AddBehaviour<TouchManager>();
     refs->touch->ListenToInput();
@@ -213,7 +213,7 @@ void BuildGameScene(engine::Scene& scene, int level) {
     engine::Node* gameNode = root->CreateChild("GameManager");
     gameNode->SetActive(false);
     refs->game = gameNode->AddBehaviour<GameManager>();
-    refs->game->SetScene(refs->balls, refs->bricks, refs->effects, refs->touch);
+    refs->game->SetScene(refs->balls, refs->bricks, refs->effects, refs->touch, *refs->play);
     refs->game->SetDisplayObjects(shown.aimGuide, shown.alertDie, shown.speedUp, shown.retrieve);
     gameNode->SetActive(true);
     refs->ListenForTaps();
