@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-void BoardSnapshot::Take() {
-    m_tiles = Data::Play().board.m_arrayTiles;
-    for (int x = 0; x < ConstData::mapX; ++x) m_feedCurrent[x] = Data::Play().board.m_arrayLineTiles[x].current;
+void BoardSnapshot::Take(const Data::LevelInPlay& play) {
+    m_tiles = play.board.m_arrayTiles;
+    for (int x = 0; x < ConstData::mapX; ++x) m_feedCurrent[x] = play.board.m_arrayLineTiles[x].current;
     m_states.clear();
-    m_states.reserve(Data::Play().board.TileStore().size());
-    for (const auto& owned : Data::Play().board.TileStore()) {
+    m_states.reserve(play.board.TileStore().size());
+    for (const auto& owned : play.board.TileStore()) {
         GameTileData* t = owned.get();
         TileState s{t, t->posiX, t->posiY, 0, false, false};
         if (GameBrickData* b = t->AsBrick()) {
@@ -17,15 +17,15 @@ void BoardSnapshot::Take() {
         if (GameBuffData* f = t->AsBuff()) s.isCollision = f->isCollision;
         m_states.push_back(s);
     }
-    m_mission = Data::Play().board.m_listMissionBrick;
-    m_addBallWithBuff = Data::Play().addBallWithBuff;
+    m_mission = play.board.m_listMissionBrick;
+    m_addBallWithBuff = play.addBallWithBuff;
     m_valid = true;
 }
 
-void BoardSnapshot::Restore() const {
+void BoardSnapshot::Restore(Data::LevelInPlay& play) const {
     if (!m_valid) return;
-    Data::Play().board.m_arrayTiles = m_tiles;
-    for (int x = 0; x < ConstData::mapX; ++x) Data::Play().board.m_arrayLineTiles[x].current = m_feedCurrent[x];
+    play.board.m_arrayTiles = m_tiles;
+    for (int x = 0; x < ConstData::mapX; ++x) play.board.m_arrayLineTiles[x].current = m_feedCurrent[x];
     for (const TileState& s : m_states) {
         s.tile->posiX = s.posiX;
         s.tile->posiY = s.posiY;
@@ -36,8 +36,8 @@ void BoardSnapshot::Restore() const {
         }
         if (GameBuffData* f = s.tile->AsBuff()) f->isCollision = s.isCollision;
     }
-    Data::Play().board.m_listMissionBrick = m_mission;
-    Data::Play().addBallWithBuff = m_addBallWithBuff;
+    play.board.m_listMissionBrick = m_mission;
+    play.addBallWithBuff = m_addBallWithBuff;
 }
 
 bool BoardSnapshot::Holds(const GameTileData* tile) const {

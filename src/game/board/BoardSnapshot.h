@@ -8,11 +8,15 @@
 
 #include "game/level/IngameData.h"
 
+namespace Data {
+struct LevelInPlay;
+}
+
 class BoardSnapshot {
 public:
-    void Take();
+    void Take(const Data::LevelInPlay& play);
     // Puts the board back; objects stay with the caller (it re-places them).
-    void Restore() const;
+    void Restore(Data::LevelInPlay& play) const;
     bool Holds(const GameTileData* tile) const;
     bool IsValid() const { return m_valid; }
     void Invalidate() { m_valid = false; }

@@ -208,7 +208,7 @@ void GameBrickManager::ShotBall() {
     m_play->board.m_listAdditiveLaserBuff.clear();
     // Items used before the shot changed points; an undo of this shot must keep them.
     for (GameBrickData* b : m_play->board.m_listMissionBrick) b->prevHp = b->hp;
-    m_snapshot.Take();
+    m_snapshot.Take(*m_play);
     m_advancedSinceShot = false;
 }
 

@@ -151,7 +151,7 @@ void GameBrickManager::RestoreAdvance() {
             }
         }
     }
-    m_snapshot.Restore();
+    m_snapshot.Restore(*m_play);
     m_snapshot.Invalidate();
     m_advancedSinceShot = false;
     m_play->board.m_listPrevRemoveTiles.clear();

@@ -85,7 +85,7 @@ void AutoPlayer::Shoot() {
 
 void AutoPlayer::Tick(float dtSec) {
     if (Done()) return;
-    const GAME_STATE state = Data::Play().m_state;
+    const GAME_STATE state = m_scene.play->m_state;
     if (static_cast<int>(state) != m_lastState) {
         if (state == GAME_STATE::READY && m_lastState >= 0 && onShotEnd) onShotEnd(m_shotSec);
         m_lastState = static_cast<int>(state);
@@ -135,7 +135,7 @@ AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
     if (!scenes.LoadSceneNow("SceneGame")) return r;
     GameSceneRoot* root = GameSceneRoot::Find(*scenes.Current());
     // A map that cannot be read leaves the game in INIT: nothing to play.
-    if (root == nullptr || !Data::Play().isMapValid) return r;
+    if (root == nullptr || !root->play->isMapValid) return r;
     AutoPlayer player(*root, maxShots);
     const double t0 = engine::Time::Get().time;
     while (!player.Done()) {
@@ -145,12 +145,12 @@ AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
     }
     r.result = player.Result();
     r.shots = player.Shots();
-    r.score = Data::Play().score;
-    r.bricksLeft = static_cast<int>(Data::Play().board.m_listMissionBrick.size());
+    r.score = root->play->score;
+    r.bricksLeft = static_cast<int>(root->play->board.m_listMissionBrick.size());
     r.balls = GameBallManager::BallTotal();
     r.simSeconds = engine::Time::Get().time - t0;
     if (r.result == "CLEAR") {
-        r.stars = r.score < Data::Play().secondStarScore ? 1 : (r.score > Data::Play().maxStarScore ? 3 : 2);
+        r.stars = r.score < root->play->secondStarScore ? 1 : (r.score > root->play->maxStarScore ? 3 : 2);
     }
     return r;
 }

@@ -147,8 +147,8 @@ void GameSceneRoot::Update(float dtSec) {
         if (tapped) OpenLevel(1);
         return;
     }
-    const GAME_STATE state = Data::Play().m_state;
-    const int level = Data::Play().level;
+    const GAME_STATE state = play->m_state;
+    const int level = play->level;
     // Until the in-game screen has its recall button, a tap while the hint shows recalls.
     if (tapped && state == GAME_STATE::SHOT && game != nullptr && retrieveGuide != nullptr &&
         retrieveGuide->ActiveSelf()) {
@@ -162,7 +162,7 @@ void GameSceneRoot::Update(float dtSec) {
         m_nextLevel = won && HasPlayableMap(level + 1) ? level + 1 : level;
     }
     // The lines are written again only when what they show changed, not every frame.
-    const Shown now{level, Data::Play().score, state};
+    const Shown now{level, play->score, state};
     if (now != m_shown) {
         m_shown = now;
         if (overlay != nullptr) {
