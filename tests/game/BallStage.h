@@ -35,7 +35,7 @@ protected:
         host = root->AddBehaviour<GamePhysicsHost>();
         frame = GameFrame::Build(*root, host->World());
         effects = GameEffectManager::Create(*root, {GameLayout::kBoardOrigin, 0});
-        balls = GameBallManager::Create(*root, host->World(), effects, {0, GameLayout::kBallRootY, 0});
+        balls = GameBallManager::Create(*root, host->World(), effects, {0, GameLayout::kBallRootY, 0}, Data::Play());
         balls->Init([this] { ++arrivals; });
         balls->SetFirst();
     }

@@ -37,9 +37,10 @@ engine::Node* MakeGlow(engine::Node& parent, const char* name, const char* path,
 }  // namespace
 
 GameBallManager* GameBallManager::Create(engine::Node& parent, engine::physics::PhysicsWorld& world,
-                                         GameEffectManager* effects, Vec3 rootBall) {
+                                         GameEffectManager* effects, Vec3 rootBall, Data::LevelInPlay& play) {
     engine::Node* node = parent.CreateChild("GameBallManager");
     auto* m = node->AddBehaviour<GameBallManager>();
+    m->m_play = &play;
     m->m_world = &world;
     m->m_effectManager = effects;
     m->m_transRootBall = node->CreateChild("RootBall");

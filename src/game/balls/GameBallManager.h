@@ -14,6 +14,10 @@
 #include "engine/scene/Node.h"
 #include "game/balls/GameBallSide.h"
 
+namespace Data {
+struct LevelInPlay;
+}
+
 class BallDirectionLine;
 class EffectBuffAddBall;
 class GameBallItem;
@@ -32,7 +36,7 @@ public:
     // Builds the manager with its markers, counter and direction line under `parent`; balls
     // gather on the height of `rootBall` (world).
     static GameBallManager* Create(engine::Node& parent, engine::physics::PhysicsWorld& world,
-                                   GameEffectManager* effects, engine::Vec3 rootBall);
+                                   GameEffectManager* effects, engine::Vec3 rootBall, Data::LevelInPlay& play);
 
     // GameBallSide
     void Init(std::function<void()> actionBallArrive) override;
@@ -112,6 +116,7 @@ private:
     engine::Sequence ShotSequence();
     engine::Sequence ArriveEffect();
 
+    Data::LevelInPlay* m_play = nullptr;
     engine::physics::PhysicsWorld* m_world = nullptr;
     engine::Vec2 m_direction{0, 1};
     bool m_isCollectComplete = true;

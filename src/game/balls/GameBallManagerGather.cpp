@@ -210,7 +210,7 @@ void GameBallManager::ApplyItem(ITEM_TYPE type) {
         }
     } else if (type == ITEM_TYPE::GOLDEN_AIM) {
         IngameMeta::Get().playEffect("Button");
-        Controller::Ingame::SetGoldenAim(!Data::Play().enableGoldenAim);
+        Controller::Ingame::SetGoldenAim(!m_play->enableGoldenAim);
         SetGuideLineLength();
     }
 }
@@ -251,7 +251,7 @@ void GameBallManager::CallbackCompleteSumAddBallBuff(BUFF_TYPE type) {
 }
 
 void GameBallManager::ChangeBall() {
-    if (Data::Play().m_state != GAME_STATE::SHOT) {
+    if (m_play->m_state != GAME_STATE::SHOT) {
         SetWaitBall();
         ChangeBallCount();
     }
@@ -259,7 +259,7 @@ void GameBallManager::ChangeBall() {
 }
 
 void GameBallManager::SetBallSprite() {
-    if (m_objSplashEffect != nullptr && Data::Play().enableSplash) {
+    if (m_objSplashEffect != nullptr && m_play->enableSplash) {
         m_objSplashEffect->SetActive(true);
         StopSequence(m_coroutineSplashEffect);
         engine::Node* fx = m_objSplashEffect;
@@ -269,7 +269,7 @@ void GameBallManager::SetBallSprite() {
     for (engine::Sprite* s : {m_spriteRendererStartBall, m_spriteRendererArriveBall}) {
         if (s != nullptr) s->sizeWorld = {2 * r, 2 * r};
     }
-    if (Data::Play().enableSplash) {
+    if (m_play->enableSplash) {
         for (engine::Sprite* s : {m_spriteRendererStartBall, m_spriteRendererArriveBall}) {
             if (s != nullptr) s->path = m_spriteSkillBall;
         }

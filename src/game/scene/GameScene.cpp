@@ -190,7 +190,7 @@ void BuildGameScene(engine::Scene& scene, int level) {
     GameFrame::Build(*root, world);
 
     refs->effects = GameEffectManager::Create(*root, {kBoardOrigin, 0});
-    refs->balls = GameBallManager::Create(*root, world, refs->effects, {0, kBallRootY, 0});
+    refs->balls = GameBallManager::Create(*root, world, refs->effects, {0, kBallRootY, 0}, *refs->play);
 
     engine::Node* board = root->CreateChild("Board");
     engine::Node* rootBlock = board->CreateChild("RootBlock");
