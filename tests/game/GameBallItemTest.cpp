@@ -46,7 +46,7 @@ class GameBallItemTest : public BallStage {
 protected:
     void SetUp() override {
         BallStage::SetUp();
-        ball = GameBallItem::Create(*root, World());
+        ball = GameBallItem::Create(*root, World(), Data::Play());
         ball->Init([this](GameBallItem&, float x) {
             ++ends;
             endX = x;

@@ -23,10 +23,12 @@ GameBallItem::~GameBallItem() {
     }
 }
 
-GameBallItem* GameBallItem::Create(engine::Node& parent, engine::physics::PhysicsWorld& world) {
+GameBallItem* GameBallItem::Create(engine::Node& parent, engine::physics::PhysicsWorld& world,
+                                   const Data::LevelInPlay& play) {
     engine::Node* node = parent.CreateChild("GameBallItem");
     node->SetActive(false);
     auto* ball = node->AddBehaviour<GameBallItem>();
+    ball->m_play = &play;
     ball->m_world = &world;
     engine::physics::BallDef def;
     def.position = node->Position().XY();
@@ -91,7 +93,7 @@ void GameBallItem::SetVelocity(Vec2 v) {
 }
 
 void GameBallItem::SetBallSprite() {
-    const bool splash = Data::Play().enableSplash;
+    const bool splash = m_play->enableSplash;
     const std::string path = splash ? m_spriteSkillBall : BallLook::IconPath();
     if (!splash && m_world != nullptr) m_world->SetRadius(m_body, BallLook::Radius());
     const float r = m_world != nullptr ? m_world->Radius(m_body) : BallLook::Radius();
@@ -147,14 +149,14 @@ void GameBallItem::OnTrigger(const Contact& contact) {
     if (contact.tag == nullptr) return;
     Vec2 dir;
     if (*contact.tag == kTagRandom360) {
-        const float theta = Data::Play().random360 * engine::kDegToRad;
+        const float theta = m_play->random360 * engine::kDegToRad;
         const Vec3 buff = contact.node != nullptr ? contact.node->Position() : Vec3{contact.point};
         const Vec2 muzzle = buff.XY() + Vec2{std::cos(theta + 1.5707964f), std::sin(theta + 1.5707964f)} * 0.2f;
         if (GetNode() != nullptr) GetNode()->SetPosition({muzzle, buff.z});
         if (m_world != nullptr) m_world->SetPosition(m_body, muzzle);
         dir = {-std::sin(theta), std::cos(theta)};
     } else if (*contact.tag == kTagRandom90) {
-        const float phi = Data::Play().random90 * engine::kDegToRad;
+        const float phi = m_play->random90 * engine::kDegToRad;
         dir = {-std::sin(phi), std::cos(phi)};
     } else {
         return;

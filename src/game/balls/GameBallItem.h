@@ -14,6 +14,10 @@
 #include "engine/scene/Node.h"
 #include "game/balls/GamePhysics.h"
 
+namespace Data {
+struct LevelInPlay;
+}
+
 class GameBallItem : public engine::Behaviour, public ContactReceiver {
 public:
     using CollisionEnd = std::function<void(GameBallItem&, float)>;
@@ -22,7 +26,8 @@ public:
 
     // Builds a ball node (sprites, glow, arrive effect) under `parent` with a body in `world`;
     // the ball starts hidden.
-    static GameBallItem* Create(engine::Node& parent, engine::physics::PhysicsWorld& world);
+    static GameBallItem* Create(engine::Node& parent, engine::physics::PhysicsWorld& world,
+                                const Data::LevelInPlay& play);
 
     void Init(CollisionEnd onCollisionEnd);
     void ShotBall(engine::Vec2 direction, float speed);
@@ -63,6 +68,7 @@ private:
     void SetVelocity(engine::Vec2 v);
     engine::Sequence ResetCollisionLater();
 
+    const Data::LevelInPlay* m_play = nullptr;
     engine::physics::PhysicsWorld* m_world = nullptr;
     engine::physics::BallId m_body = engine::physics::kNoBall;
     float m_speed = 0;

@@ -109,7 +109,7 @@ void GameBallManager::SetWaitBall() {
 }
 
 GameBallItem* GameBallManager::GetNewBall() {
-    GameBallItem* ball = GameBallItem::Create(*m_transRootBall, *m_world);
+    GameBallItem* ball = GameBallItem::Create(*m_transRootBall, *m_world, *m_play);
     ball->Init([this](GameBallItem& b, float x) { CallbackOnCollisionEnd(b, x); });
     engine::Node* node = ball->GetNode();
     node->SetActive(false);
