@@ -39,8 +39,9 @@ engine::Sprite* GameBrickItem::AddSprite(engine::Node* parent, const char* name,
     return s;
 }
 
-void GameBrickItem::Build(GameEffectSide* effects) {
+void GameBrickItem::Build(GameEffectSide* effects, const Data::LevelInPlay& play) {
     m_effects = effects;
+    m_play = &play;
     if (m_root != nullptr) return;
     engine::Node* self = GetNode();
     m_root = self->CreateChild("Root");
@@ -211,7 +212,7 @@ void GameBrickItem::CollisionEffect() {
             s->color = engine::Color{1, 1, 1, 0.9f};
         }
     }
-    if (Data::Play().enableSplash) {
+    if (m_play->enableSplash) {
         m_splashSec = 0.1f;
         ShowSplash(true);
     }
@@ -245,7 +246,7 @@ void GameBrickItem::OnBallContact(const engine::physics::Contact&) { Hit(); }
 
 void GameBrickItem::Hit() {
     if (m_brickData == nullptr) return;
-    IngameMeta::Get().playEffect(Data::Play().enableSplash ? "BrickImpact_UseSkill" : "BrickImpact");
+    IngameMeta::Get().playEffect(m_play->enableSplash ? "BrickImpact_UseSkill" : "BrickImpact");
     // A copy: a break inside the call re-binds this pooled object and replaces the member.
     HitAction action = m_actionCollisionBlock;
     if (action) action(m_brickData);

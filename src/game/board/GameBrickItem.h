@@ -14,6 +14,9 @@
 #include "game/balls/GamePhysics.h"
 #include "game/board/GameTileData.h"
 
+namespace Data {
+struct LevelInPlay;
+}
 class GameEffectSide;
 class SplashLightningEffect;
 
@@ -26,7 +29,8 @@ public:
     static const std::vector<engine::Vec2>& SplashCircleOutline();
 
     // Makes the parts of the template once; the board calls it right after adding the behaviour.
-    void Build(GameEffectSide* effects);
+    // `play` is the level in play whose figures the object shows; it outlives the object.
+    void Build(GameEffectSide* effects, const Data::LevelInPlay& play);
 
     void SetData(GameBrickData* brick, HitAction onCollision);
     void SetHp();
@@ -85,6 +89,7 @@ private:
     }
 
     GameEffectSide* m_effects = nullptr;
+    const Data::LevelInPlay* m_play = nullptr;
     GameBrickData* m_brickData = nullptr;
     HitAction m_actionCollisionBlock;
     int m_colorIndex = -1;

@@ -59,7 +59,8 @@ namespace {
 
 // Pooled board objects wait switched off under the hidden root and come back under the board.
 template <typename Item>
-Item* TakeFromPool(std::deque<Item*>& pool, engine::Node* board, const char* name, GameEffectSide* effects) {
+Item* TakeFromPool(std::deque<Item*>& pool, engine::Node* board, const char* name, GameEffectSide* effects,
+                   const Data::LevelInPlay& play) {
     if (!pool.empty()) {
         Item* item = pool.front();
         pool.pop_front();
@@ -68,7 +69,7 @@ Item* TakeFromPool(std::deque<Item*>& pool, engine::Node* board, const char* nam
         return item;
     }
     Item* item = board->CreateChild(name)->AddBehaviour<Item>();
-    item->Build(effects);
+    item->Build(effects, play);
     return item;
 }
 
@@ -85,11 +86,11 @@ void ReturnToPool(std::deque<Item*>& pool, Item* item, engine::Node* hidden, Boa
 
 GameBrickItem* GameBrickManager::TakeBrickItem(const GameBrickData& brick) {
     if (brick.brickItem != nullptr) return brick.brickItem;
-    return TakeFromPool(m_queueGameBrick, m_transRootBlock, "GameBrickItem", m_effectManager);
+    return TakeFromPool(m_queueGameBrick, m_transRootBlock, "GameBrickItem", m_effectManager, *m_play);
 }
 
 GameBuffItem* GameBrickManager::TakeBuffItem() {
-    return TakeFromPool(m_queueGameBuff, m_transRootBlock, "GameBuffItem", m_effectManager);
+    return TakeFromPool(m_queueGameBuff, m_transRootBlock, "GameBuffItem", m_effectManager, *m_play);
 }
 
 void GameBrickManager::ReturnBrickItem(GameBrickItem* item) {

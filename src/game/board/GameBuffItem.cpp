@@ -19,8 +19,9 @@ engine::Sprite* GameBuffItem::AddSprite(engine::Node* parent, const char* name, 
     return s;
 }
 
-void GameBuffItem::Build(GameEffectSide* effects) {
+void GameBuffItem::Build(GameEffectSide* effects, const Data::LevelInPlay& play) {
     m_effects = effects;
+    m_play = &play;
     if (m_sprite != nullptr) return;
     engine::Node* self = GetNode();
     m_sprite = AddSprite(self, "Buff", "", 2);
@@ -121,8 +122,8 @@ void GameBuffItem::StartBurst() {
 
 void GameBuffItem::Update(float dtSec) {
     if (m_buffData == nullptr) return;
-    if (m_transAim90->ActiveSelf()) m_transAim90->SetLocalEulerAngles({0, 0, Data::Play().random90});
-    if (m_transCannon->ActiveSelf()) m_transCannon->SetLocalEulerAngles({0, 0, Data::Play().random360});
+    if (m_transAim90->ActiveSelf()) m_transAim90->SetLocalEulerAngles({0, 0, m_play->random90});
+    if (m_transCannon->ActiveSelf()) m_transCannon->SetLocalEulerAngles({0, 0, m_play->random360});
     if (m_transTornadoEffect->ActiveSelf()) {
         m_tornadoAngle -= dtSec * m_tornadoSpeed;
         while (m_tornadoAngle < -360.0f) m_tornadoAngle += 360.0f;

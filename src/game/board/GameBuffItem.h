@@ -12,6 +12,9 @@
 #include "game/balls/GamePhysics.h"
 #include "game/board/GameTileData.h"
 
+namespace Data {
+struct LevelInPlay;
+}
 class GameEffectSide;
 
 class GameBuffItem : public engine::Behaviour, public ContactReceiver {
@@ -22,7 +25,8 @@ public:
     static constexpr float kHideSec = 0.3f;
     static constexpr float kTriggerRadius = 0.25f;
 
-    void Build(GameEffectSide* effects);
+    // `play` is the level in play whose figures the object shows; it outlives the object.
+    void Build(GameEffectSide* effects, const Data::LevelInPlay& play);
     void SetData(GameBuffData* buff, TouchAction onCollision);
     void SetNextRound();
     void ShowHideEffect(std::function<void()> onComplete);
@@ -61,6 +65,7 @@ private:
     }
 
     GameEffectSide* m_effects = nullptr;
+    const Data::LevelInPlay* m_play = nullptr;
     GameBuffData* m_buffData = nullptr;
     TouchAction m_actionCollisionBuff;
 
