@@ -20,7 +20,7 @@ protected:
         EngineFixture::SetUp();
         ResetBallFigures();
         guide = TestScene().CreateNode("AimGuide");
-        aim = GameAim(&side, guide);
+        aim = GameAim(&side, guide, Data::Play());
     }
     void TearDown() override {
         EngineFixture::TearDown();

@@ -4,8 +4,9 @@
 #include "game/level/IngameData.h"
 #include "game/scene/GameLayout.h"
 
-bool GameAim::IsAimState() {
-    const GAME_STATE s = Data::Play().m_state;
+bool GameAim::IsAimState() const {
+    if (m_play == nullptr) return false;
+    const GAME_STATE s = m_play->m_state;
     return s == GAME_STATE::READY || s == GAME_STATE::FIRST;
 }
 

@@ -6,19 +6,23 @@
 #include "engine/scene/Node.h"
 
 class GameBallSide;
+namespace Data {
+struct LevelInPlay;
+}
 
 class GameAim {
 public:
     GameAim() = default;
-    GameAim(GameBallSide* ballManager, engine::Node* objAimGuide)
-        : m_ballManager(ballManager), m_objAimGuide(objAimGuide) {}
+    // `play` is the level whose state says when an aim counts; it outlives the aim.
+    GameAim(GameBallSide* ballManager, engine::Node* objAimGuide, const Data::LevelInPlay& play)
+        : m_ballManager(ballManager), m_objAimGuide(objAimGuide), m_play(&play) {}
 
     void OnPointDown(engine::Vec3 position);
     void OnDrag(engine::Vec3 position);
     // Returns true when the release launched a shot (the state is then SHOT).
     bool OnPointUp(engine::Vec3 position);
 
-    static bool IsAimState();
+    bool IsAimState() const;
 
 private:
     void HideAimGuide();
@@ -26,4 +30,5 @@ private:
 
     GameBallSide* m_ballManager = nullptr;
     engine::NodeRef m_objAimGuide;
+    const Data::LevelInPlay* m_play = nullptr;
 };

@@ -74,7 +74,7 @@ Vec3 AutoPlayer::ChooseTarget(Vec3 start) const {
 void AutoPlayer::Shoot() {
     const Vec3 start = m_scene.balls->StartPosition();
     const Vec3 target = ChooseTarget(start);
-    GameAim aim(m_scene.balls, nullptr);
+    GameAim aim(m_scene.balls, nullptr, *m_scene.play);
     aim.OnPointDown(target);
     if (aim.OnPointUp(target)) {
         ++m_shots;

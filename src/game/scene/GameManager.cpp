@@ -21,13 +21,14 @@ void GameManager::SetScene(GameBallSide* balls, GameBrickManager* bricks, GameEf
     m_brickManager = bricks;
     m_effectManager = effects;
     m_touchManager = touch;
-    m_aim = GameAim(balls, m_objAimGuide);
+    m_aim = GameAim(balls, m_objAimGuide, play);
 }
 
 void GameManager::SetDisplayObjects(engine::Node* aimGuide, engine::Node* alertDie, engine::Node* speedUp,
                                     engine::Node* retrieveBallGuide) {
     m_objAimGuide = aimGuide;
-    m_aim = GameAim(m_ballManager, aimGuide);
+    // Wired in either order: SetScene builds the aim again with this guide.
+    if (m_play != nullptr) m_aim = GameAim(m_ballManager, aimGuide, *m_play);
     m_objAlertDie = alertDie;
     m_objSpeedUp = speedUp;
     m_objRetrieveBallGuide = retrieveBallGuide;
