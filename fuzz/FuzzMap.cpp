@@ -8,10 +8,10 @@
 #include "FuzzCheck.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
-#include "game/DataBrick.h"
-#include "game/GameTypes.h"
-#include "game/IngameData.h"
-#include "game/TableMap.h"
+#include "game/content/DataBrick.h"
+#include "game/content/GameTypes.h"
+#include "game/level/IngameData.h"
+#include "game/content/TableMap.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetLogEnabled(false);

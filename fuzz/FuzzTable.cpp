@@ -10,7 +10,7 @@
 #include "data/Table.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
-#include "game/DataBrick.h"
+#include "game/content/DataBrick.h"
 #include "text/TableLanguageData.h"
 
 namespace {

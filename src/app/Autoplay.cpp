@@ -5,8 +5,8 @@
 
 #include "app/Modes.h"
 #include "engine/res/Resources.h"
-#include "game/AutoPlayer.h"
-#include "game/TableMap.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/content/TableMap.h"
 
 namespace brickfall {
 

@@ -1,16 +1,15 @@
 #include "app/Modes.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <filesystem>
 
 #include "app/Autoplay.h"
-#include "app/ContentReport.h"
+#include "app/ContentChecks.h"
 #include "app/PreviewScenes.h"
 #include "app/StartOrder.h"
 #include "app/Startup.h"
 #include "audio/SoundManager.h"
+#include "data/ContentReport.h"
 #include "data/Data.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenFrame.h"
@@ -19,7 +18,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneIntro.h"
@@ -32,12 +31,7 @@ namespace brickfall {
 
 std::string ResolveResourceDir(const CommandLine& options) {
     if (!options.resDir.empty()) return options.resDir;
-    std::string base;
-    if (char* p = SDL_GetBasePath()) {
-        base = p;
-        SDL_free(p);
-    }
-    return FindResourceDir(base);
+    return FindResourceDir(engine::Resources::ExecutableDir());
 }
 
 std::string FindResourceDir(const std::string& exeDir) {
@@ -159,7 +153,7 @@ int RunWindow(const CommandLine& options) {
     {
         engine::WindowApp app;
         if (!app.Open({})) {
-            std::fprintf(stderr, "brickfall: could not open the window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "brickfall: could not open the window: %s\n", engine::WindowApp::LastError().c_str());
         } else {
             PrepareStart(options, true);
             // Made before any scene, so it lives in the persistent layer.
@@ -184,7 +178,7 @@ int RunWindow(const CommandLine& options) {
         }
         if (!ShutDownEngine()) code = LostProgress(code);
     }
-    SDL_Quit();
+    engine::WindowApp::ShutDownPlatform();
     return code;
 }
 

@@ -1,7 +1,5 @@
 #include "app/Startup.h"
 
-#include <SDL.h>
-
 #include "app/GameMetaBinding.h"
 #include "app/Modes.h"
 #include "app/StartOrder.h"
@@ -17,8 +15,8 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/text/ShapingTextRasterizer.h"
-#include "game/IngameData.h"
-#include "game/IngameMeta.h"
+#include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
 #include "rules/Controller.h"
 #include "rules/RuleHooks.h"
 #include "services/NativeManager.h"

@@ -1,7 +1,6 @@
-#include <SDL.h>
-
 #include "data/MetaFixture.h"
 #include "data/SaveLifecycle.h"
+#include "engine/app/AppEvents.h"
 
 namespace {
 const char* kAllKeys[] = {"achievement", "ball",     "dailyBonus", "dailyFree", "item",
@@ -133,28 +132,23 @@ TEST_F(SaveTest, GetOrCreateLookupsGrowTheListOnce) {
     EXPECT_EQ(Save::PlayTime::GetSavePlayTime(2).index, 2);
 }
 
-TEST_F(SaveTest, SavingOnBackgroundTerminateAndQuit) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+// The window turns background, terminate and quit into AppEvents::SaveNeeded (its own test);
+// the documents are written each time it is raised while installed, and only then.
+TEST_F(SaveTest, SavingWhenTheAppAsksForIt) {
     Save::LoadData();
     SaveLifecycle::Install();
     SaveLifecycle::Install();  // twice is once
-    for (Uint32 type : {Uint32{SDL_APP_WILLENTERBACKGROUND}, Uint32{SDL_APP_TERMINATING}, Uint32{SDL_QUIT}}) {
-        Save::UserData::userSave.gem = static_cast<int>(type);
+    for (int gem : {11, 22}) {
+        Save::UserData::userSave.gem = gem;
         const int flushes = Prefs().flushCount;
-        SDL_Event e{};
-        e.type = type;
-        SDL_PushEvent(&e);
-        EXPECT_EQ(Prefs().flushCount, flushes + 1) << type;
-        EXPECT_NE(Prefs().GetString("userData", "").find("\"gem\":" + std::to_string(type)), std::string::npos);
+        engine::AppEvents::SaveNeeded().Invoke();
+        EXPECT_EQ(Prefs().flushCount, flushes + 1) << gem;
+        EXPECT_NE(Prefs().GetString("userData", "").find("\"gem\":" + std::to_string(gem)), std::string::npos);
     }
-    SDL_Event other{};
-    other.type = SDL_APP_DIDENTERFOREGROUND;
-    const int flushes = Prefs().flushCount;
-    SDL_PushEvent(&other);
-    EXPECT_EQ(Prefs().flushCount, flushes);
     SaveLifecycle::Uninstall();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    const int flushes = Prefs().flushCount;
+    engine::AppEvents::SaveNeeded().Invoke();
+    EXPECT_EQ(Prefs().flushCount, flushes);
 }
 
 TEST_F(SaveTest, LevelEndWritesTheDocuments) {

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <set>
 
-#include "app/ContentReport.h"
+#include "data/ContentReport.h"
 #include "data/DataContentCheck.h"
 #include "data/MetaFixture.h"
 

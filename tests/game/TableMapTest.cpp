@@ -2,8 +2,8 @@
 // file and the entry; other levels and the shipped content are unaffected.
 
 #include "GameplayFixture.h"
-#include "app/ContentReport.h"
-#include "game/GameplayContentCheck.h"
+#include "data/ContentReport.h"
+#include "game/content/GameplayContentCheck.h"
 
 class TableMapTest : public GameplayFixture {};
 
@@ -47,7 +47,7 @@ TEST_F(TableMapTest, InvalidEntriesRefuseTheMapWithOneLineNamingFileAndEntry) {
         {"rotation without outline", R"({"h":13,"br":[{"x":1,"y":4,"hp":1,"t":3,"c":0,"r":2}]})",
          "br[0]: no outline for kind 3 rotation 2"},
         {"buff on a brick", R"({"h":13,"br":[{"x":1,"y":4,"hp":1,"t":0,"c":0}],"bu":[{"x":1,"y":4,"buff":0}]})",
-         "level_x bu[0]: stands on br[0]"},
+         "level_x bu[0]: stands on br[0] at (1, 4); a cell holds a brick or a buff, not both"},
         {"unknown buff", R"({"h":13,"bu":[{"x":1,"y":4,"buff":14}]})", "level_x bu[0]: unknown buff kind"},
         {"wrong type", R"({"h":13,"br":[{"x":"1","y":4,"hp":1,"t":0,"c":0}]})",
          "level_x br[0]: x=\"1\" is not an integer"},
@@ -128,13 +128,13 @@ TEST_F(TableMapTest, MissingOrInvalidLevelIsRefusedOthersStillLoad) {
     EXPECT_FALSE(Table::Map::GetTableMap(3).has_value());
     EXPECT_EQ(Table::Map::ResourceName(7), "Table/Output/level_0007");
 
-    Data::Ingame::level = 2;
+    Data::Play().level = 2;
     EXPECT_FALSE(Controller::Ingame::InitData());
-    EXPECT_FALSE(Data::Ingame::isMapValid);
-    EXPECT_TRUE(Data::Ingame::m_listMissionBrick.empty());
-    Data::Ingame::level = 1;
+    EXPECT_FALSE(Data::Play().isMapValid);
+    EXPECT_TRUE(Data::Play().board.m_listMissionBrick.empty());
+    Data::Play().level = 1;
     EXPECT_TRUE(Controller::Ingame::InitData());
-    EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), 1u);
+    EXPECT_EQ(Data::Play().board.m_listMissionBrick.size(), 1u);
 }
 
 TEST_F(TableMapTest, ShippedContentHasNoProblems) {
@@ -176,10 +176,10 @@ TEST_F(TableMapTest, ContentCheckNamesBrokenTablesAndMaps) {
 }
 
 TEST_F(TableMapTest, CatalogueLookupsByCodeNotIndex) {
-    const BrickColorData* c = Data::Brick::GeBrickColorData(0);
+    const BrickColorData* c = Data::Brick::GetBrickColorData(0);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->color, 0);
-    EXPECT_EQ(Data::Brick::GeBrickColorData(9), nullptr);
+    EXPECT_EQ(Data::Brick::GetBrickColorData(9), nullptr);
     EXPECT_EQ(Data::Brick::GetBrickShapeData(4, 0), nullptr);  // round bricks have no outline
     ASSERT_NE(Data::Brick::GetBrickShapeData(1, 3), nullptr);
     EXPECT_EQ(Data::Brick::GetBrickShapeData(1, 3)->arrayPoints.size(), 3u);
@@ -198,7 +198,7 @@ TEST_F(TableMapTest, CatalogueRowsWithOutOfRangeNumbersAreSkippedAndNamed) {
     const std::string shape = R"([{"type":0,"rotation":0,"x":1e300,"y":0}])";
     std::vector<std::string> problems;
     EXPECT_FALSE(Data::Brick::Build(brick, colors, shape, "[]", &problems));
-    EXPECT_EQ(Data::Brick::GeBrickColorData(0), nullptr);
+    EXPECT_EQ(Data::Brick::GetBrickColorData(0), nullptr);
     ASSERT_GE(problems.size(), 2u);
     EXPECT_NE(problems[0].find("Table/brickColor"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("Table/brickShape"), std::string::npos) << problems[1];

@@ -39,7 +39,7 @@ protected:
     }
     // Uses up today's daily rewards, so a rollover is visible.
     void ClaimToday() {
-        Controller::DailyBonus::GetReard();
+        Controller::DailyBonus::GetReward();
         Save::DailyFree::saveDailyFree.rewardCount = 3;
         Data::User::playTime = 100;
     }

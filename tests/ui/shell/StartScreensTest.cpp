@@ -13,7 +13,7 @@
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
-#include "game/IngameData.h"
+#include "game/level/IngameData.h"
 #include "services/AdResumeFlag.h"
 #include "services/ShareManager.h"
 #include "text/TranslateManager.h"
@@ -168,7 +168,7 @@ TEST_F(StartScreensTest, EachSceneStartsItsMusicWhichStaysOffUntilTheSettingSays
     ASSERT_EQ(SceneName(), "SceneGame");
     EXPECT_EQ(sound->CurrentBGM(), Bgm::INGAME) << "the game's music starts with the scene, not only on retry";
     EXPECT_EQ(recorder->MusicTrack(), SoundManager::kBgmIngamePath);
-    EXPECT_EQ(Data::Ingame::level, 1) << "the play button opens the first level not yet won";
+    EXPECT_EQ(Data::Play().level, 1) << "the play button opens the first level not yet won";
 }
 
 TEST_F(StartScreensTest, TheLobbySettlesTheDayRolloverWhenItOpens) {
