@@ -1,11 +1,12 @@
 #include "services/ServiceStartup.h"
 
 #include "engine/core/Log.h"
+#include "services/AdManager.h"
 #include "services/NativeManager.h"
 
 void InitSDK() {
-    // The outside SDKs have no facade in this build yet; the device is asked now so its answer
-    // (language, country) is logged once at start.
+    // The device is asked now so its answer (language, country) is logged once at start.
     BF_LOG("device: language '%s', country '%s'", NativeManager::GetLanguageCode().c_str(),
            NativeManager::GetCountryCode().c_str());
+    AdManager::Instance().Init();
 }

@@ -4,7 +4,7 @@
 #include "engine/app/AppEvents.h"
 #include "engine/input/Input.h"
 #include "rules/Controller.h"
-#include "services/AdResumeFlag.h"
+#include "services/AdManager.h"
 #include "ui/shell/ShellRoutes.h"
 
 engine::Event& Main::ResumeNotice() {
@@ -40,5 +40,5 @@ void Main::Update(float dtSec) {
 
 void Main::OnResume() {
     ResumeNotice().Invoke();
-    AdResumeFlag::m_donShowPauseAds = true;
+    AdManager::Instance().m_donShowPauseAds = true;
 }
