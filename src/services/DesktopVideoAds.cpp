@@ -20,6 +20,11 @@ DesktopVideoAds::~DesktopVideoAds() {
 
 DesktopVideoAds* DesktopVideoAds::Current() { return g_current; }
 
+engine::Event& DesktopVideoAds::VideoShown() {
+    static engine::Event event;
+    return event;
+}
+
 engine::Sequence DesktopVideoAds::NextFrameThen(std::function<void()> notice) {
     co_await engine::NextFrame();
     notice();
@@ -64,6 +69,7 @@ void DesktopVideoAds::Show(const std::string& id) {
         if (m_notices.displayed) m_notices.displayed(id);
     });
     m_running.push_back(engine::SequenceRunner::Get().Start(PlayVideo(this), nullptr));
+    VideoShown().Invoke();
 }
 
 // Real time: the game may stand still (time scale 0) while the video plays.

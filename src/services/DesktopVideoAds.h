@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/sequence/Sequence.h"
 #include "services/IVideoAdSdk.h"
 
@@ -38,6 +39,8 @@ public:
 
     // The stand-in in use, if AdManager runs on it (the video view finds it here).
     static DesktopVideoAds* Current();
+    // Raised when a video starts playing, so the screen can show it.
+    static engine::Event& VideoShown();
 
 private:
     // Sends a notice one frame from now, as an SDK's callback would arrive.
