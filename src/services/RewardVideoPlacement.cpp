@@ -1,5 +1,6 @@
 #include "services/RewardVideoPlacement.h"
 
+#include "services/AttributionManager.h"
 #include "services/RewardVideoSdk.h"
 
 RewardVideoPlacement::RewardVideoPlacement(RewardVideoSdk& owner, REWARD_AD_TYPE type, std::string id)
@@ -32,14 +33,19 @@ void RewardVideoPlacement::OnLoadFailed() {
     m_owner.WaitThen(kRetrySec, [this] { Load(); });
 }
 
-void RewardVideoPlacement::OnDisplayed() { m_owner.m_actionRewardOpen(); }
+void RewardVideoPlacement::OnDisplayed() {
+    AttributionManager::Instance().ShowAD(AttributionManager::ATTRIBUTION_AD_TYPE::REWARD);
+    m_owner.m_actionRewardOpen();
+}
 
 void RewardVideoPlacement::OnDisplayFailed() {
     m_owner.m_actionRewardClose();
     m_owner.WaitThen(kRetrySec, [this] { Load(); });
 }
 
-void RewardVideoPlacement::OnClicked() {}
+void RewardVideoPlacement::OnClicked() {
+    AttributionManager::Instance().ClickAD(AttributionManager::ATTRIBUTION_AD_TYPE::REWARD);
+}
 
 void RewardVideoPlacement::OnHidden() {
     m_owner.m_actionRewardClose();

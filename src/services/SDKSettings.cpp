@@ -39,6 +39,9 @@ SDKSettings Parse(const std::string& text) {
     Read(doc, "isEnableLog", &s.isEnableLog);
     Read(doc, "isTestAds", &s.isTestAds);
     Read(doc, "videoSdkKey", &s.videoSdkKey);
+    Read(doc, "isAnalyticsOptOut", &s.isAnalyticsOptOut);
+    Read(doc, "attributionKey", &s.attributionKey);
+    Read(doc, "storeAppId", &s.storeAppId);
     Read(doc, "desktopVideoSeconds", &s.desktopVideoSeconds);
     Read(doc, "desktopLoginSeconds", &s.desktopLoginSeconds);
     const auto ids = doc.find("rewardIds");

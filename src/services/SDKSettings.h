@@ -15,6 +15,10 @@ struct SDKPlatformSettings {
 struct SDKSettings {
     bool isEnableLog = false;
     bool isTestAds = false;
+    // The analytics opt-out: no back end records anything while it is on.
+    bool isAnalyticsOptOut = false;
+    std::string attributionKey;
+    std::string storeAppId;
     std::string videoSdkKey;
     std::vector<SDKPlatformSettings> rewardIds;  // by REWARD_AD_TYPE
     // The desktop stand-ins: how long their "video" plays, how slow their sign-in is.
