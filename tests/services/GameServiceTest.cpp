@@ -187,3 +187,17 @@ TEST_F(GameServiceTest, StartUpSignsInBehindTheGameAndUnlocksTheAchievementsTheR
     EXPECT_EQ(again->UnlockedAchievements().size(), 2u) << "kept in the stand-in's folder";
     AdManager::Instance().Shutdown();
 }
+
+TEST_F(GameServiceTest, ASlowSignInAnswersWhenItComesWhileFramesGoOn) {
+    StartUp();
+    GameServiceDesktop* service = StartService();
+    service->SetLoginSeconds(1.0f);
+    bool answered = false;
+    GameServiceManager::Instance().Login([&answered](bool) { answered = true; }, {});
+    Frames(30);
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(GameServiceManager::Instance().IsLogin());
+    Frames(40);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(GameServiceManager::Instance().IsLogin());
+}
