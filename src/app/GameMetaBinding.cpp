@@ -13,6 +13,7 @@
 #include "game/scene/GameScene.h"
 #include "rules/Controller.h"
 #include "rules/RuleHooks.h"
+#include "services/AnalyticsManager.h"
 
 namespace brickfall {
 namespace {
@@ -28,6 +29,18 @@ bool EffectByName(const std::string& name, Effect* out) {
         }
     }
     return false;
+}
+
+// The game's level events by the names the game scene gives them.
+void SendLevelEvent(const std::string& name, int level) {
+    static const std::pair<const char*, void (AnalyticsManager::*)(int)> events[] = {
+        {"level_start", &AnalyticsManager::LevelStart},
+        {"level_complete", &AnalyticsManager::LevelComplete},
+        {"level_fail", &AnalyticsManager::LevelFail},
+    };
+    for (const auto& [event, send] : events) {
+        if (name == event) (AnalyticsManager::Instance().*send)(level);
+    }
 }
 
 SaveLocalUserData* LocalUser() { return Data::User::userData.saveLocalData; }
@@ -146,6 +159,7 @@ void BindIngameMeta(bool withSound) {
     IngameMeta& meta = IngameMeta::Get();
     meta = IngameMeta{};
     BindRules(meta);
+    meta.analytics = &SendLevelEvent;
     BindPlayerChoices(meta);
     if (withSound) BindSound(meta);
     SaveWhenALevelIsLost();

@@ -1,6 +1,7 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/services/UIPopupRewardVideo.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneLobby.h"
 #include "ui/shell/SceneTerm.h"
@@ -51,6 +52,8 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeOK, "UIPopupNotice_OK"),
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
+        // Platform services: the desktop stand-ins' own screens.
+        PopupRow<UIPopupRewardVideo>(&UIPopupRewardVideo::Open),
     };
     return table;
 }

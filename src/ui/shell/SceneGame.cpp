@@ -1,9 +1,9 @@
 #include "ui/shell/SceneGame.h"
 
 #include "audio/SoundManager.h"
-#include "game/scene/GameScene.h"
 #include "game/level/IngameData.h"
-#include "services/AdResumeFlag.h"
+#include "game/scene/GameScene.h"
+#include "services/AdManager.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/ShellRoutes.h"
 
@@ -30,7 +30,7 @@ void SceneGame::AndroidBackKey() { ShellRoutes::OpenPopup(kPausePopup); }
 void SceneGame::OnResume() {
     // A game still in play pauses; one that has ended, or a return from our own outing, does not.
     const bool playing = static_cast<int>(Data::Play().m_state) <= static_cast<int>(GAME_STATE::RETRY);
-    if (playing && AdResumeFlag::m_donShowPauseAds && !ShellRoutes::IsAnyPopupOpen()) {
+    if (playing && AdManager::Instance().m_donShowPauseAds && !ShellRoutes::IsAnyPopupOpen()) {
         ShellRoutes::OpenPopup(kPausePopup);
     }
 }

@@ -14,7 +14,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "game/level/IngameData.h"
-#include "services/AdResumeFlag.h"
+#include "services/AdManager.h"
 #include "services/ShareManager.h"
 #include "text/TranslateManager.h"
 #include "ui/shell/SceneIntro.h"
@@ -196,12 +196,13 @@ TEST_F(StartScreensTest, TheDriverCountsPlayOnGameTimeSavesOnLeavingAndReArmsThe
     engine::AppEvents::SaveNeeded().Invoke();
     EXPECT_TRUE(engine::Prefs::Get().HasKey("userData")) << "going to the background saves";
 
-    AdResumeFlag::m_donShowPauseAds = false;
+    AdManager::Instance().m_donShowPauseAds = false;
     bool seenByScene = true;
-    engine::Subscription scene(Main::ResumeNotice(), [&seenByScene] { seenByScene = AdResumeFlag::m_donShowPauseAds; });
+    engine::Subscription scene(Main::ResumeNotice(),
+                               [&seenByScene] { seenByScene = AdManager::Instance().m_donShowPauseAds; });
     engine::AppEvents::EnteredForeground().Invoke();
     EXPECT_FALSE(seenByScene) << "the scene reads the flag before the driver re-arms it";
-    EXPECT_TRUE(AdResumeFlag::m_donShowPauseAds);
+    EXPECT_TRUE(AdManager::Instance().m_donShowPauseAds);
 }
 
 TEST_F(StartScreensTest, TheBackKeyInTheLobbyAsksWhetherToLeaveAndAgainClosesTheQuestion) {
