@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/scene/GameScene.h"
 #include "ui/shell/Main.h"
+#include "ui/shell/SaveFailedNotice.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneIntro.h"
 #include "ui/shell/ShareNotice.h"
@@ -170,6 +171,7 @@ int RunWindow(const CommandLine& options) {
             };
             RegisterScenes(options);
             BindShareNotice();
+            BindSaveFailedNotice();
             AddPersistentTools();
             engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<Main>();
             if (engine::SceneManager::Get().LoadSceneNow("SceneIntro")) code = app.Run();

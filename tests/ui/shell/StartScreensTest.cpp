@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "data/Save.h"
 #include "engine/app/AppEvents.h"
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,7 @@
 #include "services/AdManager.h"
 #include "services/ShareManager.h"
 #include "text/TranslateManager.h"
+#include "ui/shell/SaveFailedNotice.h"
 #include "ui/shell/SceneIntro.h"
 #include "ui/shell/ShareNotice.h"
 #include "ui/shell/UIManager.h"
@@ -228,4 +230,21 @@ TEST_F(StartScreensTest, SharingOnTheDesktopCopiesTheLinkAndANoticeSaysSo) {
     EXPECT_EQ(notice->m_textContents->text, TranslateManager::Instance().GetTranslateText("Shell_Share_Copied"));
     ShareManager::Instance().SetNoticeAction(nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(StartScreensTest, ASaveThatCannotBeWrittenIsToldOnceWithTheNotice) {
+    StartUpAndLoad("SceneLobby");
+    Frames(60);
+    BindSaveFailedNotice();
+    Prefs().failFlush = true;
+    EXPECT_FALSE(Save::SaveData());
+    EXPECT_FALSE(Save::SaveData());
+    Frames(30);
+    auto* notice = UIManager::Instance().GetOpenPopup<UIPopupNotice>();
+    ASSERT_NE(notice, nullptr) << "the player is told the progress is not saved";
+    EXPECT_EQ(notice->m_textContents->text, TranslateManager::Instance().GetTranslateText("Shell_Save_Failed"));
+    engine::Input::Get().InjectBack();
+    Frames(60);
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr) << "a second failure in the same run stays quiet";
+    Prefs().failFlush = false;
 }
