@@ -1,6 +1,8 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/rewards/RewardsTour.h"
+#include "ui/rewards/UIPopupGemEffect.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneLobby.h"
 #include "ui/shell/SceneTerm.h"
@@ -51,6 +53,8 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeOK, "UIPopupNotice_OK"),
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
+        // Reward popups: the gem flight, the daily bonus.
+        PopupRow<UIPopupGemEffect>(&RewardsTour::ShowGemEffect),
     };
     return table;
 }
