@@ -20,6 +20,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameScene.h"
+#include "ui/rewards/RewardPopups.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneIntro.h"
@@ -115,6 +116,7 @@ void AddPersistentTools() {
 void RegisterScenes(const CommandLine& options) {
     SetNextGameLevel(LevelToOpen(options));
     RegisterShellScenes();
+    RegisterRewardPopups();
     RegisterPreviewScenes();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/ui/UiBinder.h"
 #include "ui/rewards/RewardsTour.h"
+#include "ui/rewards/UIDailyBonusReward.h"
+#include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/rewards/UIPopupGemEffect.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneLobby.h"
@@ -55,6 +57,9 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
         // Reward popups: the gem flight, the daily bonus.
         PopupRow<UIPopupGemEffect>(&RewardsTour::ShowGemEffect),
+        WidgetRow<UIDailyBonusReward>(),
+        PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonus),
+        PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonusLastDay, "UIPopupDailyBonus_Day7"),
     };
     return table;
 }

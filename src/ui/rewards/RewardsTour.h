@@ -5,5 +5,8 @@ namespace RewardsTour {
 
 // Caught mid-flight, with some gems landed.
 void ShowGemEffect();
+// Day 4 waiting; and the wide last card as today.
+void ShowDailyBonus();
+void ShowDailyBonusLastDay();
 
 }  // namespace RewardsTour

@@ -1,0 +1,10 @@
+#include "ui/rewards/RewardPopups.h"
+
+#include "ui/rewards/UIPopupDailyBonus.h"
+#include "ui/rewards/UIPopupGemEffect.h"
+#include "ui/shell/UIManager.h"
+
+void RegisterRewardPopups() {
+    UIManager::RegisterPopup<UIPopupGemEffect>();
+    UIManager::RegisterPopup<UIPopupDailyBonus>();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The reward screens' texts: a translated text with its "{0}", "{1}" filled in, set with the
+// language's font.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UiText.h"
+
+namespace RewardText {
+
+// Every "{i}" of `format` replaced by args[i]; other braces are left as they are.
+std::string Format(std::string format, const std::vector<std::string>& args);
+// The translation of `key`, formatted, on `text` (null is skipped).
+void SetKey(engine::UiText* text, const char* key, const std::vector<std::string>& args = {});
+
+}  // namespace RewardText
