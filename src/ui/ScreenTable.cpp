@@ -5,6 +5,8 @@
 #include "ui/rewards/UIDailyBonusReward.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/rewards/UIPopupGemEffect.h"
+#include "ui/rewards/UIPopupGetItem.h"
+#include "ui/rewards/UIPopupOpenBall.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneLobby.h"
 #include "ui/shell/SceneTerm.h"
@@ -55,11 +57,13 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeOK, "UIPopupNotice_OK"),
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
-        // Reward popups: the gem flight, the daily bonus.
+        // Reward popups: the gem flight, the daily bonus, a ball opened, a ball bought.
         PopupRow<UIPopupGemEffect>(&RewardsTour::ShowGemEffect),
         WidgetRow<UIDailyBonusReward>(),
         PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonus),
         PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonusLastDay, "UIPopupDailyBonus_Day7"),
+        PopupRow<UIPopupOpenBall>(&RewardsTour::ShowOpenBall),
+        PopupRow<UIPopupGetItem>(&RewardsTour::ShowGetItem),
     };
     return table;
 }

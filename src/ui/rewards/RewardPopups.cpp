@@ -2,9 +2,13 @@
 
 #include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/rewards/UIPopupGemEffect.h"
+#include "ui/rewards/UIPopupGetItem.h"
+#include "ui/rewards/UIPopupOpenBall.h"
 #include "ui/shell/UIManager.h"
 
 void RegisterRewardPopups() {
     UIManager::RegisterPopup<UIPopupGemEffect>();
     UIManager::RegisterPopup<UIPopupDailyBonus>();
+    UIManager::RegisterPopup<UIPopupOpenBall>();
+    UIManager::RegisterPopup<UIPopupGetItem>();
 }

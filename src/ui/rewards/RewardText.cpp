@@ -22,4 +22,13 @@ void SetKey(engine::UiText* text, const char* key, const std::vector<std::string
     ApplyLanguageFont(*text);
 }
 
+void SetAddBall(engine::UiText* text, int addBallCount) {
+    if (text == nullptr) return;
+    const std::string balls = TranslateManager::Instance().GetTranslateText("Normal75");
+    text->SetText(Format("{0} +{1}", {balls, std::to_string(addBallCount)}));
+    ApplyLanguageFont(*text);
+}
+
+std::string BallSprite(int index) { return "balls/ball_" + std::to_string(index); }
+
 }  // namespace RewardText

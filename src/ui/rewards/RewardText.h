@@ -14,4 +14,9 @@ std::string Format(std::string format, const std::vector<std::string>& args);
 // The translation of `key`, formatted, on `text` (null is skipped).
 void SetKey(engine::UiText* text, const char* key, const std::vector<std::string>& args = {});
 
+// "Balls +3": the extra starting balls a ball brings.
+void SetAddBall(engine::UiText* text, int addBallCount);
+// The packaged picture of ball `index`.
+std::string BallSprite(int index);
+
 }  // namespace RewardText

@@ -5,12 +5,16 @@
 #include "rules/Controller.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/rewards/UIPopupGemEffect.h"
+#include "ui/rewards/UIPopupGetItem.h"
+#include "ui/rewards/UIPopupOpenBall.h"
 #include "ui/shell/UIManager.h"
 
 namespace RewardsTour {
 namespace {
 constexpr int kSampleGems = 240;
 constexpr float kFrameSec = 1.0f / 60.0f;
+constexpr int kSampleOpenBall = 15;
+constexpr int kSampleBoughtBall = 30;
 
 void OpenDailyBonusAt(int nextReward) {
     if (SaveDailyBonus* bonus = Data::DailyBonus::dailyBonusData.saveData) {
@@ -31,5 +35,15 @@ void ShowGemEffect() {
 
 void ShowDailyBonus() { OpenDailyBonusAt(3); }
 void ShowDailyBonusLastDay() { OpenDailyBonusAt(6); }
+
+void ShowOpenBall() {
+    if (auto* popup = UIManager::Instance().OpenPopup<UIPopupOpenBall>()) popup->SetData(kSampleOpenBall, {});
+}
+
+void ShowGetItem() {
+    const BallData* ball = Data::Ball::GetBallData(kSampleBoughtBall);
+    auto* popup = UIManager::Instance().OpenPopup<UIPopupGetItem>();
+    if (popup != nullptr && ball != nullptr) popup->SetData(*ball, {});
+}
 
 }  // namespace RewardsTour

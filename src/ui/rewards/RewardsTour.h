@@ -8,5 +8,7 @@ void ShowGemEffect();
 // Day 4 waiting; and the wide last card as today.
 void ShowDailyBonus();
 void ShowDailyBonusLastDay();
+void ShowOpenBall();
+void ShowGetItem();
 
 }  // namespace RewardsTour

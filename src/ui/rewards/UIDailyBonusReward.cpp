@@ -71,10 +71,10 @@ void UIDailyBonusReward::SetData(const DailyBonusRewardData& rewardData, bool is
 }
 
 void UIDailyBonusReward::OnEnable() {
-    m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); });
+    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
 }
 
-void UIDailyBonusReward::OnDisable() { Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken); }
+void UIDailyBonusReward::OnDisable() { m_languageSub.Reset(); }
 
 void UIDailyBonusReward::SetTexts() {
     RewardText::SetKey(m_textDay, "Normal28", {std::to_string(m_rewardData.index + 1)});

@@ -37,5 +37,5 @@ public:
 private:
     void SetTexts();
 
-    engine::Event::Token m_languageToken = 0;
+    engine::Subscription m_languageSub;
 };

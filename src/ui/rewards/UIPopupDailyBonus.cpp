@@ -43,9 +43,9 @@ void UIPopupDailyBonus::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupDailyBonus::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); });
+    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     // A rollover while it is open lights the new day's button.
-    m_bonusToken = Controller::DailyBonus::m_eventChangeDailyBonus.Subscribe([this] { Fill(); });
+    m_bonusSub = engine::Subscription(Controller::DailyBonus::m_eventChangeDailyBonus, [this] { Fill(); });
     SetTexts();
     CreateCards();
     Fill();
@@ -55,8 +55,8 @@ void UIPopupDailyBonus::OnEnable() {
 
 void UIPopupDailyBonus::OnDisable() {
     PopupBaseAnimation::OnDisable();
-    Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
-    Controller::DailyBonus::m_eventChangeDailyBonus.Unsubscribe(m_bonusToken);
+    m_languageSub.Reset();
+    m_bonusSub.Reset();
 }
 
 void UIPopupDailyBonus::SetTexts() {

@@ -43,6 +43,6 @@ private:
     void OnClickClose();
     engine::Sequence PlaceTitlePoint();
 
-    engine::Event::Token m_languageToken = 0;
-    engine::Event::Token m_bonusToken = 0;
+    engine::Subscription m_languageSub;
+    engine::Subscription m_bonusSub;
 };

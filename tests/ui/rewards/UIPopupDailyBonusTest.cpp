@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "text/TranslateManager.h"
 #include "ui/rewards/UIDailyBonusReward.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/rewards/UIPopupGemEffect.h"
@@ -133,6 +134,17 @@ TEST_F(UIPopupDailyBonusTest, AClaimAt2359AndTheNextAtMidnight) {
     EXPECT_EQ(TodayCard(popup), 1);
     EXPECT_EQ(ClaimWithDoubleTap(popup), SlotGems(1));
     EXPECT_EQ(SavedGem(), SlotGems(0) + SlotGems(1));
+}
+
+TEST_F(UIPopupDailyBonusTest, AnOpenPopupFollowsALanguageChange) {
+    UIPopupDailyBonus* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    TranslateManager::Instance().SetLanguageData(LANGUAGE_TYPE::KO);
+    Controller::Setting::m_eventChangeLanguage.Invoke();
+    EXPECT_EQ(popup->m_arrayDailyReward[2]->m_textDay->text, "3일차");
+    EXPECT_EQ(popup->m_arrayDailyReward[0]->m_textToday->text, "오늘");
+    EXPECT_EQ(popup->m_textTitle->text, TranslateManager::Instance().GetTranslateText("Normal83"));
+    TranslateManager::Instance().SetLanguageData(LANGUAGE_TYPE::EN);
 }
 
 }  // namespace
