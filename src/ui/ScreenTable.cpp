@@ -3,6 +3,7 @@
 #include "engine/ui/UiBinder.h"
 #include "ui/rewards/RewardsTour.h"
 #include "ui/rewards/UIDailyBonusReward.h"
+#include "ui/rewards/UIPlayTimeReward.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/rewards/UIPopupGemEffect.h"
 #include "ui/rewards/UIPopupGetItem.h"
@@ -57,9 +58,10 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeOK, "UIPopupNotice_OK"),
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
-        // Reward popups: the gem flight, the daily bonus, a ball opened, a ball bought.
+        // Reward popups: the gem flight, the daily bonus, a ball opened, a ball bought, the play-time card.
         PopupRow<UIPopupGemEffect>(&RewardsTour::ShowGemEffect),
         WidgetRow<UIDailyBonusReward>(),
+        WidgetRow<UIPlayTimeReward>(),
         PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonus),
         PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonusLastDay, "UIPopupDailyBonus_Day7"),
         PopupRow<UIPopupOpenBall>(&RewardsTour::ShowOpenBall),

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/ui/UiTemplate.h"
-#include "engine/ui/UiTemplateLibrary.h"
 #include "rules/Controller.h"
 #include "ui/rewards/RewardText.h"
+#include "ui/rewards/RewardWidget.h"
 #include "ui/shell/UITranslate.h"
 
 namespace {
@@ -20,17 +19,7 @@ void SetWidth(engine::UiRect* rect, float width) {
 }  // namespace
 
 UIDailyBonusReward* UIDailyBonusReward::Create(engine::Node& parent) {
-    std::unique_ptr<engine::Node> tree = engine::UiTemplateLibrary::Get().Instantiate(kClassName);
-    if (tree == nullptr) return nullptr;
-    tree->SetActive(false);
-    auto* card = tree->AddBehaviour<UIDailyBonusReward>();
-    engine::UiBinder bind(*tree, kClassName);
-    card->BindTemplate(bind);
-    for (const auto& line : bind.Missing()) BF_LOG_ERROR("%s", line.c_str());
-    TranslateTexts(*tree);
-    engine::Node* node = parent.AddChild(std::move(tree));
-    node->SetActive(true);
-    return card;
+    return BuildRewardWidget<UIDailyBonusReward>(parent);
 }
 
 void UIDailyBonusReward::BindTemplate(engine::UiBinder& bind) {

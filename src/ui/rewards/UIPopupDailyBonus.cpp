@@ -84,7 +84,8 @@ void UIPopupDailyBonus::CreateCards() {
         if (card == nullptr) return;
         const bool isLast = i == count - 1;
         const float x = isLast ? 0.0f : static_cast<float>(i % kCardsPerRow) * kCardStepX - kCardStepX;
-        card->GetNode()->SetLocalPosition({x, static_cast<float>(i / kCardsPerRow) * kCardStepY, 0});
+        const int row = i / kCardsPerRow;
+        card->GetNode()->SetLocalPosition({x, static_cast<float>(row) * kCardStepY, 0});
         m_arrayDailyReward.push_back(card);
     }
 }
