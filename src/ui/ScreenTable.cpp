@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiBinder.h"
 #include "ui/rewards/RewardsTour.h"
+#include "ui/rewards/UIAchievement.h"
 #include "ui/rewards/UIDailyBonusReward.h"
 #include "ui/rewards/UIPlayTimeReward.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
@@ -58,10 +59,12 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeOK, "UIPopupNotice_OK"),
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
-        // Reward popups: the gem flight, the daily bonus, a ball opened, a ball bought, the play-time card.
+        // Reward popups: the gem flight, the daily bonus, a ball opened, a ball bought, the play-time and achievement
+        // cards.
         PopupRow<UIPopupGemEffect>(&RewardsTour::ShowGemEffect),
         WidgetRow<UIDailyBonusReward>(),
         WidgetRow<UIPlayTimeReward>(),
+        WidgetRow<UIAchievement>(),
         PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonus),
         PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonusLastDay, "UIPopupDailyBonus_Day7"),
         PopupRow<UIPopupOpenBall>(&RewardsTour::ShowOpenBall),

@@ -12,12 +12,6 @@
 
 namespace {
 constexpr float kIconGap = 1.0f;
-
-void TakePad(engine::UiImage* pad, const engine::UiImage* look) {
-    if (pad == nullptr || look == nullptr) return;
-    pad->sprite = look->sprite;
-    pad->SetColor(look->color);
-}
 }  // namespace
 
 UIPlayTimeReward* UIPlayTimeReward::Create(engine::Node& parent) { return BuildRewardWidget<UIPlayTimeReward>(parent); }
@@ -68,7 +62,7 @@ void UIPlayTimeReward::Refresh() {
     const engine::UiImage* look = state == REWARD_STATE::ENABLE_REWARD ? m_spriteEnablePad
                                   : state == REWARD_STATE::COMPLETE    ? m_spriteCompletePad
                                                                        : m_spriteDisablePad;
-    TakePad(m_imgPad, look);
+    TakeLook(m_imgPad, look);
     if (m_objAlert != nullptr) m_objAlert->SetActive(state == REWARD_STATE::ENABLE_REWARD);
     if (m_objCheck != nullptr) m_objCheck->SetActive(state == REWARD_STATE::COMPLETE);
     if (m_objGem != nullptr) m_objGem->SetActive(state != REWARD_STATE::COMPLETE);
@@ -82,17 +76,10 @@ void UIPlayTimeReward::SetTexts() {
     if (IsActiveAndEnabled()) StartSequence(PlaceGemIcon());
 }
 
-// The icon and the amount centred together, whatever the amount's width.
+// Once the amount has its size.
 engine::Sequence UIPlayTimeReward::PlaceGemIcon() {
     co_await engine::NextFrame();
-    if (m_rectGemIcon == nullptr || m_textReward == nullptr) co_return;
-    const auto* box = m_textReward->GetNode()->GetBehaviour<engine::UiRect>();
-    const float textWidth = std::min(box != nullptr ? box->sizeDelta.x : 0.0f, m_textReward->PreferredWidth());
-    const float iconWidth = m_rectGemIcon->sizeDelta.x;
-    engine::Node* icon = m_rectGemIcon->GetNode();
-    icon->SetLocalPosition({-(0.5f * textWidth + kIconGap), icon->LocalPosition().y, 0});
-    engine::Node* amount = m_textReward->GetNode();
-    amount->SetLocalPosition({0.5f * iconWidth + kIconGap, amount->LocalPosition().y, 0});
+    PlaceIconBeforeAmount(m_rectGemIcon, m_textReward, kIconGap);
 }
 
 void UIPlayTimeReward::OnClick() {
