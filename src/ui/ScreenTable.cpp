@@ -5,6 +5,7 @@
 #include "ui/rewards/UIAchievement.h"
 #include "ui/rewards/UIDailyBonusReward.h"
 #include "ui/rewards/UIPlayTimeReward.h"
+#include "ui/rewards/UIPopupAchievement.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/rewards/UIPopupGemEffect.h"
 #include "ui/rewards/UIPopupGetItem.h"
@@ -65,6 +66,7 @@ const std::vector<ScreenEntry>& ScreenTable() {
         WidgetRow<UIDailyBonusReward>(),
         WidgetRow<UIPlayTimeReward>(),
         WidgetRow<UIAchievement>(),
+        PopupRow<UIPopupAchievement>(&RewardsTour::ShowAchievement),
         PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonus),
         PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonusLastDay, "UIPopupDailyBonus_Day7"),
         PopupRow<UIPopupOpenBall>(&RewardsTour::ShowOpenBall),

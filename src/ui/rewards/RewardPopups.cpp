@@ -1,5 +1,6 @@
 #include "ui/rewards/RewardPopups.h"
 
+#include "ui/rewards/UIPopupAchievement.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/rewards/UIPopupGemEffect.h"
 #include "ui/rewards/UIPopupGetItem.h"
@@ -9,6 +10,7 @@
 void RegisterRewardPopups() {
     UIManager::RegisterPopup<UIPopupGemEffect>();
     UIManager::RegisterPopup<UIPopupDailyBonus>();
+    UIManager::RegisterPopup<UIPopupAchievement>();
     UIManager::RegisterPopup<UIPopupOpenBall>();
     UIManager::RegisterPopup<UIPopupGetItem>();
 }

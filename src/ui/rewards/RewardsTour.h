@@ -10,5 +10,7 @@ void ShowDailyBonus();
 void ShowDailyBonusLastDay();
 void ShowOpenBall();
 void ShowGetItem();
+// Some missions and play time under way, one of each claimable.
+void ShowAchievement();
 
 }  // namespace RewardsTour

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "data/Data.h"
-#include "data/Save.h"
 #include "rules/Controller.h"
 #include "ui/rewards/RewardText.h"
 #include "ui/rewards/UIDailyBonusReward.h"
@@ -124,16 +123,8 @@ void UIPopupDailyBonus::OnClickReceive() {
     const DailyBonusRewardData* slot = Data::DailyBonus::GetDailyBonusReward(Bonus()->nextReward);
     const int gems = slot != nullptr ? slot->count : 0;
     Controller::DailyBonus::GetReard();
-    Save::SaveData();
     SetReceivable(false);
-    auto* flight = UIManager::Instance().OpenPopup<UIPopupGemEffect>(0.0f, false, false);
-    if (flight == nullptr) {
-        Controller::User::CheckPrevGem();
-        Save::SaveData();
-        Close();
-        return;
-    }
-    flight->SetData(gems, [this] { Close(); });
+    UIPopupGemEffect::PayPendingGems(gems, [this] { Close(); });
 }
 
 void UIPopupDailyBonus::OnClickClose() {

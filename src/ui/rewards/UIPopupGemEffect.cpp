@@ -69,6 +69,17 @@ void UIPopupGemEffect::OnDisable() {
     Save::SaveData();
 }
 
+void UIPopupGemEffect::PayPendingGems(int gemCount, Action onComplete) {
+    Save::SaveData();
+    if (auto* flight = UIManager::Instance().OpenPopup<UIPopupGemEffect>(0.0f, false, false)) {
+        flight->SetData(gemCount, std::move(onComplete));
+        return;
+    }
+    Controller::User::CheckPrevGem();
+    Save::SaveData();
+    if (onComplete) onComplete();
+}
+
 void UIPopupGemEffect::SetData(int gemCount, Action onComplete) {
     if (m_uiGem == nullptr && m_transUIGem != nullptr) m_uiGem = UIGem::Create(*m_transUIGem);
     HideAll();

@@ -27,6 +27,10 @@ public:
     UIGem* m_uiGem = nullptr;
     int m_effectCount = 0;
 
+    // What every claim ends with: the pending gems the rules just granted are saved, then flown in;
+    // without the flight they land at once and `onComplete` runs at once.
+    static void PayPendingGems(int gemCount, Action onComplete);
+
     // Flies `gemCount` pending gems into the counter, runs `onComplete` (may be empty) and closes.
     void SetData(int gemCount, Action onComplete);
 
