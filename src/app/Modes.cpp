@@ -19,6 +19,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scene/GameScene.h"
+#include "ui/rewards/RewardPopups.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/SaveFailedNotice.h"
 #include "ui/shell/SceneGame.h"
@@ -117,6 +118,7 @@ void AddPersistentTools() {
 void RegisterScenes(const CommandLine& options) {
     SetNextGameLevel(LevelToOpen(options));
     RegisterShellScenes();
+    RegisterRewardPopups();
     RegisterPreviewScenes();
 }
 

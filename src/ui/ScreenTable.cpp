@@ -1,6 +1,15 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/rewards/RewardsTour.h"
+#include "ui/rewards/UIAchievement.h"
+#include "ui/rewards/UIDailyBonusReward.h"
+#include "ui/rewards/UIPlayTimeReward.h"
+#include "ui/rewards/UIPopupAchievement.h"
+#include "ui/rewards/UIPopupDailyBonus.h"
+#include "ui/rewards/UIPopupGemEffect.h"
+#include "ui/rewards/UIPopupGetItem.h"
+#include "ui/rewards/UIPopupOpenBall.h"
 #include "ui/services/UIPopupRewardVideo.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneLobby.h"
@@ -54,6 +63,17 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
         // Platform services: the desktop stand-ins' own screens.
         PopupRow<UIPopupRewardVideo>(&UIPopupRewardVideo::Open),
+        // Reward popups: the gem flight, the daily bonus, a ball opened, a ball bought, the play-time and achievement
+        // cards.
+        PopupRow<UIPopupGemEffect>(&RewardsTour::ShowGemEffect),
+        WidgetRow<UIDailyBonusReward>(),
+        WidgetRow<UIPlayTimeReward>(),
+        WidgetRow<UIAchievement>(),
+        PopupRow<UIPopupAchievement>(&RewardsTour::ShowAchievement),
+        PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonus),
+        PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonusLastDay, "UIPopupDailyBonus_Day7"),
+        PopupRow<UIPopupOpenBall>(&RewardsTour::ShowOpenBall),
+        PopupRow<UIPopupGetItem>(&RewardsTour::ShowGetItem),
     };
     return table;
 }

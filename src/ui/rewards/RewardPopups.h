@@ -1,0 +1,4 @@
+#pragma once
+// The reward popups that other screens open by class name ("UIPopupDailyBonus").
+
+void RegisterRewardPopups();

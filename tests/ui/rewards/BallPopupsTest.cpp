@@ -1,0 +1,78 @@
+// The ball-opened and ball-bought popups on their shipped templates.
+
+#include <deque>
+
+#include "ui/rewards/UIPopupGetItem.h"
+#include "ui/rewards/UIPopupOpenBall.h"
+#include "ui/shell/ShellFixture.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+class BallPopupsTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        StartUpAndLoad("SceneLobby");
+    }
+};
+
+// As a cleared game hands out its queued balls: one popup each, the next from the close action
+// of the one before, the result last.
+TEST_F(BallPopupsTest, AChainOfTwoNewBallsShowsEachInTurnThenHandsOver) {
+    std::deque<int> queued = {10, 15};
+    std::vector<std::string> shown;
+    std::function<void()> showNext = [&] {
+        if (queued.empty()) {
+            shown.push_back("result");
+            return;
+        }
+        const int ball = queued.front();
+        queued.pop_front();
+        auto* popup = UIManager::Instance().OpenPopup<UIPopupOpenBall>();
+        ASSERT_NE(popup, nullptr);
+        popup->SetData(ball, showNext);
+        shown.push_back(popup->m_imgIcon->sprite + " " + popup->m_textAddBall->text);
+    };
+    showNext();
+    Frames(24);
+    auto* popup = UIManager::Instance().GetOpenPopup<UIPopupOpenBall>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->m_btnOK->Click());
+    EXPECT_EQ(shown.size(), 1u) << "the next waits for the closing clip";
+    Frames(20);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupOpenBall>(), popup) << "the same popup, opened again";
+    Frames(24);
+    UIManager::Instance().AndroidBackKey();
+    Frames(20);
+    const std::vector<std::string> expected = {"balls/ball_10 Balls +1", "balls/ball_15 Balls +1", "result"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr);
+}
+
+TEST_F(BallPopupsTest, ABoughtBallRunsTheBuyersActionOnceHoweverItIsLeft) {
+    const BallData* ball = Data::Ball::GetBallData(30);
+    ASSERT_NE(ball, nullptr);
+    for (const bool byBackKey : {false, true}) {
+        int received = 0;
+        auto* popup = UIManager::Instance().OpenPopup<UIPopupGetItem>();
+        ASSERT_NE(popup, nullptr);
+        popup->SetData(*ball, [&received] { ++received; });
+        EXPECT_FALSE(popup->m_btnReceive->Click()) << "not before it has opened";
+        Frames(24);
+        EXPECT_EQ(popup->m_textAddBall->text, "Balls +2");
+        if (byBackKey) {
+            UIManager::Instance().AndroidBackKey();
+            UIManager::Instance().AndroidBackKey();
+        } else {
+            popup->m_btnReceive->Click();
+            popup->m_btnReceive->Click();
+        }
+        Frames(20);
+        EXPECT_EQ(received, 1) << (byBackKey ? "back key" : "button");
+        EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The free-gems screen on the shipped templates: claims pay once and are saved, a waiting card
+// does nothing, and the daily free entry counts down to midnight once today's claims are used.
+
+#include <nlohmann/json.hpp>
+
+#include "data/GameTypes.h"
+#include "ui/rewards/UIAchievement.h"
+#include "ui/rewards/UIPlayTimeReward.h"
+#include "ui/rewards/UIPopupAchievement.h"
+#include "ui/shell/ShellFixture.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+class UIPopupAchievementTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        StartUpAndLoad("SceneLobby");
+        User().gem = 0;
+        User().prevGem = 0;
+    }
+    static UIPopupAchievement* Open() {
+        auto* popup = UIManager::Instance().OpenPopup<UIPopupAchievement>();
+        Frames(24);
+        return popup;
+    }
+    static int SavedGem() {
+        const auto doc = nlohmann::json::parse(Prefs().GetString("userData", "{}"), nullptr, false);
+        return doc.is_object() ? doc.value("gem", -1) : -1;
+    }
+};
+
+TEST_F(UIPopupAchievementTest, ClaimsPayOnceThroughTheFlightAndWaitingCardsPayNothing) {
+    for (int i = 0; i < 3; ++i) Controller::Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::USE_ITEM));
+    Controller::PlayTime::AddPlayTime(5 * 60);
+    UIPopupAchievement* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->m_arrayAchievements.size(), Data::Achievement::achievementDatas.size());
+    ASSERT_EQ(popup->m_arrayPlaytimeRewards.size(), Data::PlayTime::playTimeDatas.size());
+
+    const int itemReward = Data::Achievement::GetAchievementData(ToInt(ACHIEVEMENT_TYPE::USE_ITEM))->reward;
+    UIAchievement* useItem = popup->m_arrayAchievements[1];
+    useItem->m_btnReceive->Click();
+    useItem->m_btnReceive->Click();
+    popup->m_arrayAchievements[0]->m_btnReceive->Click();  // not reached: nothing
+    Frames(200);
+    EXPECT_EQ(User().gem, itemReward);
+    EXPECT_EQ(SavedGem(), itemReward);
+    EXPECT_EQ(useItem->m_textAchievementCount->text, "3/3");
+    EXPECT_FALSE(useItem->m_objAlert->ActiveSelf());
+
+    UIPlayTimeReward* fiveMinutes = popup->m_arrayPlaytimeRewards[0];
+    fiveMinutes->m_btnPlayTime->Click();
+    fiveMinutes->m_btnPlayTime->Click();
+    popup->m_arrayPlaytimeRewards[1]->m_btnPlayTime->Click();
+    Frames(200);
+    EXPECT_EQ(User().gem, itemReward + Data::PlayTime::playTimeDatas[0].reward);
+    EXPECT_TRUE(fiveMinutes->m_objCheck->ActiveSelf());
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), popup) << "the screen stays for the next claim";
+}
+
+TEST_F(UIPopupAchievementTest, TheMissionPanelFitsItsCards) {
+    UIPopupAchievement* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const float n = static_cast<float>(popup->m_arrayAchievements.size());
+    const float heading = popup->m_textMission->GetNode()->GetBehaviour<engine::UiRect>()->sizeDelta.y;
+    EXPECT_FLOAT_EQ(popup->m_rectAchievement->sizeDelta.y, heading + 100 * n + 15 * (n - 1) + 30);
+}
+
+TEST_F(UIPopupAchievementTest, WithTodaysDailyFreeUsedTheEntryCountsDownToMidnight) {
+    UIPopupAchievement* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_textDailyFreeGet->text, "Get Now");
+    UIManager::Instance().ClosePopup(popup);
+
+    Data::DailyFree::dailyFreeData.saveData->rewardCount = 3;
+    SetNow(2026, 3, 10, 21, 29, 58);
+    popup = Open();
+    EXPECT_EQ(popup->m_textDailyFreeGet->text, "02:30:02");
+    AdvanceSeconds(1);
+    Frames(20);
+    EXPECT_EQ(popup->m_textDailyFreeGet->text, "02:30:01") << "refreshed while open";
+}
+
+}  // namespace
