@@ -83,6 +83,10 @@ constexpr const char* kSingles[] = {
     "ui/logo",
     "ui/fade",
     "ui/icon_back",
+    // lobby and shops
+    "ui/lobby_star",
+    "ui/lobby_gift",
+    "ui/lobby_gear",
 };
 
 std::string Numbered(const char* prefix, int n, int width) {

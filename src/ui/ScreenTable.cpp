@@ -1,8 +1,10 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/lobby/SceneLobby.h"
+#include "ui/lobby/UILevelItem.h"
+#include "ui/lobby/UILevelScrollItem.h"
 #include "ui/shell/SceneGame.h"
-#include "ui/shell/SceneLobby.h"
 #include "ui/shell/SceneTerm.h"
 #include "ui/shell/ShellTour.h"
 #include "ui/shell/UIGem.h"
@@ -51,6 +53,9 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeOK, "UIPopupNotice_OK"),
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
+        // Lobby: the level path's row and button, the shops and the settings.
+        WidgetRow<UILevelScrollItem>(),
+        WidgetRow<UILevelItem>(),
     };
     return table;
 }
