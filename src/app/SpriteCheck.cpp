@@ -87,6 +87,7 @@ constexpr const char* kSingles[] = {
     "ui/lobby_star",
     "ui/lobby_gift",
     "ui/lobby_gear",
+    "ui/lobby_card_select",
 };
 
 std::string Numbered(const char* prefix, int n, int width) {

@@ -1,9 +1,12 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/lobby/LobbyTour.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UILevelItem.h"
 #include "ui/lobby/UILevelScrollItem.h"
+#include "ui/lobby/UIPopupShop.h"
+#include "ui/lobby/UIShopBall.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneTerm.h"
 #include "ui/shell/ShellTour.h"
@@ -56,6 +59,9 @@ const std::vector<ScreenEntry>& ScreenTable() {
         // Lobby: the level path's row and button, the shops and the settings.
         WidgetRow<UILevelScrollItem>(),
         WidgetRow<UILevelItem>(),
+        WidgetRow<UIShopBall>(),
+        PopupRow<UIPopupShop>(&LobbyTour::ShowShopGem, "UIPopupShop_Gem"),
+        PopupRow<UIPopupShop>(&LobbyTour::ShowShopBall, "UIPopupShop_Ball"),
     };
     return table;
 }

@@ -10,16 +10,17 @@
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyPath.h"
+#include "ui/lobby/UIPopupShop.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellScreen.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
+#include "ui/shell/UIManager.h"
 #include "ui/shell/UITranslate.h"
 
 namespace {
 
-constexpr const char* kShopPopup = "UIPopupShop";
 constexpr const char* kRewardPopup = "UIPopupRewardEffect";
 constexpr int kClearsPerBonus = MetaConst::clearsPerBonus;
 
@@ -36,6 +37,11 @@ void SetText(engine::UiText* text, const std::string& value) {
     if (text == nullptr) return;
     text->SetText(value);
     ApplyLanguageFont(*text);
+}
+
+void OpenShop(SHOP_TYPE type) {
+    PlayButtonSound();
+    if (auto* shop = UIManager::Instance().OpenPopup<UIPopupShop>()) shop->SetData(type);
 }
 
 }  // namespace
@@ -103,8 +109,8 @@ void SceneLobby::AddButtons() {
         {m_btnPlay, [this] { OnClickPlay(); }},
         {m_btnExit, opener(kExitPopup)},
         {m_btnOption, opener(kSettingPopup)},
-        {m_btnShop, opener(kShopPopup)},
-        {m_btnBall, opener(kShopPopup)},
+        {m_btnShop, [] { OpenShop(SHOP_TYPE::GEM); }},
+        {m_btnBall, [] { OpenShop(SHOP_TYPE::BALL); }},
         {m_btnDailyFree, opener(kDailyFreePopup)},
         {m_btnClearReward, [this] { OnClickClearReward(); }},
     };

@@ -16,11 +16,11 @@
 #include "engine/ui/UiScrollView.h"
 #include "game/IngameData.h"
 #include "rules/Controller.h"
+#include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/LobbyPath.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UILevelItem.h"
 #include "ui/lobby/UILevelScrollItem.h"
-#include "ui/shell/ShellFixture.h"
 
 namespace {
 
@@ -55,12 +55,8 @@ TEST(LobbyPath, TheJumpPutsTheOpenLevelsRowAboutMidViewAndNeverAboveTheTop) {
     }
 }
 
-class SceneLobbyTest : public ShellFixture {
+class SceneLobbyTest : public LobbyFixture {
 protected:
-    void SetUp() override {
-        ShellFixture::SetUp();
-        engine::Screen::SetSize(720, 1280);
-    }
     // Levels below `open` won with two stars, `open` open, the rest closed.
     static void Progress(int open) {
         for (LevelData& level : Data::Level::levelDatas) {
@@ -69,26 +65,6 @@ protected:
                                : level.level == open ? LEVEL_STATE::OPEN
                                                      : LEVEL_STATE::CLOSE);
             save.star = level.level < open ? 2 : 0;
-        }
-    }
-    // Starts up as the window does, lets `prepare` set the progress, then opens the lobby.
-    void OpenLobby(const std::function<void()>& prepare) {
-        std::string error;
-        ASSERT_TRUE(
-            brickfall::RunStartSteps(brickfall::StartSteps({.sound = true, .shapedText = true, .shell = true}), &error))
-            << error;
-        prepare();
-        ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow(SceneLobby::kSceneName));
-        Layout();
-        Frames(2);
-        Layout();
-        lobby = Find(SceneLobby::kSceneName)->GetBehaviour<SceneLobby>();
-        ASSERT_NE(lobby, nullptr);
-        ASSERT_NE(lobby->scroller, nullptr);
-    }
-    static void Layout() {
-        for (const auto& root : engine::SceneManager::Get().Current()->Roots()) {
-            if (auto* canvas = root->GetBehaviourInChildren<engine::Canvas>()) canvas->Layout();
         }
     }
     int ViewRows() const {
@@ -106,8 +82,6 @@ protected:
         if (r == nullptr) return nullptr;
         return r->m_arrayLevelItem[LobbyPath::SlotOfEntry(row, (level - 1) % LobbyPath::kLevelsPerRow)];
     }
-
-    SceneLobby* lobby = nullptr;
 };
 
 TEST_F(SceneLobbyTest, TheListOpensAtTheCurrentLevelWithOnlyTheRowsInViewBuilt) {

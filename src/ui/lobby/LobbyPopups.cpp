@@ -1,0 +1,6 @@
+#include "ui/lobby/LobbyPopups.h"
+
+#include "ui/lobby/UIPopupShop.h"
+#include "ui/shell/UIManager.h"
+
+void RegisterLobbyPopups() { UIManager::RegisterPopup<UIPopupShop>(); }

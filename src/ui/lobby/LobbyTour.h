@@ -1,0 +1,9 @@
+#pragma once
+// The lobby's popups as the tour shows them.
+
+namespace LobbyTour {
+
+void ShowShopGem();
+void ShowShopBall();
+
+}  // namespace LobbyTour
