@@ -5,6 +5,7 @@
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UILevelItem.h"
 #include "ui/lobby/UILevelScrollItem.h"
+#include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/lobby/UIShopBall.h"
 #include "ui/shell/SceneGame.h"
@@ -62,6 +63,7 @@ const std::vector<ScreenEntry>& ScreenTable() {
         WidgetRow<UIShopBall>(),
         PopupRow<UIPopupShop>(&LobbyTour::ShowShopGem, "UIPopupShop_Gem"),
         PopupRow<UIPopupShop>(&LobbyTour::ShowShopBall, "UIPopupShop_Ball"),
+        PopupRow<UIPopupSetting>(&LobbyTour::ShowSetting),
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #include "ui/lobby/LobbyTour.h"
 
+#include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/shell/UIManager.h"
 
@@ -12,5 +13,6 @@ void ShowShop(SHOP_TYPE type) {
 
 void ShowShopGem() { ShowShop(SHOP_TYPE::GEM); }
 void ShowShopBall() { ShowShop(SHOP_TYPE::BALL); }
+void ShowSetting() { UIManager::Instance().OpenPopup<UIPopupSetting>(); }
 
 }  // namespace LobbyTour

@@ -5,5 +5,6 @@ namespace LobbyTour {
 
 void ShowShopGem();
 void ShowShopBall();
+void ShowSetting();
 
 }  // namespace LobbyTour

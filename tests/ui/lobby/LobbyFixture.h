@@ -7,6 +7,8 @@
 
 #include "engine/app/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "rules/Controller.h"
+#include "text/TranslateManager.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/shell/ShellFixture.h"
 
@@ -22,6 +24,7 @@ protected:
         ASSERT_TRUE(
             brickfall::RunStartSteps(brickfall::StartSteps({.sound = true, .shapedText = true, .shell = true}), &error))
             << error;
+        BindWindowHooks();
         prepare();
         ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow(SceneLobby::kSceneName));
         Layout();
@@ -30,6 +33,16 @@ protected:
         lobby = Find(SceneLobby::kSceneName)->GetBehaviour<SceneLobby>();
         ASSERT_NE(lobby, nullptr);
         ASSERT_NE(lobby->scroller, nullptr);
+    }
+    // The rules reach the translation and the sound as the window's start-up wires them.
+    static void BindWindowHooks() {
+        RuleHooks& hooks = Controller::Hooks();
+        hooks.setLanguage = [](int language) {
+            TranslateManager::Instance().SetLanguageData(static_cast<LANGUAGE_TYPE>(language));
+        };
+        hooks.setChangeFont = [](bool changing) { TranslateManager::Instance().SetChangeFont(changing); };
+        hooks.muteBgm = [](bool mute) { SoundManager::Instance()->MuteBGM(mute); };
+        hooks.muteSfx = [](bool mute) { SoundManager::Instance()->SetMuteSFX(mute); };
     }
     // The scene's canvases and the popups' (in the persistent layer).
     static void Layout() {
