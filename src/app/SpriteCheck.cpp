@@ -88,6 +88,7 @@ constexpr const char* kSingles[] = {
     "ui/lobby_gift",
     "ui/lobby_gear",
     "ui/lobby_card_select",
+    "ui/lobby_disc",
 };
 
 std::string Numbered(const char* prefix, int n, int width) {

@@ -21,6 +21,9 @@ void Show(engine::Node* node, bool shown) {
 void UILevelItem::BindTemplate(engine::UiBinder& bind) {
     m_btnLevel = bind.Get<engine::UiButton>("");
     m_textLevel = bind.Get<engine::UiText>("Number");
+    // A recycled row shows new numbers nearly every frame while the path is flung: draw them from
+    // the glyph atlas instead of rendering each number anew.
+    if (m_textLevel != nullptr) m_textLevel->changesOften = true;
     m_objComplete = bind.Child("Complete");
     m_objOpen = bind.Child("Open");
     m_objGift = bind.Child("Gift");
