@@ -6,6 +6,7 @@
 #include "data/Data.h"
 #include "data/GameTypes.h"
 #include "data/SaveRecords.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTemplate.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
@@ -194,6 +195,13 @@ engine::Sequence SceneLobby::ShowList() {
     co_await engine::NextFrame();  // the viewport's height is known once it has been laid out
     scroller->SetRowCount(static_cast<int>(m_arrayLevelDatas.size()));
     scroller->SetScrollOffset(0.0f);
+    // Rectangles are laid out when drawn, and this frame may not have been (headless, the tour).
+    for (engine::Node* n = GetNode(); n != nullptr; n = n->Parent()) {
+        if (auto* canvas = n->GetBehaviour<engine::Canvas>()) {
+            canvas->Layout();
+            break;
+        }
+    }
     const auto* rect = scroller->GetNode()->GetBehaviour<engine::UiRect>();
     const float viewHeight = rect != nullptr ? rect->Computed().height : 0.0f;
     scroller->ScrollToRow(LobbyPath::JumpRow(MetaConst::levelCount, LevelToPlay(), viewHeight));
