@@ -14,11 +14,11 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/BallLook.h"
-#include "game/GameBallItem.h"
-#include "game/GameBallManager.h"
-#include "game/GameScene.h"
-#include "game/IngameData.h"
+#include "game/balls/BallLook.h"
+#include "game/balls/GameBallItem.h"
+#include "game/balls/GameBallManager.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ GameSceneRoot* ThreeHundredInFlight() {
     engine::SceneManager::Get().Register("game", [](engine::Scene& s) { BuildGameScene(s, 5); });
     engine::SceneManager::Get().LoadSceneNow("game");
     GameSceneRoot* root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
-    engine::HeadlessRunner::RunUntil([] { return Data::Ingame::m_state == GAME_STATE::FIRST; }, 600);
+    engine::HeadlessRunner::RunUntil([] { return Data::Play().m_state == GAME_STATE::FIRST; }, 600);
     root->balls->m_speed = 0.25f;
     root->balls->ShotBall({0.4f, 0, 0});
     Controller::Ingame::ChangeState(GAME_STATE::SHOT);

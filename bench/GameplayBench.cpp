@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/DataBrick.h"
-#include "game/GameBrickManager.h"
-#include "game/IngameData.h"
-#include "game/TableMap.h"
+#include "game/board/GameBrickManager.h"
+#include "game/content/DataBrick.h"
+#include "game/content/TableMap.h"
+#include "game/level/IngameData.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ struct BenchBoard {
         Controller::Ingame::SetBlockData(map);
         engine::Node* root = engine::SceneManager::Get().Current()->CreateNode("Board");
         board = root->AddBehaviour<GameBrickManager>();
-        board->SetScene(root->CreateChild("Blocks"), root->CreateChild("Hide"), nullptr);
+        board->SetScene(root->CreateChild("Blocks"), root->CreateChild("Hide"), nullptr, Data::Play());
         breaks = 0;
         board->Init([this](GameBrickData*, bool) { ++breaks; }, [](GameBuffData*) {});
         board->SetFirst();
@@ -70,7 +70,7 @@ static void BM_BoardAdvance(benchmark::State& state) {
         b.board->MoveDownView();
         b.board->Motion().Finish();
         b.board->RemoveRowZeroBuffs();
-        benchmark::DoNotOptimize(Data::Ingame::m_arrayTiles);
+        benchmark::DoNotOptimize(Data::Play().board.m_arrayTiles);
     }
     engine::Engine::Get().Reset();
     Controller::Ingame::ClearBoard();
@@ -84,7 +84,7 @@ static void BM_BombChain(benchmark::State& state) {
         state.PauseTiming();
         b.Build(0, 12, 1000, BRICK_EVENT_TYPE::bomb);
         state.ResumeTiming();
-        b.board->ExplosionBrick(Data::Ingame::Tile(5, 6)->AsBrick(), true);
+        b.board->ExplosionBrick(Data::Play().board.Tile(5, 6)->AsBrick(), true);
         benchmark::DoNotOptimize(b.breaks);
     }
     state.counters["breaks"] = b.breaks;
@@ -101,7 +101,7 @@ static void BM_ReduceHpFullBoard(benchmark::State& state) {
         b.Build(0, 12, 100, BRICK_EVENT_TYPE::NONE);
         state.ResumeTiming();
         b.board->ApplyItem(ITEM_TYPE::REDUCE_HP);
-        benchmark::DoNotOptimize(Data::Ingame::m_arrayTiles);
+        benchmark::DoNotOptimize(Data::Play().board.m_arrayTiles);
     }
     engine::Engine::Get().Reset();
     Controller::Ingame::ClearBoard();

@@ -13,8 +13,8 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameScene.h"
-#include "game/IngameData.h"
+#include "game/scene/GameScene.h"
+#include "game/level/IngameData.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ std::vector<engine::WorldText*> LoadGameAtRest(SoftwareFrame& frame) {
     engine::Engine::Get().Reset();
     engine::SceneManager::Get().Register("game", [](engine::Scene& s) { BuildGameScene(s, 5); });
     engine::SceneManager::Get().LoadSceneNow("game");
-    engine::HeadlessRunner::RunUntil([] { return Data::Ingame::m_state == GAME_STATE::FIRST; }, 600);
+    engine::HeadlessRunner::RunUntil([] { return Data::Play().m_state == GAME_STATE::FIRST; }, 600);
     frame.renderer->RenderFrame();
     std::vector<engine::WorldText*> labels;
     for (const auto& root : engine::SceneManager::Get().Current()->Roots()) CollectLabels(*root, labels);

@@ -22,7 +22,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTemplateLibrary.h"
-#include "game/DataBrick.h"
+#include "game/content/DataBrick.h"
 #include "rules/Controller.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/SceneIntro.h"

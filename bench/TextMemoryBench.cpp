@@ -12,8 +12,8 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/AutoPlayer.h"
-#include "game/GameScene.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 

@@ -85,6 +85,4 @@ endif()
 # The content check reads the packaged clips' lengths without an audio device.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BRICKFALL_VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
-if(TARGET brickfall_core)
-    target_link_libraries(brickfall_core PUBLIC PkgConfig::BRICKFALL_VORBISFILE)
-endif()
+target_link_libraries(brickfall_engine PRIVATE PkgConfig::BRICKFALL_VORBISFILE)

@@ -3,6 +3,7 @@
 # argument "package", also what making and checking the .deb needs (tools/package.sh).
 # Skips what is already there; uses sudo when not run as root.
 # With --plot: only the plotting tool of tools/plot_difficulty.py (not needed to build or test).
+# With --fuzz, also the compiler and runtime of the fuzz targets (tools/fuzz.sh).
 set -eu
 
 PACKAGES="
@@ -36,6 +37,8 @@ if [ "${1:-}" = "package" ]; then
     PACKAGES="$PACKAGES dpkg-dev debootstrap"
 elif [ "${1:-}" = "--plot" ]; then
     PACKAGES="gnuplot-nox"
+elif [ "${1:-}" = "--fuzz" ]; then
+    PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
 fi
 
 missing=""

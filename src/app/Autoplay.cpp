@@ -5,7 +5,8 @@
 
 #include "app/Modes.h"
 #include "engine/res/Resources.h"
-#include "game/AutoPlayer.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/content/TableMap.h"
 
 namespace brickfall {
 
@@ -25,7 +26,8 @@ int RunAutoplay(const CommandLine& options) {
         PlayLevel(*options.level, options.seed.value_or(kDefaultSeed), options.maxShots.value_or(kDefaultMaxShots));
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (r.result.empty()) {
-        std::fprintf(stderr, "brickfall: level %d could not be played\n", *options.level);
+        std::fprintf(stderr, "brickfall: level %d could not be played: %s was refused or is missing\n", *options.level,
+                     Table::Map::ResourceName(*options.level).c_str());
         return 1;
     }
     std::printf("%s\n", AutoplayJson(r, wall).c_str());

@@ -5,7 +5,7 @@
 #include "app/SpriteCheck.h"
 #include "audio/SoundContentCheck.h"
 #include "data/DataContentCheck.h"
-#include "game/GameplayContentCheck.h"
+#include "game/content/GameplayContentCheck.h"
 #include "text/TextContentCheck.h"
 #include "ui/shell/TemplateContentCheck.h"
 
@@ -33,6 +33,12 @@ const std::vector<ContentCheck>& ContentChecks() {
         CheckSprites,        CheckGameplayContent, CheckTemplateContent,
     };
     return checks;
+}
+
+ContentReport CheckAllContent(const std::string& resDir) {
+    ContentReport report;
+    for (const auto& check : ContentChecks()) check(resDir, report);
+    return report;
 }
 
 }  // namespace brickfall

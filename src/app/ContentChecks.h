@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/ContentReport.h"
+#include "data/ContentReport.h"
 
 namespace brickfall {
 
 using ContentCheck = std::function<void(const std::string& resDir, ContentReport& report)>;
 const std::vector<ContentCheck>& ContentChecks();
+
+// Runs every content check of the game against the resources in `resDir`.
+ContentReport CheckAllContent(const std::string& resDir);
 
 }  // namespace brickfall

@@ -7,12 +7,13 @@
 #include "data/Data.h"
 #include "data/Save.h"
 #include "engine/scene/SceneManager.h"
-#include "game/BallLook.h"
-#include "game/GameScene.h"
-#include "game/IngameData.h"
-#include "game/IngameMeta.h"
+#include "game/balls/BallLook.h"
+#include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
+#include "game/scene/GameScene.h"
 #include "rules/Controller.h"
 #include "rules/RuleHooks.h"
+#include "services/AnalyticsManager.h"
 
 namespace brickfall {
 namespace {
@@ -30,14 +31,26 @@ bool EffectByName(const std::string& name, Effect* out) {
     return false;
 }
 
+// The game's level events by the names the game scene gives them.
+void SendLevelEvent(const std::string& name, int level) {
+    static const std::pair<const char*, void (AnalyticsManager::*)(int)> events[] = {
+        {"level_start", &AnalyticsManager::LevelStart},
+        {"level_complete", &AnalyticsManager::LevelComplete},
+        {"level_fail", &AnalyticsManager::LevelFail},
+    };
+    for (const auto& [event, send] : events) {
+        if (name == event) (AnalyticsManager::Instance().*send)(level);
+    }
+}
+
 SaveLocalUserData* LocalUser() { return Data::User::userData.saveLocalData; }
 
 LevelResult CurrentGame() {
     LevelResult r;
-    r.level = Data::Ingame::level;
-    r.score = Data::Ingame::score;
-    r.secondStarScore = Data::Ingame::secondStarScore;
-    r.maxStarScore = Data::Ingame::maxStarScore;
+    r.level = Data::Play().level;
+    r.score = Data::Play().score;
+    r.secondStarScore = Data::Play().secondStarScore;
+    r.maxStarScore = Data::Play().maxStarScore;
     return r;
 }
 
@@ -64,10 +77,8 @@ void BindRules(IngameMeta& meta) {
         const ItemData* d = Data::Item::GetItemData(static_cast<int>(type));
         return d != nullptr && d->saveData != nullptr ? d->saveData->count : 0;
     };
-    meta.useItem = [](ITEM_TYPE type, int count) {
-        Controller::Item::UseItem(static_cast<int>(type), count);
-        Controller::Achievement::AddAchievement(static_cast<int>(ACHIEVEMENT_TYPE::USE_ITEM), count);
-    };
+    // Controller::Item::UseItem counts the USE_ITEM achievement event itself.
+    meta.useItem = [](ITEM_TYPE type, int count) { Controller::Item::UseItem(static_cast<int>(type), count); };
     meta.countSplashUse = [] {
         Controller::Achievement::AddAchievement(static_cast<int>(ACHIEVEMENT_TYPE::USE_SPLASH));
     };
@@ -118,8 +129,8 @@ void BindSound(IngameMeta& meta) {
 void SaveWhenALevelIsLost() {
     static engine::Event::Token token = 0;
     Controller::Ingame::m_eventChangeGameState.Unsubscribe(token);
-    token = Controller::Ingame::m_eventChangeGameState.Subscribe([] {
-        if (Data::Ingame::m_state == GAME_STATE::DIE) Save::OnLevelEnd();
+    token = Controller::Ingame::m_eventChangeGameState.Subscribe([](GameStateChange change) {
+        if (change.to == GAME_STATE::DIE) Save::OnLevelEnd();
     });
 }
 
@@ -148,6 +159,7 @@ void BindIngameMeta(bool withSound) {
     IngameMeta& meta = IngameMeta::Get();
     meta = IngameMeta{};
     BindRules(meta);
+    meta.analytics = &SendLevelEvent;
     BindPlayerChoices(meta);
     if (withSound) BindSound(meta);
     SaveWhenALevelIsLost();

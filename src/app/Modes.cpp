@@ -1,16 +1,15 @@
 #include "app/Modes.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <filesystem>
 
 #include "app/Autoplay.h"
-#include "app/ContentReport.h"
+#include "app/ContentChecks.h"
 #include "app/PreviewScenes.h"
 #include "app/StartOrder.h"
 #include "app/Startup.h"
 #include "audio/SoundManager.h"
+#include "data/ContentReport.h"
 #include "data/Data.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenFrame.h"
@@ -19,8 +18,9 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameScene.h"
+#include "game/scene/GameScene.h"
 #include "ui/shell/Main.h"
+#include "ui/shell/SaveFailedNotice.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneIntro.h"
 #include "ui/shell/ShareNotice.h"
@@ -32,12 +32,7 @@ namespace brickfall {
 
 std::string ResolveResourceDir(const CommandLine& options) {
     if (!options.resDir.empty()) return options.resDir;
-    std::string base;
-    if (char* p = SDL_GetBasePath()) {
-        base = p;
-        SDL_free(p);
-    }
-    return FindResourceDir(base);
+    return FindResourceDir(engine::Resources::ExecutableDir());
 }
 
 std::string FindResourceDir(const std::string& exeDir) {
@@ -58,6 +53,14 @@ int RunCheckContent(const CommandLine& options) {
     return report.problems.empty() ? 0 : 1;
 }
 
+namespace {
+// A save that failed at exit is the last chance gone: say so and fail the run.
+int LostProgress(int code) {
+    std::fprintf(stderr, "brickfall: the progress could not be saved (see the line above); it is lost\n");
+    return code == 0 ? 1 : code;
+}
+}  // namespace
+
 int RunHeadless(const CommandLine& options) {
     std::string error;
     if (!StartGame(options, {}, &error)) {
@@ -67,8 +70,7 @@ int RunHeadless(const CommandLine& options) {
     }
     if (options.autoplay) {
         const int code = RunAutoplay(options);
-        ShutDownGame();
-        return code;
+        return ShutDownGame() ? code : LostProgress(code);
     }
     // Without a mode to run, a headless start proves the content loads and the rules start.
     std::printf("{\"headless\":true,\"started\":true}\n");
@@ -82,7 +84,7 @@ constexpr int kDefaultShotWidth = 720;
 constexpr int kDefaultShotHeight = 1280;
 
 // Scenes and caches go before the renderer and the fonts they point into.
-void ShutDownEngine() { ShutDownGame(); }
+bool ShutDownEngine() { return ShutDownGame(); }
 
 // Without --level the game opens where the player left off: the first level not yet won.
 int LevelToOpen(const CommandLine& options) {
@@ -152,7 +154,7 @@ int RunWindow(const CommandLine& options) {
     {
         engine::WindowApp app;
         if (!app.Open({})) {
-            std::fprintf(stderr, "brickfall: could not open the window: %s\n", SDL_GetError());
+            std::fprintf(stderr, "brickfall: could not open the window: %s\n", engine::WindowApp::LastError().c_str());
         } else {
             PrepareStart(options, true);
             // Made before any scene, so it lives in the persistent layer.
@@ -169,15 +171,16 @@ int RunWindow(const CommandLine& options) {
             };
             RegisterScenes(options);
             BindShareNotice();
+            BindSaveFailedNotice();
             AddPersistentTools();
             engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<Main>();
             if (engine::SceneManager::Get().LoadSceneNow("SceneIntro")) code = app.Run();
             if (failed) code = 1;
             intro = SceneIntro::Config{};
         }
-        ShutDownEngine();
+        if (!ShutDownEngine()) code = LostProgress(code);
     }
-    SDL_Quit();
+    engine::WindowApp::ShutDownPlatform();
     return code;
 }
 

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
+
+#include "game/board/SpriteManager.h"
 
 namespace brickfall {
 namespace {
@@ -15,35 +18,14 @@ struct NumberedFamily {
     int width;
 };
 
+// The board's sprites come from SpriteManager itself; these are the rest of the game's.
 constexpr NumberedFamily kFamilies[] = {
-    {"block/SkillEffect", 1, 5, 2},  // splash highlight per brick kind + 1
-    {"buffbrick/buff_", 1, 14, 2},   // per BUFF_TYPE + 1
-    {"item/item_icon_", 1, 4, 2},    // per ITEM_TYPE + 1
-    {"balls/ball_", 0, 39, 1},       // per ball record index
+    {"buffbrick/buff_", 1, 14, 2},  // per BUFF_TYPE + 1
+    {"item/item_icon_", 1, 4, 2},   // per ITEM_TYPE + 1
+    {"balls/ball_", 0, 39, 1},      // per ball record index
 };
 
-// Brick event marks exist for the numbers the events use (bombs 1, missile 5, lightning 6, gems 8,
-// fix 9, laser 10); gifts show none.
-constexpr int kEventMarks[] = {1, 5, 6, 8, 9, 10};
-
-constexpr const char* kPalettes[] = {"Cool", "Pastel", "Passion"};
-constexpr int kBrickColours = 9;  // BRICK_COLOR_TYPE + 1
-constexpr int kBrickKinds = 5;    // square .. circle, + 1; open-and-close draws as a square
-
 constexpr const char* kSingles[] = {
-    "block/Unbreakable",
-    "block/OpenMark",
-    "block/CloseMark",
-    "eventbrick/arrow_horizontal",
-    "eventbrick/arrow_vertical",
-    "eventbrick/laser_glow",
-    "buffbrick/addball_ring",
-    "buffbrick/aim90_pointer",
-    "buffbrick/cannon360",
-    "buffbrick/tornado",
-    "buffbrick/tornado_burst",
-    "buffbrick/laser_mark",
-    "buffbrick/splash_energy",
     "ball/start_ball",
     "ball/splash_ball",
     "guide/dot",
@@ -98,20 +80,14 @@ std::string Numbered(const char* prefix, int n, int width) {
 }
 
 std::vector<std::string> BuildPaths() {
-    std::vector<std::string> paths;
-    for (const char* palette : kPalettes) {
-        for (int c = 1; c <= kBrickColours; ++c) {
-            for (int k = 1; k <= kBrickKinds; ++k) {
-                paths.push_back("block/" + std::string(palette) + "/brick_" + std::to_string(c) + "_" +
-                                std::to_string(k));
-            }
-        }
-    }
+    std::vector<std::string> paths = SpriteManager::AllPaths();
     for (const auto& f : kFamilies) {
         for (int n = f.first; n <= f.last; ++n) paths.push_back(Numbered(f.prefix, n, f.width));
     }
-    for (int n : kEventMarks) paths.push_back(Numbered("eventbrick/event_", n, 2));
     for (const char* single : kSingles) paths.emplace_back(single);
+    // Families overlap with the board's list (the plain buffs); each path is checked once.
+    std::set<std::string> seen;
+    std::erase_if(paths, [&seen](const std::string& p) { return !seen.insert(p).second; });
     return paths;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ContentReport.h"
+#include "data/ContentReport.h"
 
 namespace brickfall {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/DataBrick.h"
-#include "game/GameTypes.h"
-#include "game/TableMap.h"
+#include "game/content/DataBrick.h"
+#include "game/content/GameTypes.h"
+#include "game/content/TableMap.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "data/Table.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/text/ShapingTextRasterizer.h"
-#include "game/DataBrick.h"
-#include "game/IngameData.h"
+#include "game/content/DataBrick.h"
+#include "game/level/IngameData.h"
 #include "rules/Controller.h"
 #include "services/ServiceStartup.h"
 #include "text/TranslateManager.h"
@@ -81,15 +81,6 @@ std::vector<StartStep> StartSteps(const StartOrderOptions& how) {
                          }});
     }
     return steps;
-}
-
-bool RunStartSteps(const std::vector<StartStep>& steps, std::string* error,
-                   const std::function<void(const char*)>& trace) {
-    for (const StartStep& step : steps) {
-        if (trace) trace(step.name);
-        if (!step.run(error)) return false;
-    }
-    return true;
 }
 
 }  // namespace brickfall

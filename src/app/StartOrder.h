@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace brickfall {
+#include "ui/shell/StartStep.h"
 
-struct StartStep {
-    const char* name;
-    // False with one line in `error` stops start-up at this step.
-    std::function<bool(std::string* error)> run;
-};
+namespace brickfall {
 
 struct StartOrderOptions {
     bool sound = false;       // open the sound device and follow the saved switches
@@ -22,8 +18,5 @@ struct StartOrderOptions {
 };
 
 std::vector<StartStep> StartSteps(const StartOrderOptions& how);
-// Runs the steps in order, telling `trace` each name before it runs; false at the first failure.
-bool RunStartSteps(const std::vector<StartStep>& steps, std::string* error,
-                   const std::function<void(const char*)>& trace = {});
 
 }  // namespace brickfall

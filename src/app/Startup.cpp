@@ -1,7 +1,5 @@
 #include "app/Startup.h"
 
-#include <SDL.h>
-
 #include "app/GameMetaBinding.h"
 #include "app/Modes.h"
 #include "app/StartOrder.h"
@@ -17,8 +15,8 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/text/ShapingTextRasterizer.h"
-#include "game/IngameData.h"
-#include "game/IngameMeta.h"
+#include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
 #include "rules/Controller.h"
 #include "rules/RuleHooks.h"
 #include "services/NativeManager.h"
@@ -84,8 +82,8 @@ bool StartGame(const CommandLine& options, const StartupOptions& how, std::strin
     return true;
 }
 
-void ShutDownGame() {
-    Save::SaveData();
+bool ShutDownGame() {
+    const bool saved = Save::SaveData();
     if (g_lifecycleInstalled) SaveLifecycle::Uninstall();
     g_lifecycleInstalled = false;
     engine::Engine::Get().Reset();
@@ -93,6 +91,7 @@ void ShutDownGame() {
     Controller::Hooks() = RuleHooks{};
     DeviceLocale::Reset();
     IngameMeta::Get() = IngameMeta{};
+    return saved;
 }
 
 }  // namespace brickfall

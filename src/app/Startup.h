@@ -19,7 +19,7 @@ void PrepareStart(const CommandLine& options, bool window);
 // PrepareStart, then every start step at once. False with one line in `error` when content needed to run is missing or
 // broken.
 bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error);
-// Saves what is owed and releases sound, text and the engine's scenes.
-void ShutDownGame();
+// Saves what is owed and releases sound, text and the engine's scenes; false when the save failed.
+bool ShutDownGame();
 
 }  // namespace brickfall

@@ -15,11 +15,11 @@
 #include "app/Startup.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
-#include "game/AutoPlayer.h"
-#include "game/DataBrick.h"
-#include "game/GameScene.h"
-#include "game/IngameData.h"
-#include "game/TableMap.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/content/DataBrick.h"
+#include "game/scene/GameScene.h"
+#include "game/level/IngameData.h"
+#include "game/content/TableMap.h"
 
 namespace brickfall {
 namespace {
@@ -39,7 +39,7 @@ int LowestBrickRow() {
     int lowest = ConstData::mapY;
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < lowest; ++y) {
-            GameTileData* t = Data::Ingame::Tile(x, y);
+            GameTileData* t = Data::Play().board.Tile(x, y);
             GameBrickData* b = t == nullptr                 ? nullptr
                                : t->AsBigBrick() != nullptr ? t->AsBigBrick()->originBrickData
                                                             : t->AsBrick();

@@ -1,7 +1,5 @@
 #include "audio/SoundContentCheck.h"
 
-#include <SDL.h>
-
 #include <vector>
 
 #include "audio/SoundManager.h"
@@ -19,7 +17,7 @@ void CheckClip(const std::string& resDir, const std::string& logicalPath, brickf
     const std::string file = resDir + "/" + logicalPath + ".ogg";
     const double seconds = DecodedSeconds(file);
     if (seconds < 0.0) {
-        report.Problem("sound " + logicalPath + ": " + file + " missing or unreadable (" + SDL_GetError() + ")");
+        report.Problem("sound " + logicalPath + ": " + file + " missing or not an Ogg Vorbis clip");
     } else if (seconds <= 0.0) {
         report.Problem("sound " + logicalPath + ": " + file + " is empty");
     }

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/app/Time.h"
-#include "engine/audio/SdlMixerOutput.h"
+#include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
@@ -104,7 +104,7 @@ void SoundManager::SetOutput(std::unique_ptr<engine::AudioOutput> output) {
 void SoundManager::Init() {
     if (m_initialised) return;
     m_initialised = true;
-    if (!m_output) m_output = std::make_unique<engine::SdlMixerOutput>();
+    if (!m_output) m_output = engine::MakeMixerOutput();
     m_output->AllocateChannels(kPlayerCount);
     m_clipBGMLobby = m_output->LoadMusic(kBgmLobbyPath);
     m_clipBGMInGame = m_output->LoadMusic(kBgmIngamePath);

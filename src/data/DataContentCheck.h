@@ -4,6 +4,6 @@
 
 #include <string>
 
-#include "app/ContentReport.h"
+#include "data/ContentReport.h"
 
 void CheckDataContent(const std::string& resDir, brickfall::ContentReport& report);

@@ -10,22 +10,32 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "data/DateTime.h"
 
 namespace Util {
 
+// An integer field also carries the range it may hold; reading refuses anything outside it.
 template <class R, class T>
 struct JsonField {
     const char* name;
     T R::*member;
+    std::int64_t min = std::numeric_limits<int>::min();
+    std::int64_t max = std::numeric_limits<int>::max();
 };
 
 // Declares one field of a record: Util::Field("level", &SaveLevel::level).
 template <class R, class T>
 constexpr JsonField<R, T> Field(const char* name, T R::*member) {
     return {name, member};
+}
+
+// An integer field with its allowed range: Util::Field("star", &SaveLevel::star, 0, 3).
+template <class R>
+constexpr JsonField<R, int> Field(const char* name, int R::*member, std::int64_t min, std::int64_t max) {
+    return {name, member, min, max};
 }
 
 namespace JsonText {
@@ -53,19 +63,24 @@ inline std::optional<Json> Parse(const std::string& text) {
     return j;
 }
 
-inline bool Read(const Json& j, int& out, std::string& error) {
+// Reads the whole 64-bit value first, so 4294967299 is refused rather than cut to 3.
+inline bool ReadInt(const Json& j, int& out, std::int64_t min, std::int64_t max, std::string& error) {
     if (!j.is_number_integer()) {
         error = "expected an integer";
         return false;
     }
-    if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<int>::max()}
-                               : (j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                                  j.get<std::int64_t>() > std::numeric_limits<int>::max())) {
-        error = "integer out of range";
+    const bool tooBig = j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(max);
+    const std::int64_t v = j.get<std::int64_t>();
+    if (tooBig || v < min || v > max) {
+        error = "integer out of range " + std::to_string(min) + " to " + std::to_string(max) + " (" + j.dump() + ")";
         return false;
     }
-    out = static_cast<int>(j.get<std::int64_t>());
+    out = static_cast<int>(v);
     return true;
+}
+
+inline bool Read(const Json& j, int& out, std::string& error) {
+    return ReadInt(j, out, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), error);
 }
 
 inline bool Read(const Json& j, bool& out, std::string& error) {
@@ -124,7 +139,13 @@ bool Read(const Json& j, R& out, std::string& error) {
                 const auto it = j.find(f.name);
                 if (it == j.end()) return;
                 std::string inner;
-                if (!Read(*it, out.*(f.member), inner)) {
+                bool read = false;
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(out.*(f.member))>, int>) {
+                    read = ReadInt(*it, out.*(f.member), f.min, f.max, inner);
+                } else {
+                    read = Read(*it, out.*(f.member), inner);
+                }
+                if (!read) {
                     error = std::string("key \"") + f.name + "\": " + inner;
                     ok = false;
                 }
@@ -177,6 +198,32 @@ template <Sequence S>
 Json Write(const S& s) {
     Json out = Json::array();
     for (const auto& v : s) out.push_back(Write(v));
+    return out;
+}
+
+// A list whose records leave out every field still at its default, except the first (the
+// record's identity). Reading fills the missing fields with the same defaults, so the records
+// read back equal; most of a long list is untouched records, which shrink to their identity.
+template <Sequence S>
+Json WriteSparse(const S& s) {
+    using R = typename S::value_type;
+    static const R fresh{};
+    Json out = Json::array();
+    for (const auto& r : s) {
+        Json o = Json::object();
+        bool first = true;
+        std::apply(
+            [&](const auto&... f) {
+                const auto one = [&](const auto& field) {
+                    if (first || !(r.*(field.member) == fresh.*(field.member)))
+                        o[field.name] = Write(r.*(field.member));
+                    first = false;
+                };
+                (one(f), ...);
+            },
+            R::Fields());
+        out.push_back(std::move(o));
+    }
     return out;
 }
 

@@ -42,6 +42,13 @@ SaveLoad SaveLoadObject(
     return b;
 }
 
+// One record per level, almost all untouched: written sparse, 57 KB become 14 KB for 1000 levels.
+SaveLoad SaveLevels() {
+    SaveLoad b = SaveLoadObject("level", true, Level::levels);
+    b.write = [] { return Util::JsonText::WriteSparse(Level::levels); };
+    return b;
+}
+
 const std::vector<SaveLoad>& Bindings() {
     static const std::vector<SaveLoad> bindings = {
         SaveLoadObject("achievement", true, Achievement::saveAchievements),
@@ -49,7 +56,7 @@ const std::vector<SaveLoad>& Bindings() {
         SaveLoadObject("dailyBonus", false, DailyBonus::saveDailyBonus),
         SaveLoadObject("dailyFree", false, DailyFree::saveDailyFree),
         SaveLoadObject("item", true, Item::itemSaves),
-        SaveLoadObject("level", true, Level::levels),
+        SaveLevels(),
         SaveLoadObject("playTime", false, PlayTime::savePlayTimes),
         SaveLoadObject<SaveSetting>("setting", false, Setting::saveSetting,
                                     [] {
@@ -63,26 +70,50 @@ const std::vector<SaveLoad>& Bindings() {
     return bindings;
 }
 
+constexpr int kMaxKeptAside = 50;
+
+// "<key>.corrupt", then "<key>.corrupt-2", ...: an earlier damaged text is never overwritten, and
+// the same text is kept only once. Empty when every name is taken.
+std::string KeepAside(engine::PrefsStore& prefs, const std::string& key, const std::string& text) {
+    for (int n = 1; n <= kMaxKeptAside; ++n) {
+        std::string name = key + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n));
+        if (!prefs.HasKey(name)) {
+            prefs.SetString(name, text);
+            return name;
+        }
+        if (prefs.GetStoredText(name) == text) return name;
+    }
+    return {};
+}
+
 void LoadOne(const SaveLoad& binding) {
     auto& prefs = engine::Prefs::Get();
-    const std::string text = prefs.GetString(binding.name, "");
-    if (text.empty()) {
+    if (!prefs.HasKey(binding.name)) {
         binding.fresh();
         return;
     }
-    std::string why = "not valid JSON";
-    const auto json = Util::JsonText::Parse(text);
+    // A value that is not a text (a number, an array) is damage too, not an absent document.
+    const bool isText = prefs.GetString(binding.name, "\x01") != "\x01";
+    const std::string text = prefs.GetStoredText(binding.name);
+    if (isText && text.empty()) {
+        binding.fresh();
+        return;
+    }
+    std::string why = isText ? "not valid JSON" : "stored as " + text.substr(0, 20) + ", not as a text";
+    const auto json = isText ? Util::JsonText::Parse(text) : std::nullopt;
     const auto commit = json ? binding.stage(*json, &why) : nullptr;
     if (commit) {
         commit();
         return;
     }
     // Keep the damaged text where support can find it; the player goes on with a fresh document.
-    prefs.SetString(binding.name + ".corrupt", text);
-    BF_LOG_ERROR("save \"%s\": %s; started fresh, old text kept under \"%s.corrupt\"", binding.name.c_str(),
-                 why.c_str(), binding.name.c_str());
+    const std::string aside = KeepAside(prefs, binding.name, text);
+    BF_LOG_ERROR("save \"%s\": %s; started fresh, old text kept under \"%s\"", binding.name.c_str(), why.c_str(),
+                 aside.empty() ? "(no free name)" : aside.c_str());
     binding.fresh();
 }
+
+bool g_saveFailing = false;
 
 template <class List>
 auto& GetOrCreate(List& list, int index) {
@@ -112,13 +143,29 @@ void LoadData() {
     for (const auto& binding : Bindings()) LoadOne(binding);
 }
 
+engine::Event& SaveFailedEvent() {
+    static engine::Event event;
+    return event;
+}
+
+bool IsSaveFailing() { return g_saveFailing; }
+
 bool SaveData() {
     auto& prefs = engine::Prefs::Get();
     for (const auto& binding : Bindings()) prefs.SetString(binding.name, Util::JsonText::Dump(binding.write()));
     if (!prefs.Flush()) {
-        BF_LOG_ERROR("save: the preferences could not be written to storage");
+        // The documents stay in memory and in the store, so the next save point writes them all.
+        if (!g_saveFailing) {
+            BF_LOG_ERROR(
+                "save: the preferences could not be written to storage; progress is kept and saving is "
+                "tried again at the next save point");
+            g_saveFailing = true;
+            SaveFailedEvent().Invoke();
+        }
         return false;
     }
+    if (g_saveFailing) BF_LOG_ERROR("save: writing to storage works again; nothing was lost");
+    g_saveFailing = false;
     return true;
 }
 
@@ -168,6 +215,8 @@ bool LoadCloud(const std::vector<std::uint8_t>& bytes, std::string* error) {
 
 void Reset() {
     for (const auto& binding : Bindings()) binding.fresh();
+    g_saveFailing = false;
+    SaveFailedEvent().Clear();
 }
 
 }  // namespace Save

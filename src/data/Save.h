@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/SaveRecords.h"
+#include "engine/core/Event.h"
 
 namespace Save {
 
@@ -47,9 +48,15 @@ inline SaveLocalUserData localUserData;
 // The device language as a LANGUAGE_TYPE: the upper-case code matched exactly, else KO.
 int DefaultLanguage();
 
-// Stores every document, then flushes once; false when the flush failed.
+// Stores every document, then flushes once; false when the flush failed. The unsaved documents
+// stay in memory and the next call writes them again; the first failure of a run of failures
+// logs one line and raises SaveFailedEvent (a notice tells the player), a success ends the run.
 bool SaveData();
-// Loads every document; a text that does not parse starts fresh and is kept under "<key>.corrupt".
+engine::Event& SaveFailedEvent();
+bool IsSaveFailing();
+// Loads every document; a value that does not parse as its document (bad JSON, a wrong-typed or
+// out-of-range field, not a text) starts fresh and is kept byte for byte under "<key>.corrupt",
+// or "<key>.corrupt-2" and so on when an earlier copy is there.
 void LoadData();
 // Writes the documents when a game ends, so a crash loses at most the game in progress.
 void OnLevelEnd();

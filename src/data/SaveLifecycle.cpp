@@ -1,37 +1,32 @@
 #include "data/SaveLifecycle.h"
 
-#include <SDL.h>
-
 #include "data/Save.h"
+#include "engine/app/AppEvents.h"
+#include "engine/core/Event.h"
 
 namespace SaveLifecycle {
 namespace {
+
+engine::Subscription& Listening() {
+    static engine::Subscription subscription;
+    return subscription;
+}
 
 bool& Installed() {
     static bool installed = false;
     return installed;
 }
 
-int Watch(void* /*userdata*/, SDL_Event* event) {
-    if (event && SavesOn(event->type)) Save::SaveData();
-    return 0;
-}
-
 }  // namespace
-
-bool SavesOn(unsigned type) {
-    return type == SDL_APP_WILLENTERBACKGROUND || type == SDL_APP_TERMINATING || type == SDL_QUIT;
-}
 
 void Install() {
     if (Installed()) return;
-    SDL_AddEventWatch(Watch, nullptr);
+    Listening() = engine::Subscription(engine::AppEvents::SaveNeeded(), [] { Save::SaveData(); });
     Installed() = true;
 }
 
 void Uninstall() {
-    if (!Installed()) return;
-    SDL_DelEventWatch(Watch, nullptr);
+    Listening().Reset();
     Installed() = false;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// Writes the saved documents when the OS may stop the app: going to the background, terminating,
-// and quitting. Uses an SDL event watch, which runs inside the notification before it returns.
+// Writes the saved documents whenever the app asks for it (engine::AppEvents::SaveNeeded: going
+// to the background, terminating, quitting). The window raises that from inside the OS's notice,
+// before it returns, so the write is done while the system still waits.
 
 namespace SaveLifecycle {
 
+// Twice is once; Uninstall stops the listening.
 void Install();
 void Uninstall();
-// The events that save (for tests and the app's own loop): true when `sdlEventType` is one of them.
-bool SavesOn(unsigned sdlEventType);
 
 }  // namespace SaveLifecycle

@@ -5,8 +5,10 @@
 
 #include <deque>
 
+#include "data/Caps.h"
 #include "data/DateTime.h"
 #include "data/JsonText.h"
+#include "text/LANGUAGE_TYPE.h"
 
 struct SaveLevel {
     int level = 0;
@@ -15,8 +17,9 @@ struct SaveLevel {
     bool enableAdsSplash = false;
     static constexpr auto Fields() {
         using T = SaveLevel;
-        return std::make_tuple(Util::Field("level", &T::level), Util::Field("star", &T::star),
-                               Util::Field("state", &T::state), Util::Field("enableAdsSplash", &T::enableAdsSplash));
+        return std::make_tuple(Util::Field("level", &T::level), Util::Field("star", &T::star, 0, 3),
+                               Util::Field("state", &T::state, 0, 2),
+                               Util::Field("enableAdsSplash", &T::enableAdsSplash));
     }
     bool operator==(const SaveLevel&) const = default;
 };
@@ -27,7 +30,7 @@ struct SaveBall {
     bool isSelect = false;
     static constexpr auto Fields() {
         using T = SaveBall;
-        return std::make_tuple(Util::Field("index", &T::index), Util::Field("state", &T::state),
+        return std::make_tuple(Util::Field("index", &T::index), Util::Field("state", &T::state, 0, 2),
                                Util::Field("isSelect", &T::isSelect));
     }
     bool operator==(const SaveBall&) const = default;
@@ -39,8 +42,8 @@ struct SaveItem {
     int prevAddCount = 0;
     static constexpr auto Fields() {
         using T = SaveItem;
-        return std::make_tuple(Util::Field("index", &T::index), Util::Field("count", &T::count),
-                               Util::Field("prevAddCount", &T::prevAddCount));
+        return std::make_tuple(Util::Field("index", &T::index), Util::Field("count", &T::count, 0, Caps::kMaxItemCount),
+                               Util::Field("prevAddCount", &T::prevAddCount, 0, Caps::kMaxItemCount));
     }
     bool operator==(const SaveItem&) const = default;
 };
@@ -51,8 +54,9 @@ struct SaveAchievement {
     int achievementCount = 0;
     static constexpr auto Fields() {
         using T = SaveAchievement;
-        return std::make_tuple(Util::Field("index", &T::index), Util::Field("rewardCount", &T::rewardCount),
-                               Util::Field("achievementCount", &T::achievementCount));
+        return std::make_tuple(Util::Field("index", &T::index),
+                               Util::Field("rewardCount", &T::rewardCount, 0, Caps::kMaxTally),
+                               Util::Field("achievementCount", &T::achievementCount, 0, Caps::kMaxTally));
     }
     bool operator==(const SaveAchievement&) const = default;
 };
@@ -63,14 +67,16 @@ struct SaveDailyBonus {
     static constexpr auto Fields() {
         using T = SaveDailyBonus;
         return std::make_tuple(Util::Field("enableReward", &T::enableReward),
-                               Util::Field("nextReward", &T::nextReward));
+                               Util::Field("nextReward", &T::nextReward, 0, Caps::kMaxTally));
     }
     bool operator==(const SaveDailyBonus&) const = default;
 };
 
 struct SaveDailyFree {
     int rewardCount = 0;
-    static constexpr auto Fields() { return std::make_tuple(Util::Field("rewardCount", &SaveDailyFree::rewardCount)); }
+    static constexpr auto Fields() {
+        return std::make_tuple(Util::Field("rewardCount", &SaveDailyFree::rewardCount, 0, Caps::kMaxTally));
+    }
     bool operator==(const SaveDailyFree&) const = default;
 };
 
@@ -79,7 +85,7 @@ struct SavePlayTime {
     int state = 0;  // REWARD_STATE
     static constexpr auto Fields() {
         using T = SavePlayTime;
-        return std::make_tuple(Util::Field("index", &T::index), Util::Field("state", &T::state));
+        return std::make_tuple(Util::Field("index", &T::index), Util::Field("state", &T::state, 0, 2));
     }
     bool operator==(const SavePlayTime&) const = default;
 };
@@ -92,7 +98,8 @@ struct SaveSetting {
     static constexpr auto Fields() {
         using T = SaveSetting;
         return std::make_tuple(Util::Field("EnableBGM", &T::EnableBGM), Util::Field("EnableSFX", &T::EnableSFX),
-                               Util::Field("EnablePush", &T::EnablePush), Util::Field("language", &T::language));
+                               Util::Field("EnablePush", &T::EnablePush),
+                               Util::Field("language", &T::language, 0, kLanguageCount - 1));
     }
     bool operator==(const SaveSetting&) const = default;
 };
@@ -105,9 +112,11 @@ struct SaveUserData {
     int additiveBall = 0;
     static constexpr auto Fields() {
         using T = SaveUserData;
-        return std::make_tuple(
-            Util::Field("gem", &T::gem), Util::Field("prevGem", &T::prevGem), Util::Field("clearLevel", &T::clearLevel),
-            Util::Field("rewardClearLevel", &T::rewardClearLevel), Util::Field("additiveBall", &T::additiveBall));
+        return std::make_tuple(Util::Field("gem", &T::gem, -Caps::kMaxGem, Caps::kMaxGem),
+                               Util::Field("prevGem", &T::prevGem, 0, Caps::kMaxGem),
+                               Util::Field("clearLevel", &T::clearLevel, 0, Caps::kMaxTally),
+                               Util::Field("rewardClearLevel", &T::rewardClearLevel, 0, Caps::kMaxTally),
+                               Util::Field("additiveBall", &T::additiveBall, 0, Caps::kMaxExtraBalls));
     }
     bool operator==(const SaveUserData&) const = default;
 };
@@ -128,8 +137,8 @@ struct SaveLocalUserData {
             Util::Field("lastLoginDate", &T::lastLoginDate), Util::Field("lobbyAdsRewardTime", &T::lobbyAdsRewardTime),
             Util::Field("shopAdsRewardTime", &T::shopAdsRewardTime),
             Util::Field("shopPopupAdsRewardTime", &T::shopPopupAdsRewardTime),
-            Util::Field("ingameItemShopAdsTime", &T::ingameItemShopAdsTime), Util::Field("brickType", &T::brickType),
-            Util::Field("isShowChangeBricks", &T::isShowChangeBricks),
+            Util::Field("ingameItemShopAdsTime", &T::ingameItemShopAdsTime),
+            Util::Field("brickType", &T::brickType, 0, 2), Util::Field("isShowChangeBricks", &T::isShowChangeBricks),
             Util::Field("isShowReviewPopup", &T::isShowReviewPopup),
             Util::Field("isShowSplashTutorial", &T::isShowSplashTutorial));
     }

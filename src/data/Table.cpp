@@ -41,8 +41,12 @@ bool LoadData(std::string* error) {
         std::string why = "file not found";
         if (!text || !binding.load(*text, &why)) {
             const std::string line = path + ": " + why;
-            BF_LOG_ERROR("table %s", line.c_str());
-            if (error) *error = line;
+            // A caller that takes the line reports it; logging as well printed it twice.
+            if (error) {
+                *error = line;
+            } else {
+                BF_LOG_ERROR("table %s", line.c_str());
+            }
             return false;
         }
     }

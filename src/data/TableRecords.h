@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/Caps.h"
 #include "data/JsonText.h"
 
 struct TableAchievement {
@@ -14,7 +15,8 @@ struct TableAchievement {
     static constexpr auto Fields() {
         using T = TableAchievement;
         return std::make_tuple(Util::Field("index", &T::index), Util::Field("type", &T::type),
-                               Util::Field("complete", &T::complete), Util::Field("reward", &T::reward),
+                               Util::Field("complete", &T::complete, 0, Caps::kMaxTally),
+                               Util::Field("reward", &T::reward, 0, Caps::kMaxReward),
                                Util::Field("translate", &T::translate));
     }
 };
@@ -40,9 +42,9 @@ struct TableBall {
     static constexpr auto Fields() {
         using T = TableBall;
         return std::make_tuple(Util::Field("index", &T::index), Util::Field("size", &T::size),
-                               Util::Field("optionball_count", &T::optionball_count),
+                               Util::Field("optionball_count", &T::optionball_count, 0, Caps::kMaxSkinBalls),
                                Util::Field("require_level", &T::require_level),
-                               Util::Field("require_gemstone", &T::require_gemstone));
+                               Util::Field("require_gemstone", &T::require_gemstone, 0, Caps::kMaxPrice));
     }
 };
 
@@ -51,7 +53,8 @@ struct TableDailyBonus {
     int reward_count = 0;
     static constexpr auto Fields() {
         using T = TableDailyBonus;
-        return std::make_tuple(Util::Field("index", &T::index), Util::Field("reward_count", &T::reward_count));
+        return std::make_tuple(Util::Field("index", &T::index),
+                               Util::Field("reward_count", &T::reward_count, 0, Caps::kMaxReward));
     }
 };
 
@@ -63,7 +66,8 @@ struct TableFreeItem {
     static constexpr auto Fields() {
         using T = TableFreeItem;
         return std::make_tuple(Util::Field("index", &T::index), Util::Field("level", &T::level),
-                               Util::Field("type", &T::type), Util::Field("count", &T::count));
+                               Util::Field("type", &T::type),
+                               Util::Field("count", &T::count, Caps::kIntMin, Caps::kMaxItemCount));
     }
 };
 
@@ -76,7 +80,8 @@ struct TableItem {
     static constexpr auto Fields() {
         using T = TableItem;
         return std::make_tuple(Util::Field("index", &T::index), Util::Field("name", &T::name),
-                               Util::Field("count", &T::count), Util::Field("price", &T::price),
+                               Util::Field("count", &T::count, 0, Caps::kMaxItemCount),
+                               Util::Field("price", &T::price, 0, Caps::kMaxPrice),
                                Util::Field("explain", &T::explain));
     }
 };
@@ -88,7 +93,7 @@ struct TablePlayTime {
     static constexpr auto Fields() {
         using T = TablePlayTime;
         return std::make_tuple(Util::Field("index", &T::index), Util::Field("complete_time", &T::complete_time),
-                               Util::Field("reward", &T::reward));
+                               Util::Field("reward", &T::reward, 0, Caps::kMaxReward));
     }
 };
 
@@ -100,7 +105,7 @@ struct TablePresentReward {
     static constexpr auto Fields() {
         using T = TablePresentReward;
         return std::make_tuple(Util::Field("index", &T::index), Util::Field("type", &T::type),
-                               Util::Field("reward", &T::reward), Util::Field("count", &T::count));
+                               Util::Field("reward", &T::reward), Util::Field("count", &T::count, 0, Caps::kMaxReward));
     }
 };
 
@@ -113,7 +118,7 @@ struct TableClearReward {
         using T = TableClearReward;
         return std::make_tuple(Util::Field("index", &T::index), Util::Field("reward_type", &T::reward_type),
                                Util::Field("reward_item", &T::reward_item),
-                               Util::Field("reward_count", &T::reward_count));
+                               Util::Field("reward_count", &T::reward_count, 0, Caps::kMaxReward));
     }
 };
 
@@ -122,6 +127,7 @@ struct TableDailyFreeReward {
     int reward_count = 0;
     static constexpr auto Fields() {
         using T = TableDailyFreeReward;
-        return std::make_tuple(Util::Field("index", &T::index), Util::Field("reward_count", &T::reward_count));
+        return std::make_tuple(Util::Field("index", &T::index),
+                               Util::Field("reward_count", &T::reward_count, 0, Caps::kMaxReward));
     }
 };

@@ -63,7 +63,7 @@ const ClearRewardData* GetClearReward();
 namespace DailyBonus {
 inline engine::Event m_eventChangeDailyBonus;
 void SetNewDate();
-void GetReard();
+void GetReward();
 }  // namespace DailyBonus
 
 namespace DailyFree {

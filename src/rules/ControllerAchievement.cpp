@@ -1,3 +1,4 @@
+#include "data/Caps.h"
 #include "data/Data.h"
 #include "data/GameTypes.h"
 #include "rules/Controller.h"
@@ -14,7 +15,7 @@ void Init() { CheckAchievementGameService(); }
 void AddAchievement(int type, int /*count: every call counts one event*/) {
     AchievementData* a = Data::Achievement::GetAchievementData(type);
     if (!a) return;
-    a->saveData->achievementCount += 1;
+    a->saveData->achievementCount = Caps::AddCapped(a->saveData->achievementCount, 1, 0, Caps::kMaxTally);
     CheckAchievementRewardState(*a);
     m_eventChangeAchievement.Invoke();
 }
@@ -26,7 +27,7 @@ void CheckAchievementRewardState(AchievementData& a) {
 void GetAchievementReward(int type) {
     AchievementData* a = Data::Achievement::GetAchievementData(type);
     if (!a || a->rewardState != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
-    a->saveData->rewardCount += 1;
+    a->saveData->rewardCount = Caps::AddCapped(a->saveData->rewardCount, 1, 0, Caps::kMaxTally);
     User::AddPrevGem(a->reward);
     CheckAchievementRewardState(*a);
     m_eventChangeAchievement.Invoke();

@@ -13,7 +13,7 @@ void SetNewDate() {
 }
 
 // Pays only while today's bonus waits, so a double tap cannot pay twice.
-void GetReard() {
+void GetReward() {
     SaveDailyBonus* save = Data::DailyBonus::dailyBonusData.saveData;
     if (!save || !save->enableReward) return;
     if (const DailyBonusRewardData* slot = Data::DailyBonus::GetDailyBonusReward(save->nextReward)) {

@@ -1,3 +1,4 @@
+#include "data/Caps.h"
 #include "data/Data.h"
 #include "data/GameTypes.h"
 #include "rules/Controller.h"
@@ -6,20 +7,23 @@ namespace Controller::Item {
 
 void CheckPrevItem() {
     for (auto& item : Data::Item::items) {
-        item.saveData->count += item.saveData->prevAddCount;
+        item.saveData->count =
+            Caps::AddCapped(item.saveData->count, item.saveData->prevAddCount, 0, Caps::kMaxItemCount);
         item.saveData->prevAddCount = 0;
     }
 }
 
 void AddPreItem(int type, int count) {
-    if (ItemData* item = Data::Item::GetItemData(type)) item->saveData->prevAddCount += count;
+    if (ItemData* item = Data::Item::GetItemData(type)) {
+        item->saveData->prevAddCount = Caps::AddCapped(item->saveData->prevAddCount, count, 0, Caps::kMaxItemCount);
+    }
 }
 
 void AddItem(int type, int count) {
     ItemData* item = Data::Item::GetItemData(type);
     if (!item) return;
     if (Hooks().analyticsItemGet) Hooks().analyticsItemGet(type, count);
-    item->saveData->count += count;
+    item->saveData->count = Caps::AddCapped(item->saveData->count, count, 0, Caps::kMaxItemCount);
     m_eventChangeItemCount.Invoke();
 }
 

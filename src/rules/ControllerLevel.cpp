@@ -1,3 +1,4 @@
+#include "data/Caps.h"
 #include "data/Data.h"
 #include "data/GameTypes.h"
 #include "rules/Controller.h"
@@ -72,7 +73,7 @@ const ClearRewardData* GetClearReward() {
     } else if (reward->type == ToInt(REWARD_TYPE::ITEM)) {
         Item::AddItem(reward->itemIndex, reward->count);
     }
-    user.rewardClearLevel += 1;
+    user.rewardClearLevel = Caps::AddCapped(user.rewardClearLevel, 1, 0, Caps::kMaxTally);
     m_eventChangeRewardClearCount.Invoke();
     return reward;
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "data/Caps.h"
 #include "data/Data.h"
 #include "data/DeviceLocale.h"
 #include "engine/prefs/Prefs.h"
@@ -50,27 +51,27 @@ constexpr std::array<std::string_view, 28> kEuCountries = {"GR", "NL", "DK", "DE
 
 void CheckPrevGem() {
     if (!Save()) return;
-    Save()->gem += Save()->prevGem;
+    Save()->gem = Caps::AddCapped(Save()->gem, Save()->prevGem, -Caps::kMaxGem, Caps::kMaxGem);
     Save()->prevGem = 0;
     m_eventChangeGem.Invoke();
 }
 
 void AddPrevGem(int gem) {
-    if (Save()) Save()->prevGem += gem;
+    if (Save()) Save()->prevGem = Caps::AddCapped(Save()->prevGem, gem, 0, Caps::kMaxGem);
 }
 
 void AddGem(int gem) {
     if (!Save()) return;
-    Save()->gem += gem;
+    Save()->gem = Caps::AddCapped(Save()->gem, gem, -Caps::kMaxGem, Caps::kMaxGem);
     m_eventChangeGem.Invoke();
 }
 
 void AddBall(int count) {
-    if (Save()) Save()->additiveBall += count;
+    if (Save()) Save()->additiveBall = Caps::AddCapped(Save()->additiveBall, count, 0, Caps::kMaxExtraBalls);
 }
 
 void ClearLevel() {
-    if (Save()) Save()->clearLevel += 1;
+    if (Save()) Save()->clearLevel = Caps::AddCapped(Save()->clearLevel, 1, 0, Caps::kMaxTally);
 }
 
 // Rolls over on the first call on or after the local midnight following the last rollover. Local

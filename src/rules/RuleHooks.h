@@ -21,7 +21,7 @@ struct RuleHooks {
     std::function<void(int itemType, int count)> analyticsItemGet;
     std::function<void(int itemType, int count)> analyticsItemUse;
     std::function<void(const std::string& id)> reportAchievement;  // game service
-    // The game in progress (Data::Ingame), read by ClearLevel() and SetEnableAdsSplash(bool).
+    // The game in progress (Data::Play()), read by ClearLevel() and SetEnableAdsSplash(bool).
     std::function<LevelResult()> currentGame;
     // The development editor shows the terms on every run until accepted.
     bool isEditor = false;

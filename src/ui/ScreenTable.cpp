@@ -8,6 +8,7 @@
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/lobby/UIShopBall.h"
+#include "ui/services/UIPopupRewardVideo.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneTerm.h"
 #include "ui/shell/ShellTour.h"
@@ -64,6 +65,8 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupShop>(&LobbyTour::ShowShopGem, "UIPopupShop_Gem"),
         PopupRow<UIPopupShop>(&LobbyTour::ShowShopBall, "UIPopupShop_Ball"),
         PopupRow<UIPopupSetting>(&LobbyTour::ShowSetting),
+        // Platform services: the desktop stand-ins' own screens.
+        PopupRow<UIPopupRewardVideo>(&UIPopupRewardVideo::Open),
     };
     return table;
 }

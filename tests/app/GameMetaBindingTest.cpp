@@ -2,9 +2,9 @@
 
 #include "app/GameMetaBinding.h"
 #include "data/MetaFixture.h"
-#include "game/BallLook.h"
-#include "game/IngameData.h"
-#include "game/IngameMeta.h"
+#include "game/balls/BallLook.h"
+#include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
 
 class GameMetaBinding : public MetaFixture {
 protected:
@@ -26,9 +26,9 @@ protected:
         MetaFixture::TearDown();
     }
     static void EndLevel(GAME_STATE s) {
-        Data::Ingame::m_state = s;
-        Controller::Ingame::m_eventChangeGameState.Invoke();
-        Data::Ingame::m_state = GAME_STATE::NONE;
+        Data::Play().m_state = s;
+        Controller::Ingame::m_eventChangeGameState.Invoke({GAME_STATE::NONE, s});
+        Data::Play().m_state = GAME_STATE::NONE;
     }
 };
 
@@ -72,4 +72,16 @@ TEST_F(GameMetaBinding, AWonOrLostLevelReachesThePreferencesAtOnce) {
         const std::string stored = engine::Prefs::Get().GetString("userData", "");
         EXPECT_EQ(stored.find("1234") != std::string::npos, c.saved) << c.what << ": " << stored;
     }
+}
+
+TEST_F(GameMetaBinding, AnItemUsedInPlayCountsOneAchievementEvent) {
+    AchievementData* useItem = Data::Achievement::GetAchievementData(static_cast<int>(ACHIEVEMENT_TYPE::USE_ITEM));
+    ASSERT_NE(useItem, nullptr);
+    Controller::Item::AddItem(static_cast<int>(ITEM_TYPE::REDUCE_HP), 2);
+    const int& stock = Data::Item::GetItemData(static_cast<int>(ITEM_TYPE::REDUCE_HP))->saveData->count;
+    const int stockBefore = stock;
+    const int before = useItem->saveData->achievementCount;
+    IngameMeta::Get().useItem(ITEM_TYPE::REDUCE_HP, 1);
+    EXPECT_EQ(useItem->saveData->achievementCount, before + 1);
+    EXPECT_EQ(stock, stockBefore - 1);
 }

@@ -13,9 +13,9 @@
 #include "engine/app/Engine.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/scene/SceneManager.h"
-#include "game/AutoPlayer.h"
-#include "game/DataBrick.h"
-#include "game/IngameData.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/content/DataBrick.h"
+#include "game/level/IngameData.h"
 
 namespace fs = std::filesystem;
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/SpriteCheck.h"
+#include "game/board/SpriteManager.h"
 
 namespace fs = std::filesystem;
 using brickfall::SpritePaths;
@@ -55,6 +56,12 @@ TEST(SpriteCheck, ListsEveryFamilyTheGameLooksUp) {
     EXPECT_FALSE(Listed("eventbrick/event_07"));   // gifts carry no mark
     EXPECT_FALSE(Listed("block/Cool/brick_1_6"));  // open-and-close uses the square face
     EXPECT_EQ(std::count_if(all.begin(), all.end(), FromTemplate), 3 * 9 * 5 + 40);
+}
+
+// The board's own lookups are the source of truth: a piece whose art the check does not know
+// about is drawn invisible while the check says ok.
+TEST(SpriteCheck, ChecksEveryPathTheBoardCanAskFor) {
+    for (const std::string& p : SpriteManager::AllPaths()) EXPECT_TRUE(Listed(p)) << p;
 }
 
 TEST(SpriteCheck, EveryListedSpriteHasASourceAndEverySourceIsListed) {

@@ -9,7 +9,7 @@
 
 #include "app/StartOrder.h"
 #include "data/MetaFixture.h"
-#include "game/DataBrick.h"
+#include "game/content/DataBrick.h"
 #include "text/TranslateManager.h"
 
 namespace fs = std::filesystem;

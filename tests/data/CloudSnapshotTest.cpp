@@ -71,6 +71,11 @@ TEST_F(CloudSnapshotTest, RefusedSnapshotsReplaceNothing) {
     Json badDoc = Decode(Save::GetCloudSaveData());
     badDoc["documents"]["userData"]["gem"] = 1;  // would be applied first...
     badDoc["documents"]["level"] = "corrupt";    // ...but this one does not decode
+    // One hostile snapshot used to block every level (all its balls were built at each start).
+    Json huge = Decode(Save::GetCloudSaveData());
+    huge["documents"]["userData"]["additiveBall"] = 100000;
+    Json wide = Decode(Save::GetCloudSaveData());
+    wide["documents"]["item"][0]["count"] = 4294967299;  // used to read back as 3
     const auto good = Save::GetCloudSaveData();
     const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
     struct Case {
@@ -80,6 +85,8 @@ TEST_F(CloudSnapshotTest, RefusedSnapshotsReplaceNothing) {
     } cases[] = {
         {"newer version", Bytes(newer), "newer version"},
         {"bad document", Bytes(badDoc), "document \"level\""},
+        {"ball count beyond its cap", Bytes(huge), "key \"additiveBall\": integer out of range 0 to 500"},
+        {"count beyond 32 bits", Bytes(wide), "document \"item\": record 0, key \"count\""},
         {"truncated", truncated, "not a snapshot"},
         {"empty", {}, "not a snapshot"},
         {"not ours", Bytes(Json::array({1, 2})), "not a snapshot"},

@@ -1,7 +1,6 @@
-#include <SDL.h>
-
 #include "data/MetaFixture.h"
 #include "data/SaveLifecycle.h"
+#include "engine/app/AppEvents.h"
 
 namespace {
 const char* kAllKeys[] = {"achievement", "ball",     "dailyBonus", "dailyFree", "item",
@@ -133,28 +132,23 @@ TEST_F(SaveTest, GetOrCreateLookupsGrowTheListOnce) {
     EXPECT_EQ(Save::PlayTime::GetSavePlayTime(2).index, 2);
 }
 
-TEST_F(SaveTest, SavingOnBackgroundTerminateAndQuit) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+// The window turns background, terminate and quit into AppEvents::SaveNeeded (its own test);
+// the documents are written each time it is raised while installed, and only then.
+TEST_F(SaveTest, SavingWhenTheAppAsksForIt) {
     Save::LoadData();
     SaveLifecycle::Install();
     SaveLifecycle::Install();  // twice is once
-    for (Uint32 type : {Uint32{SDL_APP_WILLENTERBACKGROUND}, Uint32{SDL_APP_TERMINATING}, Uint32{SDL_QUIT}}) {
-        Save::UserData::userSave.gem = static_cast<int>(type);
+    for (int gem : {11, 22}) {
+        Save::UserData::userSave.gem = gem;
         const int flushes = Prefs().flushCount;
-        SDL_Event e{};
-        e.type = type;
-        SDL_PushEvent(&e);
-        EXPECT_EQ(Prefs().flushCount, flushes + 1) << type;
-        EXPECT_NE(Prefs().GetString("userData", "").find("\"gem\":" + std::to_string(type)), std::string::npos);
+        engine::AppEvents::SaveNeeded().Invoke();
+        EXPECT_EQ(Prefs().flushCount, flushes + 1) << gem;
+        EXPECT_NE(Prefs().GetString("userData", "").find("\"gem\":" + std::to_string(gem)), std::string::npos);
     }
-    SDL_Event other{};
-    other.type = SDL_APP_DIDENTERFOREGROUND;
-    const int flushes = Prefs().flushCount;
-    SDL_PushEvent(&other);
-    EXPECT_EQ(Prefs().flushCount, flushes);
     SaveLifecycle::Uninstall();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    const int flushes = Prefs().flushCount;
+    engine::AppEvents::SaveNeeded().Invoke();
+    EXPECT_EQ(Prefs().flushCount, flushes);
 }
 
 TEST_F(SaveTest, LevelEndWritesTheDocuments) {
@@ -176,4 +170,111 @@ TEST_F(SaveTest, StartUpRunsServicesBetweenTheDataAndTheRules) {
     EXPECT_EQ(levelsSeenByServices, 1000u) << "runtime data is built before the services start";
     EXPECT_EQ(gemSeenByServices, 10) << "the rules settle after the services";
     EXPECT_EQ(User().gem, 15);
+}
+
+// A document stored as a number or array (not as a text) used to be dropped with no log and no
+// copy; and "<key>.corrupt" held only the latest damaged text.
+TEST_F(SaveTest, EveryDamagedValueIsKeptAsideUnderItsOwnName) {
+    Prefs().SetInt("level", 5);
+    Prefs().SetString("userData", "[1,2,3]");
+    Prefs().SetString("item", R"([{"index":0,"count":9,"prevAddCount":1}])");
+    Save::LoadData();
+    EXPECT_EQ(Prefs().GetString("level.corrupt", ""), "5");
+    EXPECT_EQ(Prefs().GetString("userData.corrupt", ""), "[1,2,3]");
+    EXPECT_TRUE(Save::Level::levels.empty());
+    ASSERT_EQ(Save::Item::itemSaves.size(), 1u) << "only the damaged documents start fresh";
+
+    // A second and third damaged text take new names; the same text again is not copied twice.
+    for (const char* text : {R"({"gem":"many"})", R"({"gem":"many"})", R"({"gem":2147483648})"}) {
+        Prefs().SetString("userData", text);
+        Save::LoadData();
+    }
+    EXPECT_EQ(Prefs().GetString("userData.corrupt", ""), "[1,2,3]");
+    EXPECT_EQ(Prefs().GetString("userData.corrupt-2", ""), R"({"gem":"many"})");
+    EXPECT_EQ(Prefs().GetString("userData.corrupt-3", ""), R"({"gem":2147483648})");
+    EXPECT_FALSE(Prefs().HasKey("userData.corrupt-4"));
+}
+
+// Counts beyond their caps (additiveBall 100000 hung every level start) refuse the document.
+TEST_F(SaveTest, ValuesBeyondTheirCapsRefuseTheDocumentNamingFieldAndRange) {
+    struct Case {
+        const char* key;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"userData", R"({"gem":10,"additiveBall":100000})", "key \"additiveBall\": integer out of range 0 to 500"},
+        {"userData", R"({"gem":2147483647,"prevGem":1})", "key \"gem\": integer out of range -999999999 to 999999999"},
+        {"item", R"([{"index":0,"count":4294967299}])", "record 0, key \"count\": integer out of range 0 to 99999"},
+        {"level", R"([{"level":1,"star":9}])", "key \"star\": integer out of range 0 to 3"},
+        {"setting", R"({"language":99})", "key \"language\": integer out of range 0 to 15"},
+    };
+    for (const Case& c : cases) {
+        MetaFixture::SetUp();
+        Prefs().SetString(c.key, c.text);
+        std::vector<std::string> lines;
+        engine::SetLogEnabled(true);
+        SDL_LogOutputFunction prevFn = nullptr;
+        void* prevData = nullptr;
+        SDL_LogGetOutputFunction(&prevFn, &prevData);
+        SDL_LogSetOutputFunction([](void* out, int, SDL_LogPriority,
+                                    const char* m) { static_cast<std::vector<std::string>*>(out)->emplace_back(m); },
+                                 &lines);
+        Save::LoadData();
+        SDL_LogSetOutputFunction(prevFn, prevData);
+        engine::SetLogEnabled(false);
+        EXPECT_EQ(Prefs().GetString(std::string(c.key) + ".corrupt", ""), c.text) << c.text;
+        ASSERT_EQ(lines.size(), 1u) << c.text;
+        EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(std::string("save \"") + c.key + "\""), std::string::npos) << lines[0];
+    }
+}
+
+// On a full or read-only disk the game used to log a line and lose every later win.
+TEST_F(SaveTest, AFailedSaveKeepsTheProgressTellsOnceAndRetriesAtTheNextSavePoint) {
+    Save::LoadData();
+    int notices = 0;
+    Save::SaveFailedEvent().Subscribe([&] { ++notices; });
+    Prefs().failFlush = true;
+    Save::UserData::userSave.clearLevel = 1;
+    EXPECT_FALSE(Save::SaveData());
+    Save::UserData::userSave.clearLevel = 2;
+    Save::OnLevelEnd();
+    EXPECT_TRUE(Save::IsSaveFailing());
+    EXPECT_EQ(notices, 1) << "one notice for a run of failures";
+    EXPECT_EQ(Save::UserData::userSave.clearLevel, 2) << "the unsaved state is kept";
+
+    Prefs().failFlush = false;
+    const int flushes = Prefs().flushCount;
+    Save::OnLevelEnd();
+    EXPECT_EQ(Prefs().flushCount, flushes + 1);
+    EXPECT_FALSE(Save::IsSaveFailing());
+    EXPECT_NE(Prefs().GetString("userData", "").find("\"clearLevel\":2"), std::string::npos);
+
+    Prefs().failFlush = true;
+    EXPECT_FALSE(Save::SaveData());
+    EXPECT_EQ(notices, 2) << "a new failure after a success is told again";
+}
+
+// A full save was 68 KB, 57 KB of it untouched level records, and needed three copies of room.
+TEST_F(SaveTest, TheLevelDocumentLeavesOutDefaultsAndReadsBackEqual) {
+    StartUp();
+    ASSERT_EQ(Save::Level::levels.size(), 1000u);
+    Save::Level::levels[0] = {1, 3, 2, false};
+    Save::Level::levels[1] = {2, 0, 1, true};
+    const auto played = Save::Level::levels;
+    ASSERT_TRUE(Save::SaveData());
+    const std::string text = Prefs().GetString("level", "");
+    EXPECT_LT(text.size(), 15'000u) << "about 14 bytes per untouched level";
+    const std::string start =
+        R"([{"level":1,"star":3,"state":2},{"level":2,"state":1,"enableAdsSplash":true},{"level":3},)";
+    EXPECT_EQ(text.substr(0, start.size()), start);
+    Save::Level::levels.clear();
+    Save::LoadData();
+    EXPECT_EQ(Save::Level::levels, played);
+
+    // A save written in full by an earlier version reads the same.
+    Prefs().SetString("level", Util::JsonText::ToText(played));
+    Save::Level::levels.clear();
+    Save::LoadData();
+    EXPECT_EQ(Save::Level::levels, played);
 }

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <set>
 
-#include "app/ContentReport.h"
+#include "data/ContentReport.h"
 #include "data/DataContentCheck.h"
 #include "data/MetaFixture.h"
 
@@ -139,4 +139,28 @@ TEST_F(TableTest, AnAddedTableIsLoadedAfterTheDeclaredOnesAndOnlyOnce) {
     const std::size_t before = Table::Bindings().size();
     Table::AddTable(Table::Bind("dailyBonus", extra));  // already declared: ignored
     EXPECT_EQ(Table::Bindings().size(), before);
+}
+
+// optionball_count 100000 used to hang every level start; 2e9 built every ball up front.
+TEST_F(TableTest, CountsBeyondTheirCapsRefuseTheTableNamingFieldAndRange) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"ball.json", R"([{"index":0,"size":1,"optionball_count":100000}])",
+         "Table/ball: record 0, key \"optionball_count\": integer out of range 0 to 100 (100000)"},
+        {"ball.json", R"([{"index":0,"size":1,"optionball_count":2000000000}])", "optionball_count"},
+        {"item.json", R"([{"index":0,"count":4294967298}])",
+         "Table/item: record 0, key \"count\": integer out of range"},
+        {"clearReward.json", R"([{"index":0,"reward_type":1,"reward_count":-5}])", "key \"reward_count\""},
+    };
+    for (const Case& c : cases) {
+        const fs::path dir = CopyResources();
+        Write(dir / "Table" / c.file, c.text);
+        engine::Resources::SetRoot(dir.string());
+        std::string error;
+        EXPECT_FALSE(Table::LoadData(&error)) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
 }

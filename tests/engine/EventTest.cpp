@@ -72,3 +72,18 @@ TEST(EventTest, SubscriptionUnsubscribesWhenItGoesAway) {
     EXPECT_EQ(e.Count(), 0u);
     e.Unsubscribe(12345);  // unknown token: nothing happens
 }
+
+TEST(EventTest, AnEventWithDataReachesHandlersWithAndWithoutIt) {
+    engine::BasicEvent<int, int> e;
+    std::vector<std::pair<int, int>> seen;
+    int bare = 0;
+    Subscription withData(e, [&](int from, int to) { seen.emplace_back(from, to); });
+    {
+        Subscription withoutData(e, [&] { ++bare; });
+        e.Invoke(1, 2);
+    }
+    e.Invoke(2, 3);  // the second subscription is gone: only the first hears it
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
+    EXPECT_EQ(bare, 1);
+    EXPECT_EQ(e.Count(), 1u);
+}

@@ -1,11 +1,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -252,6 +255,41 @@ TEST_F(FilePrefsTest, SomethingInPlaceOfTheMainFileFailsTheFlushWithoutLoss) {
     fs::rename(m_dir / "saved-main", Main());
     EXPECT_TRUE(p.Flush());
     EXPECT_EQ(FilePrefs(Dir()).GetInt("level", 0), 6);
+}
+
+// A FIFO in place of the file used to hang start-up in open(); other non-files are refused alike.
+TEST_F(FilePrefsTest, OnlyRegularFilesAreOpenedAsPreferences) {
+    TwoFlushes();
+    fs::rename(Main(), m_dir / "good");
+    ASSERT_EQ(::mkfifo(Main().c_str(), 0600), 0);
+    auto opened = std::async(std::launch::async, [this] { return FilePrefs(Dir()).GetInt("level", 0); });
+    if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "opening the preferences blocked on a FIFO";
+        std::ofstream(Main()) << "{}";  // a writer releases the blocked open
+    }
+    EXPECT_EQ(opened.get(), 1) << "the backup is used instead";
+    EXPECT_EQ(CorruptCopies(m_dir, "prefs.json").size(), 1u) << "the FIFO is moved aside, not deleted";
+}
+
+// The backup is a second name of the good main file, made before the new file is written: the
+// main file is never missing, and the old backup's space is free before the temporary is written.
+TEST_F(FilePrefsTest, TheBackupIsLinkedBeforeTheNewFileIsWritten) {
+    TwoFlushes();
+    FilePrefs p(Dir());
+    p.SetInt("level", 3);
+    fs::create_directories(Tmp() / "blocker");  // the temporary cannot be written
+    EXPECT_FALSE(p.Flush());
+    struct stat mainSt {
+    }, bakSt{};
+    ASSERT_EQ(::stat(Main().c_str(), &mainSt), 0);
+    ASSERT_EQ(::stat(Bak().c_str(), &bakSt), 0);
+    EXPECT_EQ(mainSt.st_ino, bakSt.st_ino);
+    EXPECT_EQ(mainSt.st_nlink, 2u);
+    EXPECT_EQ(FilePrefs(Dir()).GetInt("level", 0), 2);
+    fs::remove_all(Tmp());
+    ASSERT_TRUE(p.Flush());
+    EXPECT_EQ(FilePrefs(Dir()).GetInt("level", 0), 3);
+    EXPECT_EQ(nlohmann::json::parse(ReadText(Bak()))["level"], 2);
 }
 
 TEST_F(FilePrefsTest, OddKeysAndNonAsciiTextRoundTrip) {

@@ -46,6 +46,26 @@ Sequence FixedCounter(int* fixedSteps) {
     }
 }
 
+struct Gate {
+    int opensAt = 0;
+    int frame = 0;
+    bool IsOpen() const { return frame >= opensAt; }
+};
+
+bool g_globalGateOpen = false;
+bool GlobalGateOpen() { return g_globalGateOpen; }
+
+// A condition on an object, a condition of nothing and a child started and awaited in one line,
+// each awaited inline.
+Sequence ThroughGates(const Gate* gate, Host* host, std::vector<std::string>* log) {
+    co_await WaitUntil<&Gate::IsOpen>(gate);
+    log->push_back("gate");
+    co_await WaitWhile<&GlobalGateOpen>();
+    log->push_back("closed");
+    co_await WaitFor(host->StartSequence(Steps(log, 1)));
+    log->push_back("after child");
+}
+
 }  // namespace
 
 class SequenceTest : public EngineFixture {
@@ -165,4 +185,22 @@ TEST_F(SequenceTest, FixedStepsAreCappedWhenAFrameIsLong) {
     host->StartSequence(FixedCounter(&fixedSteps));
     Frames(1, 0.3f);  // 36 steps of 1/120 wanted
     EXPECT_EQ(fixedSteps, Time::Get().maxCatchUpSteps);
+}
+
+TEST_F(SequenceTest, ConditionsAndAChildAwaitedInlineResumeInOrder) {
+    std::vector<std::string> log;
+    Host* host = MakeHost();
+    Gate gate{3, 0};
+    g_globalGateOpen = true;
+    host->StartSequence(ThroughGates(&gate, host, &log));
+    for (int i = 0; i < 4; ++i) {
+        ++gate.frame;
+        Frames(1);
+    }
+    EXPECT_EQ(log, std::vector<std::string>{"gate"});  // held while the global gate stays open
+    g_globalGateOpen = false;
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate", "closed", "step0"}));
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"gate", "closed", "step0", "done", "after child"}));
 }

@@ -3,8 +3,8 @@
 
 #include "BallStage.h"
 #include "engine/res/Resources.h"
-#include "game/AutoPlayer.h"
-#include "game/GameScene.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/scene/GameScene.h"
 
 class AutoPlayerTest : public EngineFixture {
 protected:

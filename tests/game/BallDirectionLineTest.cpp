@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "BallStage.h"
-#include "game/BallDirectionLine.h"
-#include "game/GuideLineDontMove.h"
+#include "game/aim/BallDirectionLine.h"
+#include "game/aim/GuideLineDontMove.h"
 
 using engine::Vec2;
 using namespace GameLayout;
@@ -28,7 +28,7 @@ protected:
         line->Trace();
     }
     void Golden(bool on) {
-        Data::Ingame::enableGoldenAim = on;
+        Data::Play().enableGoldenAim = on;
         line->ChangeDistance();
     }
     void AddBrick(Vec2 centre) {

@@ -3,25 +3,25 @@
 // effect manager and the ball manager, all balls waiting at the launch point.
 
 #include "engine/scene/Scene.h"
-#include "game/BallLook.h"
-#include "game/GameBallItem.h"
-#include "game/GameBallManager.h"
-#include "game/GameEffectManager.h"
-#include "game/GameFrame.h"
-#include "game/GameLayout.h"
-#include "game/GamePhysicsHost.h"
-#include "game/IngameData.h"
+#include "game/balls/BallLook.h"
+#include "game/balls/GameBallItem.h"
+#include "game/balls/GameBallManager.h"
+#include "game/balls/GameFrame.h"
+#include "game/balls/GamePhysicsHost.h"
+#include "game/effects/GameEffectManager.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameLayout.h"
 #include "support/EngineFixture.h"
 
 inline void ResetBallFigures() {
-    Data::Ingame::m_state = GAME_STATE::READY;
-    Data::Ingame::enableAddBallWithItem = false;
-    Data::Ingame::enableAddBallWithAds = false;
-    Data::Ingame::enableGoldenAim = false;
-    Data::Ingame::enableSplash = false;
-    Data::Ingame::addBallWithBuff = 0;
-    Data::Ingame::random90 = 0;
-    Data::Ingame::random360 = 0;
+    Data::Play().m_state = GAME_STATE::READY;
+    Data::Play().enableAddBallWithItem = false;
+    Data::Play().enableAddBallWithAds = false;
+    Data::Play().enableGoldenAim = false;
+    Data::Play().enableSplash = false;
+    Data::Play().addBallWithBuff = 0;
+    Data::Play().random90 = 0;
+    Data::Play().random360 = 0;
     BallLook::SetSelected(0, ConstData::ballSmallRadius);
     BallLook::SetExtraBalls(0, 0);
 }
@@ -35,7 +35,7 @@ protected:
         host = root->AddBehaviour<GamePhysicsHost>();
         frame = GameFrame::Build(*root, host->World());
         effects = GameEffectManager::Create(*root, {GameLayout::kBoardOrigin, 0});
-        balls = GameBallManager::Create(*root, host->World(), effects, {0, GameLayout::kBallRootY, 0});
+        balls = GameBallManager::Create(*root, host->World(), effects, {0, GameLayout::kBallRootY, 0}, Data::Play());
         balls->Init([this] { ++arrivals; });
         balls->SetFirst();
     }

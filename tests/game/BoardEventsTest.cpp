@@ -109,9 +109,9 @@ TEST_F(BoardEventsTest, RemoveLastLineSkipsRowsOfUnbreakablesAndIsForced) {
 
 TEST_F(BoardEventsTest, ForcedRemovalOfTheLastMissionBrickClearsAtOnce) {
     MakeBoard(Map({B(2, 5, 9), B(3, 8, 9, kUnbreakable)}));
-    Data::Ingame::m_state = GAME_STATE::SHOT;
+    Data::Play().m_state = GAME_STATE::SHOT;
     EXPECT_TRUE(board->RemoveLastLine(false));
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::CLEAR);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::CLEAR);
 }
 
 TEST_F(BoardEventsTest, MissileLandingOnABrickThatAlreadyBrokeDoesNothing) {
@@ -157,7 +157,7 @@ TEST_F(BoardEventsTest, LightningBricksUnderSplashDoNotStrikeEachOtherForever) {
     // splash; the strike must not recurse from inside itself.
     std::vector<TableGameBrick> br = {B(5, 8, 500, 0, kLightning), B(5, 9, 500, 0, kLightning), B(4, 8, 500)};
     MakeBoard(Map(br));
-    Data::Ingame::enableSplash = true;
+    Data::Play().enableSplash = true;
     board->OnCollisionBrick(BrickAt(5, 8));
     // A handful of points, not hundreds: every strike runs once per hit that reaches it.
     EXPECT_GE(BrickAt(5, 8)->hp, 495);
@@ -169,7 +169,7 @@ TEST_F(BoardEventsTest, LaserShowerPlacesBuffsThatStrikeAndUndoTakesThemAway) {
     MakeBoard(Map({B(5, 5, 1, 0, kLaser), B(0, 8, 9), B(10, 11, 9)}));
     board->ShotBall();
     board->OnCollisionBrick(BrickAt(5, 5));
-    const auto lasers = Data::Ingame::m_listAddtiveLaserBuff;
+    const auto lasers = Data::Play().board.m_listAdditiveLaserBuff;
     ASSERT_GE(lasers.size(), 3u);
     ASSERT_LE(lasers.size(), 5u);
     for (GameBuffData* b : lasers) {
@@ -188,7 +188,7 @@ TEST_F(BoardEventsTest, UndoBeforeTheLaserTokenLandsLeavesNoGhostBuff) {
     MakeBoard(Map({B(5, 5, 1, 0, kLaser), B(0, 8, 9)}));
     board->ShotBall();
     board->OnCollisionBrick(BrickAt(5, 5));
-    const auto lasers = Data::Ingame::m_listAddtiveLaserBuff;
+    const auto lasers = Data::Play().board.m_listAdditiveLaserBuff;
     ASSERT_FALSE(lasers.empty());
     board->RestoreStage();
     effects.RestoreStage();  // the tokens are destroyed without landing
@@ -203,7 +203,7 @@ TEST_F(BoardEventsTest, LaserShowerWithNoEmptyCellAboveRowThreeMakesNothing) {
     TableMap map = Map(br);
     MakeBoard(map);
     board->CheckAndCreateLaserBuff(BUFF_TYPE::LASER_X, 0, 0);
-    EXPECT_TRUE(Data::Ingame::m_listAddtiveLaserBuff.empty());
+    EXPECT_TRUE(Data::Play().board.m_listAdditiveLaserBuff.empty());
     EXPECT_EQ(effects.shown["AddLaser"], 0);
 }
 

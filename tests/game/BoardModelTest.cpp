@@ -22,8 +22,8 @@ TEST_F(BoardModelTest, HitPointThresholdsRoundHalvesToEven) {
         map.h = 13;
         map.br = {B(0, 5, c.hp)};
         Controller::Ingame::SetBlockData(map);
-        ASSERT_EQ(Data::Ingame::m_listMissionBrick.size(), 1u);
-        EXPECT_EQ(Data::Ingame::m_listMissionBrick[0]->hpRateValue, c.expected) << "hp " << c.hp;
+        ASSERT_EQ(Data::Play().board.m_listMissionBrick.size(), 1u);
+        EXPECT_EQ(Data::Play().board.m_listMissionBrick[0]->hpRateValue, c.expected) << "hp " << c.hp;
     }
 }
 
@@ -41,9 +41,9 @@ TEST_F(BoardModelTest, StarThresholdsFromBreakableBricksOnly) {
             map.br.push_back(B(i, 7, 1, static_cast<int>(BRICK_SHAPE::unbreakable)));
         Controller::Ingame::SetBlockData(map);
         Controller::Ingame::SetScoreStarPoint();
-        EXPECT_EQ(Data::Ingame::secondStarScore, c.second) << c.breakable << " bricks";
-        EXPECT_EQ(Data::Ingame::maxStarScore, c.max) << c.breakable << " bricks";
-        EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), static_cast<std::size_t>(c.breakable));
+        EXPECT_EQ(Data::Play().secondStarScore, c.second) << c.breakable << " bricks";
+        EXPECT_EQ(Data::Play().maxStarScore, c.max) << c.breakable << " bricks";
+        EXPECT_EQ(Data::Play().board.m_listMissionBrick.size(), static_cast<std::size_t>(c.breakable));
     }
 }
 
@@ -52,7 +52,7 @@ TEST_F(BoardModelTest, LargeBrickCoversCellsToItsRightAndAbove) {
     map.h = 13;
     map.br = {B(3, 5, 10, 0, -1, 2, 2)};
     Controller::Ingame::SetBlockData(map);
-    auto slot = [](int x, int y) { return Data::Ingame::m_arrayLineTiles[x].arrayTiles[y]; };
+    auto slot = [](int x, int y) { return Data::Play().board.m_arrayLineTiles[x].arrayTiles[y]; };
     GameBrickData* brick = slot(3, 5)->AsBrick();
     ASSERT_NE(brick, nullptr);
     for (auto [x, y] : {std::pair{3, 6}, {4, 5}, {4, 6}}) {
@@ -61,7 +61,7 @@ TEST_F(BoardModelTest, LargeBrickCoversCellsToItsRightAndAbove) {
         EXPECT_EQ(slot(x, y)->AsBigBrick()->originBrickData, brick);
     }
     EXPECT_EQ(slot(5, 5), nullptr);
-    EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), 1u);
+    EXPECT_EQ(Data::Play().board.m_listMissionBrick.size(), 1u);
 }
 
 TEST_F(BoardModelTest, BuffReadLaterTakesTheSlotAndTheHiddenBrickLeavesTheMission) {
@@ -70,10 +70,10 @@ TEST_F(BoardModelTest, BuffReadLaterTakesTheSlotAndTheHiddenBrickLeavesTheMissio
     map.br = {B(2, 4, 3), B(5, 5, 3)};
     map.bu = {F(2, 4, BUFF_TYPE::ADD_BALL_1)};
     Controller::Ingame::SetBlockData(map);
-    ASSERT_NE(Data::Ingame::m_arrayLineTiles[2].arrayTiles[4]->AsBuff(), nullptr);
+    ASSERT_NE(Data::Play().board.m_arrayLineTiles[2].arrayTiles[4]->AsBuff(), nullptr);
     // The displaced brick never reaches the board, so it cannot keep the level from being cleared.
-    ASSERT_EQ(Data::Ingame::m_listMissionBrick.size(), 1u);
-    EXPECT_EQ(Data::Ingame::m_listMissionBrick[0]->x, 5);
+    ASSERT_EQ(Data::Play().board.m_listMissionBrick.size(), 1u);
+    EXPECT_EQ(Data::Play().board.m_listMissionBrick[0]->x, 5);
 }
 
 TEST_F(BoardModelTest, BrickFieldsFollowKindAndEvent) {
@@ -83,7 +83,7 @@ TEST_F(BoardModelTest, BrickFieldsFollowKindAndEvent) {
               B(1, 5, 4, 0, static_cast<int>(BRICK_EVENT_TYPE::fix)),
               B(2, 5, 4, static_cast<int>(BRICK_SHAPE::open_and_close))};
     Controller::Ingame::SetBlockData(map);
-    auto slot = [](int x) { return Data::Ingame::m_arrayLineTiles[x].arrayTiles[5]->AsBrick(); };
+    auto slot = [](int x) { return Data::Play().board.m_arrayLineTiles[x].arrayTiles[5]->AsBrick(); };
     EXPECT_FALSE(slot(0)->enableBreak);
     EXPECT_FALSE(slot(0)->enableMoveDown);  // the catalogue's unbreakable bricks stay put
     EXPECT_TRUE(slot(1)->enableBreak);
@@ -91,7 +91,7 @@ TEST_F(BoardModelTest, BrickFieldsFollowKindAndEvent) {
     EXPECT_TRUE(slot(2)->enableBreak);
     EXPECT_TRUE(slot(2)->enableMoveDown);
     EXPECT_EQ(slot(1)->prevHp, 4);
-    EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), 2u);
+    EXPECT_EQ(Data::Play().board.m_listMissionBrick.size(), 2u);
 }
 
 TEST_F(BoardModelTest, EmptyMapIsClearAtOnce) {
@@ -108,7 +108,7 @@ TEST_F(BoardModelTest, FillHandsOutMapRowsAndFeedsAdvance) {
     map.br = {B(0, 0, 1), B(0, 12, 2), B(0, 13, 3)};
     GameBrickManager& b = MakeBoard(map);
     EXPECT_EQ(BrickAt(0, 12)->hp, 2);
-    EXPECT_EQ(Data::Ingame::m_arrayLineTiles[0].current, 13);
+    EXPECT_EQ(Data::Play().board.m_arrayLineTiles[0].current, 13);
     EXPECT_TRUE(b.IsDie());
     EXPECT_EQ(BrickAt(0, 12)->posiY, 12);
 }

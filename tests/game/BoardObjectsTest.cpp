@@ -1,9 +1,12 @@
 // The brick and buff objects: looks as drawable data, colliders from the catalogue, reactions.
 
+#include <algorithm>
 #include <map>
 
 #include "GameplayFixture.h"
-#include "game/SpriteManager.h"
+#include "game/board/SpriteManager.h"
+#include "game/effects/SplashLightningEffect.h"
+#include "game/effects/SplashLightningEffectItem.h"
 
 namespace {
 
@@ -56,6 +59,26 @@ TEST_F(BoardObjectsTest, RoundBrickUsesACircleAndTheSixPointSplashOutline) {
     EXPECT_NEAR(colliders.live.begin()->second.position.x, 3 * 0.65f, 1e-5f);
 }
 
+TEST_F(BoardObjectsTest, ASplashHitCracklesAlongTheOutlineOfTheWholeBrick) {
+    MakeBoard(Map({B(2, 5, 9, 0, -1, 2, 1)}));
+    GameBrickItem* item = BrickAt(2, 5)->brickItem;
+    auto* outline = item->GetNode()->GetBehaviourInChildren<SplashLightningEffect>();
+    ASSERT_NE(outline, nullptr) << "the splash outline is the crackling effect";
+    EXPECT_FALSE(outline->GetNode()->ActiveInHierarchy());
+    Data::Play().enableSplash = true;
+    board->OnCollisionBrick(BrickAt(2, 5));
+    EXPECT_TRUE(outline->GetNode()->ActiveInHierarchy());
+    ASSERT_EQ(outline->Items().size(), 4u);
+    float right = -1e9f;
+    for (const SplashLightningEffectItem* edge : outline->Items()) right = std::max(right, edge->m_endPosi.x);
+    float outlineRight = -1e9f;
+    for (engine::Vec2 p : item->SplashOutline()) outlineRight = std::max(outlineRight, p.x);
+    EXPECT_GT(outlineRight, 0.65f);
+    EXPECT_NEAR(right, outlineRight, 1e-5f) << "the edge reaches over the second cell";
+    Frames(12);
+    EXPECT_FALSE(outline->GetNode()->ActiveInHierarchy()) << "shown for the length of the hit";
+}
+
 TEST_F(BoardObjectsTest, WideSquareIsStretchedAndCentredOnItsFootprint) {
     MakeBoard(Map({B(2, 5, 9, 0, -1, 3, 1)}));
     const GameBrickItem* item = BrickAt(2, 5)->brickItem;
@@ -83,7 +106,7 @@ TEST_F(BoardObjectsTest, ATallBrickStillComingInShowsItsPointsInTheRowsOnTheBoar
     Frames(1);
     EXPECT_NEAR(item->LabelNode()->LocalPosition().y, 0.0f, 1e-5f) << "in the one row that is in";
     EXPECT_NEAR(item->LabelNode()->LocalPosition().x, 0.32f, 1e-5f);
-    Data::Ingame::m_state = GAME_STATE::NEXT_ROUND;
+    Data::Play().m_state = GAME_STATE::NEXT_ROUND;
     board->SetNextRound();
     ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return !board->IsAdvancing(); }, 300));
     EXPECT_NEAR(item->LabelNode()->LocalPosition().y, 0.32f, 1e-5f) << "between the two rows that are in";
@@ -181,7 +204,7 @@ TEST_F(BoardObjectsTest, CollidersFollowTheBoardAndGoBackToThePool) {
     EXPECT_EQ(colliders.Enabled(), 2u);
     board->OnCollisionBrick(BrickAt(1, 5));
     EXPECT_EQ(colliders.Enabled(), 1u);
-    Data::Ingame::m_state = GAME_STATE::NEXT_ROUND;
+    Data::Play().m_state = GAME_STATE::NEXT_ROUND;
     board->SetNextRound();
     ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return !board->IsAdvancing(); }, 300));
     const GameBrickItem* item = BrickAt(2, 5)->brickItem;
@@ -212,7 +235,7 @@ TEST_F(BoardObjectsTest, BuffLooksTagsAndTriggers) {
         EXPECT_EQ(item(x)->ColliderShape().tag, item(x)->GetNode()->Tag());
     }
     Frames(30);
-    EXPECT_FLOAT_EQ(item(2)->Aim90()->LocalEulerAngles().z, Data::Ingame::random90);
+    EXPECT_FLOAT_EQ(item(2)->Aim90()->LocalEulerAngles().z, Data::Play().random90);
 }
 
 TEST_F(BoardObjectsTest, WhirlBurstSpeedsUpThenSettles) {

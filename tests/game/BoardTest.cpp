@@ -6,7 +6,7 @@ class BoardTest : public GameplayFixture {
 protected:
     // The advance of SetNextRound, played to its end.
     void Advance() {
-        Data::Ingame::m_state = GAME_STATE::NEXT_ROUND;
+        Data::Play().m_state = GAME_STATE::NEXT_ROUND;
         board->SetNextRound();
         ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return !board->IsAdvancing(); }, 300));
     }
@@ -40,7 +40,7 @@ TEST_F(BoardTest, SplashStrikesTheEightNeighboursEachBreakReported) {
     }
     br.push_back(B(7, 6, 1));  // two cells away: untouched
     MakeBoard(Map(br));
-    Data::Ingame::enableSplash = true;
+    Data::Play().enableSplash = true;
     board->OnCollisionBrick(BrickAt(5, 6));
     EXPECT_EQ(BrickAt(5, 6)->hp, 4);
     EXPECT_EQ(breaks.size(), 8u);
@@ -57,7 +57,7 @@ TEST_F(BoardTest, UndoOfABroken2x2RestoresAllFourCellsAndTheMissionOnce) {
     board->OnCollisionBrick(BrickAt(8, 5));
     board->OnCollisionBrick(big);
     for (auto [x, y] : {std::pair{3, 5}, {3, 6}, {4, 5}, {4, 6}}) EXPECT_EQ(At(x, y), nullptr);
-    EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), 1u);
+    EXPECT_EQ(Data::Play().board.m_listMissionBrick.size(), 1u);
 
     board->RestoreStage();
     EXPECT_EQ(At(3, 5), big);
@@ -65,13 +65,14 @@ TEST_F(BoardTest, UndoOfABroken2x2RestoresAllFourCellsAndTheMissionOnce) {
         ASSERT_NE(At(x, y), nullptr);
         EXPECT_EQ(At(x, y)->AsBigBrick()->originBrickData, big);
     }
-    EXPECT_EQ(std::count(Data::Ingame::m_listMissionBrick.begin(), Data::Ingame::m_listMissionBrick.end(), big), 1);
-    EXPECT_EQ(Data::Ingame::m_listMissionBrick.size(), 2u);
+    EXPECT_EQ(
+        std::count(Data::Play().board.m_listMissionBrick.begin(), Data::Play().board.m_listMissionBrick.end(), big), 1);
+    EXPECT_EQ(Data::Play().board.m_listMissionBrick.size(), 2u);
     EXPECT_EQ(big->hp, 2);
     EXPECT_EQ(BrickAt(8, 5)->hp, 3);
     ASSERT_NE(big->brickItem, nullptr);
     EXPECT_EQ(big->brickItem->Label()->text, "2");
-    EXPECT_TRUE(Data::Ingame::m_listPrevRemoveTiles.empty());
+    EXPECT_TRUE(Data::Play().board.m_listPrevRemoveTiles.empty());
 }
 
 TEST_F(BoardTest, UndoKeepsPointsTakenByAnItemBeforeTheShot) {
@@ -89,12 +90,12 @@ TEST_F(BoardTest, UndoReturnsAddBallBuffAndTakesItsBallsBack) {
     MakeBoard(Map({B(0, 8, 3)}, {F(4, 6, BUFF_TYPE::ADD_BALL_3)}));
     board->ShotBall();
     GameBuffData* buff = BuffAt(4, 6);
-    Data::Ingame::addBallWithBuff = 3;  // what GameManager adds for this buff
+    Data::Play().addBallWithBuff = 3;  // what GameManager adds for this buff
     board->AddRemoveBuff(buff);
     EXPECT_EQ(At(4, 6), nullptr);
     board->RestoreStage();
     EXPECT_EQ(At(4, 6), buff);
-    EXPECT_EQ(Data::Ingame::addBallWithBuff, 0);
+    EXPECT_EQ(Data::Play().addBallWithBuff, 0);
     EXPECT_NE(buff->buffItem, nullptr);
 }
 
@@ -116,7 +117,7 @@ TEST_F(BoardTest, AdvanceMovesEverythingDownAndFeedsTheTopRow) {
     EXPECT_EQ(top->hp, 4);
     ASSERT_NE(top->brickItem, nullptr);
     EXPECT_EQ(top->brickItem->GetNode()->LocalPosition(), GameBrickManager::CellPosition(4, 12));
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::CHECK);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::CHECK);
     EXPECT_EQ(Sounds("BrickDown"), 1);
 }
 
@@ -149,12 +150,12 @@ TEST_F(BoardTest, FixedBrickHoldsTheColumnAndItsFeedStops) {
     MakeBoard(Map({B(3, 11, 5, 0, fix), B(3, 12, 6), B(3, 13, 7), B(3, 14, 8), B(5, 3, 9)}, {}, 30));
     Advance();
     EXPECT_EQ(BrickAt(3, 11)->hp, 5);
-    EXPECT_EQ(BrickAt(3, 12)->hp, 6);                          // stopped on the fixed brick
-    EXPECT_EQ(Data::Ingame::m_arrayLineTiles[3].current, 13);  // row 12 still occupied: no new row
+    EXPECT_EQ(BrickAt(3, 12)->hp, 6);                               // stopped on the fixed brick
+    EXPECT_EQ(Data::Play().board.m_arrayLineTiles[3].current, 13);  // row 12 still occupied: no new row
     EXPECT_EQ(BrickAt(5, 2)->hp, 9);
     Advance();
     EXPECT_EQ(BrickAt(3, 12)->hp, 6);
-    EXPECT_EQ(Data::Ingame::m_arrayLineTiles[3].current, 13);
+    EXPECT_EQ(Data::Play().board.m_arrayLineTiles[3].current, 13);
 }
 
 TEST_F(BoardTest, OpenAndCloseFlipsEveryAdvanceAlsoWhileBlocked) {
@@ -193,7 +194,7 @@ TEST_F(BoardTest, FlyInLandsEveryObjectThenEnds) {
     Controller::Ingame::SetBlockData(map);
     engine::Node* root = TestScene().CreateNode("Board");
     board = root->AddBehaviour<GameBrickManager>();
-    board->SetScene(root->CreateChild("Blocks"), root->CreateChild("Hide"), &effects);
+    board->SetScene(root->CreateChild("Blocks"), root->CreateChild("Hide"), &effects, Data::Play());
     board->Init({}, {});
     engine::SequenceHandle h = board->SetFirstBrick();
     Frames(2);

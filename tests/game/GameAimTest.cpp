@@ -3,8 +3,8 @@
 
 #include "BallStage.h"
 #include "ScriptedBallSide.h"
-#include "game/GameAim.h"
-#include "game/TouchManager.h"
+#include "game/aim/GameAim.h"
+#include "game/aim/TouchManager.h"
 
 using engine::Vec3;
 
@@ -20,7 +20,7 @@ protected:
         EngineFixture::SetUp();
         ResetBallFigures();
         guide = TestScene().CreateNode("AimGuide");
-        aim = GameAim(&side, guide);
+        aim = GameAim(&side, guide, Data::Play());
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -39,7 +39,7 @@ TEST_F(GameAimTest, ReleasingOnTheCancelLineLaunchesAndBelowItDoesNot) {
         side.directionLineActive = true;
         EXPECT_EQ(aim.OnPointUp({1, y, 0}), launches) << y;
         EXPECT_EQ(Has(side, "ShotBall"), launches) << y;
-        EXPECT_EQ(Data::Ingame::m_state, launches ? GAME_STATE::SHOT : GAME_STATE::READY) << y;
+        EXPECT_EQ(Data::Play().m_state, launches ? GAME_STATE::SHOT : GAME_STATE::READY) << y;
         EXPECT_FALSE(side.directionLineActive) << "the line is hidden in every case";
     }
 }
@@ -55,16 +55,16 @@ TEST_F(GameAimTest, DraggingBelowTheLineCancelsAndDraggingBackResumes) {
 }
 
 TEST_F(GameAimTest, TouchesCountOnlyWhileTheGameWaitsForAShot) {
-    for (GAME_STATE s : {GAME_STATE::SHOT, GAME_STATE::NEXT_ROUND, GAME_STATE::CHECK, GAME_STATE::FISRT_EFFECT}) {
-        Data::Ingame::m_state = s;
+    for (GAME_STATE s : {GAME_STATE::SHOT, GAME_STATE::NEXT_ROUND, GAME_STATE::CHECK, GAME_STATE::FIRST_EFFECT}) {
+        Data::Play().m_state = s;
         side.calls.clear();
         aim.OnPointDown({0, 0, 0});
         aim.OnDrag({0, 0, 0});
         EXPECT_FALSE(aim.OnPointUp({0, 1, 0}));
         EXPECT_FALSE(Has(side, "ShotBall"));
-        EXPECT_EQ(Data::Ingame::m_state, s);
+        EXPECT_EQ(Data::Play().m_state, s);
     }
-    Data::Ingame::m_state = GAME_STATE::FIRST;
+    Data::Play().m_state = GAME_STATE::FIRST;
     EXPECT_TRUE(aim.OnPointUp({0, 1, 0}));
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "BallStage.h"
-#include "game/GameWall.h"
+#include "game/balls/GameWall.h"
 
 using engine::Vec2;
 using engine::physics::Contact;
@@ -46,7 +46,7 @@ class GameBallItemTest : public BallStage {
 protected:
     void SetUp() override {
         BallStage::SetUp();
-        ball = GameBallItem::Create(*root, World());
+        ball = GameBallItem::Create(*root, World(), Data::Play());
         ball->Init([this](GameBallItem&, float x) {
             ++ends;
             endX = x;
@@ -123,7 +123,7 @@ TEST_F(GameBallItemTest, TheContactCountLastsOneFrame) {
 
 TEST_F(GameBallItemTest, TheCannonShootsFromItsMuzzleWhereItPoints) {
     ball->ShotBall({0, 1}, 10);
-    Data::Ingame::random360 = 90;
+    Data::Play().random360 = 90;
     Contact c = Solid(Brick(1, 2), {0, 10}, "RANDOM_360");
     c.isTrigger = true;
     ball->OnBallContact(c);
@@ -138,7 +138,7 @@ TEST_F(GameBallItemTest, TheCannonShootsFromItsMuzzleWhereItPoints) {
 
 TEST_F(GameBallItemTest, TheSwingingDeflectorTurnsWithoutMoving) {
     ball->ShotBall({1, 1}, 10);
-    Data::Ingame::random90 = -30;
+    Data::Play().random90 = -30;
     Contact c = Solid(Brick(1, 2), {7, 7}, "RANDOM_90");
     c.isTrigger = true;
     ball->OnBallContact(c);

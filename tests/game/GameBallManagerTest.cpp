@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BallStage.h"
-#include "game/EffectBuffAddBall.h"
+#include "game/effects/EffectBuffAddBall.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -120,6 +120,23 @@ TEST_F(GameBallManagerTest, TheCounterNeverShowsZero) {
     EXPECT_EQ(balls->m_textBallCount->text, "x0");
 }
 
+// The last brick broken after the first ball landed recalls the rest: the counter must still
+// show every ball, clear of the death row (a brick stands there at a death) and over the balls.
+TEST_F(GameBallManagerTest, AfterARecallTheCounterShowsEveryBallBelowTheDeathRow) {
+    GameBallItem* ball = LaunchOne();
+    ASSERT_NE(ball, nullptr);
+    ball->SetActivePhysics(false);
+    balls->CallbackOnCollisionEnd(*ball, 1.0f);
+    ASSERT_TRUE(balls->IsArriveBall());
+    balls->RetrieveBall();
+    EXPECT_TRUE(Counter()->ActiveSelf());
+    EXPECT_EQ(balls->m_textBallCount->text, "x50");
+    const float textTop = Counter()->Position().y + balls->m_textBallCount->heightWorld * 0.5f;
+    EXPECT_LE(textTop, GameLayout::kBoardOrigin.y - GameLayout::kHalfCell);
+    EXPECT_GT(balls->m_textBallCount->sortingOrder, ball->m_spriteRendererBall->sortingOrder);
+    EXPECT_GT(balls->m_textBallCount->sortingOrder, ball->m_spriteRendererBallEffect->sortingOrder);
+}
+
 TEST_F(GameBallManagerTest, RecallDuringTheLaunchStopsItAndBringsEveryBallBack) {
     balls->ShotBall({1, 0, 0});
     Frames(10);
@@ -141,16 +158,16 @@ TEST_F(GameBallManagerTest, RecallDuringTheLaunchStopsItAndBringsEveryBallBack) 
 }
 
 TEST_F(GameBallManagerTest, ItemAndVideoBallsAddUpAsTheRulesSay) {
-    Data::Ingame::addBallWithBuff = 3;
+    Data::Play().addBallWithBuff = 3;
     BallLook::SetExtraBalls(2, 4);  // skin +2, won for good +4
     balls->SetReady();
     EXPECT_EQ(balls->WaitCount(), 59u);
     balls->ApplyItem(ITEM_TYPE::ADD_BALL);
     EXPECT_EQ(balls->WaitCount(), 109u) << "the item's 50 wait at once";
-    Data::Ingame::m_state = GAME_STATE::SHOT;
+    Data::Play().m_state = GAME_STATE::SHOT;
     balls->AddBallWithAds();
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::SHOT) << "READY comes when the shower ends";
-    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([] { return Data::Ingame::m_state == GAME_STATE::READY; }, 200));
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::SHOT) << "READY comes when the shower ends";
+    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([] { return Data::Play().m_state == GAME_STATE::READY; }, 200));
     balls->SetReady();
     EXPECT_EQ(balls->WaitCount(), 159u);
     balls->SetNextRound();

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "BallStage.h"
-#include "game/EffectAddBall.h"
-#include "game/EffectBuffAddBall.h"
-#include "game/EffectLaser.h"
-#include "game/EffectLightning.h"
-#include "game/EndAlertEffect.h"
-#include "game/IngameMeta.h"
-#include "game/SplashLightningEffect.h"
-#include "game/SplashLightningEffectItem.h"
+#include "game/effects/EffectAddBall.h"
+#include "game/effects/EffectBuffAddBall.h"
+#include "game/effects/EffectLaser.h"
+#include "game/effects/EffectLightning.h"
+#include "game/effects/EndAlertEffect.h"
+#include "game/effects/SplashLightningEffect.h"
+#include "game/effects/SplashLightningEffectItem.h"
+#include "game/level/IngameMeta.h"
 
 class GameEffectManagerTest : public BallStage {
 protected:
@@ -97,6 +97,18 @@ TEST_F(GameEffectManagerTest, TheAddBallShowerRunsThirtyOneRoundsAndCallsBackAft
     EXPECT_NEAR(t, 1.1f, 0.1f);
 }
 
+// A counter refresh and the READY after a rewarded bonus both wait on the shower: a second shower
+// started before the first ends must not lose the first one's completion.
+TEST_F(GameEffectManagerTest, ASecondShowerKeepsTheFirstOnesCompletion) {
+    std::vector<int> done;
+    effects->ShowAddBall({0, GameLayout::kBallRootY, 0}, [&] { done.push_back(1); });
+    Frames(30);
+    effects->ShowAddBall({0, GameLayout::kBallRootY, 0}, [&] { done.push_back(2); });
+    Seconds([&] { return done.size() == 2; });
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(effects->m_effectAddBall->IsPlaying());
+}
+
 TEST_F(GameEffectManagerTest, ABuffLaserFlashIsNotRestartedWhileShowing) {
     effects->ShowBuffLaserFlash(3, 4, BUFF_TYPE::LASER_CROSS);
     EffectLaser* laser = effects->BuffLaser(3, 4);
@@ -116,12 +128,100 @@ TEST_F(GameEffectManagerTest, LaserBeamsReachTheBoardEdges) {
         EXPECT_NEAR(got.bottom, want.bottom, 1e-4f);
         EXPECT_NEAR(got.left, want.left, 1e-4f);
     };
-    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_UPDOWN, 2, 4), {9 * 0.65f + 0.325f, 0, 4 * 0.65f + 0.325f, 0});
-    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_LEFTRIGHT, 2, 4), {8 * 0.65f + 0.325f, 0, 2 * 0.65f + 0.325f, 0});
-    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_CROSS, 2, 4), {10 * 0.65f, 9 * 0.65f, 5 * 0.65f, 3 * 0.65f});
+    // Every arm ends on the board's edge: the side walls half a cell beyond columns 0 and 10, the
+    // top wall half a cell above row 12, and half a cell below row 0 (above the bottom line).
+    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_UPDOWN, 2, 4), {8.5f * 0.65f, 0, 4.5f * 0.65f, 0});
+    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_LEFTRIGHT, 2, 4), {8.5f * 0.65f, 0, 2.5f * 0.65f, 0});
+    near(EffectLaser::SetCrossSize(BUFF_TYPE::LASER_CROSS, 2, 4),
+         {8.5f * 0.65f, 8.5f * 0.65f, 4.5f * 0.65f, 2.5f * 0.65f});
     const CS x = EffectLaser::SetCrossSize(BUFF_TYPE::LASER_X, 2, 4);
-    EXPECT_NEAR(x.bottom, 0.65f * std::sqrt(2.0f) * 2 + 2, 1e-4f) << "down-left stops at column 0";
-    EXPECT_NEAR(x.top, 0.65f * std::sqrt(2.0f) * 8 + 2, 1e-4f) << "up-right stops at row 12";
+    EXPECT_NEAR(x.bottom, 0.65f * std::sqrt(2.0f) * 2.5f, 1e-4f) << "down-left stops at the left wall";
+    EXPECT_NEAR(x.top, 0.65f * std::sqrt(2.0f) * 8.5f, 1e-4f) << "up-right stops at the right wall";
+}
+
+// The cross laser of level 29 covered the status line and ran a bar below the bottom line.
+TEST_F(GameEffectManagerTest, NoLaserArmLeavesTheBoardFromAnyCell) {
+    struct Arms {
+        BUFF_TYPE type;
+        std::vector<engine::Vec2> directions;  // top, right, bottom, left as the arms are laid out
+    };
+    const float d = std::sqrt(0.5f);
+    const Arms kinds[] = {
+        {BUFF_TYPE::LASER_UPDOWN, {{0, 1}, {0, 0}, {0, -1}}},
+        {BUFF_TYPE::LASER_LEFTRIGHT, {{1, 0}, {0, 0}, {-1, 0}}},
+        {BUFF_TYPE::LASER_CROSS, {{0, 1}, {1, 0}, {0, -1}, {-1, 0}}},
+        {BUFF_TYPE::LASER_X, {{d, d}, {d, -d}, {-d, -d}, {-d, d}}},
+    };
+    for (const Arms& k : kinds) {
+        for (int cx = 0; cx < 11; ++cx) {
+            for (int cy = 0; cy < 13; ++cy) {
+                const EffectLaser::CrossSize s = EffectLaser::SetCrossSize(k.type, cx, cy);
+                const float lengths[] = {s.top, s.right, s.bottom, s.left};
+                for (std::size_t a = 0; a < k.directions.size(); ++a) {
+                    const engine::Vec2 end = engine::Vec2{cx * 0.65f, cy * 0.65f} + k.directions[a] * lengths[a];
+                    const float e = 1e-4f;
+                    EXPECT_TRUE(end.x >= -0.325f - e && end.x <= 10.5f * 0.65f + e && end.y >= -0.325f - e &&
+                                end.y <= 12.5f * 0.65f + e)
+                        << "kind " << static_cast<int>(k.type) << " cell " << cx << "," << cy << " arm " << a;
+                }
+            }
+        }
+    }
+    // The glow along the beam is the beam's art, not a bare coloured bar.
+    effects->ShowBuffLaserFlash(3, 4, BUFF_TYPE::LASER_CROSS);
+    EffectLaser* laser = effects->BuffLaser(3, 4);
+    ASSERT_NE(laser, nullptr);
+    EXPECT_EQ(laser->GetNode()->GetBehaviourInChildren<engine::FilledShape>(), nullptr);
+}
+
+// The four-way bomb of level 29 threw a bare bar over the status line and below the bottom line:
+// a bomb's blast runs along its row or column, drawn with the blast art, and stops at the edge.
+TEST_F(GameEffectManagerTest, BombBlastsSpanTheirRowOrColumnInsideTheBoard) {
+    struct Case {
+        BRICK_EVENT_TYPE event;
+        int x, y;
+        std::size_t bars;
+    };
+    const Case cases[] = {{BRICK_EVENT_TYPE::bomb_4direction, 1, 2, 2},
+                          {BRICK_EVENT_TYPE::bomb_4direction, 10, 12, 2},
+                          {BRICK_EVENT_TYPE::bomb_left_right, 0, 0, 1},
+                          {BRICK_EVENT_TYPE::bomb_up_down, 9, 11, 1}};
+    const engine::Vec3 origin = effects->Root()->Position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("event " + std::to_string(static_cast<int>(c.event)) + " at " + std::to_string(c.x) + "," +
+                     std::to_string(c.y));
+        GameBrickData brick;
+        Place(brick, c.x, c.y);
+        brick.eventType = c.event;
+        if (c.event == BRICK_EVENT_TYPE::bomb_4direction) {
+            effects->ShowBoomCrossExplosion(brick);
+        } else {
+            effects->ShowBoomLineExplosion(brick);
+        }
+        engine::Node* fx = effects->Root()->Children().back().get();
+        EXPECT_EQ(fx->GetBehaviourInChildren<engine::FilledShape>(), nullptr) << "drawn with art, not a bare bar";
+        std::vector<float> lengths;
+        for (const auto& child : fx->Children()) {
+            const auto* s = child->GetBehaviour<engine::Sprite>();
+            if (s == nullptr) continue;
+            EXPECT_EQ(s->path, "effect/boom_line");
+            const float turn = std::fmod(std::fabs(fx->LocalEulerAngles().z + child->LocalEulerAngles().z), 180.0f);
+            const bool upright = std::fabs(turn - 90.0f) < 1.0f;
+            const engine::Vec3 at = child->Position() - origin;
+            const float halfX = (upright ? s->sizeWorld.y : s->sizeWorld.x) * 0.5f;
+            const float halfY = (upright ? s->sizeWorld.x : s->sizeWorld.y) * 0.5f;
+            const float e = 1e-3f;
+            EXPECT_GE(at.x - halfX, -0.325f - e);
+            EXPECT_LE(at.x + halfX, 10.5f * 0.65f + e);
+            EXPECT_GE(at.y - halfY, -0.325f - e);
+            EXPECT_LE(at.y + halfY, 12.5f * 0.65f + e);
+            lengths.push_back(s->sizeWorld.x);
+        }
+        ASSERT_EQ(lengths.size(), c.bars);
+        // Edge to edge: 11 columns across, 13 rows up.
+        for (float l : lengths)
+            EXPECT_TRUE(std::fabs(l - 11 * 0.65f) < 1e-3f || std::fabs(l - 13 * 0.65f) < 1e-3f) << l;
+    }
 }
 
 TEST_F(GameEffectManagerTest, LightningShowsOneBoltPerTargetForPointFourSeconds) {

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         GameplayFixture::SetUp();
         m_states = engine::Subscription(Controller::Ingame::m_eventChangeGameState,
-                                        [this] { states.push_back(Data::Ingame::m_state); });
+                                        [this] { states.push_back(Data::Play().m_state); });
         IngameMeta::Get().clearLevel = [this] { ++cleared; };
         IngameMeta::Get().addGem = [this](int n) { gems += n; };
         IngameMeta::Get().analytics = [this](const std::string& name, int) { analytics.push_back(name); };

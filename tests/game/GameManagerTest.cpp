@@ -6,21 +6,21 @@ TEST_F(GameManagerTest, OneShotRunsFromInitToTheNextReady) {
     int scoreEvents = 0;
     engine::Subscription s(Controller::Ingame::m_eventChangeScore, [&] { ++scoreEvents; });
     StartAtFirst(kTwoRows);
-    EXPECT_EQ(states, (std::vector<GAME_STATE>{GAME_STATE::INIT, GAME_STATE::FISRT_EFFECT, GAME_STATE::FIRST}));
+    EXPECT_EQ(states, (std::vector<GAME_STATE>{GAME_STATE::INIT, GAME_STATE::FIRST_EFFECT, GAME_STATE::FIRST}));
     EXPECT_EQ(balls.Count("Init"), 1);
     EXPECT_EQ(balls.Count("SetFirst"), 1);
     EXPECT_GE(scoreEvents, 3);  // InitData's reset, then 100 and 0 at FIRST
-    EXPECT_EQ(Data::Ingame::score, 0);
+    EXPECT_EQ(Data::Play().score, 0);
     EXPECT_EQ(analytics, std::vector<std::string>{"level_start"});
     ASSERT_NE(BrickAt(1, 5), nullptr);
     ASSERT_NE(BrickAt(1, 5)->brickItem, nullptr);
 
     Shoot();
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::SHOT);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::SHOT);
     EXPECT_EQ(balls.Count("ShotBall"), 1);
     BrickAt(1, 5)->brickItem->Hit();
     balls.ArriveAll();
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::NEXT_ROUND);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::NEXT_ROUND);
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
     EXPECT_EQ(StatesSeen(GAME_STATE::CHECK), 1);
     EXPECT_EQ(BrickAt(1, 4)->hp, 2);
@@ -36,8 +36,8 @@ TEST_F(GameManagerTest, BombChainScoresWithTheRunningCombo) {
     Shoot();
     BrickAt(2, 6)->brickItem->Hit();
     // Breaks in order (3,6)'s neighbour (4,6) first, then (3,6), then the first bomb: 10 + 20 + 30.
-    EXPECT_EQ(Data::Ingame::score, 60);
-    EXPECT_EQ(Data::Ingame::brickCombo, 3);
+    EXPECT_EQ(Data::Play().score, 60);
+    EXPECT_EQ(Data::Play().brickCombo, 3);
     EXPECT_EQ(effects.scores, (std::vector<int>{10, 20, 30}));
     EXPECT_EQ(effects.shown["Boom"], 2);
     EXPECT_EQ(balls.Count("RetrieveBall"), 0);
@@ -61,12 +61,12 @@ TEST_F(GameManagerTest, ForcedClearInTheMiddleOfAShotSkipsTheAdvance) {
     StartAtFirst(R"({"h":20,"br":[{"x":2,"y":6,"hp":9,"t":0,"c":0},{"x":4,"y":8,"hp":9,"t":6,"c":0}]})");
     Shoot();
     EXPECT_TRUE(board->RemoveLastLine(false));
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::CLEAR);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::CLEAR);
     balls.ArriveAll();  // the last ball comes back after the clear
     Frames(120);
     EXPECT_EQ(StatesSeen(GAME_STATE::NEXT_ROUND), 0);
     EXPECT_EQ(StatesSeen(GAME_STATE::CHECK), 0);
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::CLEAR);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::CLEAR);
     EXPECT_EQ(cleared, 1);
     EXPECT_EQ(Popups("Result"), 1);
     EXPECT_FALSE(game->IsSpeedUpTimerRunning());
@@ -75,14 +75,14 @@ TEST_F(GameManagerTest, ForcedClearInTheMiddleOfAShotSkipsTheAdvance) {
 TEST_F(GameManagerTest, RetryThatRemovesTheLastBricksStaysInClear) {
     StartAtFirst(R"({"h":20,"br":[{"x":2,"y":4,"hp":9,"t":0,"c":0},{"x":2,"y":6,"hp":9,"t":0,"c":0},
         {"x":6,"y":9,"hp":9,"t":6,"c":0},{"x":8,"y":11,"hp":9,"t":6,"c":0}]})");
-    Data::Ingame::m_state = GAME_STATE::DIE;
+    Data::Play().m_state = GAME_STATE::DIE;
     Controller::Ingame::ChangeState(GAME_STATE::RETRY);
     ASSERT_TRUE(RunUntilState(GAME_STATE::CLEAR));
     // Both breakable rows went; the rows of unbreakable bricks stay; the level is won by force.
     EXPECT_EQ(At(2, 4), nullptr);
     EXPECT_EQ(At(2, 6), nullptr);
     EXPECT_NE(At(6, 9), nullptr);
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::CLEAR);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::CLEAR);
     EXPECT_EQ(Sounds("BuffTouch"), 2);
     Frames(60);
     EXPECT_EQ(StatesSeen(GAME_STATE::READY), 0);  // the retry never sends a cleared game back to READY
@@ -91,7 +91,7 @@ TEST_F(GameManagerTest, RetryThatRemovesTheLastBricksStaysInClear) {
 TEST_F(GameManagerTest, RetryRemovesTheThreeLowestRowsAndNoMore) {
     StartAtFirst(R"({"h":20,"br":[{"x":2,"y":3,"hp":9,"t":0,"c":0},{"x":7,"y":4,"hp":9,"t":0,"c":0},
         {"x":2,"y":5,"hp":9,"t":6,"c":0},{"x":4,"y":6,"hp":9,"t":0,"c":0},{"x":4,"y":8,"hp":9,"t":0,"c":0}]})");
-    Data::Ingame::m_state = GAME_STATE::DIE;
+    Data::Play().m_state = GAME_STATE::DIE;
     Controller::Ingame::ChangeState(GAME_STATE::RETRY);
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
     EXPECT_EQ(At(2, 3), nullptr);
@@ -106,7 +106,7 @@ TEST_F(GameManagerTest, RetryRemovesTheThreeLowestRowsAndNoMore) {
 TEST_F(GameManagerTest, RetryOnAShortBoardEndsInReadyAfterTheActualRemovalsOnly) {
     StartAtFirst(R"({"h":20,"br":[{"x":2,"y":4,"hp":9,"t":0,"c":0},{"x":3,"y":4,"hp":9,"t":0,"c":0},
         {"x":2,"y":14,"hp":9,"t":0,"c":0}]})");
-    Data::Ingame::m_state = GAME_STATE::DIE;
+    Data::Play().m_state = GAME_STATE::DIE;
     const double start = engine::Time::Get().time;
     Controller::Ingame::ChangeState(GAME_STATE::RETRY);
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
@@ -128,8 +128,8 @@ TEST_F(GameManagerTest, ContinuesThenTheResultWhenEveryContinueIsUsed) {
         ASSERT_EQ(Popups("Continue"), 1) << "death " << death;
         Controller::Ingame::Continue(death == 3);
     }
-    EXPECT_EQ(Data::Ingame::continueGemCount, 5);
-    EXPECT_FALSE(Data::Ingame::isEnableContinueAds);
+    EXPECT_EQ(Data::Play().continueGemCount, 5);
+    EXPECT_FALSE(Data::Play().isEnableContinueAds);
     popups.clear();
     Controller::Ingame::ChangeState(GAME_STATE::DIE);
     EXPECT_EQ(Popups("Continue"), 0);
@@ -159,7 +159,7 @@ TEST_F(GameManagerTest, BuffDispatchByKind) {
         "bu":[{"x":1,"y":6,"buff":12},{"x":5,"y":6,"buff":2},{"x":7,"y":6,"buff":10},{"x":9,"y":6,"buff":6}]})");
     Shoot();
     BuffAt(1, 6)->buffItem->Touch();
-    EXPECT_EQ(Data::Ingame::addBallWithBuff, 4);
+    EXPECT_EQ(Data::Play().addBallWithBuff, 4);
     EXPECT_EQ(balls.buffBalls, 4);
     EXPECT_EQ(At(1, 6), nullptr);
     BuffAt(5, 6)->buffItem->Touch();
@@ -168,30 +168,30 @@ TEST_F(GameManagerTest, BuffDispatchByKind) {
     EXPECT_EQ(Sounds("BuffTouch"), 1);  // the second touch came within 0.1 s
     EXPECT_EQ(effects.shown["BuffLaserFlash"], 2);
     BuffAt(7, 6)->buffItem->Touch();
-    EXPECT_EQ(Data::Ingame::splashEnergyCount, 1);
+    EXPECT_EQ(Data::Play().splashEnergyCount, 1);
     EXPECT_EQ(At(7, 6), nullptr);
     BuffAt(9, 6)->buffItem->Touch();
     EXPECT_EQ(Sounds("BrickImpact"), 1);
     EXPECT_TRUE(BuffAt(9, 6)->isCollision);
     game->RestoreStage();
-    EXPECT_EQ(Data::Ingame::addBallWithBuff, 0);
+    EXPECT_EQ(Data::Play().addBallWithBuff, 0);
     EXPECT_NE(BuffAt(1, 6), nullptr);
 }
 
 TEST_F(GameManagerTest, SplashNeedsFullEnergyAndEndsAtCheck) {
     StartAtFirst(kTwoRows);
     Controller::Ingame::SetSplash(true, false);
-    EXPECT_FALSE(Data::Ingame::enableSplash);
+    EXPECT_FALSE(Data::Play().enableSplash);
     Controller::Ingame::SetSplashEnergy(5);
     Controller::Ingame::AddSplashEnergy();
-    EXPECT_EQ(Data::Ingame::splashEnergyCount, 5);
+    EXPECT_EQ(Data::Play().splashEnergyCount, 5);
     Controller::Ingame::SetSplash(true, false);
-    EXPECT_TRUE(Data::Ingame::enableSplash);
-    EXPECT_EQ(Data::Ingame::splashEnergyCount, 0);
+    EXPECT_TRUE(Data::Play().enableSplash);
+    EXPECT_EQ(Data::Play().splashEnergyCount, 0);
     Shoot();
     balls.ArriveAll();
     ASSERT_TRUE(RunUntilState(GAME_STATE::READY));
-    EXPECT_FALSE(Data::Ingame::enableSplash);
+    EXPECT_FALSE(Data::Play().enableSplash);
 }
 
 TEST_F(GameManagerTest, SpeedUpAfterFiveSecondsThenTheRetrieveHint) {
@@ -224,9 +224,9 @@ TEST_F(GameManagerTest, AimBelowTheLimitCancelsTheShot) {
     game->OnDrag({0, -5.01f, 0});
     EXPECT_FALSE(balls.directionLineActive);
     game->OnPointUp({0, -5.01f, 0});
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::FIRST);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::FIRST);
     game->OnPointUp({0, -5.0f, 0});
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::SHOT);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::SHOT);
     game->OnPointDown({0, 1, 0});  // no aiming while the balls fly
     EXPECT_FALSE(balls.directionLineActive);
 }
@@ -250,24 +250,24 @@ TEST_F(GameManagerTest, InvalidMapRefusesTheLevelWithoutStartingTheBoard) {
     StartGame();
     Frames(120);
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::INIT);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::INIT);
     EXPECT_EQ(balls.Count("SetFirst"), 0);
 }
 
 TEST_F(GameManagerTest, DeflectorAnglesSwingAndTurn) {
     StartAtFirst(kTwoRows);
-    const float turnStart = Data::Ingame::random360;
+    const float turnStart = Data::Play().random360;
     float lo = 0, hi = 0;
     for (int i = 0; i < 240; ++i) {
         Frames(1);
-        lo = std::min(lo, Data::Ingame::random90);
-        hi = std::max(hi, Data::Ingame::random90);
+        lo = std::min(lo, Data::Play().random90);
+        hi = std::max(hi, Data::Play().random90);
     }
     EXPECT_LT(lo, -44.0f);
     EXPECT_GT(hi, 44.0f);
     EXPECT_GT(lo, -47.0f);
     EXPECT_LT(hi, 47.0f);
-    EXPECT_NEAR(Data::Ingame::random360, turnStart - 720.0f, 5.0f);
+    EXPECT_NEAR(Data::Play().random360, turnStart - 720.0f, 5.0f);
 }
 
 TEST_F(GameManagerTest, FirstLevelShowsTheAimHintUntilTheFirstTouch) {
@@ -285,9 +285,9 @@ TEST_F(GameManagerTest, FirstLevelShowsTheAimHintUntilTheFirstTouch) {
 TEST_F(GameManagerTest, LevelIsCappedAtTheLastLevel) {
     IngameMeta::Get().lastLevel = [] { return 30; };
     Controller::Ingame::SetLevel(31);
-    EXPECT_EQ(Data::Ingame::level, 30);
+    EXPECT_EQ(Data::Play().level, 30);
     Controller::Ingame::SetLevel(7);
-    EXPECT_EQ(Data::Ingame::level, 7);
+    EXPECT_EQ(Data::Play().level, 7);
 }
 
 TEST_F(GameManagerTest, LeavingTheSceneMidAdvanceIsSafe) {

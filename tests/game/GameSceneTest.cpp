@@ -9,10 +9,11 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
-#include "game/BallDirectionLine.h"
-#include "game/GameScene.h"
-#include "game/IngameMeta.h"
-#include "game/TouchManager.h"
+#include "game/aim/BallDirectionLine.h"
+#include "game/aim/TouchManager.h"
+#include "game/level/IngameMeta.h"
+#include "game/scene/GameLayout.h"
+#include "game/scene/GameScene.h"
 
 class GameSceneTest : public EngineFixture {
 protected:
@@ -38,14 +39,13 @@ TEST_F(GameSceneTest, ATouchAimsShootsAndTheNextAimStartsWhereTheBallsGathered) 
     EXPECT_TRUE(root->balls->m_ballLine->GetNode()->ActiveSelf());
     Frames(2);
     root->touch->OnPointUp(&p);
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::SHOT);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::SHOT);
     EXPECT_FALSE(root->balls->m_ballLine->GetNode()->ActiveSelf());
     const bool back = engine::HeadlessRunner::RunUntil(
-        [] { return Data::Ingame::m_state == GAME_STATE::READY || Data::Ingame::m_state == GAME_STATE::CLEAR; },
-        60 * 40);
+        [] { return Data::Play().m_state == GAME_STATE::READY || Data::Play().m_state == GAME_STATE::CLEAR; }, 60 * 40);
     ASSERT_TRUE(back);
     EXPECT_NE(root->balls->StartPosition().x, before.x);
-    EXPECT_GT(Data::Ingame::score, 0);
+    EXPECT_GT(Data::Play().score, 0);
 }
 
 TEST_F(GameSceneTest, ATouchBelowTheCancelLineShootsNothing) {
@@ -54,7 +54,7 @@ TEST_F(GameSceneTest, ATouchBelowTheCancelLineShootsNothing) {
     TouchPointerData up = At({1.0f, -5.5f});
     root->touch->OnPointDown(&down);
     root->touch->OnPointUp(&up);
-    EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::FIRST);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::FIRST);
     EXPECT_EQ(root->balls->WaitCount(), 50u);
 }
 
@@ -91,7 +91,7 @@ TEST_F(GameSceneTest, ALevelWithoutAMapSaysSoAndATapOpensLevelOne) {
     engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, p);
     engine::Input::Get().InjectScreen(engine::PointerPhase::Up, 0, p);
     ASSERT_TRUE(RunUntilFirstAim());
-    EXPECT_EQ(Data::Ingame::level, 1);
+    EXPECT_EQ(Data::Play().level, 1);
     IngameMeta::Get().levelRefused = [](int) {};
     fs::remove_all(dir);
 }
@@ -112,7 +112,7 @@ TEST_F(GameSceneTest, ATapAfterTheEndLeadsOnAfterAWinAndRetriesAfterALoss) {
         engine::SceneManager::Get().LoadSceneNow("SceneGame");
         root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
         ASSERT_TRUE(RunUntilFirstAim());
-        Data::Ingame::m_state = c.end;  // only the overlay's reaction is under test
+        Data::Play().m_state = c.end;  // only the overlay's reaction is under test
         Frames(1);
         EXPECT_TRUE(root->hint->GetNode()->ActiveSelf());
         EXPECT_NE(root->hint->text.find(c.says), std::string::npos) << root->hint->text;
@@ -120,7 +120,7 @@ TEST_F(GameSceneTest, ATapAfterTheEndLeadsOnAfterAWinAndRetriesAfterALoss) {
         engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, p);
         engine::Input::Get().InjectScreen(engine::PointerPhase::Up, 0, p);
         ASSERT_TRUE(RunUntilFirstAim());
-        EXPECT_EQ(Data::Ingame::level, c.next);
+        EXPECT_EQ(Data::Play().level, c.next);
         root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
         EXPECT_FALSE(root->hint->GetNode()->ActiveSelf()) << "a fresh level shows no end hint";
     }
@@ -132,7 +132,7 @@ TEST_F(GameSceneTest, ATapDuringAShotRecallsOnlyOnceTheHintShows) {
     root->touch->OnPointDown(&p);
     Frames(2);
     root->touch->OnPointUp(&p);
-    ASSERT_EQ(Data::Ingame::m_state, GAME_STATE::SHOT);
+    ASSERT_EQ(Data::Play().m_state, GAME_STATE::SHOT);
     Frames(30);
     const engine::Vec2 tap = engine::Camera::Main().WorldToScreen({0.0f, 1.0f});
     auto Tap = [&] {
@@ -147,5 +147,25 @@ TEST_F(GameSceneTest, ATapDuringAShotRecallsOnlyOnceTheHintShows) {
     Tap();
     EXPECT_EQ(root->balls->ShotCount(), 0u) << "every ball called back";
     EXPECT_TRUE(engine::HeadlessRunner::RunUntil(
-        [] { return Data::Ingame::m_state == GAME_STATE::READY || Data::Ingame::m_state == GAME_STATE::CLEAR; }, 600));
+        [] { return Data::Play().m_state == GAME_STATE::READY || Data::Play().m_state == GAME_STATE::CLEAR; }, 600));
+}
+
+// The danger warning says a brick stands one row above the death line; its marks must not sit
+// on the bricks of the board (they hid the numbers of the outermost ones).
+TEST_F(GameSceneTest, TheDangerWarningMarksLeaveEveryBrickCellFree) {
+    engine::Node* alert = engine::SceneManager::Get().Current()->Find("AlertDie");
+    ASSERT_NE(alert, nullptr);
+    int marks = 0;
+    for (const auto& child : alert->Children()) {
+        const auto* s = child->GetBehaviour<engine::Sprite>();
+        if (s == nullptr) continue;
+        ++marks;
+        const engine::Vec3 p = child->Position();
+        const float markBottom = p.y - s->sizeWorld.y * 0.5f;
+        // Rows 1 and up are where bricks stand while the warning shows; row 0 is empty then.
+        const float rowOneBottom = GameLayout::kBoardOrigin.y + 0.65f - GameLayout::kHalfCell;
+        EXPECT_LE(p.y + s->sizeWorld.y * 0.5f, rowOneBottom + 1e-4f) << child->Name();
+        EXPECT_GE(markBottom, GameLayout::kBallRootY) << "over the gathered balls";
+    }
+    EXPECT_EQ(marks, 2);
 }

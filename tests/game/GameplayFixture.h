@@ -14,15 +14,15 @@
 #include "ScriptedBallSide.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Node.h"
-#include "game/DataBrick.h"
-#include "game/GameBrickItem.h"
-#include "game/GameBrickManager.h"
-#include "game/GameBuffItem.h"
-#include "game/GameManager.h"
-#include "game/GamePhysics.h"
-#include "game/IngameData.h"
-#include "game/IngameMeta.h"
-#include "game/TableMap.h"
+#include "game/balls/GamePhysics.h"
+#include "game/board/GameBrickItem.h"
+#include "game/board/GameBrickManager.h"
+#include "game/board/GameBuffItem.h"
+#include "game/content/DataBrick.h"
+#include "game/content/TableMap.h"
+#include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
+#include "game/scene/GameManager.h"
 #include "support/EngineFixture.h"
 
 class GameplayFixture : public EngineFixture {
@@ -44,12 +44,12 @@ protected:
         IngameMeta::Get().openPopup = [this](const std::string& s, int) { popups.push_back(s); };
         GamePhysics::SetColliders(nullptr);
         Controller::Ingame::ClearBoard();
-        Data::Ingame::m_state = GAME_STATE::NONE;
-        Data::Ingame::level = 1;
-        Data::Ingame::enableSplash = false;
-        Data::Ingame::addBallWithBuff = 0;
-        Data::Ingame::enableAddBallWithItem = false;
-        Data::Ingame::brickCombo = 0;
+        Data::Play().m_state = GAME_STATE::NONE;
+        Data::Play().level = 1;
+        Data::Play().enableSplash = false;
+        Data::Play().addBallWithBuff = 0;
+        Data::Play().enableAddBallWithItem = false;
+        Data::Play().brickCombo = 0;
     }
 
     // A map of these bricks and buffs, `h` rows high.
@@ -80,7 +80,7 @@ protected:
         engine::Node* blocks = root->CreateChild("Blocks");
         engine::Node* hide = root->CreateChild("Hide");
         board = root->AddBehaviour<GameBrickManager>();
-        board->SetScene(blocks, hide, &effects);
+        board->SetScene(blocks, hide, &effects, Data::Play());
         board->Init(
             [this](GameBrickData* b, bool isForce) {
                 breaks.push_back(b);
@@ -95,26 +95,26 @@ protected:
         return *board;
     }
 
-    // The whole game on the scene, entered at INIT with the map of Data::Ingame::level.
+    // The whole game on the scene, entered at INIT with the map of Data::Play().level.
     GameManager& StartGame() {
         engine::Node* root = TestScene().CreateNode("Game");
         engine::Node* boardNode = root->CreateChild("Board");
         board = boardNode->AddBehaviour<GameBrickManager>();
-        board->SetScene(boardNode->CreateChild("Blocks"), boardNode->CreateChild("Hide"), &effects);
+        board->SetScene(boardNode->CreateChild("Blocks"), boardNode->CreateChild("Hide"), &effects, Data::Play());
         engine::Node* gmNode = root->CreateChild("GameManager");
         gmNode->SetActive(false);
         game = gmNode->AddBehaviour<GameManager>();
-        game->SetScene(&balls, board, &effects, nullptr);
+        game->SetScene(&balls, board, &effects, nullptr, Data::Play());
         gmNode->SetActive(true);
         return *game;
     }
 
     // Runs frames until the state is reached (at most ~10 s of game time).
     bool RunUntilState(GAME_STATE state) {
-        return engine::HeadlessRunner::RunUntil([state] { return Data::Ingame::m_state == state; }, 600);
+        return engine::HeadlessRunner::RunUntil([state] { return Data::Play().m_state == state; }, 600);
     }
 
-    static GameTileData* At(int x, int y) { return Data::Ingame::Tile(x, y); }
+    static GameTileData* At(int x, int y) { return Data::Play().board.Tile(x, y); }
     static GameBrickData* BrickAt(int x, int y) {
         GameTileData* t = At(x, y);
         return t != nullptr ? t->AsBrick() : nullptr;

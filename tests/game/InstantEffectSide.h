@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameEffectSide.h"
+#include "game/effects/GameEffectSide.h"
 
 class InstantEffectSide : public GameEffectSide {
 public:

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/GameBallSide.h"
-#include "game/IngameData.h"
+#include "game/balls/GameBallSide.h"
+#include "game/level/IngameData.h"
 
 class ScriptedBallSide : public GameBallSide {
 public:
@@ -34,7 +34,6 @@ public:
         calls.push_back("ShotBall");
         if (onShot) onShot();
     }
-    void TestShot() override { calls.push_back("TestShot"); }
     void StopShot() override { calls.push_back("StopShot"); }
     void SpeedUp() override { calls.push_back("SpeedUp"); }
     void RetrieveBall() override {
@@ -44,14 +43,14 @@ public:
     void RestoreStage() override { calls.push_back("RestoreStage"); }
     void SetNextRound() override {
         calls.push_back("SetNextRound");
-        Data::Ingame::enableAddBallWithItem = false;
+        Data::Play().enableAddBallWithItem = false;
     }
     // As the ball manager: the ADD_BALL item holds for the coming shot, the golden aim toggles.
     void ApplyItem(ITEM_TYPE type) override {
         calls.push_back("ApplyItem");
         items.push_back(type);
-        if (type == ITEM_TYPE::ADD_BALL) Data::Ingame::enableAddBallWithItem = true;
-        if (type == ITEM_TYPE::GOLDEN_AIM) Data::Ingame::enableGoldenAim = !Data::Ingame::enableGoldenAim;
+        if (type == ITEM_TYPE::ADD_BALL) Data::Play().enableAddBallWithItem = true;
+        if (type == ITEM_TYPE::GOLDEN_AIM) Data::Play().enableGoldenAim = !Data::Play().enableGoldenAim;
     }
     void AddBallWithAds() override { calls.push_back("AddBallWithAds"); }
     void AddBuffBall(const GameBuffData& buff) override { buffBalls += AddBallCountOf(buff.type); }

@@ -66,13 +66,13 @@ TEST_F(ShippedLevelsTest, AWeakPlayerClearsEveryLevelWithTheStartingBalls) {
         int shots = 0;
         while (!board->IsClear() && !board->IsDie() && shots < 60) {
             ++shots;
-            Data::Ingame::m_state = GAME_STATE::SHOT;
+            Data::Play().m_state = GAME_STATE::SHOT;
             board->ShotBall();
             for (int hit = 0; hit < 60; ++hit) {
                 if (GameBrickData* b = LowestBreakable()) board->OnCollisionBrick(b);
             }
             if (board->IsClear()) break;
-            Data::Ingame::m_state = GAME_STATE::NEXT_ROUND;
+            Data::Play().m_state = GAME_STATE::NEXT_ROUND;
             board->SetNextRound();
             ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return !board->IsAdvancing(); }, 100, 0.25f));
         }
@@ -90,32 +90,32 @@ TEST_F(ShippedLevelsTest, ShippedLevelsPlayToTheResultThroughTheStateMachine) {
         const std::string name = Table::Map::ResourceName(level) + ".json";
         fs::copy_file(fs::path(BRICKFALL_SOURCE_DIR) / "resources" / name, m_dir / name,
                       fs::copy_options::overwrite_existing);
-        Data::Ingame::level = level;
+        Data::Play().level = level;
         popups.clear();
         StartGame();
         auto reached = [](GAME_STATE s) {
-            return engine::HeadlessRunner::RunUntil([s] { return Data::Ingame::m_state == s; }, 200, 0.1f);
+            return engine::HeadlessRunner::RunUntil([s] { return Data::Play().m_state == s; }, 200, 0.1f);
         };
         ASSERT_TRUE(reached(GAME_STATE::FIRST)) << level;
         int shots = 0;
-        while (Data::Ingame::m_state != GAME_STATE::CLEAR && Data::Ingame::m_state != GAME_STATE::DIE && shots < 60) {
+        while (Data::Play().m_state != GAME_STATE::CLEAR && Data::Play().m_state != GAME_STATE::DIE && shots < 60) {
             ++shots;
             game->OnPointUp({0, 3, 0});
-            for (int hit = 0; hit < 60 && Data::Ingame::m_state == GAME_STATE::SHOT; ++hit) {
+            for (int hit = 0; hit < 60 && Data::Play().m_state == GAME_STATE::SHOT; ++hit) {
                 if (GameBrickData* b = LowestBreakable()) b->brickItem->Hit();
             }
-            if (Data::Ingame::m_state == GAME_STATE::SHOT) balls.ArriveAll();
+            if (Data::Play().m_state == GAME_STATE::SHOT) balls.ArriveAll();
             engine::HeadlessRunner::RunUntil(
                 [] {
-                    const GAME_STATE s = Data::Ingame::m_state;
+                    const GAME_STATE s = Data::Play().m_state;
                     return s == GAME_STATE::READY || s == GAME_STATE::CLEAR || s == GAME_STATE::DIE;
                 },
                 200, 0.1f);
         }
-        EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::CLEAR) << "level " << level << " after " << shots << " shots";
+        EXPECT_EQ(Data::Play().m_state, GAME_STATE::CLEAR) << "level " << level << " after " << shots << " shots";
         Frames(20, 0.1f);
         EXPECT_EQ(Popups("Result"), 1) << level;
-        EXPECT_GT(Data::Ingame::score, 0);
+        EXPECT_GT(Data::Play().score, 0);
         TestScene().Find("Game")->Destroy();
         Frames(1);
     }

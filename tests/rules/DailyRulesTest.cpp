@@ -17,7 +17,7 @@ protected:
 TEST_F(DailyRules, DailyBonusCyclesThroughSevenSlots) {
     ASSERT_EQ(Data::DailyBonus::dailyBonusRewardDatas.size(), 7u);
     Save::DailyBonus::saveDailyBonus = {true, 6};
-    Controller::DailyBonus::GetReard();
+    Controller::DailyBonus::GetReward();
     EXPECT_EQ(Save::DailyBonus::saveDailyBonus.nextReward, 0);
     EXPECT_FALSE(Save::DailyBonus::saveDailyBonus.enableReward);
     EXPECT_EQ(User().prevGem, Data::DailyBonus::GetDailyBonusReward(6)->count);
@@ -26,9 +26,9 @@ TEST_F(DailyRules, DailyBonusCyclesThroughSevenSlots) {
 TEST_F(DailyRules, DailyBonusPaysOncePerRollover) {
     Controller::DailyBonus::SetNewDate();
     Controller::DailyBonus::SetNewDate();  // two rollovers unclaimed: still one bonus
-    Controller::DailyBonus::GetReard();
+    Controller::DailyBonus::GetReward();
     const int paid = User().prevGem;
-    Controller::DailyBonus::GetReard();
+    Controller::DailyBonus::GetReward();
     EXPECT_EQ(User().prevGem, paid);
     EXPECT_EQ(Save::DailyBonus::saveDailyBonus.nextReward, 1);
 }

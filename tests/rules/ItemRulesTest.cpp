@@ -76,3 +76,15 @@ TEST_F(ItemRules, ItemForVideoStartsAnHourOfCoolDown) {
     EXPECT_EQ(Item(1).count, before + 1);
     EXPECT_EQ(Local().ingameItemShopAdsTime.ToText(), "2026-03-10T13:00:00+01:00");
 }
+
+TEST_F(ItemRules, PendingAndGrantedItemsStopAtTheCap) {
+    Item(1).count = Caps::kMaxItemCount - 1;
+    Controller::Item::AddPreItem(1, Caps::kMaxItemCount);
+    Controller::Item::AddPreItem(1, Caps::kMaxItemCount);
+    EXPECT_EQ(Item(1).prevAddCount, Caps::kMaxItemCount);
+    Controller::Item::CheckPrevItem();
+    EXPECT_EQ(Item(1).count, Caps::kMaxItemCount);
+    EXPECT_EQ(Item(1).prevAddCount, 0);
+    Controller::Item::AddItem(1, 2147483647);
+    EXPECT_EQ(Item(1).count, Caps::kMaxItemCount);
+}

@@ -39,7 +39,7 @@ protected:
     }
     // Uses up today's daily rewards, so a rollover is visible.
     void ClaimToday() {
-        Controller::DailyBonus::GetReard();
+        Controller::DailyBonus::GetReward();
         Save::DailyFree::saveDailyFree.rewardCount = 3;
         Data::User::playTime = 100;
     }
@@ -203,4 +203,43 @@ TEST_F(UserRules, VideosMuteAndRestoreFromTheSettings) {
     Controller::User::SystemPause(true);
     Controller::User::SystemPause(false);
     EXPECT_FALSE(bgmMuted);
+}
+
+// Sums of two counts used to overflow: a gem of 2147483647 plus a pending 1 was written back as
+// -2147483648. Every grant now stops at the documented cap and the result reloads.
+TEST_F(UserRules, GrantsStopAtTheCapsWithoutOverflow) {
+    struct Case {
+        const char* what;
+        int start;
+        std::int64_t add;
+        int expected;
+    } cases[] = {
+        {"pending gems meet a full balance", Caps::kMaxGem - 1, Caps::kMaxGem, Caps::kMaxGem},
+        {"spending far below zero", -Caps::kMaxGem + 5, -Caps::kMaxGem, -Caps::kMaxGem},
+        {"an ordinary grant is exact", 10, 25, 35},
+    };
+    for (const Case& c : cases) {
+        User().gem = c.start;
+        User().prevGem = 0;
+        Controller::User::AddPrevGem(static_cast<int>(c.add > 0 ? c.add : 0));
+        if (c.add > 0) {
+            Controller::User::CheckPrevGem();
+        } else {
+            Controller::User::AddGem(static_cast<int>(c.add));
+        }
+        EXPECT_EQ(User().gem, c.expected) << c.what;
+        EXPECT_EQ(User().prevGem, 0) << c.what;
+    }
+    Controller::User::AddPrevGem(Caps::kMaxGem);
+    Controller::User::AddPrevGem(Caps::kMaxGem);
+    EXPECT_EQ(User().prevGem, Caps::kMaxGem);
+    User().additiveBall = Caps::kMaxExtraBalls - 1;
+    Controller::User::AddBall(1'000'000);
+    EXPECT_EQ(User().additiveBall, Caps::kMaxExtraBalls);
+
+    // What the rules leave behind is a document the loader accepts again.
+    SaveUserData back;
+    std::string error;
+    EXPECT_TRUE(Util::JsonText::FromText(Util::JsonText::ToText(User()), back, &error)) << error;
+    EXPECT_EQ(back, User());
 }

@@ -9,15 +9,15 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/res/Resources.h"
-#include "game/AutoPlayer.h"
-#include "game/BallDirectionLine.h"
-#include "game/BallLook.h"
-#include "game/GameBallItem.h"
-#include "game/GameBallManager.h"
-#include "game/GameLayout.h"
-#include "game/GamePhysicsHost.h"
-#include "game/GameScene.h"
-#include "game/IngameData.h"
+#include "game/aim/BallDirectionLine.h"
+#include "game/balls/BallLook.h"
+#include "game/balls/GameBallItem.h"
+#include "game/balls/GameBallManager.h"
+#include "game/balls/GamePhysicsHost.h"
+#include "game/bot/AutoPlayer.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameLayout.h"
+#include "game/scene/GameScene.h"
 #include "support/EngineFixture.h"
 
 using engine::Vec2;
@@ -117,7 +117,7 @@ TEST_F(BallSoak, TheGuidesFirstBounceIsWhereTheFirstBallBounces) {
         }
         BallDirectionLine* line = root->balls->m_ballLine;
         line->SetWorld(&copy);
-        Data::Ingame::enableGoldenAim = true;  // the guide that sees bricks
+        Data::Play().enableGoldenAim = true;  // the guide that sees bricks
         line->ChangeDistance();
         root->balls->SetActiveDirectionLine(true);
         const Vec2 start = line->GetNode()->Position().XY();
@@ -139,7 +139,7 @@ TEST_F(BallSoak, TheGuidesFirstBounceIsWhereTheFirstBallBounces) {
         }
         line->SetWorld(&live);
     }
-    Data::Ingame::enableGoldenAim = false;
+    Data::Play().enableGoldenAim = false;
     std::printf("guide accuracy: %d aims, mean %.7f, worst %.7f (half a ball radius: %.3f)\n", samples, sum / samples,
                 worst, BallLook::Radius() / 2);
     EXPECT_EQ(samples, 1000);

@@ -8,9 +8,9 @@
 #include "engine/app/OffscreenFrame.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/GameBallManager.h"
-#include "game/GameScene.h"
-#include "game/IngameData.h"
+#include "game/balls/GameBallManager.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameScene.h"
 #include "support/EngineFixture.h"
 
 class GameScreenshots : public EngineFixture {
@@ -25,7 +25,7 @@ protected:
         scenes.Register("game", [level](engine::Scene& s) { BuildGameScene(s, level); });
         if (!scenes.LoadSceneNow("game")) return nullptr;
         GameSceneRoot* root = GameSceneRoot::Find(*scenes.Current());
-        engine::HeadlessRunner::RunUntil([] { return Data::Ingame::m_state == GAME_STATE::FIRST; }, 600);
+        engine::HeadlessRunner::RunUntil([] { return Data::Play().m_state == GAME_STATE::FIRST; }, 600);
         return root;
     }
     bool Shot(const std::string& name) { return engine::OffscreenFrame::RenderToPng(m_dir + name, 720, 1280, 1); }
@@ -35,7 +35,7 @@ protected:
 TEST_F(GameScreenshots, StartMiddleOfAShotAndGoldenAim) {
     GameSceneRoot* root = Open(8);
     ASSERT_NE(root, nullptr);
-    ASSERT_EQ(Data::Ingame::m_state, GAME_STATE::FIRST);
+    ASSERT_EQ(Data::Play().m_state, GAME_STATE::FIRST);
     EXPECT_TRUE(Shot("level8_start.png"));
 
     root->balls->SetActiveDirectionLine(true);

@@ -8,10 +8,10 @@
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/BallDirectionLine.h"
-#include "game/GameBallManager.h"
-#include "game/GameScene.h"
-#include "game/IngameData.h"
+#include "game/aim/BallDirectionLine.h"
+#include "game/balls/GameBallManager.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameScene.h"
 #include "support/EngineFixture.h"
 
 TEST(GameWindowSoak, ALevelIsPlayedWithTheMouse) {
@@ -25,8 +25,8 @@ TEST(GameWindowSoak, ALevelIsPlayedWithTheMouse) {
         GameSceneRoot* root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
         ASSERT_NE(root, nullptr);
         int frames = 0;
-        while (Data::Ingame::m_state != GAME_STATE::FIRST && frames++ < 600) app.Frame(1.0f / 60.0f);
-        ASSERT_EQ(Data::Ingame::m_state, GAME_STATE::FIRST);
+        while (Data::Play().m_state != GAME_STATE::FIRST && frames++ < 600) app.Frame(1.0f / 60.0f);
+        ASSERT_EQ(Data::Play().m_state, GAME_STATE::FIRST);
 
         const engine::Camera& cam = engine::Camera::Main();
         const engine::Vec2 aim = cam.WorldToScreen({1.0f, 0.0f});
@@ -37,14 +37,14 @@ TEST(GameWindowSoak, ALevelIsPlayedWithTheMouse) {
         app.Frame(1.0f / 60.0f);
         engine::Input::Get().InjectScreen(engine::PointerPhase::Up, 0, aim + engine::Vec2{40, 0});
         app.Frame(1.0f / 60.0f);
-        EXPECT_EQ(Data::Ingame::m_state, GAME_STATE::SHOT);
+        EXPECT_EQ(Data::Play().m_state, GAME_STATE::SHOT);
         frames = 0;
-        while (Data::Ingame::m_state != GAME_STATE::READY && Data::Ingame::m_state != GAME_STATE::CLEAR &&
+        while (Data::Play().m_state != GAME_STATE::READY && Data::Play().m_state != GAME_STATE::CLEAR &&
                frames++ < 3600) {
             app.Frame(1.0f / 60.0f);
         }
-        EXPECT_TRUE(Data::Ingame::m_state == GAME_STATE::READY || Data::Ingame::m_state == GAME_STATE::CLEAR);
+        EXPECT_TRUE(Data::Play().m_state == GAME_STATE::READY || Data::Play().m_state == GAME_STATE::CLEAR);
         engine::Engine::Get().Reset();
     }
-    SDL_Quit();
+    engine::WindowApp::ShutDownPlatform();
 }

@@ -1,5 +1,6 @@
 #include "engine/app/WindowApp.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -14,8 +15,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
+
+WindowApp::WindowApp() = default;
 
 WindowApp::~WindowApp() {
     SDL_DelEventWatch(&WindowApp::EventWatch, this);
@@ -254,5 +258,9 @@ int WindowApp::Run() {
     }
     return 0;
 }
+
+std::string WindowApp::LastError() { return SDL_GetError(); }
+
+void WindowApp::ShutDownPlatform() { SDL_Quit(); }
 
 }  // namespace engine

@@ -5,16 +5,20 @@
 // the last one is not drawn; after half a second of those without input the loop rests, waking
 // a few times a second (or at once for input) until something changes.
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
-#include "engine/render/Renderer.h"
+
+// SDL stays out of this header: the layers above the engine never see it.
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
+
+class Renderer;
 
 struct WindowConfig {
     std::string title = "Brickfall";
@@ -25,7 +29,7 @@ struct WindowConfig {
 
 class WindowApp {
 public:
-    WindowApp() = default;
+    WindowApp();
     ~WindowApp();
     WindowApp(const WindowApp&) = delete;
     WindowApp& operator=(const WindowApp&) = delete;
@@ -48,7 +52,12 @@ public:
     SDL_Window* Window() const { return m_window; }
 
     static constexpr int kRestAfterFrames = 30;
-    static constexpr Uint32 kRestWaitMs = 100;
+    static constexpr std::uint32_t kRestWaitMs = 100;
+
+    // Why the last platform call failed (Open, for one), for the message to the player.
+    static std::string LastError();
+    // Closes what the platform layer opened; after the last window is gone.
+    static void ShutDownPlatform();
 
 private:
     // Drawing the frame is needed: it changed, or the device or window asks for it.

@@ -3,13 +3,15 @@
 // frame starts by routing what came in: the interface first, the world gets what it did not take.
 // World listeners see down, drag and up in world units (main camera) and canvas units.
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "engine/core/Vec.h"
+
+// SDL stays out of this header: the layers above the engine never see it.
+union SDL_Event;
 
 namespace engine {
 
@@ -81,12 +83,12 @@ private:
     void Route(const Queued& q);
     void ToWorld(PointerPhase phase, int id, Vec2 screenPx);
     void RaiseBack();
-    int FingerId(SDL_TouchID touch, SDL_FingerID finger);
+    int FingerId(std::int64_t touch, std::int64_t finger);
 
     std::vector<Queued> m_queue;
     std::vector<Listener> m_listeners;
     std::map<int, bool> m_down;  // id -> gesture owned by the interface
-    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> m_fingerIds;
+    std::map<std::pair<std::int64_t, std::int64_t>, int> m_fingerIds;
     int m_lastListenerId = 0;
     int m_dragThresholdPx = 10;
     bool m_multiTouch = true;

@@ -43,17 +43,21 @@ void AtomicFile::RemoveQuietly(const std::string& path) { ::unlink(path.c_str())
 
 AtomicFile::ReadResult AtomicFile::ReadAll(const std::string& path, std::string& out) {
     out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking open: a FIFO put in the file's place would otherwise wait for a writer forever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         Fail();
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+        // A file below something that is not a folder cannot exist either.
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        t_lastErrno = errno != 0 ? errno : EISDIR;
+        t_lastErrno = errno != 0 ? errno : EINVAL;
         ::close(fd);
         return ReadResult::Unreadable;
     }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     char buf[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -96,6 +100,23 @@ bool AtomicFile::WriteSynced(const std::string& path, const std::string& text) {
 
 bool AtomicFile::Rename(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 || Fail();
+}
+
+bool AtomicFile::LinkOrCopy(const std::string& from, const std::string& to) {
+    const std::string staged = to + ".new";
+    ::unlink(staged.c_str());
+    if (::link(from.c_str(), staged.c_str()) != 0) {
+        std::string text;
+        if (ReadAll(from, text) != ReadResult::Ok || !WriteSynced(staged, text)) {
+            RemoveQuietly(staged);
+            return false;
+        }
+    }
+    if (!Rename(staged, to)) {
+        RemoveQuietly(staged);
+        return false;
+    }
+    return true;
 }
 
 bool AtomicFile::SyncFolder(const std::string& folder) {

@@ -149,6 +149,12 @@ void FilePrefs::SetInt(const std::string& key, int value) {
 
 bool FilePrefs::HasKey(const std::string& key) const { return m_values.contains(key); }
 
+std::string FilePrefs::GetStoredText(const std::string& key) const {
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) return {};
+    return it->is_string() ? it->get<std::string>() : it->dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 void FilePrefs::DeleteKey(const std::string& key) {
     if (m_values.erase(key) > 0) m_dirty = true;
 }
@@ -172,29 +178,27 @@ bool FilePrefs::Flush() {
         }
         m_mainDamagedInPlace = false;
     }
-    if (!Publish(m_values.dump(2, ' ', false, json::error_handler_t::replace))) return false;
+    if (!Publish(m_values.dump(-1, ' ', false, json::error_handler_t::replace))) return false;
     m_dirty = false;
     return true;
 }
 
 bool FilePrefs::Publish(const std::string& text) {
+    // The good main becomes the backup as a second name of the same file, before anything new is
+    // written: the main file never goes missing, and the old backup's space is free for the
+    // temporary (the store needs room for two copies, not three).
+    if (m_mainIsGood && !AtomicFile::LinkOrCopy(MainPath(), BackupPath())) {
+        BF_LOG_ERROR("prefs: keeping %s as backup failed: %s", MainPath().c_str(), AtomicFile::LastError().c_str());
+    }
     const std::string tmp = TempPath();
     if (!AtomicFile::WriteSynced(tmp, text)) {
         BF_LOG_ERROR("prefs: writing %s failed: %s", tmp.c_str(), AtomicFile::LastError().c_str());
         AtomicFile::RemoveQuietly(tmp);
         return false;
     }
-    // The file being replaced was good: it becomes the backup. Until the next rename lands, the
-    // loader finds no main and takes this backup, which holds everything flushed before.
-    if (m_mainIsGood && !AtomicFile::Rename(MainPath(), BackupPath())) {
-        BF_LOG_ERROR("prefs: keeping %s as backup failed: %s", MainPath().c_str(), AtomicFile::LastError().c_str());
-    } else {
-        m_mainIsGood = false;
-    }
     if (!AtomicFile::Rename(tmp, MainPath())) {
         BF_LOG_ERROR("prefs: publishing %s failed: %s", MainPath().c_str(), AtomicFile::LastError().c_str());
         AtomicFile::RemoveQuietly(tmp);
-        m_mainIsGood = m_mainIsGood && AtomicFile::Exists(MainPath());
         return false;
     }
     m_mainIsGood = true;

@@ -26,6 +26,7 @@ public:
     int GetInt(const std::string& key, int fallback) const override;
     void SetInt(const std::string& key, int value) override;
     bool HasKey(const std::string& key) const override;
+    std::string GetStoredText(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     bool Flush() override;
 

@@ -17,6 +17,9 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    // The value under `key` as stored, whatever its type (a text as it is, anything else as JSON
+    // text); empty when absent. Lets a damaged value be kept aside byte for byte.
+    virtual std::string GetStoredText(const std::string& key) const { return GetString(key, ""); }
     // Makes everything set so far durable; false when the write failed (the values stay in memory).
     virtual bool Flush() = 0;
 };
@@ -35,15 +38,20 @@ public:
     }
     void SetInt(const std::string& key, int value) override { m_ints[key] = value; }
     bool HasKey(const std::string& key) const override { return m_strings.count(key) || m_ints.count(key); }
+    std::string GetStoredText(const std::string& key) const override {
+        auto it = m_ints.find(key);
+        return it != m_ints.end() ? std::to_string(it->second) : GetString(key, "");
+    }
     void DeleteKey(const std::string& key) override {
         m_strings.erase(key);
         m_ints.erase(key);
     }
     bool Flush() override {
         ++flushCount;
-        return true;
+        return !failFlush;
     }
     int flushCount = 0;
+    bool failFlush = false;  // a full or read-only disk, for tests
 
 private:
     std::map<std::string, std::string> m_strings;

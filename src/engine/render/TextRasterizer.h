@@ -2,13 +2,14 @@
 // Turns one text request into pixels. Kept behind an interface so the localization layer can
 // swap in shaping and bidi reordering without the renderer knowing.
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 
 #include "engine/core/Vec.h"
 #include "engine/render/Drawables.h"
+
+// SDL stays out of this header: the layers above the engine never see it.
+struct SDL_Surface;
 
 namespace engine {
 

@@ -65,4 +65,13 @@ std::optional<std::string> Resources::LoadText(const std::string& logicalPath) {
     return std::nullopt;
 }
 
+std::string Resources::ExecutableDir() {
+    std::string dir;
+    if (char* p = SDL_GetBasePath()) {
+        dir = p;
+        SDL_free(p);
+    }
+    return dir;
+}
+
 }  // namespace engine

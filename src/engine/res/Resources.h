@@ -21,6 +21,8 @@ public:
     static bool Exists(const std::string& relativePath);
     // The full path of a resource file (for APIs that need one).
     static std::string FullPath(const std::string& relativePath);
+    // The folder of the running executable, with a trailing separator; "" when unknown.
+    static std::string ExecutableDir();
 };
 
 }  // namespace engine

@@ -3,15 +3,19 @@
 // to its first wait, then resumes once per frame (or fixed step) until done. Stopping it (through
 // its handle, or by disabling or destroying its host) is silent: nothing after the current wait runs.
 //
-//   Sequence Blink(Sprite* s) { co_await WaitSeconds(0.5f); s->SetAlpha(0); }
+//   Sequence Blink(Sprite* s) { co_await WaitScaledSeconds(0.5f); s->SetAlpha(0); }
 //   m_blink = StartSequence(Blink(sprite));
+//   co_await WaitFor(StartSequence(FlyIn()));          // a child, awaited in one line
+//   co_await WaitUntil<&Board::HasLanded>(this);        // a condition: a function and its object
 //
-// Rules for GCC 12: parameters by value; no capturing lambda as a coroutine; write each
-// `co_await x;` as its own statement with named locals.
+// Every wait names its clock (scaled or real). Rules for GCC 12: parameters by value; no
+// capturing lambda as a coroutine. Waits hold only plain values (GCC 12 double-frees an awaiter
+// that owns memory, such as a std::function, when it is awaited inline): MakeWait refuses others.
 
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -27,7 +31,8 @@ struct SequenceWait {
     double until = 0.0;
     std::int64_t afterFrame = 0;
     std::int64_t afterFixedStep = 0;
-    std::function<bool()> condition;  // resumes when it returns true
+    bool (*test)(const void*) = nullptr;  // resumes when test(context) is true
+    const void* context = nullptr;
     std::uint64_t child = 0;
 };
 
@@ -82,6 +87,9 @@ private:
 };
 
 namespace detail {
+std::int64_t CurrentFrame();
+std::int64_t CurrentFixedStep();
+double Now(TimeKind kind);
 template <typename Fill>
 struct WaitAwaiter {
     Fill fill;
@@ -91,11 +99,19 @@ struct WaitAwaiter {
 };
 template <typename Fill>
 WaitAwaiter<Fill> MakeWait(Fill fill) {
+    static_assert(std::is_trivially_destructible_v<Fill>,
+                  "a wait may hold only plain values: pass a condition as WaitUntil<&Class::Test>(object)");
     return WaitAwaiter<Fill>{std::move(fill)};
 }
-std::int64_t CurrentFrame();
-std::int64_t CurrentFixedStep();
-double Now(TimeKind kind);
+inline auto MakeConditionWait(bool (*test)(const void*), const void* context) {
+    return MakeWait([test, context](SequenceWait& w) {
+        w = {};
+        w.kind = SequenceWait::Kind::Condition;
+        w.test = test;
+        w.context = context;
+        w.afterFrame = CurrentFrame();
+    });
+}
 }  // namespace detail
 
 // Resumes in the next frame's sequence pass.
@@ -117,7 +133,7 @@ inline auto NextFixedStep() {
 }
 
 // Resumes in the first frame at least `seconds` later on the given clock; never in this frame.
-inline auto WaitSeconds(float seconds, TimeKind kind = TimeKind::Scaled) {
+inline auto WaitSeconds(float seconds, TimeKind kind) {
     return detail::MakeWait([seconds, kind](SequenceWait& w) {
         w = {};
         w.kind = kind == TimeKind::Scaled ? SequenceWait::Kind::ScaledUntil : SequenceWait::Kind::RealUntil;
@@ -125,19 +141,31 @@ inline auto WaitSeconds(float seconds, TimeKind kind = TimeKind::Scaled) {
         w.afterFrame = detail::CurrentFrame();
     });
 }
+// Game time: stops while the game is paused (time scale 0) and speeds up with it.
+inline auto WaitScaledSeconds(float seconds) { return WaitSeconds(seconds, TimeKind::Scaled); }
+// Wall time: runs on through a pause.
 inline auto WaitRealSeconds(float seconds) { return WaitSeconds(seconds, TimeKind::Real); }
 
-// Resumes in the first frame pass (from the next frame on) where `condition` is true.
-inline auto WaitUntil(std::function<bool()> condition) {
-    return detail::MakeWait([c = std::move(condition)](SequenceWait& w) mutable {
-        w = {};
-        w.kind = SequenceWait::Kind::Condition;
-        w.condition = std::move(c);
-        w.afterFrame = detail::CurrentFrame();
-    });
+// Resumes in the first frame pass (from the next frame on) where `Test` holds for `object`;
+// `Test` is a const member function of T or a function taking `const T*`.
+template <auto Test, typename T>
+auto WaitUntil(const T* object) {
+    return detail::MakeConditionWait([](const void* o) -> bool { return std::invoke(Test, static_cast<const T*>(o)); },
+                                     object);
 }
-inline auto WaitWhile(std::function<bool()> condition) {
-    return WaitUntil([c = std::move(condition)] { return !c(); });
+template <auto Test, typename T>
+auto WaitWhile(const T* object) {
+    return detail::MakeConditionWait([](const void* o) -> bool { return !std::invoke(Test, static_cast<const T*>(o)); },
+                                     object);
+}
+// The same for a test of no object (`bool Test()`).
+template <auto Test>
+auto WaitUntil() {
+    return detail::MakeConditionWait([](const void*) -> bool { return Test(); }, nullptr);
+}
+template <auto Test>
+auto WaitWhile() {
+    return detail::MakeConditionWait([](const void*) -> bool { return !Test(); }, nullptr);
 }
 
 // Waits until another running sequence has ended (completed or stopped).

@@ -95,7 +95,7 @@ bool SequenceRunner::Ready(const Entry& e, bool fixedPass) const {
         case K::RealUntil:
             return t.unscaledTime >= w.until;
         case K::Condition:
-            return !w.condition || w.condition();
+            return w.test == nullptr || w.test(w.context);
         case K::Child:
             return !IsRunning(w.child);
         case K::NextFixedStep:

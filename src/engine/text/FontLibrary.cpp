@@ -1,5 +1,7 @@
 #include "engine/text/FontLibrary.h"
 
+#include <SDL_ttf.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"

@@ -2,12 +2,14 @@
 // Fonts by name ("default", "thai", "arabic", ...) from the table "Fonts/fonts", opened once per
 // pixel size, plus the fallback order used when a font lacks a character.
 
-#include <SDL_ttf.h>
-
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+// SDL_ttf stays out of this header: the layers above the engine never see it.
+struct _TTF_Font;
+using TTF_Font = _TTF_Font;
 
 namespace engine {
 

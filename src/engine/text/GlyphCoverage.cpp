@@ -1,5 +1,6 @@
 #include "engine/text/GlyphCoverage.h"
 
+#include <SDL_ttf.h>
 #include <unicode/uchar.h>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "engine/text/ShapingTextRasterizer.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 
 namespace engine {

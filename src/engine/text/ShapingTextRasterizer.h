@@ -3,6 +3,7 @@
 // script, colour tags), shapes each piece with SDL_ttf's HarfBuzz and composes the lines on one
 // surface.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/TextRasterizer.h"
@@ -24,8 +25,8 @@ public:
     FontLibrary& Fonts() { return *m_fonts; }
 
 private:
-    void DrawLines(SDL_Surface* out, const std::vector<TextLine>& lines, const TextRequest& request, Uint32 rgb);
-    void DrawPiece(SDL_Surface* target, const TextPiece& piece, int x, int baselineY, int pixelSize, Uint32 rgb);
+    void DrawLines(SDL_Surface* out, const std::vector<TextLine>& lines, const TextRequest& request, std::uint32_t rgb);
+    void DrawPiece(SDL_Surface* target, const TextPiece& piece, int x, int baselineY, int pixelSize, std::uint32_t rgb);
 
     std::unique_ptr<FontLibrary> m_fonts;
     TextLayout m_layout;

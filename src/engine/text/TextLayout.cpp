@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include <SDL_ttf.h>
 #include <unicode/brkiter.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>

@@ -4,7 +4,9 @@
 #include "engine/app/AppEvents.h"
 #include "engine/input/Input.h"
 #include "rules/Controller.h"
-#include "services/AdResumeFlag.h"
+#include "services/AdManager.h"
+#include "services/DesktopVideoAds.h"
+#include "ui/services/UIPopupRewardVideo.h"
 #include "ui/shell/ShellRoutes.h"
 
 engine::Event& Main::ResumeNotice() {
@@ -15,6 +17,7 @@ engine::Event& Main::ResumeNotice() {
 void Main::OnEnable() {
     m_saveSub = engine::Subscription(engine::AppEvents::SaveNeeded(), [] { Save::SaveData(); });
     m_resumeSub = engine::Subscription(engine::AppEvents::EnteredForeground(), [this] { OnResume(); });
+    m_videoSub = engine::Subscription(DesktopVideoAds::VideoShown(), &UIPopupRewardVideo::Open);
     // The oldest listener hears the key last: anything more particular may take it first.
     m_backListener = engine::Input::Get().AddBackListener([this] {
         m_backDown = true;
@@ -25,6 +28,7 @@ void Main::OnEnable() {
 void Main::OnDisable() {
     m_saveSub.Reset();
     m_resumeSub.Reset();
+    m_videoSub.Reset();
     engine::Input::Get().RemoveListener(m_backListener);
     m_backListener = 0;
 }
@@ -40,5 +44,5 @@ void Main::Update(float dtSec) {
 
 void Main::OnResume() {
     ResumeNotice().Invoke();
-    AdResumeFlag::m_donShowPauseAds = true;
+    AdManager::Instance().m_donShowPauseAds = true;
 }

@@ -22,6 +22,7 @@ private:
 
     engine::Subscription m_saveSub;
     engine::Subscription m_resumeSub;
+    engine::Subscription m_videoSub;  // the desktop stand-in's video screen
     int m_backListener = 0;
     bool m_backDown = false;
 };

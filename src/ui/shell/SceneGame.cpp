@@ -1,9 +1,9 @@
 #include "ui/shell/SceneGame.h"
 
 #include "audio/SoundManager.h"
-#include "game/GameScene.h"
-#include "game/IngameData.h"
-#include "services/AdResumeFlag.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameScene.h"
+#include "services/AdManager.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/ShellRoutes.h"
 
@@ -29,8 +29,8 @@ void SceneGame::AndroidBackKey() { ShellRoutes::OpenPopup(kPausePopup); }
 
 void SceneGame::OnResume() {
     // A game still in play pauses; one that has ended, or a return from our own outing, does not.
-    const bool playing = static_cast<int>(Data::Ingame::m_state) <= static_cast<int>(GAME_STATE::RETRY);
-    if (playing && AdResumeFlag::m_donShowPauseAds && !ShellRoutes::IsAnyPopupOpen()) {
+    const bool playing = static_cast<int>(Data::Play().m_state) <= static_cast<int>(GAME_STATE::RETRY);
+    if (playing && AdManager::Instance().m_donShowPauseAds && !ShellRoutes::IsAnyPopupOpen()) {
         ShellRoutes::OpenPopup(kPausePopup);
     }
 }

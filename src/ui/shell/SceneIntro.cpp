@@ -45,7 +45,7 @@ engine::Sequence SceneIntro::IntroSequence() {
         co_await engine::NextFrame();
     }
     m_phase = PHASE::WAIT;
-    co_await engine::WaitSeconds(kWaitAfterLogoSec);
+    co_await engine::WaitScaledSeconds(kWaitAfterLogoSec);
     m_phase = PHASE::DONE;
     const bool owed = Controller::User::IsCheckEUTerm() || Controller::User::IsCheckKRTerm();
     ShellRoutes::SetScene(owed ? "SceneTerm" : "SceneLobby");

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/StartOrder.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiAnimation.h"
+#include "ui/shell/StartStep.h"
 
 class SceneIntro : public engine::Behaviour {
 public:

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/scene/SceneManager.h"
-#include "game/IngameMeta.h"
+#include "game/level/IngameMeta.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneIntro.h"
 #include "ui/lobby/SceneLobby.h"

@@ -6,7 +6,7 @@
 #include "app/Modes.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SoftwareTarget.h"
-#include "game/GameLayout.h"
+#include "game/scene/GameLayout.h"
 
 namespace {
 

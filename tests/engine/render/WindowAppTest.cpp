@@ -1,9 +1,11 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/app/AppEvents.h"
 #include "engine/app/WindowApp.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -35,6 +37,21 @@ TEST_F(WindowAppTest, FramesUntilQuitSavingOnTheWay) {
     EXPECT_FALSE(app.Frame(1.0f / 60.0f));
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(app.Run(), 0) << "a quit already asked for ends the loop at once";
+}
+
+// The OS may give no time after these notices: the save is asked for while they are pushed.
+TEST_F(WindowAppTest, BackgroundAndTerminateAskForASaveAtOnce) {
+    engine::WindowApp app;
+    ASSERT_TRUE(app.Open({})) << SDL_GetError();
+    int saves = 0;
+    engine::Subscription save(engine::AppEvents::SaveNeeded(), [&] { ++saves; });
+    Push(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_EQ(saves, 1);
+    Push(SDL_APP_TERMINATING);
+    EXPECT_EQ(saves, 2);
+    Push(SDL_APP_DIDENTERFOREGROUND);
+    EXPECT_EQ(saves, 2);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 TEST_F(WindowAppTest, BackKeyReachesListenersThroughTheFrame) {

@@ -14,7 +14,7 @@
 #include "engine/app/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiScrollView.h"
-#include "game/IngameData.h"
+#include "game/level/IngameData.h"
 #include "rules/Controller.h"
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/LobbyPath.h"
@@ -166,7 +166,7 @@ TEST_F(SceneLobbyTest, TappingAClosedLevelDoesNothingAndAnOpenOneStartsIt) {
     Item(7)->m_btnLevel->Click();  // a won level can be played again
     Frames(60);
     EXPECT_EQ(SceneName(), "SceneGame");
-    EXPECT_EQ(Data::Ingame::level, 7);
+    EXPECT_EQ(Data::Play().level, 7);
 }
 
 TEST_F(SceneLobbyTest, TheGaugeCountsClearsSinceTheLastBonusAndTheButtonPaysOne) {

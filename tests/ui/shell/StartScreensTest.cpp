@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "data/Save.h"
 #include "engine/app/AppEvents.h"
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
@@ -13,10 +14,11 @@
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
-#include "game/IngameData.h"
-#include "services/AdResumeFlag.h"
+#include "game/level/IngameData.h"
+#include "services/AdManager.h"
 #include "services/ShareManager.h"
 #include "text/TranslateManager.h"
+#include "ui/shell/SaveFailedNotice.h"
 #include "ui/shell/SceneIntro.h"
 #include "ui/shell/ShareNotice.h"
 #include "ui/shell/UIManager.h"
@@ -168,7 +170,7 @@ TEST_F(StartScreensTest, EachSceneStartsItsMusicWhichStaysOffUntilTheSettingSays
     ASSERT_EQ(SceneName(), "SceneGame");
     EXPECT_EQ(sound->CurrentBGM(), Bgm::INGAME) << "the game's music starts with the scene, not only on retry";
     EXPECT_EQ(recorder->MusicTrack(), SoundManager::kBgmIngamePath);
-    EXPECT_EQ(Data::Ingame::level, 1) << "the play button opens the first level not yet won";
+    EXPECT_EQ(Data::Play().level, 1) << "the play button opens the first level not yet won";
 }
 
 TEST_F(StartScreensTest, TheLobbySettlesTheDayRolloverWhenItOpens) {
@@ -196,12 +198,13 @@ TEST_F(StartScreensTest, TheDriverCountsPlayOnGameTimeSavesOnLeavingAndReArmsThe
     engine::AppEvents::SaveNeeded().Invoke();
     EXPECT_TRUE(engine::Prefs::Get().HasKey("userData")) << "going to the background saves";
 
-    AdResumeFlag::m_donShowPauseAds = false;
+    AdManager::Instance().m_donShowPauseAds = false;
     bool seenByScene = true;
-    engine::Subscription scene(Main::ResumeNotice(), [&seenByScene] { seenByScene = AdResumeFlag::m_donShowPauseAds; });
+    engine::Subscription scene(Main::ResumeNotice(),
+                               [&seenByScene] { seenByScene = AdManager::Instance().m_donShowPauseAds; });
     engine::AppEvents::EnteredForeground().Invoke();
     EXPECT_FALSE(seenByScene) << "the scene reads the flag before the driver re-arms it";
-    EXPECT_TRUE(AdResumeFlag::m_donShowPauseAds);
+    EXPECT_TRUE(AdManager::Instance().m_donShowPauseAds);
 }
 
 TEST_F(StartScreensTest, TheBackKeyInTheLobbyAsksWhetherToLeaveAndAgainClosesTheQuestion) {
@@ -227,4 +230,21 @@ TEST_F(StartScreensTest, SharingOnTheDesktopCopiesTheLinkAndANoticeSaysSo) {
     EXPECT_EQ(notice->m_textContents->text, TranslateManager::Instance().GetTranslateText("Shell_Share_Copied"));
     ShareManager::Instance().SetNoticeAction(nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST_F(StartScreensTest, ASaveThatCannotBeWrittenIsToldOnceWithTheNotice) {
+    StartUpAndLoad("SceneLobby");
+    Frames(60);
+    BindSaveFailedNotice();
+    Prefs().failFlush = true;
+    EXPECT_FALSE(Save::SaveData());
+    EXPECT_FALSE(Save::SaveData());
+    Frames(30);
+    auto* notice = UIManager::Instance().GetOpenPopup<UIPopupNotice>();
+    ASSERT_NE(notice, nullptr) << "the player is told the progress is not saved";
+    EXPECT_EQ(notice->m_textContents->text, TranslateManager::Instance().GetTranslateText("Shell_Save_Failed"));
+    engine::Input::Get().InjectBack();
+    Frames(60);
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr) << "a second failure in the same run stays quiet";
+    Prefs().failFlush = false;
 }

@@ -1,0 +1,125 @@
+#pragma once
+// The level in play (Data::LevelInPlay) and the only writer of its figures (Controller::Ingame),
+// which raises a change event for every figure the screens watch.
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/board/Board.h"
+#include "game/board/GameTileData.h"
+#include "game/content/GameTypes.h"
+
+struct TableMap;
+
+struct FreeItemInfo {
+    ITEM_TYPE type = ITEM_TYPE::REDUCE_HP;
+    FREE_ITEM_STATE state = FREE_ITEM_STATE::NOT_FREE;
+    int count = 0;
+    FreeItemInfo() = default;
+    FreeItemInfo(ITEM_TYPE t, int c)
+        : type(t), state(c <= 0 ? FREE_ITEM_STATE::INFINITE_FREE : FREE_ITEM_STATE::ENABLE_FREE), count(c) {}
+};
+
+namespace Data {
+
+// The level in play: its number, state, board and every figure of one game. The game scene owns
+// one per game, so each game starts from fresh figures.
+struct LevelInPlay {
+    static constexpr std::array<int, 5> arrayContinueGem = {200, 300, 400, 500, 1000};
+    int level = 1;
+    GAME_STATE m_state = GAME_STATE::NONE;
+
+    // Cells, feeds, occupants and the rules' lists of the current game.
+    Board board;
+
+    float random90 = 0;
+    float random360 = 0;
+    int addBallWithBuff = 0;
+    bool enableAddBallWithItem = false;
+    bool enableAddBallWithAds = false;
+    bool enableGoldenAim = false;
+    int score = 0;
+    int secondStarScore = 0;
+    int maxStarScore = 0;
+    int brickCombo = 0;
+    int giftCount = 0;
+    int gemCount = 0;
+    int roundGem = 0;
+    int splashEnergyCount = 0;
+    bool enableSplash = false;
+    bool isFirstClearMap = false;
+    bool isEnableContinueAds = true;
+    int continueGemCount = 0;
+    std::optional<FreeItemInfo> freeItemInfo;
+    // False when the level's map could not be read: the game scene must not start the board.
+    bool isMapValid = false;
+};
+// The level in play of the running game scene; outside a game scene, a stand-in (tests and tools
+// drive the game layer through it).
+LevelInPlay& Play();
+// The game scene hands over its level in play for as long as it lives; null returns to the stand-in.
+void SetPlay(LevelInPlay* play);
+
+}  // namespace Data
+
+namespace Controller {
+
+struct Ingame {
+    static inline engine::BasicEvent<GameStateChange> m_eventChangeGameState;
+    static inline engine::Event m_eventChangeScore;
+    static inline engine::Event m_eventChangeGiftCount;
+    static inline engine::Event m_eventChangeGemCount;
+    static inline engine::Event m_eventChangeFreeItem;
+    static inline engine::Event m_eventChangeSplash;
+    static inline engine::Event m_eventChangeBrick;
+
+    static void SetLevel(int level);
+    // Reads the map of Data::Play().level and resets every figure; false (and an empty board)
+    // when the map is missing or invalid.
+    static bool InitData();
+    // Records `state` as the next one. Outside a change it is entered at once; asked for by a
+    // listener of a change, it is entered once that change has reached every listener.
+    static void ChangeState(GAME_STATE state);
+    // Forgets the changes not yet entered (a new game starts from INIT alone).
+    static void ResetStateQueue();
+
+    static void SetScore(int n);
+    static void AddScore(int n);
+    static void SetGiftCount(int n);
+    static void AddGiftCount(int n);
+    static void SetGemCount(int n);
+    static void AddGemCount(int n);
+    static void SetRoundGem(int n);
+    static void AddRoundGem(int n);
+    static void SetSplash(bool isEnable, bool isAds);
+    static void SetSplashEnergy(int n);
+    static void AddSplashEnergy();
+    static void SetAddBallWithItem(bool b);
+    static void SetAddBallWithAds(bool b);
+    static void SetGoldenAim(bool b);
+    static void SetBuffBall(int n);
+    static void AddBuffBall(int n);
+    static void SetBrickType(BRICK_TYPE type);
+    static BRICK_TYPE GetBrickType();
+    static void Continue(bool isAds);
+    static void InitContinueCount();
+    static void SetFreeItemState();
+    static void UseFreeItem(ITEM_TYPE type);
+    static void SetScoreStarPoint();
+
+    // The board model of a map: the column feeds, an empty board and the mission list.
+    static void SetBlockData(const TableMap& map);
+    static void CreateBigBrickData(GameBrickData& brick);
+    // Empties the board and all lists (also frees the occupants).
+    static void ClearBoard();
+
+private:
+    static inline std::deque<GAME_STATE> s_pendingStates;
+    static inline bool s_isChangingState = false;
+};
+
+}  // namespace Controller

@@ -1,0 +1,56 @@
+#pragma once
+// The meta-game and sound calls one game makes, as hooks the integrator binds to the rules,
+// the saved data and the sound manager. Defaults are harmless, so the game runs without them.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/content/GameTypes.h"
+
+struct FreeItemRow {
+    ITEM_TYPE type = ITEM_TYPE::REDUCE_HP;
+    int count = 0;
+};
+
+struct IngameMeta {
+    // Rules and saved data
+    std::function<void()> clearLevel = [] {};                                // Controller::Level::ClearLevel
+    std::function<void(bool)> setEnableAdsSplash = [](bool) {};              // Controller::Level::SetEnableAdsSplash
+    std::function<bool(int)> isLevelFirstClear = [](int) { return false; };  // level's saved state is OPEN
+    std::function<std::optional<FreeItemRow>(int)> freeItemOfLevel = [](int) { return std::optional<FreeItemRow>{}; };
+    std::function<void(int)> addGem = [](int) {};                           // Controller::User::AddGem
+    std::function<int(ITEM_TYPE)> itemCount = [](ITEM_TYPE) { return 0; };  // inventory
+    std::function<void(ITEM_TYPE, int)> useItem = [](ITEM_TYPE, int) {};    // Controller::Item::UseItem
+    std::function<void()> countSplashUse = [] {};                           // achievements
+    std::function<int()> lastLevel = [] { return ConstData::levelCount; };  // level number of the last level row
+    std::function<BRICK_TYPE()> brickPalette = [] { return BRICK_TYPE::Cool; };
+    std::function<void(BRICK_TYPE)> saveBrickPalette = [](BRICK_TYPE) {};
+    std::function<bool()> splashTutorialShown = [] { return true; };
+    std::function<void()> markSplashTutorialShown = [] {};
+    // The level's map is missing or invalid: the game cannot start (the scene should leave).
+    std::function<void(int)> levelRefused = [](int) {};
+    // Newly opened ball skins to show before the result, front first; taking one removes it.
+    std::function<std::optional<int>()> takeOpenedBall = [] { return std::optional<int>{}; };
+
+    // Screens and popups (by name: "Continue", "Result", "OpenBall", "ItemShop", "ItemTutorial",
+    // "SplashTutorial", "Exclamation", "ReduceHp", "Gift"); the int is an item type or ball index.
+    std::function<void(const std::string&, int)> openPopup = [](const std::string&, int) {};
+    std::function<void(const std::string&)> closePopup = [](const std::string&) {};
+    // Analytics: "level_start", "level_fail", "level_complete" with the level number.
+    std::function<void(const std::string&, int)> analytics = [](const std::string&, int) {};
+
+    // Sound: effect names as the sound table spells them ("Boom", "BuffTouch", "BrickImpact", ...).
+    std::function<void(const std::string&)> playEffect = [](const std::string&) {};
+    std::function<void()> playIngameBgm = [] {};
+    std::function<void(float)> setBgmVolume = [](float) {};
+
+    // Opens a fresh game scene of `level` (the shell's scene change); empty rebuilds the scene here.
+    std::function<void(int)> openLevel;
+
+    // The one instance the game uses; the integrator assigns its members at start-up.
+    static IngameMeta& Get() {
+        static IngameMeta meta;
+        return meta;
+    }
+};

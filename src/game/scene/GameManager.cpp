@@ -1,0 +1,371 @@
+#include "game/scene/GameManager.h"
+
+#include <algorithm>
+
+#include "engine/app/Time.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "game/aim/GameTouchSide.h"
+#include "game/balls/GameBallSide.h"
+#include "game/board/GameBrickManager.h"
+#include "game/effects/GameEffectSide.h"
+#include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
+
+using engine::Sequence;
+
+void GameManager::SetScene(GameBallSide* balls, GameBrickManager* bricks, GameEffectSide* effects, GameTouchSide* touch,
+                           Data::LevelInPlay& play) {
+    m_play = &play;
+    m_ballManager = balls;
+    m_brickManager = bricks;
+    m_effectManager = effects;
+    m_touchManager = touch;
+    m_aim = GameAim(balls, m_objAimGuide, play);
+}
+
+void GameManager::SetDisplayObjects(engine::Node* aimGuide, engine::Node* alertDie, engine::Node* speedUp,
+                                    engine::Node* retrieveBallGuide) {
+    m_objAimGuide = aimGuide;
+    // Wired in either order: SetScene builds the aim again with this guide.
+    if (m_play != nullptr) m_aim = GameAim(m_ballManager, aimGuide, *m_play);
+    m_objAlertDie = alertDie;
+    m_objSpeedUp = speedUp;
+    m_objRetrieveBallGuide = retrieveBallGuide;
+}
+
+void GameManager::OnEnable() {
+    m_stateSub = engine::Subscription(Controller::Ingame::m_eventChangeGameState,
+                                      [this](GameStateChange change) { ChangeGameState(change); });
+    if (m_touchManager != nullptr) {
+        m_touchManager->SetEvent([this](engine::Vec3 p) { OnPointDown(p); }, [this](engine::Vec3 p) { OnDrag(p); },
+                                 [this](engine::Vec3 p) { OnPointUp(p); });
+    }
+    // Changes a previous game asked for and never entered are not this game's.
+    Controller::Ingame::ResetStateQueue();
+    Controller::Ingame::ChangeState(GAME_STATE::INIT);
+}
+
+void GameManager::OnDisable() { m_stateSub.Reset(); }
+
+void GameManager::Update(float dtSec) {
+    m_play->random360 -= 180.0f * dtSec;
+    m_play->random90 += (m_isUpRandom90 ? 90.0f : -90.0f) * dtSec;
+    if (m_isUpRandom90 && m_play->random90 >= 45.0f) m_isUpRandom90 = false;
+    if (!m_isUpRandom90 && m_play->random90 <= -45.0f) m_isUpRandom90 = true;
+}
+
+void GameManager::ShowObject(engine::Node* node, bool show) {
+    if (node != nullptr) node->SetActive(show);
+}
+
+void GameManager::ChangeGameState(GameStateChange change) { RunState(change.to); }
+
+void GameManager::RunState(GAME_STATE state) {
+    auto& meta = IngameMeta::Get();
+    switch (state) {
+        case GAME_STATE::INIT:
+            StateInit();
+            break;
+        case GAME_STATE::FIRST_EFFECT:
+            StartSequence(FirstEffect());
+            break;
+        case GAME_STATE::FIRST:
+            StateFirst();
+            break;
+        case GAME_STATE::SHOT:
+            StateShot();
+            break;
+        case GAME_STATE::NEXT_ROUND:
+            StartSequence(NextRoundSequence());
+            break;
+        case GAME_STATE::CHECK:
+            StateCheck();
+            break;
+        case GAME_STATE::READY:
+            m_play->brickCombo = 0;
+            StopTimers();
+            CheckTutorialSplash();
+            m_ballManager->SetReady();
+            m_brickManager->SetReady();
+            break;
+        case GAME_STATE::USE_ITEM:
+            StartSequence(UseItemSequence());
+            break;
+        case GAME_STATE::RETRY:
+            meta.playIngameBgm();
+            StartSequence(Retry());
+            break;
+        case GAME_STATE::DIE:
+            StateDie();
+            break;
+        case GAME_STATE::CLEAR:
+            meta.clearLevel();
+            StartSequence(Clear());
+            meta.analytics("level_complete", m_play->level);
+            break;
+        case GAME_STATE::Release:
+            meta.closePopup("FocusTutorial");
+            meta.closePopup("Exclamation");
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::StateFirst() {
+    Controller::Ingame::SetScore(100);
+    Controller::Ingame::SetScore(0);
+    if (m_play->level <= 1) ShowObject(m_objAimGuide, true);
+    if (m_play->freeItemInfo) {
+        if (m_touchManager != nullptr) m_touchManager->DisableTouching();
+        IngameMeta::Get().openPopup("ItemTutorial", static_cast<int>(m_play->freeItemInfo->type));
+    }
+}
+
+void GameManager::StateShot() {
+    StopTimers();
+    m_coroutineSpeedUp = StartSequence(SpeedUpTimer());
+    ShowObject(m_objAlertDie, false);
+    m_ballManager->SetActiveDirectionLine(false);
+    m_brickManager->ShotBall();
+    m_shotStartScore = m_play->score;
+    m_shotSplashEnergy = 0;
+    IngameMeta::Get().closePopup("FocusTutorial");
+}
+
+void GameManager::StateInit() {
+    auto& meta = IngameMeta::Get();
+    m_ballManager->SetActiveDirectionLine(false);
+    meta.analytics("level_start", m_play->level);
+    if (!Controller::Ingame::InitData()) {
+        // No board to play: stay in INIT and let the scene leave.
+        meta.levelRefused(m_play->level);
+        return;
+    }
+    m_brickManager->Init([this](GameBrickData* b, bool isForce) { OnExplosionBrick(b, isForce); },
+                         [this](GameBuffData* b) { OnCollisionBuff(b); });
+    m_ballManager->Init([this] { OnAllBallArrived(); });
+    ShowObject(m_objAlertDie, false);
+    StopTimers();
+    Controller::Ingame::ChangeState(GAME_STATE::FIRST_EFFECT);
+}
+
+void GameManager::StateCheck() {
+    StopTimers();
+    Controller::Ingame::SetSplash(false, false);
+    GAME_STATE next = GAME_STATE::READY;
+    if (m_brickManager->IsClear()) {
+        next = GAME_STATE::CLEAR;
+    } else if (m_brickManager->IsDie()) {
+        next = GAME_STATE::DIE;
+    } else if (m_brickManager->IsAlertDie()) {
+        ShowObject(m_objAlertDie, true);
+    }
+    Controller::Ingame::ChangeState(next);
+}
+
+void GameManager::StateDie() {
+    auto& meta = IngameMeta::Get();
+    StopTimers();
+    meta.setBgmVolume(0);
+    if (m_play->isEnableContinueAds || m_play->continueGemCount < static_cast<int>(m_play->arrayContinueGem.size())) {
+        meta.openPopup("Continue", 0);
+        return;
+    }
+    meta.openPopup("Result", 0);
+    meta.analytics("level_fail", m_play->level);
+    meta.setEnableAdsSplash(true);
+}
+
+void GameManager::StopTimers() {
+    m_coroutineSpeedUp.Stop();
+    m_coroutineRetrieveGuide.Stop();
+    m_coroutineSpeedUp = {};
+    m_coroutineRetrieveGuide = {};
+    ShowObject(m_objSpeedUp, false);
+    ShowObject(m_objRetrieveBallGuide, false);
+}
+
+// ---- aiming
+
+void GameManager::OnPointDown(engine::Vec3 position) { m_aim.OnPointDown(position); }
+
+void GameManager::OnDrag(engine::Vec3 position) { m_aim.OnDrag(position); }
+
+void GameManager::OnPointUp(engine::Vec3 position) { m_aim.OnPointUp(position); }
+
+// ---- balls, breaks and buffs
+
+void GameManager::OnAllBallArrived() {
+    // A recall after a clearing break can report twice; only a game in play advances, once.
+    const GAME_STATE s = m_play->m_state;
+    if (s == GAME_STATE::SHOT || s == GAME_STATE::READY || s == GAME_STATE::FIRST || s == GAME_STATE::USE_ITEM) {
+        Controller::Ingame::ChangeState(GAME_STATE::NEXT_ROUND);
+    }
+}
+
+void GameManager::ShowBreakEffects(GameBrickData* brick, bool isForce) {
+    if (m_effectManager == nullptr) return;
+    m_effectManager->ShowScoreEffect(*brick, 10 * m_play->brickCombo);
+    if (isForce) {
+        m_effectManager->ShowBlockForceExplosion(*brick);
+    } else {
+        m_effectManager->ShowBlockExplosion(*brick);
+    }
+    switch (brick->eventType) {
+        case BRICK_EVENT_TYPE::bomb:
+            m_effectManager->ShowBoomExplosion(*brick);
+            break;
+        case BRICK_EVENT_TYPE::bomb_left_right:
+        case BRICK_EVENT_TYPE::bomb_up_down:
+            m_effectManager->ShowBoomLineExplosion(*brick);
+            break;
+        case BRICK_EVENT_TYPE::bomb_4direction:
+            m_effectManager->ShowBoomCrossExplosion(*brick);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::OnExplosionBrick(GameBrickData* brick, bool isForce) {
+    Controller::Ingame::AddScore(10 * (m_play->brickCombo + 1));
+    ++m_play->brickCombo;
+    ShowBreakEffects(brick, isForce);
+    if (brick->eventType == BRICK_EVENT_TYPE::gems) {
+        const int gems = engine::Random::Game().Range(1, 4);
+        Controller::Ingame::AddGemCount(gems);
+        auto land = [gems] {
+            Controller::Ingame::AddGemCount(-gems);
+            Controller::Ingame::AddRoundGem(gems);
+            IngameMeta::Get().addGem(gems);
+        };
+        if (m_effectManager != nullptr) {
+            m_effectManager->ShowEffectGetGem(brick->posiX, brick->posiY, land);
+        } else {
+            land();
+        }
+    }
+    if (m_brickManager->IsClear()) m_ballManager->RetrieveBall();
+}
+
+void GameManager::OnCollisionBuff(GameBuffData* buff) {
+    auto& meta = IngameMeta::Get();
+    buff->isCollision = true;
+    const BUFF_TYPE type = buff->type;
+    if (IsAddBallBuff(type)) {
+        meta.playEffect("AddBallTouch");
+        m_ballManager->AddBuffBall(*buff);
+        m_brickManager->AddRemoveBuff(buff);
+        Controller::Ingame::AddBuffBall(AddBallCountOf(type));
+    } else if (IsLaserBuff(type)) {
+        const double now = engine::Time::Get().unscaledTime;
+        if (now - m_lastPlayLaserSound >= 0.1) {
+            meta.playEffect("BuffTouch");
+            m_lastPlayLaserSound = now;
+        }
+        m_brickManager->ApplyBuff(type, buff->posiX, buff->posiY);
+    } else if (type == BUFF_TYPE::RANDOM_90 || type == BUFF_TYPE::RANDOM_360) {
+        meta.playEffect("BrickImpact");
+    } else if (type == BUFF_TYPE::SPLASH_ENERGY) {
+        if (m_effectManager != nullptr) {
+            m_effectManager->ShowEffectGetSplashPoint(buff->posiX, buff->posiY, [this] { AddShotSplashEnergy(); });
+        } else {
+            AddShotSplashEnergy();
+        }
+        m_brickManager->AddRemoveBuff(buff);
+    }
+}
+
+// ---- items, undo and the end screens
+
+bool GameManager::IsFreeUse(ITEM_TYPE type) const {
+    const auto& info = m_play->freeItemInfo;
+    return info.has_value() && info->type == type && info->state != FREE_ITEM_STATE::NOT_FREE;
+}
+
+void GameManager::UseItem(ITEM_TYPE type) {
+    auto& meta = IngameMeta::Get();
+    if (type == ITEM_TYPE::GOLDEN_AIM) {
+        meta.playEffect("Button");
+        ApplyItem(type, false);
+        return;
+    }
+    if (type == ITEM_TYPE::ADD_BALL && m_play->enableAddBallWithItem) return;
+    const bool free = IsFreeUse(type);
+    if (meta.itemCount(type) <= 0 && !free) {
+        meta.playEffect("Button");
+        meta.openPopup("ItemShop", static_cast<int>(type));
+        return;
+    }
+    if (type == ITEM_TYPE::REDUCE_HP) meta.openPopup("ReduceHp", 0);
+    meta.closePopup("FocusTutorial");
+    ApplyItem(type, free);
+}
+
+void GameManager::ApplyItem(ITEM_TYPE type, bool isFreeItem) {
+    m_brickManager->ApplyItem(type);
+    m_ballManager->ApplyItem(type);
+    if (isFreeItem) {
+        Controller::Ingame::UseFreeItem(type);
+    } else if (type != ITEM_TYPE::GOLDEN_AIM) {
+        // The golden aim is switched freely and never taken from the inventory.
+        IngameMeta::Get().useItem(type, 1);
+    }
+}
+
+void GameManager::AddShotSplashEnergy() {
+    const int before = m_play->splashEnergyCount;
+    Controller::Ingame::AddSplashEnergy();
+    m_shotSplashEnergy += m_play->splashEnergyCount - before;
+}
+
+bool GameManager::CanRestoreStage() const {
+    if (m_play->m_state == GAME_STATE::SHOT) return true;
+    return m_play->m_state == GAME_STATE::READY && m_brickManager != nullptr && m_brickManager->CanRestoreAdvance();
+}
+
+void GameManager::RestoreStage() {
+    if (!CanRestoreStage()) return;
+    Controller::Ingame::SetScore(m_shotStartScore);
+    Controller::Ingame::SetSplashEnergy(std::max(0, m_play->splashEnergyCount - m_shotSplashEnergy));
+    m_shotSplashEnergy = 0;
+    // After the advance the shot's gems were already moved out of roundGem.
+    if (m_brickManager->CanRestoreAdvance()) m_play->roundGem += m_lastShotGem;
+    m_lastShotGem = 0;
+    m_brickManager->RestoreStage();
+    m_ballManager->RestoreStage();
+    if (m_effectManager != nullptr) m_effectManager->RestoreStage();
+    IngameMeta::Get().addGem(-m_play->roundGem);
+    m_play->roundGem = 0;
+    Controller::Ingame::SetGemCount(0);
+    Controller::Ingame::SetGiftCount(0);
+    Controller::Ingame::ChangeState(GAME_STATE::READY);
+}
+
+void GameManager::RetrieveBall() { m_ballManager->RetrieveBall(); }
+
+void GameManager::ShowAdsAddBall() { m_ballManager->AddBallWithAds(); }
+
+void GameManager::CheckOpenBall() {
+    auto& meta = IngameMeta::Get();
+    if (auto ball = meta.takeOpenedBall()) {
+        meta.openPopup("OpenBall", *ball);
+        return;
+    }
+    meta.setBgmVolume(0);
+    meta.openPopup("Result", 0);
+}
+
+void GameManager::CheckGift() {
+    if (m_play->giftCount > 0) IngameMeta::Get().openPopup("Gift", m_play->giftCount);
+}
+
+void GameManager::CheckTutorialSplash() {
+    auto& meta = IngameMeta::Get();
+    if (m_play->splashEnergyCount < ConstData::splashEnergyMaxCount || meta.splashTutorialShown()) return;
+    if (m_touchManager != nullptr) m_touchManager->DisableTouching();
+    meta.markSplashTutorialShown();
+    meta.openPopup("SplashTutorial", 0);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The state machine of one game: runs the work of each GAME_STATE when it is entered, scores
+// breaks, dispatches buffs and items, undoes a shot, and keeps the two speed timers. Lives with
+// the game scene; talks to the balls, effects and touch through their side interfaces.
+
+#include "engine/core/Event.h"
+#include "engine/core/Vec.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/sequence/Sequence.h"
+#include "game/aim/GameAim.h"
+#include "game/board/GameTileData.h"
+#include "game/content/GameTypes.h"
+
+namespace Data {
+struct LevelInPlay;
+}
+
+class GameBallSide;
+class GameBrickManager;
+class GameEffectSide;
+class GameTouchSide;
+namespace engine {
+class Node;
+}
+
+class GameManager : public engine::Behaviour {
+public:
+    static constexpr float kSpeedUpSec = 5.0f;
+    static constexpr float kRetrieveHintSec = 10.0f;
+
+    // Scene wiring, before the behaviour is enabled. Effects, touch and the display objects may be null.
+    void SetScene(GameBallSide* balls, GameBrickManager* bricks, GameEffectSide* effects, GameTouchSide* touch,
+                  Data::LevelInPlay& play);
+    void SetDisplayObjects(engine::Node* aimGuide, engine::Node* alertDie, engine::Node* speedUp,
+                           engine::Node* retrieveBallGuide);
+
+    void ChangeGameState(GameStateChange change);
+    void OnPointDown(engine::Vec3 position);
+    void OnDrag(engine::Vec3 position);
+    void OnPointUp(engine::Vec3 position);
+    void OnAllBallArrived();
+    void OnExplosionBrick(GameBrickData* brick, bool isForce);
+    void OnCollisionBuff(GameBuffData* buff);
+    void UseItem(ITEM_TYPE type);
+    void ApplyItem(ITEM_TYPE type, bool isFreeItem);
+    // Undoes the shot: during it, or in READY after its advance while nothing else changed the
+    // board. Refused (nothing happens) otherwise; the undo button follows CanRestoreStage.
+    void RestoreStage();
+    bool CanRestoreStage() const;
+    void RetrieveBall();
+    void ShowAdsAddBall();
+    void CheckOpenBall();
+    void CheckGift();
+    void CheckTutorialSplash();
+
+    bool IsSpeedUpTimerRunning() const { return m_coroutineSpeedUp.IsRunning(); }
+    bool IsRetrieveHintRunning() const { return m_coroutineRetrieveGuide.IsRunning(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update(float dtSec) override;
+
+private:
+    void RunState(GAME_STATE state);
+    void StateInit();
+    void StateFirst();
+    void StateShot();
+    void StateCheck();
+    void StateDie();
+    void StopTimers();
+    void ShowObject(engine::Node* node, bool show);
+    bool IsFreeUse(ITEM_TYPE type) const;
+    void AddShotSplashEnergy();
+    void ShowBreakEffects(GameBrickData* brick, bool isForce);
+    engine::Sequence FirstEffect();
+    engine::Sequence NextRoundSequence();
+    bool IsEffectPlaying() const;
+    bool IsBallCollectComplete() const;
+    bool HasGift() const;
+    engine::Sequence WaitEffect();
+    engine::Sequence UseItemSequence();
+    engine::Sequence Retry();
+    engine::Sequence Clear();
+    engine::Sequence SpeedUpTimer();
+    engine::Sequence RetrieveHintTimer();
+
+    Data::LevelInPlay* m_play = nullptr;
+    GameBallSide* m_ballManager = nullptr;
+    GameBrickManager* m_brickManager = nullptr;
+    GameEffectSide* m_effectManager = nullptr;
+    GameTouchSide* m_touchManager = nullptr;
+    engine::Node* m_objAimGuide = nullptr;
+    GameAim m_aim;  // the aim rules, shared with the automatic player
+    engine::Node* m_objAlertDie = nullptr;
+    engine::Node* m_objSpeedUp = nullptr;
+    engine::Node* m_objRetrieveBallGuide = nullptr;
+    engine::SequenceHandle m_coroutineSpeedUp;
+    engine::SequenceHandle m_coroutineRetrieveGuide;
+    engine::Subscription m_stateSub;
+    bool m_isUpRandom90 = false;
+    double m_lastPlayLaserSound = -1e9;
+    int m_lastShotGem = 0;  // gems of the shot the board last advanced after
+    // What the running (or last) shot started from and earned, for its undo.
+    int m_shotStartScore = 0;
+    int m_shotSplashEnergy = 0;
+};

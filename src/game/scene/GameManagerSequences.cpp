@@ -1,0 +1,79 @@
+// The timed work of GameManager: the fly-in wait, the advance, the continue, the clear and the
+// two shot timers.
+
+#include "engine/scene/Node.h"
+#include "game/balls/GameBallSide.h"
+#include "game/board/GameBrickManager.h"
+#include "game/effects/GameEffectSide.h"
+#include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
+#include "game/scene/GameManager.h"
+
+using engine::Sequence;
+
+bool GameManager::HasGift() const { return m_play->giftCount > 0; }
+
+bool GameManager::IsEffectPlaying() const { return m_effectManager != nullptr && m_effectManager->IsAnyEffect(); }
+
+bool GameManager::IsBallCollectComplete() const { return m_ballManager->IsCollectComplete(); }
+
+Sequence GameManager::SpeedUpTimer() {
+    co_await engine::WaitScaledSeconds(kSpeedUpSec);
+    ShowObject(m_objSpeedUp, true);
+    m_ballManager->SpeedUp();
+    m_coroutineRetrieveGuide = StartSequence(RetrieveHintTimer());
+}
+
+Sequence GameManager::RetrieveHintTimer() {
+    co_await engine::WaitScaledSeconds(kRetrieveHintSec);
+    ShowObject(m_objRetrieveBallGuide, true);
+}
+
+Sequence GameManager::FirstEffect() {
+    m_ballManager->SetFirst();
+    co_await engine::WaitFor(m_brickManager->SetFirstBrick());
+    co_await engine::WaitScaledSeconds(0.5f);
+    Controller::Ingame::ChangeState(GAME_STATE::FIRST);
+}
+
+Sequence GameManager::WaitEffect() {
+    co_await engine::WaitWhile<&GameManager::IsEffectPlaying>(this);
+    co_await engine::WaitUntil<&GameManager::IsBallCollectComplete>(this);
+    CheckGift();
+    co_await engine::WaitWhile<&GameManager::HasGift>(this);
+}
+
+Sequence GameManager::NextRoundSequence() {
+    StopTimers();
+    co_await engine::WaitFor(StartSequence(WaitEffect()));
+    if (m_play->brickCombo > 20) IngameMeta::Get().openPopup("Exclamation", m_play->brickCombo);
+    m_lastShotGem = m_play->roundGem;
+    m_play->roundGem = 0;
+    m_brickManager->SetNextRound();
+    m_ballManager->SetNextRound();
+}
+
+Sequence GameManager::UseItemSequence() {
+    co_await engine::WaitFor(StartSequence(WaitEffect()));
+    Controller::Ingame::ChangeState(GAME_STATE::READY);
+}
+
+Sequence GameManager::Retry() {
+    co_await engine::WaitScaledSeconds(0.15f);
+    for (int i = 0; i < 3; ++i) {
+        if (m_brickManager->RemoveLastLine(false)) {
+            IngameMeta::Get().playEffect("BuffTouch");
+            co_await engine::WaitScaledSeconds(0.2f);
+        }
+    }
+    if (m_play->m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::READY);
+}
+
+Sequence GameManager::Clear() {
+    StopTimers();
+    m_ballManager->RetrieveBall();
+    IngameMeta::Get().setBgmVolume(0.5f);
+    co_await engine::WaitScaledSeconds(0.5f);
+    co_await engine::WaitFor(StartSequence(WaitEffect()));
+    CheckOpenBall();
+}

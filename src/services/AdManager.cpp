@@ -1,0 +1,113 @@
+#include "services/AdManager.h"
+
+#include "engine/app/Time.h"
+#include "engine/sequence/SequenceRunner.h"
+#include "rules/Controller.h"
+#include "services/DesktopVideoAds.h"
+
+AdManager& AdManager::Instance() {
+    // Never destroyed: the display's exit path may run static destructors under a live frame.
+    static AdManager* manager = new AdManager();
+    return *manager;
+}
+
+void AdManager::Init(std::unique_ptr<IVideoAdSdk> outside) {
+    Shutdown();
+    m_mainThread = std::this_thread::get_id();
+    if (!outside) outside = std::make_unique<DesktopVideoAds>();
+    m_sdk = std::make_unique<RewardVideoSdk>(std::move(outside));
+    RewardVideoSdk::Handlers handlers;
+    handlers.open = [this] { OnOpen(); };
+    handlers.close = [this] { OnClose(); };
+    handlers.rewarded = [this] { OnRewarded(); };
+    handlers.waitForAction = [this](float sec, Action action) { WaitThen(sec, std::move(action)); };
+    handlers.post = [this](Action action) { Queue(std::move(action)); };
+    EnsurePump();
+    m_sdk->Init(std::move(handlers));
+    m_donShowPauseAds = true;
+}
+
+void AdManager::Shutdown() {
+    m_pump.Stop();
+    for (engine::SequenceHandle& wait : m_waits) wait.Stop();
+    m_waits.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        m_queueCallbacks.clear();
+    }
+    m_sdk.reset();
+    m_actionRewardOpen = m_actionRewardClose = m_actionRewardComplete = nullptr;
+    m_donShowPauseAds = true;
+}
+
+void AdManager::ShowReward(REWARD_AD_TYPE type, Action onOpen, Action onClose, Action onRewarded) {
+    m_actionRewardOpen = std::move(onOpen);
+    m_actionRewardClose = std::move(onClose);
+    m_actionRewardComplete = std::move(onRewarded);
+    m_donShowPauseAds = false;
+    if (m_sdk && m_sdk->IsInit()) m_sdk->Show(type);
+}
+
+// The SDK's notices already arrive here on the main thread, one frame late (RewardVideoSdk
+// posts them), so the caller's actions run now rather than a second frame later.
+void AdManager::OnOpen() {
+    Controller::User::SystemPause(true);
+    if (m_actionRewardOpen) m_actionRewardOpen();
+}
+
+void AdManager::OnClose() {
+    Controller::User::SystemPause(false);
+    if (m_actionRewardClose) m_actionRewardClose();
+}
+
+void AdManager::OnRewarded() {
+    if (m_actionRewardComplete) m_actionRewardComplete();
+}
+
+void AdManager::Queue(Action action) {
+    const bool onMain = std::this_thread::get_id() == m_mainThread;
+    // From the main thread "next frame" means after this one; from elsewhere, the first pump
+    // that starts after the notice arrived.
+    const std::int64_t frame = onMain ? engine::Time::Get().frameCount : m_pumpFrame.load();
+    {
+        std::lock_guard<std::mutex> lock(m_queueLock);
+        m_queueCallbacks.push_back({frame, std::move(action)});
+    }
+    if (onMain) EnsurePump();
+}
+
+void AdManager::EnsurePump() {
+    if (!m_pump.IsRunning()) m_pump = engine::SequenceRunner::Get().Start(PumpLoop(this), nullptr);
+}
+
+void AdManager::Pump() {
+    const std::int64_t now = engine::Time::Get().frameCount;
+    m_pumpFrame.store(now);
+    for (;;) {
+        Action action;
+        {
+            std::lock_guard<std::mutex> lock(m_queueLock);
+            if (m_queueCallbacks.empty() || m_queueCallbacks.front().frame >= now) break;
+            action = std::move(m_queueCallbacks.front().action);
+            m_queueCallbacks.pop_front();
+        }
+        if (action) action();
+    }
+}
+
+engine::Sequence AdManager::PumpLoop(AdManager* manager) {
+    for (;;) {
+        co_await engine::NextFrame();
+        manager->Pump();
+    }
+}
+
+engine::Sequence AdManager::Delayed(float sec, Action action) {
+    co_await engine::WaitScaledSeconds(sec);
+    action();
+}
+
+void AdManager::WaitThen(float sec, Action action) {
+    std::erase_if(m_waits, [](const engine::SequenceHandle& h) { return !h.IsRunning(); });
+    m_waits.push_back(engine::SequenceRunner::Get().Start(Delayed(sec, std::move(action)), nullptr));
+}

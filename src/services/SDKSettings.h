@@ -1,0 +1,32 @@
+#pragma once
+// The platform services' settings, from the resource "SDKSettings": keys, application ids and
+// placement ids live there, never in code. Missing or bad fields keep their defaults.
+
+#include <string>
+#include <vector>
+
+struct SDKPlatformSettings {
+    std::string ID_iOS;
+    std::string ID_AOS;
+    // The Android id on Android devices, the other one elsewhere.
+    const std::string& GetID() const;
+};
+
+struct SDKSettings {
+    bool isEnableLog = false;
+    bool isTestAds = false;
+    // The analytics opt-out: no back end records anything while it is on.
+    bool isAnalyticsOptOut = false;
+    std::string attributionKey;
+    std::string storeAppId;
+    std::string videoSdkKey;
+    std::vector<SDKPlatformSettings> rewardIds;  // by REWARD_AD_TYPE
+    // The desktop stand-ins: how long their "video" plays, how slow their sign-in is.
+    float desktopVideoSeconds = 5.0f;
+    float desktopLoginSeconds = 0.0f;
+
+    static const SDKSettings& Get();
+    // Reads the resource again (tests change it through Override).
+    static void Reload();
+    static SDKSettings& Override();
+};

@@ -1,0 +1,108 @@
+// The layers of src/ as the build links them: each folder may include its own layer and the ones
+// below it, and only the engine sees SDL. A file that reaches up (or into SDL) is named.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::set<std::string> kContent = {"data", "rules", "audio", "text", "util"};
+
+std::set<std::string> With(std::set<std::string> below, std::initializer_list<const char*> more) {
+    for (const char* m : more) below.insert(m);
+    return below;
+}
+
+// What the files of each top folder of src/ may include (by the include's first folder).
+const std::map<std::string, std::set<std::string>>& Allowed() {
+    static const std::map<std::string, std::set<std::string>> allowed = [] {
+        std::map<std::string, std::set<std::string>> a;
+        a["engine"] = {"engine"};
+        const std::set<std::string> content = With(kContent, {"engine"});
+        for (const std::string& c : kContent) a[c] = content;
+        a["services"] = With(content, {"services"});
+        a["game"] = With(content, {"game"});
+        a["ui"] = With(content, {"game", "services", "ui"});
+        a["app"] = With(content, {"game", "services", "ui", "app"});
+        return a;
+    }();
+    return allowed;
+}
+
+std::vector<std::string> LayerViolations(const fs::path& src) {
+    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        const fs::path rel = fs::relative(e.path(), src);
+        // Files at the top (main.cpp) are the app's.
+        const std::string top = rel.has_parent_path() ? rel.begin()->string() : "app";
+        const auto rule = Allowed().find(top);
+        if (rule == Allowed().end()) {
+            found.push_back(rel.generic_string() + ": src/" + top + " is not a layer the build knows");
+            continue;
+        }
+        std::ifstream in(e.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) continue;
+            const std::string target = m[2];
+            const std::string where = rel.generic_string() + ":" + std::to_string(n) + " includes " + target;
+            if (m[1] == "<") {
+                if (target.rfind("SDL", 0) == 0 && top != "engine") found.push_back(where + " (SDL is the engine's)");
+                continue;
+            }
+            const auto slash = target.find('/');
+            if (slash == std::string::npos) continue;  // beside itself
+            if (!rule->second.count(target.substr(0, slash))) found.push_back(where + " (above src/" + top + ")");
+        }
+    }
+    return found;
+}
+
+std::string Lines(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& l : v) s += l + "\n";
+    return s;
+}
+
+}  // namespace
+
+TEST(Layers, NoFileOfSrcReachesAboveItsLayerOrIntoSdl) {
+    const std::vector<std::string> found = LayerViolations(fs::path(BRICKFALL_SOURCE_DIR) / "src");
+    EXPECT_TRUE(found.empty()) << Lines(found);
+}
+
+TEST(Layers, TheCheckNamesEachKindOfBreach) {
+    const fs::path root = fs::temp_directory_path() / ("bf_layers_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    auto write = [&](const std::string& rel, const std::string& text) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel) << text;
+    };
+    write("game/board/Board.cpp", "#include <SDL.h>\n#include \"engine/core/Vec.h\"\n#include \"data/Data.h\"\n");
+    write("engine/scene/Node.cpp", "#include \"engine/scene/Node.h\"\n  #  include \"util/Move.h\"\n");
+    write("data/Save.cpp", "#include <SDL2/SDL_events.h>\n#include \"game/GameTypes.h\"\n#include <vector>\n");
+    write("ui/lobby/Lobby.cpp", "#include \"game/GameScene.h\"\n#include \"app/Modes.h\"\n#include \"Lobby.h\"\n");
+    write("tools/Gen.cpp", "int main() {}\n");
+    const std::vector<std::string> found = LayerViolations(root);
+    const std::string all = Lines(found);
+    EXPECT_EQ(found.size(), 6u) << all;
+    for (const char* want : {"game/board/Board.cpp:1 includes SDL.h", "engine/scene/Node.cpp:2 includes util/Move.h",
+                             "data/Save.cpp:1 includes SDL2/SDL_events.h", "data/Save.cpp:2 includes game/GameTypes.h",
+                             "ui/lobby/Lobby.cpp:2 includes app/Modes.h", "src/tools is not a layer"}) {
+        EXPECT_NE(all.find(want), std::string::npos) << want << "\n" << all;
+    }
+    fs::remove_all(root);
+}

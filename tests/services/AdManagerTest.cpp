@@ -1,0 +1,184 @@
+// Rewarded videos through the desktop stand-in and a scripted outside SDK: what the caller hears,
+// when, on which thread, and what the sound does meanwhile.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "rules/RuleHooks.h"
+#include "services/AdManager.h"
+#include "services/DesktopVideoAds.h"
+#include "services/SDKSettings.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+// An outside SDK whose notices the test sends by hand, from any thread.
+class ScriptedVideoSdk : public IVideoAdSdk {
+public:
+    void SetNotices(VideoAdNotices n) override { notices = std::move(n); }
+    void SetSdkKey(const std::string&) override {}
+    void SetVerboseLogging(bool) override {}
+    void Initialize() override {}
+    void Load(const std::string& id) override { loads.push_back(id); }
+    bool IsReady(const std::string&) const override { return ready; }
+    void Show(const std::string& id) override { shows.push_back(id); }
+
+    VideoAdNotices notices;
+    std::vector<std::string> loads;
+    std::vector<std::string> shows;
+    bool ready = true;
+};
+
+}  // namespace
+
+class AdManagerTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        SDKSettings& s = SDKSettings::Override();
+        saved = s;
+        s.rewardIds = {{"reward_ios", "reward_aos"}};
+        s.desktopVideoSeconds = 0.5f;
+        Controller::Hooks().muteSfx = [this](bool mute) { sounds.push_back(mute ? "sfx off" : "sfx on"); };
+    }
+    void TearDown() override {
+        AdManager::Instance().Shutdown();
+        Controller::Hooks() = RuleHooks{};
+        SDKSettings::Override() = saved;
+        EngineFixture::TearDown();
+    }
+    // The stand-in, started and with its placement loaded.
+    DesktopVideoAds* StartDesktop(bool failLoads = false) {
+        auto ads = std::make_unique<DesktopVideoAds>();
+        ads->SetFailLoads(failLoads);
+        DesktopVideoAds* raw = ads.get();
+        AdManager::Instance().Init(std::move(ads));
+        Frames(6);
+        return raw;
+    }
+    ScriptedVideoSdk* StartScripted() {
+        auto sdk = std::make_unique<ScriptedVideoSdk>();
+        ScriptedVideoSdk* raw = sdk.get();
+        AdManager::Instance().Init(std::move(sdk));
+        raw->notices.initialised(true);
+        Frames(1);
+        return raw;
+    }
+    void Show() {
+        AdManager::Instance().ShowReward(
+            REWARD_AD_TYPE::NORMAL, [this] { heard.push_back("open"); }, [this] { heard.push_back("close"); },
+            [this] { heard.push_back("rewarded"); });
+    }
+    static REWARD_AD_STATE State() { return AdManager::Instance().Sdk()->Placement(REWARD_AD_TYPE::NORMAL)->State(); }
+
+    SDKSettings saved;
+    std::vector<std::string> heard;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(AdManagerTest, AVideoWatchedToTheEndPaysOnceWithTheSoundMutedWhileItPlays) {
+    DesktopVideoAds* ads = StartDesktop();
+    ASSERT_EQ(State(), REWARD_AD_STATE::LOAD_SUCCESS);
+    Show();
+    EXPECT_TRUE(heard.empty()) << "notices come a frame later, never inside the call";
+    Frames(3);
+    EXPECT_EQ(heard, std::vector<std::string>{"open"});
+    EXPECT_EQ(sounds, std::vector<std::string>{"sfx off"});
+    EXPECT_TRUE(ads->IsPlaying());
+    Frames(20);  // 0.33 s of 0.5 s
+    EXPECT_EQ(heard, std::vector<std::string>{"open"}) << "no reward before the end";
+    Frames(20);
+    EXPECT_EQ(heard, (std::vector<std::string>{"open", "rewarded", "close"}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"sfx off", "sfx on"}));
+    Frames(4);
+    EXPECT_EQ(State(), REWARD_AD_STATE::LOAD_SUCCESS) << "the next video is loaded at once";
+}
+
+TEST_F(AdManagerTest, AVideoClosedEarlyGrantsNothingButTheCallersCloseRunsAndTheSoundComesBack) {
+    DesktopVideoAds* ads = StartDesktop();
+    Show();
+    Frames(10);
+    ads->Close();
+    Frames(60);
+    EXPECT_EQ(heard, (std::vector<std::string>{"open", "close"}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"sfx off", "sfx on"}));
+}
+
+TEST_F(AdManagerTest, APressWithNoVideoLoadedShowsNothingAndTheFailedLoadIsRetriedInGameTime) {
+    DesktopVideoAds* ads = StartDesktop(/*failLoads=*/true);
+    EXPECT_EQ(State(), REWARD_AD_STATE::LOAD_FAIL) << "the caller can see the failure";
+    Show();
+    Frames(10);
+    EXPECT_TRUE(heard.empty()) << "no video, no notice, no reward";
+    EXPECT_FALSE(ads->IsPlaying());
+
+    ads->SetFailLoads(false);
+    engine::Time::Get().timeScale = 0.0f;
+    Frames(60 * 6);
+    EXPECT_NE(State(), REWARD_AD_STATE::LOAD_SUCCESS) << "the retry waits while the game stands still";
+    engine::Time::Get().timeScale = 1.0f;
+    Frames(60 * 6);
+    EXPECT_EQ(State(), REWARD_AD_STATE::LOAD_SUCCESS) << "retried after 5 s of game time";
+    Show();
+    Frames(60);
+    EXPECT_EQ(heard, (std::vector<std::string>{"open", "rewarded", "close"}));
+}
+
+TEST_F(AdManagerTest, ANoticeFromAnotherThreadRunsOnTheMainThreadInTheNextFrame) {
+    ScriptedVideoSdk* sdk = StartScripted();
+    ASSERT_EQ(sdk->loads.size(), 1u);
+    sdk->notices.loaded(sdk->loads[0]);
+    Frames(1);
+    std::thread::id rewardedOn;
+    AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, nullptr, nullptr,
+                                     [&rewardedOn] { rewardedOn = std::this_thread::get_id(); });
+    ASSERT_EQ(sdk->shows.size(), 1u);
+    const std::string id = sdk->shows[0];
+    std::thread outside([sdk, id] { sdk->notices.rewarded(id); });
+    outside.join();
+    EXPECT_EQ(rewardedOn, std::thread::id{}) << "nothing runs on the SDK's thread";
+    Frames(1);
+    EXPECT_EQ(rewardedOn, std::this_thread::get_id());
+}
+
+TEST_F(AdManagerTest, NoticesKeepTheirOrderAndTheRewardGoesToTheCallerOfThatMoment) {
+    ScriptedVideoSdk* sdk = StartScripted();
+    sdk->notices.loaded(sdk->loads[0]);
+    Frames(1);
+    Show();
+    const std::string id = sdk->shows.at(0);
+    sdk->notices.displayed(id);
+    sdk->notices.rewarded(id);
+    sdk->notices.hidden(id);
+    EXPECT_TRUE(heard.empty());
+    Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"open", "rewarded", "close"}));
+}
+
+TEST_F(AdManagerTest, ADisplayFailureClosesWithoutRewardAndLoadsAgainLater) {
+    ScriptedVideoSdk* sdk = StartScripted();
+    sdk->notices.loaded(sdk->loads[0]);
+    Frames(1);
+    Show();
+    sdk->notices.displayFailed(sdk->shows.at(0));
+    Frames(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"close"});
+    EXPECT_EQ(sounds, std::vector<std::string>{"sfx on"});
+    Frames(60 * 5 + 2);
+    EXPECT_EQ(sdk->loads.size(), 2u);
+}
+
+TEST_F(AdManagerTest, WithoutAConsentAnswerNoVideoIsEverOffered) {
+    auto sdk = std::make_unique<ScriptedVideoSdk>();
+    ScriptedVideoSdk* raw = sdk.get();
+    AdManager::Instance().Init(std::move(sdk));
+    raw->notices.initialised(false);
+    Frames(2);
+    Show();
+    Frames(2);
+    EXPECT_TRUE(raw->loads.empty());
+    EXPECT_TRUE(raw->shows.empty());
+    EXPECT_FALSE(AdManager::Instance().m_donShowPauseAds) << "the press still counts as an outing";
+}
