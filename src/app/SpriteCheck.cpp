@@ -65,6 +65,12 @@ constexpr const char* kSingles[] = {
     "ui/logo",
     "ui/fade",
     "ui/icon_back",
+    // lobby and shops
+    "ui/lobby_star",
+    "ui/lobby_gift",
+    "ui/lobby_gear",
+    "ui/lobby_card_select",
+    "ui/lobby_disc",
 };
 
 std::string Numbered(const char* prefix, int n, int width) {

@@ -1,6 +1,13 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/lobby/LobbyTour.h"
+#include "ui/lobby/SceneLobby.h"
+#include "ui/lobby/UILevelItem.h"
+#include "ui/lobby/UILevelScrollItem.h"
+#include "ui/lobby/UIPopupSetting.h"
+#include "ui/lobby/UIPopupShop.h"
+#include "ui/lobby/UIShopBall.h"
 #include "ui/rewards/RewardsTour.h"
 #include "ui/rewards/UIAchievement.h"
 #include "ui/rewards/UIDailyBonusReward.h"
@@ -12,7 +19,6 @@
 #include "ui/rewards/UIPopupOpenBall.h"
 #include "ui/services/UIPopupRewardVideo.h"
 #include "ui/shell/SceneGame.h"
-#include "ui/shell/SceneLobby.h"
 #include "ui/shell/SceneTerm.h"
 #include "ui/shell/ShellTour.h"
 #include "ui/shell/UIGem.h"
@@ -61,6 +67,13 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeOK, "UIPopupNotice_OK"),
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
+        // Lobby: the level path's row and button, the shops and the settings.
+        WidgetRow<UILevelScrollItem>(),
+        WidgetRow<UILevelItem>(),
+        WidgetRow<UIShopBall>(),
+        PopupRow<UIPopupShop>(&LobbyTour::ShowShopGem, "UIPopupShop_Gem"),
+        PopupRow<UIPopupShop>(&LobbyTour::ShowShopBall, "UIPopupShop_Ball"),
+        PopupRow<UIPopupSetting>(&LobbyTour::ShowSetting),
         // Platform services: the desktop stand-ins' own screens.
         PopupRow<UIPopupRewardVideo>(&UIPopupRewardVideo::Open),
         // Reward popups: the gem flight, the daily bonus, a ball opened, a ball bought, the play-time and achievement

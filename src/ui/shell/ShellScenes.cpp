@@ -6,7 +6,7 @@
 #include "game/level/IngameMeta.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneIntro.h"
-#include "ui/shell/SceneLobby.h"
+#include "ui/lobby/SceneLobby.h"
 #include "ui/shell/SceneTerm.h"
 #include "ui/shell/ShellRoutes.h"
 

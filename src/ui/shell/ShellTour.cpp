@@ -3,7 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "text/TranslateManager.h"
 #include "ui/shell/SceneGame.h"
-#include "ui/shell/SceneLobby.h"
+#include "ui/lobby/SceneLobby.h"
 #include "ui/shell/SceneTerm.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupExit.h"

@@ -1,0 +1,10 @@
+#include "ui/lobby/LobbyPopups.h"
+
+#include "ui/lobby/UIPopupSetting.h"
+#include "ui/lobby/UIPopupShop.h"
+#include "ui/shell/UIManager.h"
+
+void RegisterLobbyPopups() {
+    UIManager::RegisterPopup<UIPopupShop>();
+    UIManager::RegisterPopup<UIPopupSetting>();
+}

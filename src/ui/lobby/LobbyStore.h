@@ -1,0 +1,25 @@
+#pragma once
+// The store the shop sells paid gem packs through. A phone build puts its store behind Install();
+// the desktop stand-in sells nothing: it says purchases are not available here and grants nothing.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class LobbyStore {
+public:
+    using Granted = std::function<void()>;
+    virtual ~LobbyStore() = default;
+    // Asks the store for `productId`; `granted` runs only once the store confirms the purchase.
+    virtual void Purchase(const std::string& productId, Granted granted) = 0;
+
+    static LobbyStore& Get();
+    static void Install(std::unique_ptr<LobbyStore> store);
+};
+
+// The desktop's store: a notice, no purchase.
+class LobbyStoreUnavailable : public LobbyStore {
+public:
+    static constexpr const char* kMessageKey = "Lobby_Store_Unavailable";
+    void Purchase(const std::string& productId, Granted granted) override;
+};

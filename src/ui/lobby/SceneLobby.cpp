@@ -1,0 +1,217 @@
+#include "ui/lobby/SceneLobby.h"
+
+#include <algorithm>
+
+#include "audio/SoundManager.h"
+#include "data/Data.h"
+#include "data/GameTypes.h"
+#include "data/SaveRecords.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiTemplate.h"
+#include "rules/Controller.h"
+#include "text/TranslateManager.h"
+#include "ui/lobby/LobbyPath.h"
+#include "ui/lobby/UIPopupShop.h"
+#include "ui/shell/SceneGame.h"
+#include "ui/shell/ShellRoutes.h"
+#include "ui/shell/ShellScreen.h"
+#include "ui/shell/ShellSound.h"
+#include "ui/shell/UIGem.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITranslate.h"
+
+namespace {
+
+constexpr const char* kRewardPopup = "UIPopupRewardEffect";
+constexpr int kClearsPerBonus = MetaConst::clearsPerBonus;
+
+// The table's "{n}" with `value` in its place.
+std::string WithValue(std::string format, const char* slot, const std::string& value) {
+    const std::size_t at = format.find(slot);
+    if (at != std::string::npos) format.replace(at, 3, value);
+    return format;
+}
+
+std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
+
+void SetText(engine::UiText* text, const std::string& value) {
+    if (text == nullptr) return;
+    text->SetText(value);
+    ApplyLanguageFont(*text);
+}
+
+void OpenShop(SHOP_TYPE type) {
+    PlayButtonSound();
+    if (auto* shop = UIManager::Instance().OpenPopup<UIPopupShop>()) shop->SetData(type);
+}
+
+}  // namespace
+
+void SceneLobby::BindTemplate(engine::UiBinder& bind) {
+    m_btnPlay = bind.Get<engine::UiButton>("Bottom/Play");
+    m_textLevel = bind.Get<engine::UiText>("Bottom/Play/Level");
+    m_btnExit = bind.Get<engine::UiButton>("Top/BtnExit");
+    m_btnOption = bind.Get<engine::UiButton>("Top/BtnOption");
+    m_transRootUIGem = bind.Child("Top/GemRoot");
+    m_btnClearReward = bind.Get<engine::UiButton>("Bottom/Bonus");
+    m_rectBonusGaugeValue = bind.Get<engine::UiRect>("Bottom/Bonus/Gauge/Fill");
+    m_textBonusReward = bind.Get<engine::UiText>("Bottom/Bonus/Title");
+    m_textTotalBonusReward = bind.Get<engine::UiText>("Bottom/Bonus/Gauge/Count");
+    m_objAlert = bind.Child("Bottom/Bonus/Alert");
+    m_btnShop = bind.Get<engine::UiButton>("Bottom/BtnShop");
+    m_textShop = bind.Get<engine::UiText>("Bottom/BtnShop/Label");
+    m_btnBall = bind.Get<engine::UiButton>("Bottom/BtnBall");
+    m_textBall = bind.Get<engine::UiText>("Bottom/BtnBall/Label");
+    m_btnDailyFree = bind.Get<engine::UiButton>("Bottom/BtnDailyFree");
+    m_textDailyFree = bind.Get<engine::UiText>("Bottom/BtnDailyFree/Label");
+    scroller = bind.Get<engine::UiScrollView>("Path");
+    if (const auto* values = bind.Root().GetBehaviour<engine::UiValues>()) {
+        m_maxGaugeValue = values->Get("maxGaugeValue", m_maxGaugeValue);
+    }
+}
+
+int SceneLobby::LevelToPlay() {
+    const LevelData* open = Data::Level::GetLastOpenLevelData();
+    return open != nullptr ? open->level : 1;
+}
+
+void SceneLobby::OnEnable() {
+    SceneBase::OnEnable();
+    SoundManager::Instance()->PlayBGM(SoundManager::SOUND_BGM_TYPE::LOBBY);
+    m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { RefreshTexts(); });
+    m_clearRewardToken = Controller::Reward::m_eventChangeRewardClearCount.Subscribe([this] { RefreshBonusGauge(); });
+    AddButtons();
+    Controller::User::CheckNewDate();
+    RefreshBonusGauge();
+    RefreshTexts();
+    if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
+    if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
+    BuildLevelRows();
+    m_listRoutine = StartSequence(ShowList());
+}
+
+void SceneLobby::OnDisable() {
+    SceneBase::OnDisable();
+    StopSequence(m_listRoutine);
+    Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
+    Controller::Reward::m_eventChangeRewardClearCount.Unsubscribe(m_clearRewardToken);
+    for (auto [button, id] : m_clicks) button->RemoveClickHandler(id);
+    m_clicks.clear();
+}
+
+void SceneLobby::AddButtons() {
+    const auto opener = [](const char* popup) {
+        return [popup] {
+            PlayButtonSound();
+            ShellRoutes::OpenPopup(popup);
+        };
+    };
+    const std::pair<engine::UiButton*, std::function<void()>> buttons[] = {
+        {m_btnPlay, [this] { OnClickPlay(); }},
+        {m_btnExit, opener(kExitPopup)},
+        {m_btnOption, opener(kSettingPopup)},
+        {m_btnShop, [] { OpenShop(SHOP_TYPE::GEM); }},
+        {m_btnBall, [] { OpenShop(SHOP_TYPE::BALL); }},
+        {m_btnDailyFree, opener(kDailyFreePopup)},
+        {m_btnClearReward, [this] { OnClickClearReward(); }},
+    };
+    for (const auto& [button, action] : buttons) {
+        if (button == nullptr) continue;
+        m_clicks.emplace_back(button, button->AddClickHandler([action] {
+            action();
+            return true;
+        }));
+    }
+}
+
+void SceneLobby::AndroidBackKey() { ShellRoutes::OpenPopup(kExitPopup); }
+
+void SceneLobby::OnClickPlay() {
+    PlayButtonSound();
+    SetNextGameLevel(LevelToPlay());
+    ShellRoutes::SetScene(SceneGame::kSceneName);
+}
+
+void SceneLobby::SelectLevel(LevelData* levelData) {
+    if (levelData == nullptr || levelData->saveData == nullptr) return;
+    if (levelData->saveData->state == static_cast<int>(LEVEL_STATE::CLOSE)) return;
+    SetNextGameLevel(levelData->level);
+    ShellRoutes::SetScene(SceneGame::kSceneName);
+}
+
+void SceneLobby::RefreshBonusGauge() {
+    const int n = Controller::Reward::ClearRewardProgress();
+    if (m_rectBonusGaugeValue != nullptr) {
+        const float fill = std::clamp(static_cast<float>(n) / kClearsPerBonus, 0.0f, 1.0f);
+        m_rectBonusGaugeValue->sizeDelta.x = fill * m_maxGaugeValue;
+    }
+    const std::string shown = std::to_string(std::min(n, kClearsPerBonus)) + "/" + std::to_string(kClearsPerBonus);
+    SetText(m_textBonusReward, Text("Normal23") + " " + shown);
+    SetText(m_textTotalBonusReward, std::to_string(n) + "/" + std::to_string(kClearsPerBonus));
+    if (m_objAlert != nullptr) m_objAlert->SetActive(n > kClearsPerBonus - 1);
+}
+
+void SceneLobby::RefreshTexts() {
+    TranslateTexts(*GetNode());
+    SetText(m_textShop, Text("Normal39"));
+    SetText(m_textBall, Text("Normal75"));
+    SetText(m_textDailyFree, Text("Normal160"));
+    SetText(m_textLevel, WithValue(Text("Shell_Lobby_Level"), "{0}", std::to_string(LevelToPlay())));
+    RefreshBonusGauge();
+    if (scroller != nullptr) scroller->RebindAll();
+}
+
+void SceneLobby::OnClickClearReward() {
+    PlayButtonSound();
+    if (Controller::Reward::ClearRewardProgress() < kClearsPerBonus) return;
+    if (Controller::Reward::GetClearReward() != nullptr) ShellRoutes::OpenPopup(kRewardPopup);
+}
+
+void SceneLobby::BuildLevelRows() {
+    const int rows = LobbyPath::RowCount(MetaConst::levelCount);
+    m_arrayLevelDatas.assign(rows, {});
+    for (int i = 0; i < rows; ++i) {
+        const int first = LobbyPath::FirstLevelOfRow(MetaConst::levelCount, i);
+        for (int k = 0; k < LobbyPath::kLevelsPerRow; ++k)
+            m_arrayLevelDatas[i][k] = Data::Level::GetLevelData(first + k);
+    }
+}
+
+void SceneLobby::BindRow(engine::Node& row, int index) {
+    auto* item = row.GetBehaviour<UILevelScrollItem>();
+    if (item == nullptr || index < 0 || index >= static_cast<int>(m_arrayLevelDatas.size())) return;
+    item->SetData(index, m_arrayLevelDatas[index], [this](LevelData* level) { SelectLevel(level); });
+}
+
+engine::Sequence SceneLobby::ShowList() {
+    if (scroller == nullptr) co_return;
+    scroller->rowHeight = LobbyPath::kRowHeight;
+    scroller->Setup(
+        [](engine::Node& content) -> engine::Node* {
+            UILevelScrollItem* row = UILevelScrollItem::Create(content);
+            return row != nullptr ? row->GetNode() : nullptr;
+        },
+        [this](engine::Node& row, int index) { BindRow(row, index); });
+    co_await engine::NextFrame();  // the viewport's height is known once it has been laid out
+    scroller->SetRowCount(static_cast<int>(m_arrayLevelDatas.size()));
+    scroller->SetScrollOffset(0.0f);
+    // Rectangles are laid out when drawn, and this frame may not have been (headless, the tour).
+    for (engine::Node* n = GetNode(); n != nullptr; n = n->Parent()) {
+        if (auto* canvas = n->GetBehaviour<engine::Canvas>()) {
+            canvas->Layout();
+            break;
+        }
+    }
+    const auto* rect = scroller->GetNode()->GetBehaviour<engine::UiRect>();
+    const float viewHeight = rect != nullptr ? rect->Computed().height : 0.0f;
+    scroller->ScrollToRow(LobbyPath::JumpRow(MetaConst::levelCount, LevelToPlay(), viewHeight));
+}
+
+void BuildSceneLobby(engine::Scene& scene) { ShellScreen::Build<SceneLobby>(scene, SceneLobby::kSceneName); }
+
+std::vector<std::string> CheckSceneLobbyBinding(engine::Node& root) {
+    engine::UiBinder bind(root, SceneLobby::kSceneName);
+    SceneLobby lobby;
+    lobby.BindTemplate(bind);
+    return bind.Missing();
+}

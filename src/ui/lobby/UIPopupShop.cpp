@@ -1,0 +1,107 @@
+#include "ui/lobby/UIPopupShop.h"
+
+#include "data/Data.h"
+#include "data/GameTypes.h"
+#include "engine/app/Time.h"
+#include "rules/Controller.h"
+#include "ui/lobby/LobbyStore.h"
+#include "ui/lobby/UIShopTapItem.h"
+#include "ui/shell/ShellRoutes.h"
+#include "ui/shell/ShellSound.h"
+#include "ui/shell/UIGem.h"
+#include "ui/shell/UITranslate.h"
+
+namespace {
+constexpr SHOP_TYPE kTabs[] = {SHOP_TYPE::GEM, SHOP_TYPE::BALL};
+constexpr int Index(SHOP_TYPE type) { return static_cast<int>(type); }
+}  // namespace
+
+void UIPopupShop::BindTemplate(engine::UiBinder& bind) {
+    m_transRootUIGem = bind.Child("GemRoot");
+    m_arrayTapButton[Index(SHOP_TYPE::GEM)].Bind(bind, "Panel/TabGem");
+    m_arrayTapButton[Index(SHOP_TYPE::BALL)].Bind(bind, "Panel/TabBall");
+    m_arrayShopItems[Index(SHOP_TYPE::GEM)] = bind.Child("Panel/PageGem");
+    m_arrayShopItems[Index(SHOP_TYPE::BALL)] = bind.Child("Panel/PageBall");
+    m_btnAdsGem = bind.Get<engine::UiButton>("Panel/PageGem/Video");
+    m_textAdsGemCount = bind.Get<engine::UiText>("Panel/PageGem/Video/Count");
+    m_btnGemPack = bind.Get<engine::UiButton>("Panel/PageGem/Pack");
+    if (engine::Node* page = m_arrayShopItems[Index(SHOP_TYPE::BALL)]) {
+        m_ballPage = page->AddBehaviour<UIShopTapItem>();
+        m_ballPage->BindTemplate(bind, "Panel/PageBall");
+        m_ballPage->m_actionNeedGems = [this] { SetData(SHOP_TYPE::GEM); };
+    }
+    for (engine::Node* page : m_arrayShopItems) {
+        if (page != nullptr) page->SetActive(false);
+    }
+}
+
+void UIPopupShop::OnEnable() {
+    engine::Time::Get().timeScale = 0.0f;
+    Controller::Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP), 1);
+    PopupBaseAnimation::OnEnable();
+    m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); });
+    Controller::User::CheckNewDate();
+    for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetData(tab, [this](SHOP_TYPE t) { OnClickTab(t); });
+    SetTexts();
+    // Opened by name (a gem counter's shop button) it shows the gems; SetData may pick another tab.
+    SetData(SHOP_TYPE::GEM);
+    if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
+    if (m_uiGem != nullptr) {
+        m_uiGem->SetShopButton(true);
+        m_uiGem->SetBackEvent([this] { OnClickBack(); });
+    }
+}
+
+void UIPopupShop::OnDisable() {
+    Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
+    PopupBaseAnimation::OnDisable();
+    const bool offerVideoGems = Data::User::shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM;
+    // The offer that follows restores the game's time when it closes; without it, we do.
+    if (!offerVideoGems || !ShellRoutes::OpenPopup(kAdsGemPopup)) engine::Time::Get().timeScale = 1.0f;
+    m_type = SHOP_TYPE::NONE;
+    for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetEnable(false);
+    for (engine::Node* page : m_arrayShopItems) {
+        if (page != nullptr) page->SetActive(false);
+    }
+}
+
+void UIPopupShop::SetData(SHOP_TYPE type) {
+    m_type = type;
+    for (SHOP_TYPE tab : kTabs) {
+        m_arrayTapButton[Index(tab)].SetEnable(tab == type);
+        if (engine::Node* page = m_arrayShopItems[Index(tab)]) page->SetActive(tab == type);
+    }
+}
+
+void UIPopupShop::SetTexts() {
+    TranslateTexts(*GetNode());
+    for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetCaption();
+    if (m_textAdsGemCount != nullptr) m_textAdsGemCount->SetText(std::to_string(MetaConst::adsGemCount));
+}
+
+void UIPopupShop::AddButtonEvent() {
+    AddButton(m_btnAdsGem, [this] { OnClickAdsGem(); });
+    AddButton(m_btnGemPack, [] {
+        PlayButtonSound();
+        LobbyStore::Get().Purchase(kGemPackProduct, {});
+    });
+}
+
+void UIPopupShop::RemoveButtonEvent() { RemoveButtons(); }
+
+void UIPopupShop::OnClickTab(SHOP_TYPE type) {
+    PlayButtonSound();
+    if (type != m_type) SetData(type);
+}
+
+void UIPopupShop::OnClickBack() {
+    if (Data::User::shopPopupAdsRewardCount == 0 && m_type != SHOP_TYPE::GEM) PlayButtonSound();
+    Close();
+}
+
+void UIPopupShop::AndroidBackKey() {
+    if (IsOpenComplete()) Close();
+}
+
+// The video player is not part of this build yet: the press is heard, and no video means no gems.
+void UIPopupShop::OnClickAdsGem() { PlayButtonSound(); }

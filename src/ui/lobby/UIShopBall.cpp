@@ -1,0 +1,83 @@
+#include "ui/lobby/UIShopBall.h"
+
+#include "data/GameTypes.h"
+#include "data/SaveRecords.h"
+#include "text/TranslateManager.h"
+#include "ui/lobby/LobbyLayout.h"
+#include "ui/shell/UITranslate.h"
+
+namespace {
+
+void Show(engine::Node* node, bool shown) {
+    if (node != nullptr) node->SetActive(shown);
+}
+
+void SetText(engine::UiText* text, std::string value) {
+    if (text == nullptr) return;
+    text->SetText(std::move(value));
+    ApplyLanguageFont(*text);
+}
+
+std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
+
+}  // namespace
+
+void UIShopBall::BindTemplate(engine::UiBinder& bind) {
+    m_btnClick = bind.Get<engine::UiButton>("");
+    m_imgPad = bind.Get<engine::UiImage>("");
+    m_imgIcon = bind.Get<engine::UiImage>("Icon");
+    m_objSelectIcon = bind.Child("SelectIcon");
+    m_imgSelectIcon = bind.Get<engine::UiImage>("SelectIcon/Ball");
+    m_textAddBall = bind.Get<engine::UiText>("AddBall");
+    m_imgNamePad = bind.Get<engine::UiImage>("NamePad");
+    m_objPrice = bind.Child("NamePad/Price");
+    m_rectGemIcon = bind.Child("NamePad/Price/GemIcon");
+    m_textPrice = bind.Get<engine::UiText>("NamePad/Price/Text");
+    m_objSelect = bind.Child("NamePad/Select");
+    m_objEnable = bind.Child("NamePad/Enable");
+    m_textEnable = bind.Get<engine::UiText>("NamePad/Enable/Text");
+    m_objLock = bind.Child("NamePad/Lock");
+    m_rectLockIcon = bind.Child("NamePad/Lock/LockIcon");
+    m_textLock = bind.Get<engine::UiText>("NamePad/Lock/Text");
+    m_objNewOpenAlert = bind.Child("NewAlert");
+}
+
+void UIShopBall::SetData(BallData* ballData, Action actionClick) {
+    m_ballData = ballData;
+    m_actionClick = std::move(actionClick);
+    if (ballData == nullptr || ballData->saveData == nullptr) return;
+    const int state = ballData->saveData->state;
+    const bool selected = ballData->saveData->isSelect;
+    const bool owned = state == ToInt(BALL_STATE::GET);
+    const std::string sprite = "balls/ball_" + std::to_string(ballData->index);
+    if (m_imgIcon != nullptr) m_imgIcon->sprite = sprite;
+    if (m_imgSelectIcon != nullptr) m_imgSelectIcon->sprite = sprite;
+    if (m_imgPad != nullptr) m_imgPad->sprite = selected ? m_spriteSelectPad : m_spriteWaitPad;
+    if (m_imgNamePad != nullptr) m_imgNamePad->sprite = selected ? m_spriteSelectBtnPad : m_spriteWaitBtnPad;
+    Show(m_objSelect, owned && selected);
+    Show(m_objSelectIcon, owned && selected);
+    if (m_imgIcon != nullptr) Show(m_imgIcon->GetNode(), !(owned && selected));
+    Show(m_objEnable, owned && !selected);
+    Show(m_objPrice, state == ToInt(BALL_STATE::OPEN));
+    Show(m_objLock, state == ToInt(BALL_STATE::CLOSE));
+    SetText(m_textPrice, std::to_string(ballData->price));
+    SetText(m_textAddBall, Text("Normal75") + " +" + std::to_string(ballData->addBallCount));
+    SetText(m_textEnable, Text("Normal56"));
+    SetText(m_textLock, Text("Normal23") + " " + std::to_string(ballData->openLevel));
+    Show(m_objNewOpenAlert, ballData->isNewOpenBall);
+    LobbyLayout::PlaceIconBeforeText(m_rectGemIcon, m_textPrice, 3.0f);
+    LobbyLayout::PlaceIconBeforeText(m_rectLockIcon, m_textLock, 3.0f);
+}
+
+void UIShopBall::OnEnable() {
+    if (m_btnClick != nullptr)
+        m_click = m_btnClick->AddClickHandler([this] {
+            if (m_actionClick) m_actionClick(m_ballData);
+            return true;
+        });
+}
+
+void UIShopBall::OnDisable() {
+    if (m_btnClick != nullptr) m_btnClick->RemoveClickHandler(m_click);
+    m_click = 0;
+}

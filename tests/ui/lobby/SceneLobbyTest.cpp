@@ -1,0 +1,193 @@
+// The lobby's level path: the rows of five winding upward, the list opening at the player's level
+// with only the rows in view built and reused while scrolling, the level buttons' marks, taps on
+// open and closed levels, and the clear-bonus gauge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "data/Data.h"
+#include "data/GameTypes.h"
+#include "data/SaveRecords.h"
+#include "engine/app/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiScrollView.h"
+#include "game/level/IngameData.h"
+#include "rules/Controller.h"
+#include "ui/lobby/LobbyFixture.h"
+#include "ui/lobby/LobbyPath.h"
+#include "ui/lobby/SceneLobby.h"
+#include "ui/lobby/UILevelItem.h"
+#include "ui/lobby/UILevelScrollItem.h"
+
+namespace {
+
+struct PathCase {
+    int row;
+    int firstLevel;
+    bool leftToRight;
+};
+
+TEST(LobbyPath, TheThousandLevelsMakeTwoHundredRowsWindingUpFromTheBottom) {
+    EXPECT_EQ(LobbyPath::RowCount(1000), 200);
+    EXPECT_EQ(LobbyPath::RowCount(1001), 201);
+    EXPECT_EQ(LobbyPath::RowCount(5), 1);
+    for (const PathCase& c : {PathCase{0, 996, false}, PathCase{198, 6, false}, PathCase{199, 1, true}}) {
+        EXPECT_EQ(LobbyPath::FirstLevelOfRow(1000, c.row), c.firstLevel) << c.row;
+        EXPECT_EQ(LobbyPath::RunsLeftToRight(c.row), c.leftToRight) << c.row;
+    }
+    EXPECT_EQ(LobbyPath::SlotOfEntry(199, 0), 0) << "level 1 at the left";
+    EXPECT_EQ(LobbyPath::SlotOfEntry(198, 0), 4) << "level 6 at the right";
+}
+
+TEST(LobbyPath, TheJumpPutsTheOpenLevelsRowAboutMidViewAndNeverAboveTheTop) {
+    struct Case {
+        int openLevel;
+        float viewHeight;
+        int row;
+    };
+    // 700 / 140 / 2 = 2.5 goes to the even 2; 800 gives 2.86, so 3.
+    for (const Case& c : {Case{1, 700, 197}, Case{1, 800, 196}, Case{6, 700, 196}, Case{500, 800, 97},
+                          Case{1000, 800, 0}, Case{998, 1400, 0}}) {
+        EXPECT_EQ(LobbyPath::JumpRow(1000, c.openLevel, c.viewHeight), c.row) << c.openLevel << " " << c.viewHeight;
+    }
+}
+
+class SceneLobbyTest : public LobbyFixture {
+protected:
+    // Levels below `open` won with two stars, `open` open, the rest closed.
+    static void Progress(int open) {
+        for (LevelData& level : Data::Level::levelDatas) {
+            SaveLevel& save = *level.saveData;
+            save.state = ToInt(level.level < open    ? LEVEL_STATE::COMPLETE
+                               : level.level == open ? LEVEL_STATE::OPEN
+                                                     : LEVEL_STATE::CLOSE);
+            save.star = level.level < open ? 2 : 0;
+        }
+    }
+    int ViewRows() const {
+        const float h = lobby->scroller->GetNode()->GetBehaviour<engine::UiRect>()->Computed().height;
+        return static_cast<int>(std::ceil(h / LobbyPath::kRowHeight)) + 1;
+    }
+    UILevelScrollItem* Row(int index) const {
+        engine::Node* node = lobby->scroller->RowNode(index);
+        return node != nullptr ? node->GetBehaviour<UILevelScrollItem>() : nullptr;
+    }
+    // The level button showing `level` in its row (rows run both ways).
+    UILevelItem* Item(int level) const {
+        const int row = LobbyPath::RowCount(MetaConst::levelCount) - 1 - (level - 1) / LobbyPath::kLevelsPerRow;
+        UILevelScrollItem* r = Row(row);
+        if (r == nullptr) return nullptr;
+        return r->m_arrayLevelItem[LobbyPath::SlotOfEntry(row, (level - 1) % LobbyPath::kLevelsPerRow)];
+    }
+};
+
+TEST_F(SceneLobbyTest, TheListOpensAtTheCurrentLevelWithOnlyTheRowsInViewBuilt) {
+    for (int open : {1, 500, 1000}) {
+        SCOPED_TRACE(open);
+        OpenLobby([open] { Progress(open); });
+        EXPECT_EQ(lobby->scroller->RowCount(), 200);
+        const int row = 199 - (open - 1) / 5;
+        const std::vector<int> shown = lobby->scroller->VisibleRows();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), row), shown.end()) << "the open level's row is in view";
+        EXPECT_LE(lobby->scroller->CreatedRowCount(), ViewRows());
+        ASSERT_NE(Item(open), nullptr);
+        EXPECT_EQ(Item(open)->m_textLevel->text, std::to_string(open));
+        EXPECT_TRUE(Item(open)->m_objOpen->ActiveSelf());
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SceneLobbyTest, ScrollingTheWholePathReusesTheSameFewRowsAndFillsEachWithItsLevels) {
+    OpenLobby([] { Progress(1); });
+    const int built = lobby->scroller->CreatedRowCount();
+    std::set<engine::Node*> nodes;
+    const float max = lobby->scroller->MaxScrollOffset();
+    int steps = 0;
+    // The list opens at level 1 (the bottom): up to level 1000 at the top, then back down.
+    for (const float step : {-97.0f, 97.0f}) {
+        const float end = step < 0 ? 0.0f : max;
+        while (lobby->scroller->ScrollOffset() != end) {
+            lobby->scroller->SetScrollOffset(lobby->scroller->ScrollOffset() + step);
+            Layout();
+            ++steps;
+            for (int index : lobby->scroller->VisibleRows()) {
+                nodes.insert(lobby->scroller->RowNode(index));
+                const UILevelScrollItem* r = Row(index);
+                const int first = LobbyPath::FirstLevelOfRow(1000, index);
+                ASSERT_EQ(r->m_arrayLevelItem[LobbyPath::SlotOfEntry(index, 0)]->m_levelData->level, first) << index;
+            }
+        }
+    }
+    EXPECT_GE(steps, 2 * static_cast<int>(max / 97.0f)) << "every row passed through the view both ways";
+    EXPECT_LE(lobby->scroller->CreatedRowCount(), ViewRows());
+    EXPECT_LE(static_cast<int>(nodes.size()), ViewRows()) << "every row shown is one of the few built";
+    EXPECT_GE(lobby->scroller->CreatedRowCount(), built);
+}
+
+TEST_F(SceneLobbyTest, ButtonsShowTheirStateNumberColourGiftAndStars) {
+    OpenLobby([] {
+        Progress(12);
+        Data::Level::GetLevelData(3)->saveData->star = 3;
+    });
+    struct Case {
+        int level;
+        bool complete, open, gift;
+        engine::Color colour;
+        int stars;
+    };
+    for (const Case& c : {Case{3, true, false, false, engine::Color::White(), 3},
+                          Case{5, true, false, false, engine::Color::White(), 2},
+                          Case{12, false, true, false, engine::Color::Black(), 0},
+                          Case{14, false, false, false, engine::Color::Hex(0x27625D), 0},
+                          Case{15, false, false, true, engine::Color::Hex(0x27625D), 0}}) {
+        SCOPED_TRACE(c.level);
+        UILevelItem* item = Item(c.level);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->m_objComplete->ActiveSelf(), c.complete);
+        EXPECT_EQ(item->m_objOpen->ActiveSelf(), c.open);
+        EXPECT_EQ(item->m_objGift->ActiveSelf(), c.gift);
+        EXPECT_EQ(item->m_textLevel->GetNode()->ActiveSelf(), !c.gift);
+        EXPECT_EQ(item->m_textLevel->color, c.colour);
+        int stars = 0;
+        for (engine::Node* star : item->m_arrayStars) stars += star->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(stars, c.stars);
+    }
+}
+
+TEST_F(SceneLobbyTest, TappingAClosedLevelDoesNothingAndAnOpenOneStartsIt) {
+    OpenLobby([] { Progress(12); });
+    Item(14)->m_btnLevel->Click();
+    Frames(60);
+    EXPECT_EQ(SceneName(), SceneLobby::kSceneName);
+    Item(7)->m_btnLevel->Click();  // a won level can be played again
+    Frames(60);
+    EXPECT_EQ(SceneName(), "SceneGame");
+    EXPECT_EQ(Data::Play().level, 7);
+}
+
+TEST_F(SceneLobbyTest, TheGaugeCountsClearsSinceTheLastBonusAndTheButtonPaysOne) {
+    OpenLobby([] {
+        Data::User::userData.saveData->clearLevel = 12;
+        Data::User::userData.saveData->rewardClearLevel = 0;
+    });
+    EXPECT_FLOAT_EQ(lobby->m_rectBonusGaugeValue->sizeDelta.x, lobby->m_maxGaugeValue) << "full, not overfull";
+    EXPECT_TRUE(lobby->m_textBonusReward->text.ends_with("5/5"));
+    EXPECT_EQ(lobby->m_textTotalBonusReward->text, "12/5");
+    EXPECT_TRUE(lobby->m_objAlert->ActiveSelf());
+    lobby->m_btnClearReward->Click();
+    EXPECT_EQ(Data::User::userData.saveData->rewardClearLevel, 1);
+    EXPECT_EQ(lobby->m_textTotalBonusReward->text, "7/5");
+    lobby->m_btnClearReward->Click();
+    EXPECT_EQ(Data::User::userData.saveData->rewardClearLevel, 2);
+    EXPECT_EQ(lobby->m_textTotalBonusReward->text, "2/5");
+    EXPECT_FALSE(lobby->m_objAlert->ActiveSelf());
+    EXPECT_FLOAT_EQ(lobby->m_rectBonusGaugeValue->sizeDelta.x, lobby->m_maxGaugeValue * 2 / 5);
+    lobby->m_btnClearReward->Click();
+    EXPECT_EQ(Data::User::userData.saveData->rewardClearLevel, 2) << "under five clears pays nothing";
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The shop over the lobby: the ball page's cards by state, buying a ball with exactly its price,
+// one gem short sending the player to the gems, a locked ball doing nothing, selecting an owned
+// ball, the visit counted with the game's time held, and the desktop store selling nothing.
+#include <gtest/gtest.h>
+
+#include "data/Data.h"
+#include "data/GameTypes.h"
+#include "data/SaveRecords.h"
+#include "engine/app/Time.h"
+#include "rules/Controller.h"
+#include "text/TranslateManager.h"
+#include "ui/lobby/LobbyFixture.h"
+#include "ui/lobby/LobbyStore.h"
+#include "ui/lobby/UIPopupShop.h"
+#include "ui/lobby/UIShopBall.h"
+#include "ui/lobby/UIShopTapItem.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UIPopupNotice.h"
+
+namespace {
+
+// Ball 2 of the table: 500 gems, open from level 5; ball 4 opens at level 20.
+constexpr int kPricedBall = 2;
+constexpr int kLockedBall = 4;
+
+class UIPopupShopTest : public LobbyFixture {
+protected:
+    void OpenShop(SHOP_TYPE type, int gems) {
+        OpenLobby([gems] {
+            for (int level = 1; level <= 6; ++level) {
+                Data::Level::GetLevelData(level)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
+            }
+            Data::User::userData.saveData->gem = gems;
+            Controller::Shop::CheckOpenBall();
+        });
+        shop = UIManager::Instance().OpenPopup<UIPopupShop>();
+        ASSERT_NE(shop, nullptr);
+        shop->SetData(type);
+        Frames(30);
+        Layout();
+    }
+    static BallData& Ball(int index) { return *Data::Ball::GetBallData(index); }
+    UIShopBall* Card(int index) const {
+        engine::UiScrollView* list = shop->m_ballPage->m_transBalls;
+        engine::Node* row = list->RowNode(index / UIShopTapItem::kBallsPerRow);
+        if (row == nullptr) return nullptr;
+        engine::Node* slot = row->Find("Slot" + std::to_string(index % UIShopTapItem::kBallsPerRow));
+        return slot != nullptr ? slot->GetBehaviourInChildren<UIShopBall>() : nullptr;
+    }
+    static UIPopupNotice* Notice() { return UIManager::Instance().GetOpenPopup<UIPopupNotice>(); }
+    static int Gems() { return Data::User::userData.saveData->gem; }
+
+    UIPopupShop* shop = nullptr;
+};
+
+TEST_F(UIPopupShopTest, ABallBoughtWithExactlyItsPriceIsOwnedSelectedAndMarkedOnItsCard) {
+    OpenShop(SHOP_TYPE::BALL, 500);
+    ASSERT_EQ(Ball(kPricedBall).price, 500);
+    ASSERT_EQ(Ball(kPricedBall).saveData->state, ToInt(BALL_STATE::OPEN));
+    ASSERT_TRUE(Card(kPricedBall)->m_objPrice->ActiveSelf());
+    EXPECT_EQ(Card(kPricedBall)->m_textPrice->text, "500");
+    ASSERT_TRUE(Card(0)->m_objSelect->ActiveSelf()) << "the first ball is in use on a fresh start";
+
+    Card(kPricedBall)->m_btnClick->Click();
+    Frames(30);
+    ASSERT_NE(Notice(), nullptr) << "a purchase is confirmed first";
+    EXPECT_EQ(Gems(), 500) << "nothing is spent before the answer";
+    Notice()->m_btnYes->Click();
+    Frames(30);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(Ball(kPricedBall).saveData->state, ToInt(BALL_STATE::GET));
+    EXPECT_EQ(Data::Ball::GetSelectBall()->index, kPricedBall);
+    EXPECT_TRUE(Card(kPricedBall)->m_objSelect->ActiveSelf());
+    EXPECT_FALSE(Card(kPricedBall)->m_objPrice->ActiveSelf());
+    EXPECT_FALSE(Card(0)->m_objSelect->ActiveSelf()) << "the old selection loses its mark";
+    EXPECT_TRUE(Card(0)->m_objEnable->ActiveSelf());
+}
+
+TEST_F(UIPopupShopTest, OneGemShortShowsTheGemTabWithoutAskingAndSpendsNothing) {
+    OpenShop(SHOP_TYPE::BALL, 499);
+    Card(kPricedBall)->m_btnClick->Click();
+    Frames(30);
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(shop->m_type, SHOP_TYPE::GEM);
+    EXPECT_TRUE(shop->m_arrayShopItems[ToInt(SHOP_TYPE::GEM)]->ActiveSelf());
+    EXPECT_FALSE(shop->m_arrayShopItems[ToInt(SHOP_TYPE::BALL)]->ActiveSelf());
+    EXPECT_EQ(Gems(), 499);
+    EXPECT_EQ(Ball(kPricedBall).saveData->state, ToInt(BALL_STATE::OPEN));
+}
+
+TEST_F(UIPopupShopTest, ABallNotYetOpenByLevelShowsItsLevelAndIgnoresPresses) {
+    OpenShop(SHOP_TYPE::BALL, 5000);
+    UIShopBall* card = Card(kLockedBall);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->m_objLock->ActiveSelf());
+    EXPECT_FALSE(card->m_objPrice->ActiveSelf());
+    EXPECT_TRUE(card->m_textLock->text.ends_with(" 20"));
+    card->m_btnClick->Click();
+    Frames(30);
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(Gems(), 5000);
+    EXPECT_EQ(Ball(kLockedBall).saveData->state, ToInt(BALL_STATE::CLOSE));
+    EXPECT_EQ(shop->m_type, SHOP_TYPE::BALL);
+}
+
+TEST_F(UIPopupShopTest, SelectingAnOwnedBallChangesTheGamesBall) {
+    OpenShop(SHOP_TYPE::BALL, 0);
+    ASSERT_EQ(Ball(1).saveData->state, ToInt(BALL_STATE::GET)) << "ball 1 is free from level 1";
+    int changes = 0;
+    engine::Subscription changed(Controller::Shop::m_eventChangeBall, [&changes] { ++changes; });
+    Card(1)->m_btnClick->Click();
+    EXPECT_EQ(Data::Ball::GetSelectBall()->index, 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(Card(1)->m_objSelect->ActiveSelf());
+    EXPECT_FALSE(Card(0)->m_objSelect->ActiveSelf());
+}
+
+TEST_F(UIPopupShopTest, EnteringCountsAVisitHoldsTheGameTimeAndLeavingClearsTheNewMarks) {
+    OpenLobby([] {});
+    const int before =
+        Data::Achievement::GetAchievementData(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP))->saveData->achievementCount;
+    Ball(kPricedBall).isNewOpenBall = true;
+    shop = UIManager::Instance().OpenPopup<UIPopupShop>();
+    ASSERT_NE(shop, nullptr);
+    shop->SetData(SHOP_TYPE::BALL);
+    Frames(30);
+    EXPECT_EQ(Data::Achievement::GetAchievementData(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP))->saveData->achievementCount,
+              before + 1);
+    EXPECT_EQ(engine::Time::Get().timeScale, 0.0f);
+    EXPECT_FALSE(shop->m_arrayShopItems[ToInt(SHOP_TYPE::GEM)]->ActiveSelf());
+    shop->AndroidBackKey();
+    Frames(30);
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr);
+    EXPECT_EQ(engine::Time::Get().timeScale, 1.0f);
+    EXPECT_FALSE(Ball(kPricedBall).isNewOpenBall);
+    EXPECT_EQ(shop->m_type, SHOP_TYPE::NONE);
+}
+
+TEST_F(UIPopupShopTest, TheDesktopStoreSaysPurchasesAreNotAvailableAndGrantsNothing) {
+    OpenShop(SHOP_TYPE::GEM, 10);
+    shop->m_btnGemPack->Click();
+    Frames(30);
+    ASSERT_NE(Notice(), nullptr);
+    EXPECT_EQ(Notice()->m_textContents->text,
+              TranslateManager::Instance().GetTranslateText(LobbyStoreUnavailable::kMessageKey));
+    Notice()->m_btnOK->Click();
+    Frames(30);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_EQ(Data::User::userData.saveData->prevGem, 0);
+}
+
+}  // namespace
