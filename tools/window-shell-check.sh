@@ -7,21 +7,9 @@ set -eu
 BUILD=${1:-build-dev}
 OUT=$(realpath -m "${2:-window-check}")
 BIN=$(realpath "$BUILD/brickfall")
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "needs $tool (Debian: xvfb, xdotool)" >&2; exit 2; }
-done
-PREFS=$(mktemp -d)
 rm -rf "$OUT" && mkdir -p "$OUT/first" "$OUT/second"
-DISPLAY_NO=:$((50 + RANDOM % 40))
-Xvfb "$DISPLAY_NO" -screen 0 800x1400x24 >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill $XVFB 2>/dev/null; rm -rf "$PREFS"' EXIT
-sleep 1
-export DISPLAY=$DISPLAY_NO SDL_AUDIODRIVER=dummy LANG=ko_KR.UTF-8
-
-shot() { xdotool key --window "$WIN" F12; sleep 0.5; }
-# Window points of a 720 x 1280 window, y from the top.
-tap() { xdotool mousemove --window "$WIN" "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.6; }
+. "$(dirname "$0")/xvfb-window.sh"
+export LANG=ko_KR.UTF-8
 launch() {
     (cd "$1" && exec "$BIN" --prefs-dir "$PREFS" >run.log 2>&1) &
     GAME=$!

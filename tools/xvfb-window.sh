@@ -1,0 +1,16 @@
+# Sourced by the tools/window-*-check.sh scripts: a private X display for the game's window, a
+# throw-away preferences folder, and the xdotool moves they share.
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "needs $tool (Debian: xvfb, xdotool)" >&2; exit 2; }
+done
+PREFS=$(mktemp -d)
+DISPLAY_NO=:$((50 + RANDOM % 40))
+Xvfb "$DISPLAY_NO" -screen 0 800x1400x24 >/dev/null 2>&1 &
+XVFB=$!
+trap 'kill $XVFB 2>/dev/null; rm -rf "$PREFS"' EXIT
+sleep 1
+export DISPLAY=$DISPLAY_NO SDL_AUDIODRIVER=dummy
+
+shot() { xdotool key --window "$WIN" F12; sleep 0.5; }
+# Window points of a 720 x 1280 window, y from the top.
+tap() { xdotool mousemove --window "$WIN" "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.6; }
