@@ -100,12 +100,15 @@ void AppendConvex(const std::vector<Vec2>& pointsPx, Color color, Geometry& out)
     }
 }
 
-std::vector<Vec2> RectOutline(Vec2 size, float cornerRadius, int cornerSegments) {
+void RectOutline(Vec2 size, float cornerRadius, int cornerSegments, std::vector<Vec2>& out) {
+    out.clear();
     const float hx = size.x * 0.5f;
     const float hy = size.y * 0.5f;
     const float r = std::clamp(cornerRadius, 0.0f, std::min(std::abs(hx), std::abs(hy)));
-    if (r <= 0.0f || cornerSegments < 1) return {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
-    std::vector<Vec2> out;
+    if (r <= 0.0f || cornerSegments < 1) {
+        out.assign({{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}});
+        return;
+    }
     const Vec2 centres[4] = {{hx - r, -hy + r}, {hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}};
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -0.5f * kPi + static_cast<float>(corner) * 0.5f * kPi;
@@ -114,6 +117,11 @@ std::vector<Vec2> RectOutline(Vec2 size, float cornerRadius, int cornerSegments)
             out.push_back(centres[corner] + Vec2{std::cos(a), std::sin(a)} * r);
         }
     }
+}
+
+std::vector<Vec2> RectOutline(Vec2 size, float cornerRadius, int cornerSegments) {
+    std::vector<Vec2> out;
+    RectOutline(size, cornerRadius, cornerSegments, out);
     return out;
 }
 

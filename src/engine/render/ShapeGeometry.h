@@ -30,6 +30,8 @@ void AppendConvex(const std::vector<Vec2>& pointsPx, Color color, Geometry& out)
 
 // Outlines in local units, centred on the origin.
 std::vector<Vec2> RectOutline(Vec2 size, float cornerRadius, int cornerSegments);
+// The same into `out`, whose storage is kept: for outlines drawn every frame.
+void RectOutline(Vec2 size, float cornerRadius, int cornerSegments, std::vector<Vec2>& out);
 std::vector<Vec2> CircleOutline(float radius, int segments);
 // Enough segments for a circle of this many pixels across to look round.
 int SegmentsForRadiusPx(float radiusPx);

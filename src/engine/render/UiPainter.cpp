@@ -141,12 +141,11 @@ void UiPainter::PaintPlain(const SDL_FRect& box, const Color& c, float radiusPx)
         m_renderer.FillRect(box, c);
         return;
     }
-    std::vector<Vec2> outline =
-        shape::RectOutline({box.w, box.h}, radiusPx, std::max(shape::SegmentsForRadiusPx(radiusPx) / 4, 2));
+    shape::RectOutline({box.w, box.h}, radiusPx, std::max(shape::SegmentsForRadiusPx(radiusPx) / 4, 2), m_outline);
     const Vec2 centre{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
-    for (Vec2& p : outline) p += centre;
+    for (Vec2& p : m_outline) p += centre;
     m_geometry.Clear();
-    shape::AppendConvex(outline, c, m_geometry);
+    shape::AppendConvex(m_outline, c, m_geometry);
     m_renderer.DrawGeometry(m_geometry);
 }
 

@@ -35,6 +35,7 @@ private:
     Renderer& m_renderer;
     std::vector<SDL_Rect> m_clips;
     Geometry m_geometry;
+    std::vector<Vec2> m_outline;  // reused: rounded boxes are drawn every frame
 };
 
 }  // namespace engine
