@@ -124,8 +124,6 @@ void BuildScene(engine::Scene& scene, bool lobby) {
 
 }  // namespace
 
-void BuildEmptyBoard(engine::Scene& scene) { BuildScene(scene, false); }
-
 void RegisterPreviewScenes() {
     auto& scenes = engine::SceneManager::Get();
     if (!scenes.Has("game")) scenes.Register("game", [](engine::Scene& s) { BuildScene(s, false); });

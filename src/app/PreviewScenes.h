@@ -7,6 +7,5 @@
 namespace brickfall {
 
 void RegisterPreviewScenes();
-void BuildEmptyBoard(engine::Scene& scene);
 
 }  // namespace brickfall
