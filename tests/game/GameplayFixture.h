@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(Data::Brick::Load());
         IngameMeta::Get() = IngameMeta{};
         IngameMeta::Get().playEffect = [this](const std::string& s) { sounds.push_back(s); };
-        IngameMeta::Get().openPopup = [this](const std::string& s, int) { popups.push_back(s); };
+        IngameMeta::Get().openPopup = [this](const PopupRequest& r) { popups.push_back(r.name); };
         GamePhysics::SetColliders(nullptr);
         Controller::Ingame::ClearBoard();
         Data::Play().m_state = GAME_STATE::NONE;

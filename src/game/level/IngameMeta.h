@@ -5,12 +5,32 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/content/GameTypes.h"
 
 struct FreeItemRow {
     ITEM_TYPE type = ITEM_TYPE::REDUCE_HP;
     int count = 0;
+};
+
+// One popup the game asks for. The dimming values are the popup manager's; `onClose` runs once
+// the popup has finished closing (the open-ball chain and the gift repeat hang on it).
+struct PopupRequest {
+    PopupRequest(std::string requestName, int requestArg = 0, float dimAlpha = 0.9f, bool blocksTouch = true,
+                 bool sortsDim = true)
+        : name(std::move(requestName)),
+          arg(requestArg),
+          backAlpha(dimAlpha),
+          isBackRaycastTarget(blocksTouch),
+          isBackSort(sortsDim) {}
+
+    std::string name;  // "Continue", "Result", "OpenBall", ... (see IngameMeta::openPopup)
+    int arg = 0;       // an item type, a ball index, a combo or a count, by popup
+    float backAlpha = 0.9f;
+    bool isBackRaycastTarget = true;
+    bool isBackSort = true;
+    std::function<void()> onClose;
 };
 
 struct IngameMeta {
@@ -34,8 +54,8 @@ struct IngameMeta {
     std::function<std::optional<int>()> takeOpenedBall = [] { return std::optional<int>{}; };
 
     // Screens and popups (by name: "Continue", "Result", "OpenBall", "ItemShop", "ItemTutorial",
-    // "SplashTutorial", "Exclamation", "ReduceHp", "Gift"); the int is an item type or ball index.
-    std::function<void(const std::string&, int)> openPopup = [](const std::string&, int) {};
+    // "SplashTutorial", "FocusTutorial", "Exclamation", "ReduceHp", "Gift"); ui/ingame routes them.
+    std::function<void(const PopupRequest&)> openPopup = [](const PopupRequest&) {};
     std::function<void(const std::string&)> closePopup = [](const std::string&) {};
     // Analytics: "level_start", "level_fail", "level_complete" with the level number.
     std::function<void(const std::string&, int)> analytics = [](const std::string&, int) {};

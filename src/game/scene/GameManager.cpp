@@ -48,6 +48,8 @@ void GameManager::OnEnable() {
 
 void GameManager::OnDisable() { m_stateSub.Reset(); }
 
+void GameManager::OnDestroy() { *m_alive = false; }
+
 void GameManager::Update(float dtSec) {
     m_play->random360 -= 180.0f * dtSec;
     m_play->random90 += (m_isUpRandom90 ? 90.0f : -90.0f) * dtSec;
@@ -119,7 +121,7 @@ void GameManager::StateFirst() {
     if (m_play->level <= 1) ShowObject(m_objAimGuide, true);
     if (m_play->freeItemInfo) {
         if (m_touchManager != nullptr) m_touchManager->DisableTouching();
-        IngameMeta::Get().openPopup("ItemTutorial", static_cast<int>(m_play->freeItemInfo->type));
+        IngameMeta::Get().openPopup({"ItemTutorial", static_cast<int>(m_play->freeItemInfo->type)});
     }
 }
 
@@ -170,10 +172,10 @@ void GameManager::StateDie() {
     StopTimers();
     meta.setBgmVolume(0);
     if (m_play->isEnableContinueAds || m_play->continueGemCount < static_cast<int>(m_play->arrayContinueGem.size())) {
-        meta.openPopup("Continue", 0);
+        meta.openPopup({"Continue"});
         return;
     }
-    meta.openPopup("Result", 0);
+    meta.openPopup({"Result"});
     meta.analytics("level_fail", m_play->level);
     meta.setEnableAdsSplash(true);
 }
@@ -296,10 +298,10 @@ void GameManager::UseItem(ITEM_TYPE type) {
     const bool free = IsFreeUse(type);
     if (meta.itemCount(type) <= 0 && !free) {
         meta.playEffect("Button");
-        meta.openPopup("ItemShop", static_cast<int>(type));
+        meta.openPopup({"ItemShop", static_cast<int>(type)});
         return;
     }
-    if (type == ITEM_TYPE::REDUCE_HP) meta.openPopup("ReduceHp", 0);
+    if (type == ITEM_TYPE::REDUCE_HP) meta.openPopup({"ReduceHp", 0, 0.0f});
     meta.closePopup("FocusTutorial");
     ApplyItem(type, free);
 }
@@ -351,15 +353,20 @@ void GameManager::ShowAdsAddBall() { m_ballManager->AddBallWithAds(); }
 void GameManager::CheckOpenBall() {
     auto& meta = IngameMeta::Get();
     if (auto ball = meta.takeOpenedBall()) {
-        meta.openPopup("OpenBall", *ball);
+        PopupRequest request{"OpenBall", *ball};
+        // Each ball's popup shows the next one when it has closed, then the result.
+        request.onClose = [this, alive = m_alive] {
+            if (*alive) CheckOpenBall();
+        };
+        meta.openPopup(request);
         return;
     }
     meta.setBgmVolume(0);
-    meta.openPopup("Result", 0);
+    meta.openPopup({"Result"});
 }
 
 void GameManager::CheckGift() {
-    if (m_play->giftCount > 0) IngameMeta::Get().openPopup("Gift", m_play->giftCount);
+    if (m_play->giftCount > 0) IngameMeta::Get().openPopup({"Gift", m_play->giftCount});
 }
 
 void GameManager::CheckTutorialSplash() {
@@ -367,5 +374,5 @@ void GameManager::CheckTutorialSplash() {
     if (m_play->splashEnergyCount < ConstData::splashEnergyMaxCount || meta.splashTutorialShown()) return;
     if (m_touchManager != nullptr) m_touchManager->DisableTouching();
     meta.markSplashTutorialShown();
-    meta.openPopup("SplashTutorial", 0);
+    meta.openPopup({"SplashTutorial"});
 }

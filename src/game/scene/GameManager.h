@@ -3,6 +3,8 @@
 // breaks, dispatches buffs and items, undoes a shot, and keeps the two speed timers. Lives with
 // the game scene; talks to the balls, effects and touch through their side interfaces.
 
+#include <memory>
+
 #include "engine/core/Event.h"
 #include "engine/core/Vec.h"
 #include "engine/scene/Behaviour.h"
@@ -58,6 +60,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update(float dtSec) override;
 
 private:
@@ -103,4 +106,6 @@ private:
     // What the running (or last) shot started from and earned, for its undo.
     int m_shotStartScore = 0;
     int m_shotSplashEnergy = 0;
+    // Cleared when the scene goes: a popup's close action that outlives the game does nothing.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -46,7 +46,10 @@ Sequence GameManager::WaitEffect() {
 Sequence GameManager::NextRoundSequence() {
     StopTimers();
     co_await engine::WaitFor(StartSequence(WaitEffect()));
-    if (m_play->brickCombo > 20) IngameMeta::Get().openPopup("Exclamation", m_play->brickCombo);
+    if (m_play->brickCombo > 20) {
+        // Over the board without dimming or blocking: the next round goes on beneath it.
+        IngameMeta::Get().openPopup({"Exclamation", m_play->brickCombo, 0.0f, false, true});
+    }
     m_lastShotGem = m_play->roundGem;
     m_play->roundGem = 0;
     m_brickManager->SetNextRound();

@@ -4,9 +4,10 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/level/IngameMeta.h"
+#include "ui/ingame/IngamePopupRoutes.h"
+#include "ui/lobby/SceneLobby.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneIntro.h"
-#include "ui/lobby/SceneLobby.h"
 #include "ui/shell/SceneTerm.h"
 #include "ui/shell/ShellRoutes.h"
 
@@ -30,4 +31,5 @@ void BindShellToGame() {
         SetNextGameLevel(level);
         ShellRoutes::SetScene(SceneGame::kSceneName);
     };
+    IngamePopupRoutes::Bind();
 }

@@ -1,0 +1,77 @@
+#include "ui/ingame/IngamePopupRoutes.h"
+
+#include <set>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "ui/ingame/IngamePopup.h"
+#include "ui/shell/UIManager.h"
+
+namespace IngamePopupRoutes {
+namespace {
+
+struct Route {
+    const char* request;
+    const char* className;
+    PopupBase* (*open)(const PopupRequest& request);
+    void (*close)();
+};
+
+template <typename T>
+Route RouteTo(const char* request) {
+    return {request, T::kClassName,
+            [](const PopupRequest& r) -> PopupBase* {
+                T* popup = UIManager::Instance().OpenPopup<T>(r.backAlpha, r.isBackRaycastTarget, r.isBackSort);
+                if constexpr (std::is_base_of_v<IngamePopup, T>) {
+                    if (popup != nullptr) popup->SetRequest(r);
+                }
+                return popup;
+            },
+            [] { UIManager::Instance().ClosePopup<T>(); }};
+}
+
+const std::vector<Route>& Routes() {
+    static const std::vector<Route> routes = {
+        // One row per request name: RouteTo<UIPopupResult>("Result"),
+    };
+    return routes;
+}
+
+const Route* Find(const std::string& name) {
+    for (const Route& route : Routes()) {
+        if (name == route.request) return &route;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Open(const PopupRequest& request) {
+    const Route* route = Find(request.name);
+    if (route == nullptr || !UIManager::Exists()) {
+        static std::set<std::string> told;
+        if (told.insert(request.name).second)
+            BF_LOG_ERROR("no popup answers the game's request \"%s\"", request.name.c_str());
+        return false;
+    }
+    return route->open(request) != nullptr;
+}
+
+void Close(const std::string& requestName) {
+    const Route* route = Find(requestName);
+    if (route != nullptr && UIManager::Exists()) route->close();
+}
+
+std::string ClassFor(const std::string& requestName) {
+    const Route* route = Find(requestName);
+    return route != nullptr ? route->className : "";
+}
+
+void Bind() {
+    auto& meta = IngameMeta::Get();
+    meta.openPopup = [](const PopupRequest& request) { Open(request); };
+    meta.closePopup = [](const std::string& name) { Close(name); };
+}
+
+}  // namespace IngamePopupRoutes
