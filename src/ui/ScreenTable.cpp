@@ -1,6 +1,14 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/ingame/hud/HudTour.h"
+#include "ui/ingame/hud/UIFreeItem.h"
+#include "ui/ingame/hud/UIInfiniteFreeItem.h"
+#include "ui/ingame/hud/UIIngameBottom.h"
+#include "ui/ingame/hud/UIIngameItem.h"
+#include "ui/ingame/hud/UIIngameTop.h"
+#include "ui/ingame/hud/UIPopupSpeedUp.h"
+#include "ui/ingame/hud/UIRetrieveBallGuide.h"
 #include "ui/lobby/LobbyTour.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UILevelItem.h"
@@ -62,6 +70,17 @@ const std::vector<ScreenEntry>& ScreenTable() {
         SceneRow(SceneTerm::kSceneName, &CheckSceneTermBinding, &ShellTour::ShowTermEurope, "SceneTerm_EU"),
         SceneRow(SceneLobby::kSceneName, &CheckSceneLobbyBinding, &ShellTour::ShowLobby),
         {SceneGame::kSceneName, SceneGame::kSceneName, ScreenKind::Scene, nullptr, &ShellTour::ShowGame, false},
+        // The in-game display: the game scene in each of its bottom panels, and its widgets.
+        {SceneGame::kSceneName, "SceneGame_First", ScreenKind::Scene, nullptr, &HudTour::ShowFirstShot, false},
+        {SceneGame::kSceneName, "SceneGame_Ready", ScreenKind::Scene, nullptr, &HudTour::ShowReady, false},
+        {SceneGame::kSceneName, "SceneGame_Shot", ScreenKind::Scene, nullptr, &HudTour::ShowShot, false},
+        WidgetRow<UIIngameTop>(),
+        WidgetRow<UIIngameBottom>(),
+        WidgetRow<UIIngameItem>(),
+        WidgetRow<UIFreeItem>(),
+        WidgetRow<UIInfiniteFreeItem>(),
+        WidgetRow<UIPopupSpeedUp>(),
+        WidgetRow<UIRetrieveBallGuide>(),
         WidgetRow<UIManager>(),
         WidgetRow<UIGem>(),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),

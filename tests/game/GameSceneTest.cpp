@@ -82,8 +82,7 @@ TEST_F(GameSceneTest, ALevelWithoutAMapSaysSoAndATapOpensLevelOne) {
     ASSERT_NE(root, nullptr);
     Frames(2);
     EXPECT_TRUE(root->IsRefused());
-    EXPECT_NE(root->overlay->text.find("31"), std::string::npos) << root->overlay->text;
-    EXPECT_TRUE(root->hint->GetNode()->ActiveSelf());
+    EXPECT_EQ(root->RefusedLevel(), 31);
     EXPECT_FALSE(root->balls->GetNode()->ActiveInHierarchy()) << "no stray ball on the empty board";
 
     const engine::Vec2 p = engine::Camera::Main().WorldToScreen({0.0f, 0.0f});
@@ -96,58 +95,21 @@ TEST_F(GameSceneTest, ALevelWithoutAMapSaysSoAndATapOpensLevelOne) {
     fs::remove_all(dir);
 }
 
-TEST_F(GameSceneTest, ATapAfterTheEndLeadsOnAfterAWinAndRetriesAfterALoss) {
-    struct Case {
-        int level;
-        GAME_STATE end;
-        const char* says;
-        int next;
-    };
-    for (const Case c :
-         {Case{1, GAME_STATE::CLEAR, "next level", 2}, Case{1, GAME_STATE::DIE, "play again", 1},
-          Case{30, GAME_STATE::CLEAR, "next level", 31}, Case{999, GAME_STATE::CLEAR, "next level", 1000},
-          Case{1000, GAME_STATE::CLEAR, "play again", 1000}}) {
-        const int level = c.level;
-        engine::SceneManager::Get().Register("SceneGame", [level](engine::Scene& s) { BuildGameScene(s, level); });
+// The end of a level belongs to the end popups: a tap on the board neither leaves nor replays.
+TEST_F(GameSceneTest, ATapAfterTheEndLeavesTheLevelWhereItIs) {
+    for (const GAME_STATE end : {GAME_STATE::CLEAR, GAME_STATE::DIE}) {
+        engine::SceneManager::Get().Register("SceneGame", [](engine::Scene& s) { BuildGameScene(s, 2); });
         engine::SceneManager::Get().LoadSceneNow("SceneGame");
         root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
         ASSERT_TRUE(RunUntilFirstAim());
-        Data::Play().m_state = c.end;  // only the overlay's reaction is under test
-        Frames(1);
-        EXPECT_TRUE(root->hint->GetNode()->ActiveSelf());
-        EXPECT_NE(root->hint->text.find(c.says), std::string::npos) << root->hint->text;
+        Data::Play().m_state = end;
         const engine::Vec2 p = engine::Camera::Main().WorldToScreen({0.0f, 0.0f});
         engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, p);
         engine::Input::Get().InjectScreen(engine::PointerPhase::Up, 0, p);
-        ASSERT_TRUE(RunUntilFirstAim());
-        EXPECT_EQ(Data::Play().level, c.next);
-        root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
-        EXPECT_FALSE(root->hint->GetNode()->ActiveSelf()) << "a fresh level shows no end hint";
+        Frames(30);
+        EXPECT_EQ(GameSceneRoot::Find(*engine::SceneManager::Get().Current()), root) << "the scene was not rebuilt";
+        EXPECT_EQ(Data::Play().m_state, end);
     }
-}
-
-TEST_F(GameSceneTest, ATapDuringAShotRecallsOnlyOnceTheHintShows) {
-    ASSERT_TRUE(RunUntilFirstAim());
-    TouchPointerData p = At({1.5f, 0.0f});
-    root->touch->OnPointDown(&p);
-    Frames(2);
-    root->touch->OnPointUp(&p);
-    ASSERT_EQ(Data::Play().m_state, GAME_STATE::SHOT);
-    Frames(30);
-    const engine::Vec2 tap = engine::Camera::Main().WorldToScreen({0.0f, 1.0f});
-    auto Tap = [&] {
-        engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, tap);
-        engine::Input::Get().InjectScreen(engine::PointerPhase::Up, 0, tap);
-        Frames(1);
-    };
-    Tap();
-    EXPECT_GT(root->balls->ShotCount(), 0u) << "no hint yet: the balls fly on";
-
-    root->retrieveGuide->SetActive(true);  // as the hint timer does after 15 s of a shot
-    Tap();
-    EXPECT_EQ(root->balls->ShotCount(), 0u) << "every ball called back";
-    EXPECT_TRUE(engine::HeadlessRunner::RunUntil(
-        [] { return Data::Play().m_state == GAME_STATE::READY || Data::Play().m_state == GAME_STATE::CLEAR; }, 600));
 }
 
 // The danger warning says a brick stands one row above the death line; its marks must not sit

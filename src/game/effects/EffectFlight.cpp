@@ -113,7 +113,8 @@ engine::Sequence EffectFlight::Gem(Done onComplete, Remove remove) {
     m_objParticle->SetActive(false);
     m_transBody->SetLocalScale({0.8f, 0.8f, 1});
     co_await engine::WaitFor(StartSequence(Pulse(node, {1, 1, 1}, {4, 4, 1}, 0.5f)));
-    const Util::BezierControl curve = Util::Move::GetRandomBezierPosSmall(node->LocalPosition(), kGemCounter);
+    const Util::BezierControl curve =
+        Util::Move::GetRandomBezierPosSmall(node->LocalPosition(), LandingOr(kGemCounter));
     co_await engine::WaitFor(StartSequence(Util::Move::BezierMoveByTime(node, curve, false, 0.5f)));
     IngameMeta::Get().playEffect("GemstoneLanding");
     m_objParticle->SetActive(true);
@@ -127,7 +128,8 @@ engine::Sequence EffectFlight::SplashPoint(Done onComplete, Remove remove) {
     co_await engine::WaitFor(
         StartSequence(Util::Tween::TweenScale(node, {1, 1, 1}, {4, 4, 1}, 0.3f, EASING_TYPE::linear)));
     StartSequence(Util::Tween::TweenScale(node, {4, 4, 1}, {1, 1, 1}, 0.5f, EASING_TYPE::linear));
-    const Util::BezierControl curve = Util::Move::GetRandomBezierPosSmall(node->LocalPosition(), kSplashButton);
+    const Util::BezierControl curve =
+        Util::Move::GetRandomBezierPosSmall(node->LocalPosition(), LandingOr(kSplashButton));
     co_await engine::WaitFor(StartSequence(Util::Move::BezierMoveByTime(node, curve, false, 0.5f)));
     IngameMeta::Get().playEffect("EnergyGathering");
     if (onComplete) onComplete();

@@ -15,10 +15,14 @@ public:
     enum class Kind { Missile, Gem, SplashPoint, AddLaser };
     using Done = std::function<void()>;
     using Remove = std::function<void(EffectFlight*)>;
+    // Where a gem or a splash point lands, in the effects root's space; asked when the flight leg
+    // begins, so it follows the counter wherever the interface put it.
+    using Landing = std::function<engine::Vec3()>;
 
     Kind GetKind() const { return m_kind; }
     engine::Node* Target() const { return m_objTarget; }
     void StopFlight();
+    void SetLanding(Landing landing) { m_landing = std::move(landing); }
 
     static constexpr float kMissileSpeed = 4.0f;
     static constexpr engine::Vec3 kGemCounter{5.2f, 10.57f, -200.0f};
@@ -56,7 +60,10 @@ private:
     engine::Sequence AddLaser(engine::Vec3 target, Done onComplete, Remove remove);
     engine::Sequence Pulse(engine::Node* node, engine::Vec3 from, engine::Vec3 peak, float seconds);
 
+    engine::Vec3 LandingOr(engine::Vec3 fallback) const { return m_landing ? m_landing() : fallback; }
+
     Kind m_kind = Kind::Gem;
+    Landing m_landing;
     engine::Node* m_transBody = nullptr;
     engine::Node* m_objParticle = nullptr;
     engine::Node* m_objTarget = nullptr;

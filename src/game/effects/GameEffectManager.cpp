@@ -175,6 +175,7 @@ void GameEffectManager::ShowEffectGetGem(int x, int y, std::function<void()> onC
     EffectGetGem* fx = EffectGetGem::Create(*m_transRoot);
     fx->GetNode()->SetLocalPosition(Cell(x, y, -200));
     m_listGetGem.push_back(fx);
+    fx->SetLanding(LandingOf(m_gemCounter));
     fx->ShowEffect(std::move(onComplete), [this](EffectGetGem* e) { RemoveGetGem(e); });
 }
 
@@ -182,7 +183,22 @@ void GameEffectManager::ShowEffectGetSplashPoint(int x, int y, std::function<voi
     EffectGetSplashPoint* fx = EffectGetSplashPoint::Create(*m_transRoot);
     fx->GetNode()->SetLocalPosition(Cell(x, y, -200));
     m_listGetSplashPoint.push_back(fx);
+    fx->SetLanding(LandingOf(m_splashButton));
     fx->ShowEffect(std::move(onComplete), [this](EffectGetSplashPoint* e) { RemoveGetSplashPoint(e); });
+}
+
+void GameEffectManager::SetFlightTarget(EffectFlight::Kind kind, WorldPoint worldPoint) {
+    if (kind == EffectFlight::Kind::Gem) m_gemCounter = std::move(worldPoint);
+    if (kind == EffectFlight::Kind::SplashPoint) m_splashButton = std::move(worldPoint);
+}
+
+EffectFlight::Landing GameEffectManager::LandingOf(const WorldPoint& worldPoint) const {
+    if (!worldPoint) return {};
+    return [root = m_transRoot, worldPoint] {
+        const engine::Vec2 at = worldPoint();
+        const engine::Vec3 origin = root->Position();
+        return engine::Vec3{at.x - origin.x, at.y - origin.y, -200.0f};
+    };
 }
 
 void GameEffectManager::ShowEffectAddLser(BUFF_TYPE type, int x, int y, int targetX, int targetY,

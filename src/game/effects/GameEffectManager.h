@@ -10,6 +10,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
+#include "game/effects/EffectFlight.h"
 #include "game/effects/GameEffectSide.h"
 
 class EffectAddBall;
@@ -67,6 +68,11 @@ public:
     void RemoveGetSplashPoint();
     void RemoveAddLaser();
 
+    // Points gems (`kind` Gem) or splash points (SplashPoint) at a place in world units that the
+    // screen reports when each flight leg begins; empty lands them at the fixed defaults.
+    using WorldPoint = std::function<engine::Vec2()>;
+    void SetFlightTarget(EffectFlight::Kind kind, WorldPoint worldPoint);
+
     std::size_t BuffAddBallCount() const { return m_listBuffAddBall.size(); }
     std::size_t MissileCount() const { return m_listMissile.size(); }
     engine::Node* Root() const { return m_transRoot; }
@@ -82,6 +88,7 @@ private:
         return {0.65f * static_cast<float>(x), 0.65f * static_cast<float>(y), z};
     }
     static void DestroyEffect(engine::Behaviour* effect);
+    EffectFlight::Landing LandingOf(const WorldPoint& worldPoint) const;
 
     std::vector<EffectBuffAddBall*> m_listBuffAddBall;
     std::vector<EffectMissile*> m_listMissile;
@@ -90,4 +97,6 @@ private:
     std::vector<EffectAddLaser*> m_listAddLaser;
     std::map<std::pair<int, int>, EffectLaser*> m_buffLasers;
     std::map<std::pair<int, int>, EffectLightning*> m_lightnings;
+    WorldPoint m_gemCounter;
+    WorldPoint m_splashButton;
 };

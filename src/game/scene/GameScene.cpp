@@ -3,7 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/res/Resources.h"
+#include "engine/render/Drawables.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
 #include "game/aim/TouchManager.h"
@@ -11,7 +11,6 @@
 #include "game/balls/GameFrame.h"
 #include "game/balls/GamePhysicsHost.h"
 #include "game/board/GameBrickManager.h"
-#include "game/content/TableMap.h"
 #include "game/effects/EndAlertEffect.h"
 #include "game/effects/GameEffectManager.h"
 #include "game/level/IngameData.h"
@@ -27,18 +26,6 @@
 // per step, under a ball's diameter, and the swept solver makes tunnelling impossible anyway.
 
 namespace {
-engine::Node* MakeText(engine::Node& parent, const char* name, engine::Vec3 at, const char* text, float height,
-                       engine::Color color) {
-    engine::Node* node = parent.CreateChild(name);
-    node->SetPosition(at);
-    auto* t = node->AddBehaviour<engine::WorldText>();
-    t->text = text;
-    t->heightWorld = height;
-    t->color = color;
-    t->sortingOrder = 80;
-    return node;
-}
-
 engine::Node* MakeAlert(engine::Node& parent) {
     engine::Node* node = parent.CreateChild("AlertDie");
     node->SetActive(false);
@@ -63,7 +50,8 @@ engine::Node* MakeAlert(engine::Node& parent) {
     return node;
 }
 
-// The hints and warnings the state machine switches on and off, and the plain status lines.
+// The hints and warnings the state machine switches on and off. The aim guide, the speed-up
+// notice and the recall hint are the in-game screen's to draw; these nodes only hold their place.
 struct DisplayObjects {
     engine::Node* aimGuide;
     engine::Node* alertDie;
@@ -71,30 +59,14 @@ struct DisplayObjects {
     engine::Node* retrieve;
 };
 
-DisplayObjects MakeDisplayObjects(engine::Node& root, GameSceneRoot& refs) {
-    using namespace GameLayout;
-    engine::Node* aimGuide = MakeText(root, "AimGuide", {0, -1.0f, 0}, "Drag to aim, release to shoot", 0.28f,
-                                      engine::Color::Hex(0xffffff, 0.85f));
+DisplayObjects MakeDisplayObjects(engine::Node& root) {
+    engine::Node* aimGuide = root.CreateChild("AimGuide");
     aimGuide->SetActive(false);
-    engine::Node* speedUp =
-        MakeText(root, "SpeedUp", {2.9f, kEndLine - 0.45f, 0}, "x2", 0.3f, engine::Color::Hex(0xffd166));
+    engine::Node* speedUp = root.CreateChild("SpeedUp");
     speedUp->SetActive(false);
-    engine::Node* retrieve = MakeText(root, "RetrieveBallGuide", {0, kEndLine - 0.45f, 0}, "Tap to call the balls back",
-                                      0.24f, engine::Color::Hex(0x9fe8ff));
+    engine::Node* retrieve = root.CreateChild("RetrieveBallGuide");
     retrieve->SetActive(false);
-    refs.retrieveGuide = retrieve;
-    refs.overlay = MakeText(root, "Overlay", {0, kTopWall + 0.55f, 0}, "", 0.3f, engine::Color::White())
-                       ->GetBehaviour<engine::WorldText>();
-    refs.hint = MakeText(root, "EndHint", {0, kCameraCentre.y, 0}, "", 0.36f, engine::Color::Hex(0xffd166))
-                    ->GetBehaviour<engine::WorldText>();
-    refs.hint->GetNode()->SetActive(false);
     return {aimGuide, MakeAlert(root), speedUp, retrieve};
-}
-
-// Asked quietly first: a level not written yet is no fault worth a log line here.
-bool HasPlayableMap(int level) {
-    return level <= ConstData::levelCount && engine::Resources::Exists(Table::Map::ResourceName(level) + ".json") &&
-           Table::Map::GetTableMap(level).has_value();
 }
 
 // Builds the current scene again, on `level`.
@@ -117,17 +89,16 @@ GameSceneRoot* GameSceneRoot::Find(const engine::Scene& scene) {
     return root != nullptr ? root->GetBehaviour<GameSceneRoot>() : nullptr;
 }
 
-void GameSceneRoot::ShowHint(const std::string& text) {
-    if (hint == nullptr) return;
-    hint->text = text;
-    hint->GetNode()->SetActive(!text.empty());
+void GameSceneRoot::UseNotices(engine::Node* speedUpNotice, engine::Node* retrieveHint) {
+    if (speedUpNotice != nullptr) speedUp = speedUpNotice;
+    if (retrieveHint != nullptr) retrieveGuide = retrieveHint;
+    if (game != nullptr) game->SetDisplayObjects(aimGuide, alertDie, speedUp, retrieveGuide);
 }
 
 void GameSceneRoot::ShowRefused(int level) {
     m_refusedLevel = level > 0 ? level : 1;
     if (balls != nullptr) balls->GetNode()->SetActive(false);
-    if (overlay != nullptr) overlay->text = "Level " + std::to_string(m_refusedLevel) + " is not ready";
-    ShowHint("Tap for level 1");
+    m_refusedEvent.Invoke();
 }
 
 void GameSceneRoot::ListenForTaps() {
@@ -148,35 +119,7 @@ void GameSceneRoot::OnDestroy() {
 void GameSceneRoot::Update(float dtSec) {
     const bool tapped = m_tapped;
     m_tapped = false;
-    if (m_refusedLevel > 0) {
-        if (tapped) OpenLevel(1);
-        return;
-    }
-    const GAME_STATE state = play->m_state;
-    const int level = play->level;
-    // Until the in-game screen has its recall button, a tap while the hint shows recalls.
-    if (tapped && state == GAME_STATE::SHOT && game != nullptr && retrieveGuide != nullptr &&
-        retrieveGuide->ActiveSelf()) {
-        game->RetrieveBall();
-    }
-    // Until the result popup exists: a won level leads on to the next one that has a map, a lost
-    // one is played again.
-    const bool won = state == GAME_STATE::CLEAR;
-    const bool over = won || state == GAME_STATE::DIE;
-    if (over && m_nextLevel == 0) {
-        m_nextLevel = won && HasPlayableMap(level + 1) ? level + 1 : level;
-    }
-    // The lines are written again only when what they show changed, not every frame.
-    const Shown now{level, play->score, state};
-    if (now != m_shown) {
-        m_shown = now;
-        if (overlay != nullptr) {
-            overlay->text = "Level " + std::to_string(level) + "   Score " + std::to_string(now.score) + "   " +
-                            GameStateName(state);
-        }
-        ShowHint(!over ? "" : m_nextLevel != level ? "Tap for the next level" : "Tap to play again");
-    }
-    if (over && tapped) OpenLevel(m_nextLevel);
+    if (m_refusedLevel > 0 && tapped) OpenLevel(1);
 }
 
 bool RunUntilFirstAim(int maxFrames) {
@@ -212,7 +155,11 @@ void BuildGameScene(engine::Scene& scene, int level) {
     cam.background = kBackground;
     root->CreateChild("MainCamera")->AddBehaviour<CameraRate>();
 
-    const DisplayObjects shown = MakeDisplayObjects(*root, *refs);
+    const DisplayObjects shown = MakeDisplayObjects(*root);
+    refs->aimGuide = shown.aimGuide;
+    refs->alertDie = shown.alertDie;
+    refs->speedUp = shown.speedUp;
+    refs->retrieveGuide = shown.retrieve;
 
     // The state machine goes last and starts when its node is switched on.
     engine::Node* gameNode = root->CreateChild("GameManager");

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Drawables.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "game/content/GameTypes.h"
@@ -28,37 +28,35 @@ public:
     GameBrickManager* bricks = nullptr;
     TouchManager* touch = nullptr;
     GameManager* game = nullptr;
-    engine::WorldText* overlay = nullptr;
-    engine::WorldText* hint = nullptr;      // what a tap does once the level is over
+    // The objects the state machine shows and hides. The scene's own speed-up and recall-hint
+    // nodes are empty stand-ins until a screen hands over its own (UseNotices).
+    engine::Node* aimGuide = nullptr;  // the aiming hint of the first level; its look is the screen's
+    engine::Node* alertDie = nullptr;
+    engine::Node* speedUp = nullptr;
     engine::Node* retrieveGuide = nullptr;  // the hint to call the balls back
 
     // The root of the current scene's game, or null.
     static GameSceneRoot* Find(const engine::Scene& scene);
-    // A plain line with level, score and state until the head-up display exists.
+    // Hands the speed-up notice and the recall hint of the in-game screen to the state machine.
+    void UseNotices(engine::Node* speedUpNotice, engine::Node* retrieveHint);
     void Update(float dtSec) override;
     void OnDestroy() override;
     // Taps are heard ahead of the touch manager (and passed on to it), so a tap whose down and up
     // fall in one frame still counts.
     void ListenForTaps();
-    // The level has no playable map: say so, and let a tap open level 1 instead of leaving the
-    // player on an empty board.
+    // The level has no playable map: the board stays empty and a tap opens level 1 instead of
+    // leaving the player there. The screen says so.
     void ShowRefused(int level);
     bool IsRefused() const { return m_refusedLevel > 0; }
+    int RefusedLevel() const { return m_refusedLevel; }
+    // Raised once when a level is refused, for the screen that says so.
+    engine::Event& RefusedEvent() { return m_refusedEvent; }
 
 private:
-    void ShowHint(const std::string& text);
-
     int m_tapListener = 0;
     bool m_tapped = false;
     int m_refusedLevel = 0;
-    int m_nextLevel = 0;  // chosen when the level ends
-    struct Shown {
-        int level = 0;
-        int score = -1;
-        GAME_STATE state = GAME_STATE::NONE;
-        bool operator==(const Shown&) const = default;
-    };
-    Shown m_shown;  // what the status line shows now
+    engine::Event m_refusedEvent;
 };
 
 // Builds the game of `level` into `scene`; the state machine starts at once (INIT).

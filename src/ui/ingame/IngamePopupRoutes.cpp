@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "ui/ingame/IngamePopup.h"
+#include "ui/lobby/UIPopupShop.h"
 #include "ui/shell/UIManager.h"
 
 namespace IngamePopupRoutes {
@@ -31,9 +32,22 @@ Route RouteTo(const char* request) {
             [] { UIManager::Instance().ClosePopup<T>(); }};
 }
 
+// "Shop": the shop on the tab the arg names, 0 the gems and 1 the balls.
+Route ShopRoute() {
+    return {"Shop", UIPopupShop::kClassName,
+            [](const PopupRequest& r) -> PopupBase* {
+                auto* shop =
+                    UIManager::Instance().OpenPopup<UIPopupShop>(r.backAlpha, r.isBackRaycastTarget, r.isBackSort);
+                if (shop != nullptr) shop->SetData(r.arg == 1 ? SHOP_TYPE::BALL : SHOP_TYPE::GEM);
+                return shop;
+            },
+            [] { UIManager::Instance().ClosePopup<UIPopupShop>(); }};
+}
+
 const std::vector<Route>& Routes() {
     static const std::vector<Route> routes = {
         // One row per request name: RouteTo<UIPopupResult>("Result"),
+        ShopRoute(),
     };
     return routes;
 }

@@ -1,0 +1,32 @@
+#pragma once
+// Builds a widget of the in-game screen from the template named like its class, under a slot of
+// the screen that holds it: the class's behaviour on the root, bound before it wakes.
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/UiBinder.h"
+#include "engine/ui/UiTemplateLibrary.h"
+#include "ui/shell/UITranslate.h"
+
+namespace HudWidget {
+
+// Null (logged by the library) when the template is missing; a missing child is logged once.
+template <typename T>
+T* Create(engine::Node& parent) {
+    std::unique_ptr<engine::Node> tree = engine::UiTemplateLibrary::Get().Instantiate(T::kClassName);
+    if (tree == nullptr) return nullptr;
+    tree->SetActive(false);
+    auto* widget = tree->template AddBehaviour<T>();
+    engine::UiBinder bind(*tree, T::kClassName);
+    widget->BindTemplate(bind);
+    for (const auto& line : bind.Missing()) BF_LOG_ERROR("%s", line.c_str());
+    TranslateTexts(*tree);
+    engine::Node* node = parent.AddChild(std::move(tree));
+    node->SetLocalPosition({0, 0, 0});
+    node->SetActive(true);
+    return widget;
+}
+
+}  // namespace HudWidget
