@@ -58,26 +58,37 @@ TEST_F(UIIngameTopTest, StarsLightAsTheScorePassesTheLevelsStarPoints) {
     Data::Play().secondStarScore = 1000;
     Data::Play().maxStarScore = 2000;
     Controller::Ingame::SetScore(0);
-    EXPECT_FALSE(StarLit(0));
+    Frames(12);
+    EXPECT_FALSE(StarLit(0)) << "the game's start (100, then 0) lights nothing";
     const auto starSounds = [this] {
         return recorder->CountPlays(SoundManager::EffectPath(SoundManager::SOUND_EFFECT_TYPE::StarPoint));
     };
     const int before = starSounds();
 
     Controller::Ingame::SetScore(500);
+    Frames(12);  // the stars light as the count passes their points
     EXPECT_TRUE(StarLit(0));
     EXPECT_FALSE(StarLit(1));
     EXPECT_NEAR(top->m_rectSlider->sizeDelta.x, 100.0f, 1e-3f);
     Controller::Ingame::SetScore(1500);
+    Frames(12);  // the stars light as the count passes their points
     EXPECT_TRUE(StarLit(1));
     EXPECT_FALSE(StarLit(2));
     EXPECT_NEAR(top->m_rectSlider->sizeDelta.x, 245.0f, 1e-3f);
     EXPECT_NEAR(top->m_rectSlider->sizeDelta.y, 14.0f, 1e-3f) << "only the width changes";
     Controller::Ingame::SetScore(2500);
+    Frames(12);  // the stars light as the count passes their points
     EXPECT_TRUE(StarLit(2));
     EXPECT_NEAR(top->m_rectSlider->sizeDelta.x, 290.0f, 1e-3f);
     Controller::Ingame::SetScore(2600);
+    Frames(12);  // the stars light as the count passes their points
     EXPECT_EQ(starSounds() - before, 3) << "one sound per star, when it lights";
+    // An undo takes the score back below the second point: its star goes out again.
+    Controller::Ingame::SetScore(800);
+    Frames(12);
+    EXPECT_TRUE(StarLit(0));
+    EXPECT_FALSE(StarLit(1));
+    EXPECT_FALSE(StarLit(2));
 }
 
 TEST_F(UIIngameTopTest, TheScoreCountsUpOntoTheNewScore) {

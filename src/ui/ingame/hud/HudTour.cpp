@@ -57,16 +57,16 @@ void ShowReady() {
 }
 
 void ShowShot() {
-    GameSceneRoot* root = OpenAtFirstAim(4);
+    GameSceneRoot* root = OpenAtFirstAim(12);
     if (root == nullptr || root->touch == nullptr) return;
     Controller::Ingame::SetSplashEnergy(2);
     TouchPointerData aim{engine::Camera::Main().WorldToScreen({-2.5f, 4.0f})};
     root->touch->OnPointDown(&aim);
     engine::HeadlessRunner::RunFrames(2, kFrameSec);
     root->touch->OnPointUp(&aim);
-    // Past the speed-up and the recall hint's wait, with the balls still in the air.
-    engine::HeadlessRunner::RunUntil(
-        [root] { return root->retrieveGuide->ActiveSelf() || Data::Play().m_state != GAME_STATE::SHOT; }, 60 * 20);
+    engine::HeadlessRunner::RunFrames(60, kFrameSec);
+    // As the speed-up and the recall hint's timers would, so one picture shows both.
+    if (root->retrieveGuide != nullptr) root->retrieveGuide->SetActive(true);
     if (root->speedUp != nullptr) {
         root->speedUp->SetActive(true);
         // Held on screen for the picture, which comes after its own 1.5 s.

@@ -9,7 +9,7 @@ void ShowFirstShot();
 // Level 12 at its first aim with its free golden aim: the ready panel with bought, missing and
 // free items and a full splash gauge.
 void ShowReady();
-// Level 4 with the balls in flight: the recall button, its hint and the speed-up notice.
+// Level 12 with the balls in flight: the recall button, its hint and the speed-up notice.
 void ShowShot();
 
 }  // namespace HudTour

@@ -290,8 +290,10 @@ void UIIngameBottom::OnClickSplash() {
 void UIIngameBottom::CallbackClickItem(const ItemData& itemData) {
     if (m_gameManager == nullptr) return;
     m_gameManager->UseItem(static_cast<ITEM_TYPE>(itemData.type));
-    // The golden aim's switch raises no event of its own.
+    // The golden aim's switch raises no event of its own, and an item that changed the board
+    // leaves no shot to undo.
     for (UIIngameItem* item : m_arrayBtnItems) {
         if (item != nullptr) item->SetData();
     }
+    RefreshRestoreStage();
 }

@@ -5,6 +5,7 @@
 #include "audio/SoundManager.h"
 #include "data/Data.h"
 #include "engine/app/Time.h"
+#include "engine/ui/UiTemplate.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
 #include "ui/ingame/IngamePopupRoutes.h"
@@ -126,29 +127,35 @@ void UIIngameTop::ShowStar(int index) {
 }
 
 void UIIngameTop::ChangeScore() {
-    const Data::LevelInPlay& play = Data::Play();
-    const int score = play.score;
-    // No score lights no star, even where a tiny level's second star point rounds to 0.
-    if (score > 0) {
-        ShowStar(0);
-        if (score >= play.maxStarScore) {
-            ShowStar(1);
-            ShowStar(2);
-        } else if (score >= play.secondStarScore) {
-            ShowStar(1);
-        }
-    }
-    if (m_rectSlider != nullptr) m_rectSlider->sizeDelta.x = GaugeWidth(score, play.secondStarScore, play.maxStarScore);
-    if (score == m_prevScore) return;
+    const int score = Data::Play().score;
     StopSequence(m_coroutineScore);
+    // Back at the value shown (the game's start sets 100 and then 0 at once): nothing to count.
+    if (score == m_prevScore) {
+        ShowScore(score);
+        return;
+    }
     if (m_animScore != nullptr) m_animScore->Play("UIScoreAnimation");
     // The first count of a game starts from 0, not from the "nothing shown yet" mark.
     m_coroutineScore = StartSequence(CountUp(std::max(m_prevScore, 0), score));
 }
 
+void UIIngameTop::ShowStars(int score) {
+    const Data::LevelInPlay& play = Data::Play();
+    const bool lit[] = {score > 0, score > 0 && score >= play.secondStarScore, score > 0 && score >= play.maxStarScore};
+    for (int i = 0; i < 3; ++i) {
+        if (lit[i]) {
+            ShowStar(i);
+        } else if (m_arrayStars[i] != nullptr) {
+            m_arrayStars[i]->SetActive(false);  // an undo takes the shot's stars back
+        }
+    }
+    if (m_rectSlider != nullptr) m_rectSlider->sizeDelta.x = GaugeWidth(score, play.secondStarScore, play.maxStarScore);
+}
+
 void UIIngameTop::ShowScore(int value) {
     m_prevScore = value;
     HudText::Set(m_textScore, HudText::Thousands(value));
+    ShowStars(value);
 }
 
 engine::Sequence UIIngameTop::CountUp(int start, int score) {

@@ -47,6 +47,8 @@ public:
 
 private:
     void ShowStar(int index);
+    // The gauge and the stars for the score shown, so both move with the count.
+    void ShowStars(int score);
     void ShowScore(int value);
     void RefreshGems();
     engine::Sequence CountUp(int start, int score);
