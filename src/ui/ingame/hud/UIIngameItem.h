@@ -8,10 +8,10 @@
 
 #include "data/DataRecords.h"
 #include "data/GameTypes.h"
-#include "game/content/GameTypes.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/UiBinder.h"
+#include "game/content/GameTypes.h"
 
 class UIFreeItem;
 class UIInfiniteFreeItem;
