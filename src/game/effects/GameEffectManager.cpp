@@ -188,8 +188,11 @@ void GameEffectManager::ShowEffectGetSplashPoint(int x, int y, std::function<voi
 }
 
 void GameEffectManager::SetFlightTarget(EffectFlight::Kind kind, WorldPoint worldPoint) {
-    if (kind == EffectFlight::Kind::Gem) m_gemCounter = std::move(worldPoint);
-    if (kind == EffectFlight::Kind::SplashPoint) m_splashButton = std::move(worldPoint);
+    if (kind == EffectFlight::Kind::Gem) {
+        m_gemCounter = std::move(worldPoint);
+    } else if (kind == EffectFlight::Kind::SplashPoint) {
+        m_splashButton = std::move(worldPoint);
+    }
 }
 
 EffectFlight::Landing GameEffectManager::LandingOf(const WorldPoint& worldPoint) const {

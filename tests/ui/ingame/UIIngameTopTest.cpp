@@ -128,6 +128,10 @@ TEST_F(UIIngameTopTest, ANewScoreMidCountStartsOverFromWhatIsShown) {
 TEST_F(UIIngameTopTest, TheLevelTextAndTheShopButtons) {
     OpenLevel(7, [] { TranslateManager::Instance().SetLanguageData(LANGUAGE_TYPE::EN); });
     EXPECT_EQ(top->m_textStage->text, "Level 7");
+    Data::Setting::settingData.saveData->language = static_cast<int>(LANGUAGE_TYPE::EN);
+    Controller::Setting::ChangeLanguage();  // English steps to Japanese
+    EXPECT_EQ(top->m_textStage->text, "レベル 7");
+    EXPECT_EQ(bottom->m_textAdsBall->text, "ボール+50個");
     ASSERT_TRUE(top->m_btnBallShop->Click());
     Frames(30);
     auto* shop = UIManager::Instance().GetOpenPopup<UIPopupShop>();
@@ -152,6 +156,14 @@ TEST_F(UIIngameTopTest, TheGemCounterAndTheNewBallMarkerFollowTheRules) {
     Data::Ball::isNewOpenBall = false;
     Controller::Shop::m_eventChangeNewBallAlert.Invoke();
     EXPECT_FALSE(top->m_objNewOpenAlert->ActiveSelf());
+}
+
+TEST_F(UIIngameTopTest, ALevelThatCannotBePlayedIsSaidSo) {
+    OpenLevel(2, [] { TranslateManager::Instance().SetLanguageData(LANGUAGE_TYPE::EN); });
+    EXPECT_FALSE(top->m_objRefused->ActiveSelf());
+    root->ShowRefused(31);
+    EXPECT_TRUE(top->m_objRefused->ActiveSelf());
+    EXPECT_EQ(top->m_textRefused->text, "Level 31 can't be played. Tap to play level 1.");
 }
 
 // Where a flight ended, read when it hands over its result.
