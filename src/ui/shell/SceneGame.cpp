@@ -4,6 +4,7 @@
 #include "game/level/IngameData.h"
 #include "game/scene/GameScene.h"
 #include "services/AdManager.h"
+#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/ShellRoutes.h"
 
@@ -25,13 +26,13 @@ void SceneGame::OnDisable() {
     SceneBase::OnDisable();
 }
 
-void SceneGame::AndroidBackKey() { ShellRoutes::OpenPopup(kPausePopup); }
+void SceneGame::AndroidBackKey() { IngamePopupRoutes::Open(PopupRequest{kPauseRequest}); }
 
 void SceneGame::OnResume() {
     // A game still in play pauses; one that has ended, or a return from our own outing, does not.
     const bool playing = static_cast<int>(Data::Play().m_state) <= static_cast<int>(GAME_STATE::RETRY);
     if (playing && AdManager::Instance().m_donShowPauseAds && !ShellRoutes::IsAnyPopupOpen()) {
-        ShellRoutes::OpenPopup(kPausePopup);
+        IngamePopupRoutes::Open(PopupRequest{kPauseRequest});
     }
 }
 

@@ -9,7 +9,8 @@
 class SceneGame : public SceneBase {
 public:
     static constexpr const char* kSceneName = "SceneGame";
-    static constexpr const char* kPausePopup = "UIPopupPause";
+    // The pause is the game's request, so the back key and the pause button open the same popup.
+    static constexpr const char* kPauseRequest = "Pause";
 
     void OnEnable() override;
     void OnDisable() override;
