@@ -80,6 +80,7 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultOneStar, "UIPopupResult_Clear1"),
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultTwoStars, "UIPopupResult_Clear2"),
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultThreeStars, "UIPopupResult_Clear3"),
+        PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultStarsAppearing, "UIPopupResult_Stars"),
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultFail, "UIPopupResult_Fail"),
         // Lobby: the level path's row and button, the shops and the settings.
         WidgetRow<UILevelScrollItem>(),

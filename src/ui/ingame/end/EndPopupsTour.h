@@ -9,6 +9,7 @@ void ShowContinue();
 void ShowResultOneStar();
 void ShowResultTwoStars();
 void ShowResultThreeStars();
+void ShowResultStarsAppearing();
 void ShowResultFail();
 
 }  // namespace EndPopupsTour
