@@ -53,12 +53,26 @@ sleep 3
 quit
 give_gems 500
 
+# A death, a continue for 200 gems; then play on until the game ends. Three rows fewer often
+# make the level winnable: a win shows its result, and a fresh game dies to be declined.
 LOG="$OUT/die/run.log"
-launch "$OUT/die" 92
+launch "$OUT/die" 410
 sleep 4
-shoot_until DIE 1 300 300 600; sleep 1.5; shot          # the continue offer
+shoot_until DIE 1 300 360 600; sleep 1.5; shot  # the continue offer
 tap 226 870; sleep 1.5; shot                    # 200 gems: the lowest rows go
-shoot_until DIE 2 300 300 600; sleep 1.5; shot          # the second offer, now 300
+for _ in $(seq 600); do
+    [ "$(states DIE)" -ge 2 ] || [ "$(states CLEAR)" -ge 1 ] && break
+    case "$(last_state)" in READY) tap 360 600 ;; *) sleep 0.25 ;; esac
+done
+sleep 5; shot                                   # the second offer (now 300), or the won level's result
+if [ "$(states DIE)" -lt 2 ]; then
+    quit
+    mkdir -p "$OUT/die2"
+    LOG="$OUT/die2/run.log"
+    launch "$OUT/die2" 410
+    sleep 4
+    shoot_until DIE 1 300 360 600; sleep 1.5; shot
+fi
 tap 634 376; sleep 2; shot                      # declined: the result's failure page
 quit
 
