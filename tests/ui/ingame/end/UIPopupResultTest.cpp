@@ -185,5 +185,19 @@ TEST_F(UIPopupResultTest, ALossShowsTheFailurePageWithoutStars) {
     EXPECT_FALSE(popup->m_btnRetry->GetNode()->ActiveSelf());
 }
 
+TEST_F(UIPopupResultTest, ARequestNoPopupAnswersClosesAtOnceSoAChainStillReachesTheResult) {
+    Play(6);
+    Data::Play().m_state = GAME_STATE::CLEAR;
+    int closed = 0;
+    PopupRequest ball{"NoPopupHasThisName", 3};
+    ball.onClose = [&closed] {
+        ++closed;
+        IngameMeta::Get().openPopup(PopupRequest{"Result"});
+    };
+    IngameMeta::Get().openPopup(ball);
+    EXPECT_EQ(closed, 1);
+    EXPECT_NE(OpenedPopup<UIPopupResult>(), nullptr);
+}
+
 }  // namespace
 }  // namespace endtest
