@@ -9,6 +9,11 @@
 #include "ui/ingame/hud/UIIngameTop.h"
 #include "ui/ingame/hud/UIPopupSpeedUp.h"
 #include "ui/ingame/hud/UIRetrieveBallGuide.h"
+#include "ui/ingame/end/EndPopupsTour.h"
+#include "ui/ingame/end/UIPopupContinue.h"
+#include "ui/ingame/end/UIPopupPause.h"
+#include "ui/ingame/end/UIPopupResult.h"
+#include "ui/ingame/end/UIResultStar.h"
 #include "ui/lobby/LobbyTour.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UILevelItem.h"
@@ -86,6 +91,16 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeOK, "UIPopupNotice_OK"),
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
+        // The end of a game: the pause with its lobby question, the continue offer, the result's pages.
+        PopupRow<UIPopupPause>(&EndPopupsTour::ShowPause),
+        PopupRow<UIPopupNotice>(&EndPopupsTour::ShowPauseLobbyQuestion, "UIPopupPause_Lobby"),
+        PopupRow<UIPopupContinue>(&EndPopupsTour::ShowContinue),
+        WidgetRow<UIResultStar>(),
+        PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultOneStar, "UIPopupResult_Clear1"),
+        PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultTwoStars, "UIPopupResult_Clear2"),
+        PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultThreeStars, "UIPopupResult_Clear3"),
+        PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultStarsAppearing, "UIPopupResult_Stars"),
+        PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultFail, "UIPopupResult_Fail"),
         // Lobby: the level path's row and button, the shops and the settings.
         WidgetRow<UILevelScrollItem>(),
         WidgetRow<UILevelItem>(),

@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "ui/ingame/IngamePopup.h"
 #include "ui/lobby/UIPopupShop.h"
+#include "ui/ingame/end/UIPopupContinue.h"
+#include "ui/ingame/end/UIPopupPause.h"
+#include "ui/ingame/end/UIPopupResult.h"
 #include "ui/shell/UIManager.h"
 
 namespace IngamePopupRoutes {
@@ -48,6 +51,9 @@ const std::vector<Route>& Routes() {
     static const std::vector<Route> routes = {
         // One row per request name: RouteTo<UIPopupResult>("Result"),
         ShopRoute(),
+        RouteTo<UIPopupPause>("Pause"),
+        RouteTo<UIPopupContinue>("Continue"),
+        RouteTo<UIPopupResult>("Result"),
     };
     return routes;
 }
@@ -84,7 +90,10 @@ std::string ClassFor(const std::string& requestName) {
 
 void Bind() {
     auto& meta = IngameMeta::Get();
-    meta.openPopup = [](const PopupRequest& request) { Open(request); };
+    // A popup that cannot open has closed at once: a chain waiting on its close goes on.
+    meta.openPopup = [](const PopupRequest& request) {
+        if (!Open(request) && request.onClose) request.onClose();
+    };
     meta.closePopup = [](const std::string& name) { Close(name); };
 }
 

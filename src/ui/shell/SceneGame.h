@@ -9,7 +9,7 @@
 class SceneGame : public SceneBase {
 public:
     static constexpr const char* kSceneName = "SceneGame";
-    static constexpr const char* kPausePopup = "UIPopupPause";
+    // The pause is the game's request, so the back key and the pause button open the same popup.
     static constexpr const char* kPauseRequest = "Pause";
 
     void OnEnable() override;
@@ -24,5 +24,5 @@ private:
 // The level the next game scene opens (the lobby and the command line set it).
 void SetNextGameLevel(int level);
 int NextGameLevel();
-// The board of the next level, its head-up display and the shell's side of it.
+// The board of the next level and the shell's side of it.
 void BuildSceneGame(engine::Scene& scene);

@@ -1,0 +1,49 @@
+#include "ui/ingame/end/EndPopupParts.h"
+
+#include "data/Data.h"
+#include "data/GameTypes.h"
+#include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
+#include "text/TranslateManager.h"
+#include "ui/lobby/SceneLobby.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITranslate.h"
+
+namespace EndPopupParts {
+namespace {
+
+bool IsDailyFreeLeft() {
+    const SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
+    return save != nullptr && save->rewardCount < MetaConst::dailyFreeClaims;
+}
+
+}  // namespace
+
+std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
+
+void SetText(engine::UiText* text, const std::string& value) {
+    if (text == nullptr) return;
+    text->SetText(value);
+    ApplyLanguageFont(*text);
+}
+
+void PlayEffect(SoundManager::SOUND_EFFECT_TYPE type) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffectSound(type);
+}
+
+void ReleaseGame() { Controller::Ingame::ChangeState(GAME_STATE::Release); }
+
+void OpenLevel(int level) {
+    if (IngameMeta::Get().openLevel) IngameMeta::Get().openLevel(level);
+}
+
+void OpenLobby() {
+    UIManager& ui = UIManager::Instance();
+    // The game scene answers no back key while it goes.
+    ui.SetActionOpenSceneComplete({}, {}, {}, {});
+    UIManager::Action greet;
+    if (IsDailyFreeLeft()) greet = [] { UIManager::Instance().OpenPopupByName(SceneLobby::kDailyFreePopup); };
+    ui.SetSceneNamed(SceneLobby::kSceneName, true, {}, {}, std::move(greet));
+}
+
+}  // namespace EndPopupParts

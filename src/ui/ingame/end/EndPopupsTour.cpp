@@ -1,0 +1,78 @@
+#include "ui/ingame/end/EndPopupsTour.h"
+
+#include "data/Data.h"
+#include "engine/app/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameScene.h"
+#include "ui/ingame/IngamePopupRoutes.h"
+#include "ui/ingame/end/UIPopupPause.h"
+#include "ui/shell/SceneGame.h"
+#include "ui/shell/UIManager.h"
+
+namespace EndPopupsTour {
+namespace {
+
+constexpr int kSampleLevel = 12;
+constexpr int kSampleClears = 8;  // one bonus collected: three towards the next, with this clear
+constexpr int kSampleBonuses = 1;
+constexpr float kFrameSec = 1.0f / 60.0f;
+constexpr int kContinueFrames = 4 * 60;  // the bar a good way down
+constexpr int kResultFrames = 4 * 60;    // every star landed, the buttons in
+constexpr int kStarBurstFrames = 70;     // the first star's sparks fading, the second's flying, the third appearing
+
+void PlaySampleLevel(GAME_STATE end) {
+    SetNextGameLevel(kSampleLevel);
+    engine::SceneManager::Get().LoadSceneNow(SceneGame::kSceneName);
+    RunUntilFirstAim();
+    Data::Play().m_state = end;  // only the popups' look is shown, not the state's work
+    if (SaveUserData* user = Data::User::userData.saveData) {
+        user->clearLevel = kSampleClears;
+        user->rewardClearLevel = kSampleBonuses;
+    }
+}
+
+void ShowResultWithStars(int before, int now, int frames) {
+    PlaySampleLevel(GAME_STATE::CLEAR);
+    if (LevelData* level = Data::Level::GetLevelData(kSampleLevel)) {
+        level->prevStarCount = before;
+        level->saveData->star = now;
+        level->saveData->state = static_cast<int>(LEVEL_STATE::COMPLETE);
+    }
+    Data::Play().isFirstClearMap = before == 0;
+    IngamePopupRoutes::Open(PopupRequest{"Result"});
+    engine::HeadlessRunner::RunFrames(frames, kFrameSec);
+}
+
+}  // namespace
+
+void ShowPause() {
+    PlaySampleLevel(GAME_STATE::READY);
+    IngamePopupRoutes::Open(PopupRequest{"Pause"});
+}
+
+void ShowPauseLobbyQuestion() {
+    ShowPause();
+    engine::HeadlessRunner::RunFrames(30, kFrameSec);
+    if (auto* pause = UIManager::Instance().GetOpenPopup<UIPopupPause>()) pause->m_btnLobby->Click();
+}
+
+void ShowContinue() {
+    PlaySampleLevel(GAME_STATE::DIE);
+    Data::Play().continueGemCount = 1;
+    IngamePopupRoutes::Open(PopupRequest{"Continue"});
+    engine::HeadlessRunner::RunFrames(kContinueFrames, kFrameSec);
+}
+
+void ShowResultOneStar() { ShowResultWithStars(0, 1, kResultFrames); }
+void ShowResultTwoStars() { ShowResultWithStars(1, 2, kResultFrames); }
+void ShowResultThreeStars() { ShowResultWithStars(0, 3, kResultFrames); }
+void ShowResultStarsAppearing() { ShowResultWithStars(0, 3, kStarBurstFrames); }
+
+void ShowResultFail() {
+    PlaySampleLevel(GAME_STATE::DIE);
+    IngamePopupRoutes::Open(PopupRequest{"Result"});
+    engine::HeadlessRunner::RunFrames(60, kFrameSec);
+}
+
+}  // namespace EndPopupsTour

@@ -1,0 +1,188 @@
+#include "ui/ingame/end/UIPopupContinue.h"
+
+#include <algorithm>
+
+#include "data/Data.h"
+#include "data/Save.h"
+#include "engine/app/Time.h"
+#include "engine/sequence/SequenceRunner.h"
+#include "game/level/IngameData.h"
+#include "rules/Controller.h"
+#include "services/AdManager.h"
+#include "ui/ingame/IngamePopupRoutes.h"
+#include "ui/ingame/end/EndPopupParts.h"
+#include "ui/shell/ShellSound.h"
+#include "ui/shell/UIGem.h"
+#include "ui/shell/UITranslate.h"
+
+using namespace EndPopupParts;
+
+namespace {
+
+using Sfx = SoundManager::SOUND_EFFECT_TYPE;
+
+int Gems() {
+    const SaveUserData* user = Data::User::userData.saveData;
+    return user != nullptr ? user->gem : 0;
+}
+
+void Show(engine::UiButton* button, bool shown) {
+    if (button != nullptr) button->GetNode()->SetActive(shown);
+}
+
+// Runs after the popup has gone, so it belongs to nobody; it acts only on the game that died.
+engine::Sequence ContinueWithVideo(Data::LevelInPlay* play, float delaySec) {
+    co_await engine::WaitScaledSeconds(delaySec);
+    if (&Data::Play() != play || play->m_state != GAME_STATE::DIE) co_return;
+    Controller::Ingame::Continue(true);
+    Controller::Ingame::ChangeState(GAME_STATE::RETRY);
+}
+
+}  // namespace
+
+int UIPopupContinue::CurrentPrice() {
+    const auto& prices = Data::LevelInPlay::arrayContinueGem;
+    const int count = Data::Play().continueGemCount;
+    return count >= 0 && count < static_cast<int>(prices.size()) ? prices[count] : 0;
+}
+
+void UIPopupContinue::SetRequest(const PopupRequest& request) { m_request = request; }
+
+void UIPopupContinue::BindTemplate(engine::UiBinder& bind) {
+    m_transRootUIGem = bind.Child("GemRoot");
+    m_textTitle = bind.Get<engine::UiText>("Panel/Title");
+    m_textExplain = bind.Get<engine::UiText>("Panel/Explain");
+    m_rectTimer = bind.Get<engine::UiRect>("Panel/Timer/Fill");
+    m_btnGem = bind.Get<engine::UiButton>("Panel/BtnGem");
+    m_textGemPrice = bind.Get<engine::UiText>("Panel/BtnGem/Price");
+    m_btnAds = bind.Get<engine::UiButton>("Panel/BtnAds");
+    m_textAds = bind.Get<engine::UiText>("Panel/BtnAds/Text");
+    m_btnClose = bind.Get<engine::UiButton>("Panel/BtnClose");
+}
+
+void UIPopupContinue::OnEnable() {
+    PopupBaseAnimation::OnEnable();
+    PlayEffect(Sfx::Death);
+    m_opening = std::make_shared<int>(0);
+    m_isAnswered = false;
+    m_isWatchingVideo = false;
+    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    SetTexts();
+    if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
+    if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
+    Show(m_btnGem, CurrentPrice() > 0);
+    Show(m_btnAds, Data::Play().isEnableContinueAds);
+    m_timer = StartSequence(Timer());
+}
+
+void UIPopupContinue::OnDisable() {
+    m_languageSub.Reset();
+    StopSequence(m_timer);
+    m_opening.reset();
+    PopupBaseAnimation::OnDisable();
+}
+
+void UIPopupContinue::SetTexts() {
+    TranslateTexts(*GetNode());
+    SetText(m_textTitle, Text("Normal79"));
+    SetText(m_textExplain, Text("Normal19"));
+    SetText(m_textAds, Text("Normal20"));
+    SetText(m_textGemPrice, std::to_string(CurrentPrice()));
+}
+
+// Game time: the shop over the offer stops the game's time, and with it the offer's. A video on
+// screen holds it too (on a phone the game is in the background then), so the offer never runs
+// out under a video that may still pay.
+engine::Sequence UIPopupContinue::Timer() {
+    m_elapsedSec = 0.0f;
+    SetTimerWidth(kTimerFullWidth);
+    for (;;) {
+        co_await engine::NextFrame();
+        if (!m_isWatchingVideo) m_elapsedSec += engine::Time::Get().deltaTime;
+        SetTimerWidth(std::max(0.0f, kTimerFullWidth * (1.0f - m_elapsedSec / m_maxTimer)));
+        if (m_elapsedSec >= m_maxTimer) break;
+    }
+    SetTimerWidth(kTimerFullWidth);
+    Decline();
+}
+
+void UIPopupContinue::SetTimerWidth(float width) {
+    if (m_rectTimer != nullptr) m_rectTimer->sizeDelta.x = width;
+}
+
+void UIPopupContinue::AddButtonEvent() {
+    AddButton(m_btnGem, [this] { OnClickGem(); });
+    AddButton(m_btnAds, [this] { OnClickAds(); });
+    AddButton(m_btnClose, [this] {
+        PlayButtonSound();
+        Decline();
+    });
+}
+
+void UIPopupContinue::RemoveButtonEvent() { RemoveButtons(); }
+
+void UIPopupContinue::AndroidBackKey() {
+    if (IsOpenComplete()) Decline();
+}
+
+// Paid and saved before anything shows the continue: a crash after this keeps the gems spent
+// and the continue counted together.
+void UIPopupContinue::OnClickGem() {
+    PlayButtonSound();
+    const int price = CurrentPrice();
+    if (m_isAnswered || m_isWatchingVideo || price <= 0) return;
+    if (Gems() < price) {
+        IngamePopupRoutes::Open(PopupRequest{"Shop", 0});
+        return;
+    }
+    m_isAnswered = true;
+    Controller::User::AddGem(-price);
+    Controller::Ingame::Continue(false);
+    Save::SaveData();
+    StopSequence(m_timer);
+    Close();
+    Controller::Ingame::ChangeState(GAME_STATE::RETRY);
+}
+
+void UIPopupContinue::OnClickAds() {
+    PlayButtonSound();
+    if (m_isAnswered || m_isWatchingVideo || !Data::Play().isEnableContinueAds) return;
+    m_isWatchingVideo = true;
+    const std::weak_ptr<int> opening = m_opening;
+    AdManager::Instance().ShowReward(
+        REWARD_AD_TYPE::NORMAL, {},
+        [this, opening] {
+            if (!opening.expired()) m_isWatchingVideo = false;
+        },
+        [this, opening] {
+            if (!opening.expired()) OnVideoRewarded();
+        });
+}
+
+void UIPopupContinue::OnVideoRewarded() {
+    if (m_isAnswered) return;
+    m_isAnswered = true;
+    m_isWatchingVideo = false;
+    StopSequence(m_timer);
+    Close();
+    engine::SequenceRunner::Get().Start(ContinueWithVideo(&Data::Play(), kVideoContinueDelaySec), nullptr);
+}
+
+void UIPopupContinue::Decline() {
+    if (m_isAnswered) return;
+    m_isAnswered = true;
+    StopSequence(m_timer);
+    Close();
+    auto& meta = IngameMeta::Get();
+    meta.openPopup(PopupRequest{"Result"});
+    meta.analytics("level_fail", Data::Play().level);
+    meta.setEnableAdsSplash(true);
+    // The offer of a splash for a video survives the app being closed right here.
+    Save::SaveData();
+}
+
+void UIPopupContinue::OnCompleteCloseAnimation() {
+    auto onClose = std::exchange(m_request.onClose, {});
+    PopupBaseAnimation::OnCompleteCloseAnimation();
+    if (onClose) onClose();
+}

@@ -1,0 +1,291 @@
+#include "ui/ingame/end/UIPopupResult.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/Data.h"
+#include "data/GameTypes.h"
+#include "data/Save.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/level/IngameData.h"
+#include "rules/Controller.h"
+#include "ui/ingame/IngamePopupRoutes.h"
+#include "ui/ingame/end/EndPopupParts.h"
+#include "ui/ingame/end/UIResultStar.h"
+#include "ui/rewards/RewardWidget.h"
+#include "ui/shell/ShellSound.h"
+#include "ui/shell/UIGem.h"
+#include "ui/shell/UITranslate.h"
+#include "util/Tween.h"
+
+using namespace EndPopupParts;
+
+namespace {
+
+using Sfx = SoundManager::SOUND_EFFECT_TYPE;
+constexpr int kClears = MetaConst::clearsPerBonus;
+
+const LevelData* PlayedLevel() { return Data::Level::GetLevelData(Data::Play().level); }
+int SavedStars(const LevelData* level) {
+    return level != nullptr && level->saveData != nullptr ? std::clamp(level->saveData->star, 0, 3) : 0;
+}
+int PrevStars(const LevelData* level) { return level != nullptr ? std::clamp(level->prevStarCount, 0, 3) : 0; }
+
+void SetGroup(engine::CanvasGroup* group, float alpha, bool interactable) {
+    if (group == nullptr) return;
+    group->alpha = alpha;
+    group->interactable = interactable;
+}
+
+void SetActive(engine::Node* node, bool active) {
+    if (node != nullptr) node->SetActive(active);
+}
+
+}  // namespace
+
+void UIPopupResult::SetRequest(const PopupRequest& request) { m_request = request; }
+
+void UIPopupResult::BindTemplate(engine::UiBinder& bind) {
+    m_transRootUIGem = bind.Child("GemRoot");
+    m_transPad = bind.Child("Panel");
+    m_textLevel = bind.Get<engine::UiText>("Panel/Level");
+    m_objStarGroup = bind.Child("Panel/Stars");
+    for (int i = 0; i < kStarCount; ++i) {
+        engine::Node* slot = bind.Child("Panel/Stars/Star" + std::to_string(i));
+        if (slot == nullptr) continue;
+        UIResultStar* star = BuildRewardWidget<UIResultStar>(*slot);
+        if (star == nullptr) continue;
+        star->m_index = i;
+        star->m_actionAppearComplete = [this](int index) { OnStarAppeared(index); };
+        m_arrayStar[i] = star;
+    }
+    m_textFail = bind.Get<engine::UiText>("Panel/Fail");
+    m_groupButton1 = bind.Get<engine::CanvasGroup>("Panel/Buttons1");
+    m_groupButton2 = bind.Get<engine::CanvasGroup>("Panel/Buttons2");
+    m_btnFailRetry = bind.Get<engine::UiButton>("Panel/Buttons1/FailRetry");
+    m_btnRetry = bind.Get<engine::UiButton>("Panel/Buttons1/Retry");
+    m_btnNext = bind.Get<engine::UiButton>("Panel/Buttons1/Next");
+    m_btnLobby = bind.Get<engine::UiButton>("Panel/Buttons2/Lobby");
+    m_btnGetGem = bind.Get<engine::UiButton>("Panel/Buttons2/GetGem");
+    m_objGetGemAlert = bind.Child("Panel/Buttons2/GetGem/Alert");
+    m_btnLevelBonus = bind.Get<engine::UiButton>("Panel/Bonus/Button");
+    m_rectLevelClearGauge = bind.Get<engine::UiRect>("Panel/Bonus/Gauge/Fill");
+    m_textLevelClearCount = bind.Get<engine::UiText>("Panel/Bonus/Count");
+    m_textLevelClearTotal = bind.Get<engine::UiText>("Panel/Bonus/Gauge/Total");
+    m_objLevelClearAlert = bind.Child("Panel/Bonus/Button/Alert");
+}
+
+bool UIPopupResult::IsClear() { return Data::Play().m_state == GAME_STATE::CLEAR; }
+
+void UIPopupResult::OnEnable() {
+    PopupBaseAnimation::OnEnable();
+    m_closeType = CLOSE_TYPE::LOBBY;
+    m_isFinished = false;
+    m_subs = {engine::Subscription(Controller::Reward::m_eventChangeRewardClearCount, [this] { RefreshGauge(); }),
+              engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); }),
+              engine::Subscription(Controller::Achievement::m_eventChangeAchievement, [this] { RefreshGetGemAlert(); }),
+              engine::Subscription(Controller::PlayTime::m_eventChangePlayTime, [this] { RefreshGetGemAlert(); })};
+    PlayEffect(IsClear() ? Sfx::Complete : Sfx::Failed);
+    if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
+    if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
+    SetUp();
+    SetTexts();
+    RefreshGetGemAlert();
+}
+
+void UIPopupResult::OnDisable() {
+    for (auto& sub : m_subs) sub.Reset();
+    PopupBaseAnimation::OnDisable();
+}
+
+void UIPopupResult::SetUp() {
+    const bool clear = IsClear();
+    SetActive(m_objStarGroup, clear);
+    SetActive(m_textFail != nullptr ? m_textFail->GetNode() : nullptr, !clear);
+    SetActive(m_btnFailRetry != nullptr ? m_btnFailRetry->GetNode() : nullptr, !clear);
+    SetActive(m_btnRetry != nullptr ? m_btnRetry->GetNode() : nullptr, clear);
+    SetActive(m_btnNext != nullptr ? m_btnNext->GetNode() : nullptr, clear);
+    SetGroup(m_groupButton1, 1.0f, false);
+    SetGroup(m_groupButton2, 0.0f, false);
+
+    const LevelData* level = PlayedLevel();
+    const int prev = PrevStars(level);
+    m_newStars = clear ? std::max(0, SavedStars(level) - prev) : 0;
+    m_appearedStars = 0;
+    for (int i = 0; i < kStarCount; ++i) {
+        if (m_arrayStar[i] == nullptr) continue;
+        m_arrayStar[i]->SetState(UIResultStar::STAR_STATE::DISABLE);
+        if (i < prev) m_arrayStar[i]->SetState(UIResultStar::STAR_STATE::WAIT_EFFECT);
+    }
+
+    // A first clear shows the count before it, and its effect adds this clear.
+    const int a = Controller::Reward::ClearRewardProgress();
+    if (clear && Data::Play().isFirstClearMap && a <= kClears) {
+        SetGauge(static_cast<float>(a - 1) / kClears, a - 1, a - 1, false);
+    } else {
+        RefreshGauge();
+    }
+}
+
+void UIPopupResult::RefreshGauge() {
+    const int a = Controller::Reward::ClearRewardProgress();
+    SetGauge(std::min(static_cast<float>(a) / kClears, 1.0f), std::min(a, kClears), a, a >= kClears);
+}
+
+void UIPopupResult::SetGauge(float fill, int shownCount, int totalCount, bool alert) {
+    if (m_rectLevelClearGauge != nullptr)
+        m_rectLevelClearGauge->sizeDelta.x = std::clamp(fill, 0.0f, 1.0f) * m_maxLevelClearGauge;
+    m_gaugeShownCount = shownCount;
+    m_gaugeTotalCount = totalCount;
+    SetGaugeTexts();
+    SetActive(m_objLevelClearAlert, alert);
+}
+
+void UIPopupResult::SetGaugeTexts() {
+    const std::string outOf = "/" + std::to_string(kClears);
+    SetText(m_textLevelClearCount, Text("Normal23") + " " + std::to_string(m_gaugeShownCount) + outOf);
+    SetText(m_textLevelClearTotal, std::to_string(m_gaugeTotalCount) + outOf);
+}
+
+void UIPopupResult::SetTexts() {
+    TranslateTexts(*GetNode());
+    SetText(m_textLevel, Text("Normal23") + " " + std::to_string(Data::Play().level));
+    SetGaugeTexts();
+}
+
+void UIPopupResult::RefreshGetGemAlert() {
+    SetActive(m_objGetGemAlert,
+              Controller::PlayTime::IsAnyEnableReward() || Controller::Achievement::IsAnyEnableReward());
+}
+
+void UIPopupResult::OnCompleteOpenAnimation() {
+    PopupBaseAnimation::OnCompleteOpenAnimation();
+    StartSequence(AfterOpen());
+}
+
+engine::Sequence UIPopupResult::AfterOpen() {
+    if (IsClear()) {
+        const int prev = PrevStars(PlayedLevel());
+        for (int i = prev; i < prev + m_newStars; ++i) {
+            if (m_arrayStar[i] != nullptr) m_arrayStar[i]->SetState(UIResultStar::STAR_STATE::APPEAR_EFFECT);
+            co_await engine::WaitRealSeconds(kBetweenStarsSec);
+        }
+        co_await engine::WaitUntil<&UIPopupResult::AreNewStarsLit>(this);
+        co_await engine::WaitRealSeconds(kAfterStarsSec);
+        if (Data::Play().isFirstClearMap) {
+            const engine::SequenceHandle gauge = StartSequence(GaugeEffect());
+            co_await engine::WaitFor(gauge);
+        }
+        ShowButtons();
+        CheckReview();
+    } else {
+        ShowButtons();
+    }
+    m_isFinished = true;
+}
+
+void UIPopupResult::OnStarAppeared(int index) {
+    ++m_appearedStars;
+    StartSequence(PadPulse());
+}
+
+engine::Sequence UIPopupResult::PadPulse() {
+    engine::Node* pad = m_transPad;
+    if (pad == nullptr) co_return;
+    const auto scale = [pad](float s) { pad->SetLocalScale({s, s, 1}); };
+    const float half = kPadPulseSec / 2;
+    // Each tween started on its own line: GCC 12 frees a lambda inside a co_await expression twice.
+    const engine::SequenceHandle in =
+        StartSequence(Util::Tween::TweenFloat(1.0f, kPadPulseScale, half, true, EASING_TYPE::linear, {}, scale));
+    co_await engine::WaitFor(in);
+    const engine::SequenceHandle out =
+        StartSequence(Util::Tween::TweenFloat(kPadPulseScale, 1.0f, half, true, EASING_TYPE::linear, {}, scale));
+    co_await engine::WaitFor(out);
+}
+
+engine::Sequence UIPopupResult::GaugeEffect() {
+    const int a = Controller::Reward::ClearRewardProgress();
+    if (a >= kClears + 1) {
+        SetActive(m_objLevelClearAlert, true);
+        co_return;
+    }
+    PlayEffect(Sfx::LevelClearRewardGage);
+    engine::UiRect* fill = m_rectLevelClearGauge;
+    const float full = m_maxLevelClearGauge;
+    const auto width = [fill, full](float f) {
+        if (fill != nullptr) fill->sizeDelta.x = f * full;
+    };
+    const engine::SequenceHandle grow =
+        StartSequence(Util::Tween::TweenFloat(static_cast<float>(a - 1) / kClears, static_cast<float>(a) / kClears,
+                                              kGaugeGrowSec, true, EASING_TYPE::linear, {}, width));
+    co_await engine::WaitFor(grow);
+    SetGauge(static_cast<float>(a) / kClears, a, a, a == kClears);
+    if (a == kClears) PlayEffect(Sfx::GetItem);
+}
+
+void UIPopupResult::ShowButtons() {
+    SetGroup(m_groupButton1, 1.0f, true);
+    SetGroup(m_groupButton2, 0.0f, true);
+    engine::CanvasGroup* group = m_groupButton2;
+    StartSequence(
+        Util::Tween::TweenFloat(0.0f, 1.0f, kButtonsFadeSec, true, EASING_TYPE::linear, {}, [group](float alpha) {
+            if (group != nullptr) group->alpha = alpha;
+        }));
+}
+
+// Asked once in a player's life, after the level that earns it.
+void UIPopupResult::CheckReview() {
+    const LevelData* level = Data::Level::GetLevelData(kReviewLevel);
+    SaveLocalUserData* local = Data::User::userData.saveLocalData;
+    if (level == nullptr || level->saveData == nullptr || local == nullptr) return;
+    if (level->saveData->state != static_cast<int>(LEVEL_STATE::COMPLETE) || local->isShowReviewPopup) return;
+    local->isShowReviewPopup = true;
+    Save::SaveData();
+    PlayEffect(Sfx::Popup_open);
+    IngamePopupRoutes::Open(PopupRequest{"Review"});
+}
+
+void UIPopupResult::AddButtonEvent() {
+    AddButton(m_btnLobby, [this] { CloseAs(CLOSE_TYPE::LOBBY); });
+    AddButton(m_btnRetry, [this] { CloseAs(CLOSE_TYPE::RETRY); });
+    AddButton(m_btnFailRetry, [this] { CloseAs(CLOSE_TYPE::RETRY); });
+    AddButton(m_btnNext, [this] { CloseAs(CLOSE_TYPE::NEXT); });
+    AddButton(m_btnGetGem, [] {
+        PlayButtonSound();
+        IngamePopupRoutes::Open(PopupRequest{"RewardAdsGem"});
+    });
+    // The bonus popup pays it; asked only once it is earned.
+    AddButton(m_btnLevelBonus, [] {
+        PlayButtonSound();
+        if (Controller::Reward::CanGetClearReward()) IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
+    });
+}
+
+void UIPopupResult::RemoveButtonEvent() { RemoveButtons(); }
+
+void UIPopupResult::CloseAs(CLOSE_TYPE type) {
+    if (!IsOpenComplete()) return;
+    PlayButtonSound();
+    m_closeType = type;
+    Close();
+}
+
+void UIPopupResult::OnCompleteCloseAnimation() {
+    const CLOSE_TYPE type = m_closeType;
+    auto onClose = std::exchange(m_request.onClose, {});
+    PopupBaseAnimation::OnCompleteCloseAnimation();
+    ReleaseGame();
+    switch (type) {
+        case CLOSE_TYPE::NEXT:
+            Controller::Ingame::SetLevel(Data::Play().level + 1);
+            OpenLevel(Data::Play().level);
+            break;
+        case CLOSE_TYPE::RETRY:
+            OpenLevel(Data::Play().level);
+            break;
+        case CLOSE_TYPE::LOBBY:
+            OpenLobby();
+            break;
+    }
+    if (onClose) onClose();
+}

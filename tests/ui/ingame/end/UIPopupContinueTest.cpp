@@ -1,0 +1,188 @@
+// The continue offer after a death: the five gem prices in turn and then none, a refusal without
+// the gems, one continue per answer however often it is tapped, the video's continue once, the
+// timer's run-out to the result, and a video left early keeping the offer and its timer.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs/Prefs.h"
+#include "ui/ingame/end/EndPopupsFixture.h"
+#include "ui/ingame/end/UIPopupContinue.h"
+#include "ui/ingame/end/UIPopupResult.h"
+
+namespace endtest {
+namespace {
+
+class UIPopupContinueTest : public EndPopupsFixture {
+protected:
+    UIPopupContinue* Die() {
+        Controller::Ingame::ChangeState(GAME_STATE::DIE);
+        return OpenedPopup<UIPopupContinue>();
+    }
+    // The continue's rows removal has run, the game is back to aiming and the offer has gone.
+    static bool BackToReady() {
+        return engine::HeadlessRunner::RunUntil(
+            [] {
+                return Data::Play().m_state == GAME_STATE::READY &&
+                       UIManager::Instance().GetOpenPopup<UIPopupContinue>() == nullptr;
+            },
+            300);
+    }
+    static bool Shown(engine::UiButton* button) { return button->GetNode()->ActiveSelf(); }
+};
+
+TEST_F(UIPopupContinueTest, GemPricesStepUpAfterFiveTheVideoIsLeftThenDeathGoesToTheResult) {
+    Play(5);
+    SetGems(5000);
+    int spent = 0;
+    for (int price : {200, 300, 400, 500, 1000}) {
+        SCOPED_TRACE(price);
+        auto* popup = Die();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->m_textGemPrice->text, std::to_string(price));
+        EXPECT_TRUE(Shown(popup->m_btnGem));
+        popup->m_btnGem->Click();
+        spent += price;
+        EXPECT_EQ(Gems(), 5000 - spent);
+        ASSERT_TRUE(BackToReady());
+    }
+    auto* popup = Die();
+    ASSERT_NE(popup, nullptr) << "the video continue is still offered";
+    EXPECT_FALSE(Shown(popup->m_btnGem)) << "no sixth gem price";
+    EXPECT_TRUE(Shown(popup->m_btnAds));
+    popup->m_btnAds->Click();
+    video->Watch();
+    ASSERT_TRUE(BackToReady());
+
+    Controller::Ingame::ChangeState(GAME_STATE::DIE);
+    EXPECT_NE(OpenedPopup<UIPopupResult>(), nullptr) << "the sixth death ends the game";
+    EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupContinue>(), nullptr);
+    EXPECT_EQ(Gems(), 5000 - 2400);
+}
+
+TEST_F(UIPopupContinueTest, ExactlyThePriceContinuesToZeroOneGemLessIsRefused) {
+    struct Case {
+        int gems;
+        bool continues;
+    };
+    for (const Case c : {Case{200, true}, Case{199, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.gems);
+        Play(5);
+        SetGems(c.gems);
+        auto* popup = Die();
+        ASSERT_NE(popup, nullptr);
+        popup->m_btnGem->Click();
+        Frames(30);
+        EXPECT_EQ(Gems(), c.continues ? 0 : c.gems);
+        EXPECT_EQ(Data::Play().continueGemCount, c.continues ? 1 : 0);
+        EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupContinue>() != nullptr, !c.continues);
+        if (c.continues) EXPECT_TRUE(BackToReady());
+    }
+}
+
+TEST_F(UIPopupContinueTest, ADoubleTapPaysAndContinuesOnceAndTheSaveHoldsThePayment) {
+    Play(5);
+    SetGems(1000);
+    RecordStates();
+    auto* popup = Die();
+    ASSERT_NE(popup, nullptr);
+    popup->m_btnGem->Click();
+    popup->m_btnGem->Click();
+    popup->m_btnAds->Click();
+    Frames(1);
+    EXPECT_EQ(Gems(), 800);
+    EXPECT_EQ(Data::Play().continueGemCount, 1);
+    EXPECT_TRUE(video->shown.empty()) << "no video after the answer";
+    ASSERT_TRUE(BackToReady());
+    EXPECT_EQ(std::count(m_states->begin(), m_states->end(), GAME_STATE::RETRY), 1);
+
+    const nlohmann::json saved =
+        nlohmann::json::parse(engine::Prefs::Get().GetString("userData", "{}"), nullptr, false);
+    EXPECT_EQ(saved.value("gem", -1), 800) << "saved the moment it was paid";
+}
+
+TEST_F(UIPopupContinueTest, TheVideoContinuesOnceASecondAfterItsReward) {
+    Play(5);
+    SetGems(0);
+    RecordStates();
+    auto* popup = Die();
+    ASSERT_NE(popup, nullptr);
+    popup->m_btnAds->Click();
+    popup->m_btnAds->Click();
+    EXPECT_EQ(video->shown.size(), 1u) << "one video for two taps";
+    Frames(1);
+    video->Watch();
+    Frames(3);
+    EXPECT_FALSE(Entered(GAME_STATE::RETRY)) << "the video has a second to go";
+    Frames(60);
+    EXPECT_TRUE(Entered(GAME_STATE::RETRY));
+    EXPECT_FALSE(Data::Play().isEnableContinueAds);
+    ASSERT_TRUE(BackToReady());
+
+    popup = Die();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Shown(popup->m_btnAds)) << "the video continue is offered once a game";
+}
+
+TEST_F(UIPopupContinueTest, AVideoLeftEarlyKeepsTheOfferAndItsTimerWhichDeclinesToTheResult) {
+    Play(5);
+    SetGems(0);
+    RecordStates();
+    auto* popup = Die();
+    ASSERT_NE(popup, nullptr);
+    Frames(60);
+    const float before = popup->ElapsedSec();
+    EXPECT_GT(before, 0.9f);
+    EXPECT_LT(popup->m_rectTimer->sizeDelta.x, UIPopupContinue::kTimerFullWidth);
+    popup->m_btnAds->Click();
+    Frames(2);
+    video->Leave();
+    Frames(60);
+    EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupContinue>(), popup) << "still offered";
+    EXPECT_GT(popup->ElapsedSec(), before + 0.9f) << "and its time runs on";
+    EXPECT_TRUE(Data::Play().isEnableContinueAds);
+
+    const int level = Data::Play().level;
+    Data::Level::GetLevelData(level)->saveData->enableAdsSplash = false;
+    engine::HeadlessRunner::RunUntil([] { return UIManager::Instance().GetOpenPopup<UIPopupContinue>() == nullptr; },
+                                     60 * 12);
+    EXPECT_GE(popup->ElapsedSec(), popup->m_maxTimer);
+    EXPECT_EQ(popup->m_rectTimer->sizeDelta.x, UIPopupContinue::kTimerFullWidth) << "reset for the next death";
+    EXPECT_NE(OpenedPopup<UIPopupResult>(), nullptr) << "ten seconds declined";
+    EXPECT_FALSE(Entered(GAME_STATE::RETRY));
+    EXPECT_TRUE(Data::Level::GetLevelData(level)->saveData->enableAdsSplash) << "a splash is offered for a video";
+}
+
+TEST_F(UIPopupContinueTest, AVideoStillOnScreenHoldsTheTimerSoItCannotRunOutUnderIt) {
+    Play(5);
+    auto* popup = Die();
+    ASSERT_NE(popup, nullptr);
+    Frames(9 * 60);
+    popup->m_btnAds->Click();
+    Frames(3 * 60);
+    EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupResult>(), nullptr) << "not lost while watching";
+    video->Watch();
+    Frames(90);
+    EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupResult>(), nullptr);
+    EXPECT_FALSE(Data::Play().isEnableContinueAds) << "the watched video continued";
+}
+
+TEST_F(UIPopupContinueTest, TheCloseButtonAndTheBackKeyDecline) {
+    for (bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "close button");
+        Play(5);
+        auto* popup = Die();
+        ASSERT_NE(popup, nullptr);
+        if (backKey) {
+            ShellRoutes::AndroidBackKey();
+        } else {
+            popup->m_btnClose->Click();
+        }
+        EXPECT_NE(OpenedPopup<UIPopupResult>(), nullptr);
+        EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupContinue>(), nullptr);
+        UIManager::Instance().CloseAllPopup();
+    }
+}
+
+}  // namespace
+}  // namespace endtest

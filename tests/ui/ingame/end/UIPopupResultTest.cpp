@@ -1,0 +1,203 @@
+// The result after a clear and after a loss: the stars against the best saved (only the new ones
+// appear, one by one), the clear-bonus gauge on the fifth first clear, the review asked once
+// after its level, and every way out releasing the game before it leaves.
+#include <gtest/gtest.h>
+
+#include "data/SaveRecords.h"
+#include "ui/ingame/end/EndPopupsFixture.h"
+#include "ui/ingame/end/UIPopupResult.h"
+#include "ui/ingame/end/UIResultStar.h"
+
+namespace endtest {
+namespace {
+
+using Star = UIResultStar::STAR_STATE;
+using Sfx = SoundManager::SOUND_EFFECT_TYPE;
+
+class UIPopupResultTest : public EndPopupsFixture {
+protected:
+    static SaveLevel& Saved(int level) { return *Data::Level::GetLevelData(level)->saveData; }
+    // The level as the player left it before this game.
+    void Prepare(int level, LEVEL_STATE state, int best) {
+        Saved(level).state = static_cast<int>(state);
+        Saved(level).star = best;
+        Play(level);
+    }
+    // A clear scoring `stars`, up to the result having finished opening.
+    UIPopupResult* ClearWith(int stars) {
+        auto& play = Data::Play();
+        play.score = stars == 3 ? play.maxStarScore + 1 : stars == 2 ? play.secondStarScore : 0;
+        Controller::Ingame::ChangeState(GAME_STATE::CLEAR);
+        return OpenedPopup<UIPopupResult>(600);
+    }
+    static bool Finish(UIPopupResult* popup) {
+        return engine::HeadlessRunner::RunUntil([popup] { return popup->IsFinished(); }, 600);
+    }
+    static int Lit(const UIPopupResult* popup) {
+        int n = 0;
+        for (const UIResultStar* s : popup->m_arrayStar) n += s->IsLit() ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(UIPopupResultTest, StarsStartFromTheOldBestAndOnlyTheNewOnesAppearOneByOne) {
+    struct Case {
+        const char* what;
+        LEVEL_STATE state;
+        int best;
+        int scored;
+        int shownAtOnce;
+        int appearing;
+    };
+    for (const Case c : {Case{"first clear, two stars", LEVEL_STATE::OPEN, 0, 2, 0, 2},
+                         Case{"replay with fewer", LEVEL_STATE::COMPLETE, 3, 1, 3, 0},
+                         Case{"replay with more", LEVEL_STATE::COMPLETE, 1, 3, 1, 2},
+                         Case{"replay with as many", LEVEL_STATE::COMPLETE, 2, 2, 2, 0}}) {
+        SCOPED_TRACE(c.what);
+        Prepare(9, c.state, c.best);
+        const int landings = Plays(Sfx::StarLanding);
+        auto* popup = ClearWith(c.scored);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Lit(popup), c.shownAtOnce) << "the old best, lit before any effect";
+        for (int i = 0; i < c.shownAtOnce; ++i) EXPECT_EQ(popup->m_arrayStar[i]->State(), Star::WAIT_EFFECT);
+        if (c.appearing > 0) {
+            Frames(2);
+            EXPECT_EQ(popup->m_arrayStar[c.shownAtOnce]->State(), Star::APPEAR_EFFECT);
+            if (c.appearing > 1) {
+                EXPECT_EQ(popup->m_arrayStar[c.shownAtOnce + 1]->State(), Star::DISABLE) << "one at a time";
+            }
+        }
+        ASSERT_TRUE(Finish(popup));
+        EXPECT_EQ(popup->AppearedStars(), c.appearing);
+        EXPECT_EQ(Plays(Sfx::StarLanding) - landings, c.appearing);
+        EXPECT_EQ(Lit(popup), std::max(c.best, c.scored)) << "ends on the best";
+        EXPECT_EQ(Saved(9).star, std::max(c.best, c.scored));
+        UIManager::Instance().CloseAllPopup();
+    }
+}
+
+TEST_F(UIPopupResultTest, TheFifthFirstClearFillsTheBonusGaugeAndLightsItsAlert) {
+    struct Case {
+        int clearsBefore;
+        bool grows;
+        float fillBefore;
+    };
+    for (const Case c : {Case{4, true, 4.0f / 5}, Case{2, true, 2.0f / 5}, Case{5, false, 1.0f}}) {
+        SCOPED_TRACE(c.clearsBefore);
+        Data::User::userData.saveData->clearLevel = c.clearsBefore;
+        Data::User::userData.saveData->rewardClearLevel = 0;
+        Prepare(11, LEVEL_STATE::OPEN, 0);
+        const int gauges = Plays(Sfx::LevelClearRewardGage);
+        const int items = Plays(Sfx::GetItem);
+        auto* popup = ClearWith(1);
+        ASSERT_NE(popup, nullptr);
+        const float full = popup->m_maxLevelClearGauge;
+        EXPECT_FLOAT_EQ(popup->m_rectLevelClearGauge->sizeDelta.x, c.fillBefore * full)
+            << "the count before this clear";
+        ASSERT_TRUE(Finish(popup));
+        const int a = c.clearsBefore + 1;
+        EXPECT_FLOAT_EQ(popup->m_rectLevelClearGauge->sizeDelta.x, std::min(a / 5.0f, 1.0f) * full);
+        EXPECT_EQ(Plays(Sfx::LevelClearRewardGage) - gauges, c.grows ? 1 : 0);
+        EXPECT_EQ(Plays(Sfx::GetItem) - items, a == 5 ? 1 : 0);
+        EXPECT_EQ(popup->m_objLevelClearAlert->ActiveSelf(), a >= 5);
+        EXPECT_NE(popup->m_textLevelClearTotal->text.find(std::to_string(a) + "/5"), std::string::npos)
+            << popup->m_textLevelClearTotal->text;
+        UIManager::Instance().CloseAllPopup();
+    }
+}
+
+TEST_F(UIPopupResultTest, EveryWayOutReleasesTheGameOnceThenLeaves) {
+    struct Case {
+        const char* what;
+        int level;
+        GAME_STATE end;
+        engine::UiButton* UIPopupResult::*button;
+        const char* scene;
+        int nextLevel;
+    };
+    for (const Case c :
+         {Case{"next", 7, GAME_STATE::CLEAR, &UIPopupResult::m_btnNext, "SceneGame", 8},
+          Case{"retry", 7, GAME_STATE::CLEAR, &UIPopupResult::m_btnRetry, "SceneGame", 7},
+          Case{"retry after a loss", 7, GAME_STATE::DIE, &UIPopupResult::m_btnFailRetry, "SceneGame", 7},
+          Case{"next after the last level", 1000, GAME_STATE::CLEAR, &UIPopupResult::m_btnNext, "SceneGame", 1000},
+          Case{"lobby", 7, GAME_STATE::DIE, &UIPopupResult::m_btnLobby, "SceneLobby", 0}}) {
+        SCOPED_TRACE(c.what);
+        Prepare(c.level, LEVEL_STATE::COMPLETE, 3);
+        RecordStates();
+        UIPopupResult* popup = nullptr;
+        if (c.end == GAME_STATE::CLEAR) {
+            popup = ClearWith(1);
+        } else {
+            Data::Play().continueGemCount = 5;
+            Data::Play().isEnableContinueAds = false;
+            Controller::Ingame::ChangeState(GAME_STATE::DIE);
+            popup = OpenedPopup<UIPopupResult>();
+        }
+        ASSERT_NE(popup, nullptr);
+        if (c.end == GAME_STATE::CLEAR) EXPECT_FALSE((popup->*c.button)->Click()) << "the buttons wait for the stars";
+        ASSERT_TRUE(Finish(popup));
+        const Data::LevelInPlay* before = &Data::Play();
+        EXPECT_TRUE((popup->*c.button)->Click());
+        popup->m_btnLobby->Click();  // a second tap, elsewhere
+        Frames(60);
+        EXPECT_EQ(std::count(m_states->begin(), m_states->end(), GAME_STATE::Release), 1);
+        EXPECT_EQ(SceneName(), c.scene);
+        if (c.nextLevel > 0) {
+            ASSERT_TRUE(RunUntilFirstAim());
+            EXPECT_NE(&Data::Play(), before);
+            EXPECT_EQ(Data::Play().level, c.nextLevel);
+        }
+    }
+}
+
+TEST_F(UIPopupResultTest, TheReviewIsAskedOnceAfterItsLevelIsCompleted) {
+    const SaveLocalUserData& local = *Data::User::userData.saveLocalData;
+    struct Case {
+        int level;
+        bool asks;
+    };
+    for (const Case c : {Case{14, false}, Case{15, true}, Case{15, false}, Case{16, false}}) {
+        SCOPED_TRACE(c.level);
+        Prepare(c.level, LEVEL_STATE::OPEN, 0);
+        const int opens = Plays(Sfx::Popup_open);
+        auto* popup = ClearWith(2);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(Finish(popup));
+        EXPECT_EQ(Plays(Sfx::Popup_open) - opens, c.asks ? 1 : 0);
+        EXPECT_EQ(local.isShowReviewPopup, c.level >= 15);
+        UIManager::Instance().CloseAllPopup();
+    }
+}
+
+TEST_F(UIPopupResultTest, ALossShowsTheFailurePageWithoutStars) {
+    Play(6);
+    Data::Play().continueGemCount = 5;
+    Data::Play().isEnableContinueAds = false;
+    const int failed = Plays(Sfx::Failed);
+    Controller::Ingame::ChangeState(GAME_STATE::DIE);
+    auto* popup = OpenedPopup<UIPopupResult>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Plays(Sfx::Failed) - failed, 1);
+    EXPECT_FALSE(popup->m_objStarGroup->ActiveSelf());
+    EXPECT_TRUE(popup->m_textFail->GetNode()->ActiveSelf());
+    EXPECT_TRUE(popup->m_btnFailRetry->GetNode()->ActiveSelf());
+    EXPECT_FALSE(popup->m_btnNext->GetNode()->ActiveSelf());
+    EXPECT_FALSE(popup->m_btnRetry->GetNode()->ActiveSelf());
+}
+
+TEST_F(UIPopupResultTest, ARequestNoPopupAnswersClosesAtOnceSoAChainStillReachesTheResult) {
+    Play(6);
+    Data::Play().m_state = GAME_STATE::CLEAR;
+    int closed = 0;
+    PopupRequest ball{"NoPopupHasThisName", 3};
+    ball.onClose = [&closed] {
+        ++closed;
+        IngameMeta::Get().openPopup(PopupRequest{"Result"});
+    };
+    IngameMeta::Get().openPopup(ball);
+    EXPECT_EQ(closed, 1);
+    EXPECT_NE(OpenedPopup<UIPopupResult>(), nullptr);
+}
+
+}  // namespace
+}  // namespace endtest

@@ -1,0 +1,94 @@
+#!/bin/bash
+# Drives the end of a game in the real window under Xvfb with xdotool and saves what it shows
+# (F12 of a development build): a death on a hard level, a continue bought with gems, a second
+# death declined to the result; level 1 cleared and its next button; the pause and its way back
+# to the lobby. Shots go straight up, one per tap; the log's state lines say when to look.
+#   tools/window-end-check.sh [BUILD_DIR] [OUT_DIR]     (BUILD_DIR: a RelWithDebInfo build)
+set -eu
+BUILD=${1:-build-dev}
+OUT=$(realpath -m "${2:-window-end-check}")
+BIN=$(realpath "$BUILD/brickfall")
+rm -rf "$OUT" && mkdir -p "$OUT/die" "$OUT/clear" "$OUT/pause"
+. "$(dirname "$0")/xvfb-window.sh"
+export LANG=en_US.UTF-8
+
+launch() {  # folder, level
+    (cd "$1" && exec "$BIN" --prefs-dir "$PREFS" --level "$2" >run.log 2>&1) &
+    GAME=$!
+    sleep 1.5
+    WIN=$(xdotool search --sync --pid "$GAME" | head -1)
+}
+quit() { kill "$GAME"; wait "$GAME" 2>/dev/null || true; }
+states() { grep -c "State = $1" "$LOG" || true; }
+last_state() { grep "State = " "$LOG" | tail -1 | sed 's/.*State = //'; }
+# Shoots towards (x, y) whenever the game waits for an aim, until the log has shown `state`
+# `count` times. A tap at any other time could land on a popup or the board's own hints.
+shoot_until() {  # state, count, max seconds, x, y
+    for _ in $(seq $(($3 * 4))); do
+        [ "$(states "$1")" -ge "$2" ] && return 0
+        case "$(last_state)" in
+            READY | FIRST) tap "$4" "$5" ;;
+            *) sleep 0.25 ;;
+        esac
+    done
+    echo "no '$1' within $3 s" >&2
+    return 1
+}
+# The player's gems, written into the saved user document while the game is not running.
+give_gems() {
+    python3 - "$PREFS/prefs.json" "$1" <<'PY'
+import json, sys
+path, gems = sys.argv[1], int(sys.argv[2])
+prefs = json.load(open(path))
+user = json.loads(prefs.get("userData", "{}"))
+user["gem"] = gems
+prefs["userData"] = json.dumps(user)
+json.dump(prefs, open(path, "w"))
+PY
+}
+
+# A first launch writes the documents; the player then has 500 gems.
+launch "$OUT/die" 1
+sleep 3
+quit
+give_gems 500
+
+# A death, a continue for 200 gems; then play on until the game ends. Three rows fewer often
+# make the level winnable: a win shows its result, and a fresh game dies to be declined.
+LOG="$OUT/die/run.log"
+launch "$OUT/die" 410
+sleep 4
+shoot_until DIE 1 300 360 600; sleep 1.5; shot  # the continue offer
+tap 226 870; sleep 1.5; shot                    # 200 gems: the lowest rows go
+for _ in $(seq 600); do
+    [ "$(states DIE)" -ge 2 ] || [ "$(states CLEAR)" -ge 1 ] && break
+    case "$(last_state)" in READY) tap 360 600 ;; *) sleep 0.25 ;; esac
+done
+sleep 5; shot                                   # the second offer (now 300), or the won level's result
+if [ "$(states DIE)" -lt 2 ]; then
+    quit
+    mkdir -p "$OUT/die2"
+    LOG="$OUT/die2/run.log"
+    launch "$OUT/die2" 410
+    sleep 4
+    shoot_until DIE 1 300 360 600; sleep 1.5; shot
+fi
+tap 634 376; sleep 2; shot                      # declined: the result's failure page
+quit
+
+LOG="$OUT/clear/run.log"
+launch "$OUT/clear" 1
+sleep 4
+shoot_until CLEAR 1 200 360 600; sleep 5; shot          # the result with its stars
+tap 500 825; sleep 4; shot                      # next: level 2
+quit
+grep -q "State = INIT" "$LOG"
+
+LOG="$OUT/pause/run.log"
+launch "$OUT/pause" 3
+sleep 4
+xdotool key --window "$WIN" Escape; sleep 1; shot   # the pause
+tap 494 776; sleep 1; shot                          # the lobby asks first
+tap 218 834; sleep 2.5; shot                        # yes: the lobby
+quit
+ls "$OUT"/*/*.png
