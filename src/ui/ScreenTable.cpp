@@ -1,6 +1,16 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/ingame/notices/NoticesTour.h"
+#include "ui/ingame/notices/UIChangeBallEffect.h"
+#include "ui/ingame/notices/UIChangeBrick.h"
+#include "ui/ingame/notices/UIGuideAim.h"
+#include "ui/ingame/notices/UIPopupChangeBrick.h"
+#include "ui/ingame/notices/UIPopupExclamation.h"
+#include "ui/ingame/notices/UIPopupReduceHpEffect.h"
+#include "ui/ingame/notices/UIPopupTutorialFocusItem.h"
+#include "ui/ingame/notices/UIPopupTutorialItem.h"
+#include "ui/ingame/notices/UIPopupTutorialSplash.h"
 #include "ui/lobby/LobbyTour.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UILevelItem.h"
@@ -67,6 +77,19 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeOK, "UIPopupNotice_OK"),
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
+        // In-game notices, each over a running game: the aiming hand of level 1, the tutorials and their
+        // pointing hands, the cheer, the damage flash, the theme chooser (free and by video), the ball carousel.
+        PopupRow<UIGuideAim>(&NoticesTour::ShowGuideAim),
+        PopupRow<UIPopupTutorialItem>(&NoticesTour::ShowTutorialItem),
+        PopupRow<UIPopupTutorialSplash>(&NoticesTour::ShowTutorialSplash),
+        PopupRow<UIPopupTutorialFocusItem>(&NoticesTour::ShowFocusItem, "UIPopupTutorialFocusItem_Item"),
+        PopupRow<UIPopupTutorialFocusItem>(&NoticesTour::ShowFocusSplash, "UIPopupTutorialFocusItem_Splash"),
+        PopupRow<UIPopupExclamation>(&NoticesTour::ShowExclamation),
+        PopupRow<UIPopupReduceHpEffect>(&NoticesTour::ShowReduceHp),
+        WidgetRow<UIChangeBrick>(),
+        PopupRow<UIPopupChangeBrick>(&NoticesTour::ShowChangeBrickFree, "UIPopupChangeBrick_Free"),
+        PopupRow<UIPopupChangeBrick>(&NoticesTour::ShowChangeBrickVideo, "UIPopupChangeBrick_Video"),
+        PopupRow<UIChangeBallEffect>(&NoticesTour::ShowChangeBallEffect),
         // Lobby: the level path's row and button, the shops and the settings.
         WidgetRow<UILevelScrollItem>(),
         WidgetRow<UILevelItem>(),

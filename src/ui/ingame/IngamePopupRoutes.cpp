@@ -6,6 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "ui/ingame/IngamePopup.h"
+#include "ui/ingame/notices/UIPopupChangeBrick.h"
+#include "ui/ingame/notices/UIPopupExclamation.h"
+#include "ui/ingame/notices/UIPopupReduceHpEffect.h"
+#include "ui/ingame/notices/UIPopupTutorialFocusItem.h"
+#include "ui/ingame/notices/UIPopupTutorialItem.h"
+#include "ui/ingame/notices/UIPopupTutorialSplash.h"
 #include "ui/shell/UIManager.h"
 
 namespace IngamePopupRoutes {
@@ -34,6 +40,11 @@ Route RouteTo(const char* request) {
 const std::vector<Route>& Routes() {
     static const std::vector<Route> routes = {
         // One row per request name: RouteTo<UIPopupResult>("Result"),
+        // Tutorials and notices: arg is the item type (FocusTutorial: -1 for the splash hand), the
+        // combo for the cheer, and for ChangeBrick 1 when the theme change is free.
+        RouteTo<UIPopupTutorialItem>("ItemTutorial"),       RouteTo<UIPopupTutorialSplash>("SplashTutorial"),
+        RouteTo<UIPopupTutorialFocusItem>("FocusTutorial"), RouteTo<UIPopupExclamation>("Exclamation"),
+        RouteTo<UIPopupReduceHpEffect>("ReduceHp"),         RouteTo<UIPopupChangeBrick>("ChangeBrick"),
     };
     return routes;
 }

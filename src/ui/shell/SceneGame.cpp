@@ -4,6 +4,7 @@
 #include "game/level/IngameData.h"
 #include "game/scene/GameScene.h"
 #include "services/AdManager.h"
+#include "ui/ingame/notices/UIGuideAim.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/ShellRoutes.h"
 
@@ -37,5 +38,6 @@ void SceneGame::OnResume() {
 
 void BuildSceneGame(engine::Scene& scene) {
     BuildGameScene(scene, g_nextLevel);
+    UIGuideAim::Attach(scene);
     scene.CreateNode("SceneGame")->AddBehaviour<SceneGame>();
 }
