@@ -185,3 +185,23 @@ TEST_F(NoticePopupsTest, AnItemTutorialForAnItemTheTableLacksShowsNoIconAndStill
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NoticePopupsTest, AnOpenTutorialTakesTheNewLanguagesTextsAndFont) {
+    StartGame(3);
+    auto* tutorial = UIManager::Instance().GetOpenPopup<UIPopupTutorialItem>();
+    ASSERT_NE(tutorial, nullptr);
+    TranslateManager::Instance().SetLanguageData(LANGUAGE_TYPE::EN);
+    Controller::Setting::m_eventChangeLanguage.Invoke();
+    const std::string english = tutorial->m_textTitle->text;
+    ASSERT_EQ(english, "Weaken") << "the title is the item's English name";
+    // What the settings' language change does: the new table, then the event.
+    TranslateManager::Instance().SetLanguageData(LANGUAGE_TYPE::JA);
+    Controller::Setting::m_eventChangeLanguage.Invoke();
+    EXPECT_EQ(tutorial->m_textTitle->text, Text(tutorial->m_itemData->name.c_str()));
+    EXPECT_NE(tutorial->m_textTitle->text, english);
+    EXPECT_EQ(tutorial->m_textFree->font, TranslateManager::LanguageFont(LANGUAGE_TYPE::JA, true));
+}
+
+}  // namespace
