@@ -40,7 +40,10 @@ void ShowTutorialItem() { OpenOverGame({"ItemTutorial", static_cast<int>(ITEM_TY
 void ShowTutorialSplash() { OpenOverGame({"SplashTutorial"}); }
 void ShowFocusItem() { OpenOverGame({"FocusTutorial", static_cast<int>(ITEM_TYPE::REDUCE_HP), 0.0f, false, true}); }
 void ShowFocusSplash() { OpenOverGame({"FocusTutorial", -1, 0.0f, false, true}); }
-void ShowExclamation() { OpenOverGame({"Exclamation", kSampleCombo, 0.0f, false, true}); }
+void ShowExclamation() {
+    OpenOverGame({"Exclamation", kSampleCombo, 0.0f, false, true});
+    engine::HeadlessRunner::RunFrames(20, kFrameSec);  // the badge fully in
+}
 
 void ShowReduceHp() {
     OpenOverGame({"ReduceHp", 0, 0.0f});
