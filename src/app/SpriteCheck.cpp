@@ -84,6 +84,15 @@ constexpr const char* kSingles[] = {
     "ui/hud_star_off",
     "ui/hud_undo",
     "ui/hud_video",
+    // in-game notices and tutorials
+    "ui/notice_hand",
+    "ui/notice_cheer_1",
+    "ui/notice_cheer_2",
+    "ui/notice_cheer_3",
+    "ui/notice_cheer_4",
+    "ui/notice_video",
+    "ui/notice_select",
+    "ui/notice_check",
     // lobby and shops
     "ui/lobby_star",
     "ui/lobby_gift",

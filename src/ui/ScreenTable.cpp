@@ -14,6 +14,16 @@
 #include "ui/ingame/end/UIPopupPause.h"
 #include "ui/ingame/end/UIPopupResult.h"
 #include "ui/ingame/end/UIResultStar.h"
+#include "ui/ingame/notices/NoticesTour.h"
+#include "ui/ingame/notices/UIChangeBallEffect.h"
+#include "ui/ingame/notices/UIChangeBrick.h"
+#include "ui/ingame/notices/UIGuideAim.h"
+#include "ui/ingame/notices/UIPopupChangeBrick.h"
+#include "ui/ingame/notices/UIPopupExclamation.h"
+#include "ui/ingame/notices/UIPopupReduceHpEffect.h"
+#include "ui/ingame/notices/UIPopupTutorialFocusItem.h"
+#include "ui/ingame/notices/UIPopupTutorialItem.h"
+#include "ui/ingame/notices/UIPopupTutorialSplash.h"
 #include "ui/lobby/LobbyTour.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UILevelItem.h"
@@ -101,6 +111,19 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultThreeStars, "UIPopupResult_Clear3"),
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultStarsAppearing, "UIPopupResult_Stars"),
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultFail, "UIPopupResult_Fail"),
+        // In-game notices, each over a running game: the aiming hand of level 1, the tutorials and their
+        // pointing hands, the cheer, the damage flash, the theme chooser (free and by video), the ball carousel.
+        PopupRow<UIGuideAim>(&NoticesTour::ShowGuideAim),
+        PopupRow<UIPopupTutorialItem>(&NoticesTour::ShowTutorialItem),
+        PopupRow<UIPopupTutorialSplash>(&NoticesTour::ShowTutorialSplash),
+        PopupRow<UIPopupTutorialFocusItem>(&NoticesTour::ShowFocusItem, "UIPopupTutorialFocusItem_Item"),
+        PopupRow<UIPopupTutorialFocusItem>(&NoticesTour::ShowFocusSplash, "UIPopupTutorialFocusItem_Splash"),
+        PopupRow<UIPopupExclamation>(&NoticesTour::ShowExclamation),
+        PopupRow<UIPopupReduceHpEffect>(&NoticesTour::ShowReduceHp),
+        WidgetRow<UIChangeBrick>(),
+        PopupRow<UIPopupChangeBrick>(&NoticesTour::ShowChangeBrickFree, "UIPopupChangeBrick_Free"),
+        PopupRow<UIPopupChangeBrick>(&NoticesTour::ShowChangeBrickVideo, "UIPopupChangeBrick_Video"),
+        PopupRow<UIChangeBallEffect>(&NoticesTour::ShowChangeBallEffect),
         // Lobby: the level path's row and button, the shops and the settings.
         WidgetRow<UILevelScrollItem>(),
         WidgetRow<UILevelItem>(),

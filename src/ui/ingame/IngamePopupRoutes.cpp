@@ -10,6 +10,12 @@
 #include "ui/ingame/end/UIPopupContinue.h"
 #include "ui/ingame/end/UIPopupPause.h"
 #include "ui/ingame/end/UIPopupResult.h"
+#include "ui/ingame/notices/UIPopupChangeBrick.h"
+#include "ui/ingame/notices/UIPopupExclamation.h"
+#include "ui/ingame/notices/UIPopupReduceHpEffect.h"
+#include "ui/ingame/notices/UIPopupTutorialFocusItem.h"
+#include "ui/ingame/notices/UIPopupTutorialItem.h"
+#include "ui/ingame/notices/UIPopupTutorialSplash.h"
 #include "ui/shell/UIManager.h"
 
 namespace IngamePopupRoutes {
@@ -54,6 +60,11 @@ const std::vector<Route>& Routes() {
         RouteTo<UIPopupPause>("Pause"),
         RouteTo<UIPopupContinue>("Continue"),
         RouteTo<UIPopupResult>("Result"),
+        // Tutorials and notices: arg is the item type (FocusTutorial: -1 for the splash hand), the
+        // combo for the cheer, and for ChangeBrick 1 when the theme change is free.
+        RouteTo<UIPopupTutorialItem>("ItemTutorial"),       RouteTo<UIPopupTutorialSplash>("SplashTutorial"),
+        RouteTo<UIPopupTutorialFocusItem>("FocusTutorial"), RouteTo<UIPopupExclamation>("Exclamation"),
+        RouteTo<UIPopupReduceHpEffect>("ReduceHp"),         RouteTo<UIPopupChangeBrick>("ChangeBrick"),
     };
     return routes;
 }

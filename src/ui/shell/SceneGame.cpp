@@ -6,6 +6,7 @@
 #include "services/AdManager.h"
 #include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/ingame/hud/IngameHud.h"
+#include "ui/ingame/notices/UIGuideAim.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/ShellRoutes.h"
 
@@ -40,5 +41,6 @@ void SceneGame::OnResume() {
 void BuildSceneGame(engine::Scene& scene) {
     BuildGameScene(scene, g_nextLevel);
     if (GameSceneRoot* game = GameSceneRoot::Find(scene)) BuildIngameHud(scene, *game);
+    UIGuideAim::Attach(scene);
     scene.CreateNode("SceneGame")->AddBehaviour<SceneGame>();
 }

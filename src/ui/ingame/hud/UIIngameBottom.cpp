@@ -78,23 +78,23 @@ void UIIngameBottom::BindTemplate(engine::UiBinder& bind) {
     m_btnAdsAddBall = bind.Get<engine::UiButton>("First/BtnAdsBall");
     m_textAdsBall = bind.Get<engine::UiText>("First/BtnAdsBall/Text");
     m_btnAdsAddBallClose = bind.Get<engine::UiButton>("First/BtnClose");
-    for (int i = 0; i < 4; ++i) m_itemSlots[i] = bind.Child("Ready/Items/Item" + std::to_string(i));
+    for (int i = 0; i < 4; ++i) m_itemSlots[i] = bind.Child("Ready/Items/BtnItem" + std::to_string(i));
     m_btnRestoreStage = bind.Get<engine::UiButton>("Ready/BtnUndo");
     m_groupRestoreStage = bind.Get<engine::CanvasGroup>("Ready/BtnUndo");
     m_btnRetrieve = bind.Get<engine::UiButton>("Shot/BtnRecall");
     m_transRetrieveGuide = bind.Child("Shot/GuideRoot");
-    m_btnSplash = bind.Get<engine::UiButton>("Splash");
-    m_groupSplash = bind.Get<engine::CanvasGroup>("Splash");
-    m_imgSplashGauge = bind.Get<engine::UiImage>("Splash/Gauge");
-    m_imgSplashIcon = bind.Get<engine::UiImage>("Splash/Icon");
+    m_btnSplash = bind.Get<engine::UiButton>("BtnSplash");
+    m_groupSplash = bind.Get<engine::CanvasGroup>("BtnSplash");
+    m_imgSplashGauge = bind.Get<engine::UiImage>("BtnSplash/Gauge");
+    m_imgSplashIcon = bind.Get<engine::UiImage>("BtnSplash/Icon");
     // Both fill from the bottom, like a tank of energy.
     for (engine::UiImage* image : {m_imgSplashGauge, m_imgSplashIcon}) {
         if (image != nullptr) image->fill = engine::UiImage::Fill::Vertical;
     }
-    m_objSplashEnable = bind.Child("Splash/Enable");
-    m_splashEnableParticle = bind.Child("Splash/Particle");
-    m_objSplashAdsIcon = bind.Child("Splash/Video");
-    m_objGiftIcon = bind.Child("Splash/Gift");
+    m_objSplashEnable = bind.Child("BtnSplash/Enable");
+    m_splashEnableParticle = bind.Child("BtnSplash/Particle");
+    m_objSplashAdsIcon = bind.Child("BtnSplash/Video");
+    m_objGiftIcon = bind.Child("BtnSplash/Gift");
     m_transSpeedUp = bind.Child("SpeedUpRoot");
 }
 

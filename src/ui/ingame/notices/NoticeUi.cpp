@@ -1,0 +1,52 @@
+#include "ui/ingame/notices/NoticeUi.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/res/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "text/TranslateManager.h"
+#include "ui/shell/UITranslate.h"
+
+namespace NoticeUi {
+
+void SetKey(engine::UiText* text, const std::string& key) {
+    if (text == nullptr) return;
+    text->text = TranslateManager::Instance().GetTranslateText(key);
+    ApplyLanguageFont(*text);
+}
+
+std::string ItemSprite(ITEM_TYPE type) {
+    char path[32];
+    std::snprintf(path, sizeof path, "item/item_icon_%02d", static_cast<int>(type) + 1);
+    return path;
+}
+
+engine::Vec2 SpriteSize(const std::string& path) {
+    const auto bytes = engine::Resources::LoadBytes("Sprites/" + path + ".png");
+    // The IHDR chunk follows the 8-byte signature: length, "IHDR", then width and height, big-endian.
+    if (!bytes || bytes->size() < 24) return {};
+    auto word = [&bytes](std::size_t at) {
+        const auto& b = *bytes;
+        return static_cast<float>((b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]);
+    };
+    return {word(16), word(20)};
+}
+
+engine::Sequence PlaceTitlePoint(engine::Node* screen, engine::UiText* title, engine::Node* point) {
+    co_await engine::NextFrame();
+    if (screen == nullptr || title == nullptr || point == nullptr) co_return;
+    // Rectangles are laid out when drawn; this frame may not have been.
+    for (engine::Node* n = screen; n != nullptr; n = n->Parent()) {
+        if (auto* canvas = n->GetBehaviour<engine::Canvas>()) {
+            canvas->Layout();
+            break;
+        }
+    }
+    const auto* box = title->GetNode()->GetBehaviour<engine::UiRect>();
+    const float boxWidth = box != nullptr ? box->Computed().width / std::max(box->ComputedScale().x, 1e-3f) : 0.0f;
+    point->SetLocalPosition({-0.5f * std::min(boxWidth, title->PreferredWidth()), 0, 0});
+}
+
+}  // namespace NoticeUi

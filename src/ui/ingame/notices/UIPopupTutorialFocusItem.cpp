@@ -1,0 +1,96 @@
+#include "ui/ingame/notices/UIPopupTutorialFocusItem.h"
+
+#include <string>
+
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiAnimation.h"
+#include "engine/ui/UiRect.h"
+#include "ui/shell/ShellSound.h"
+#include "ui/shell/UIManager.h"
+
+namespace {
+
+engine::Node* FindInScene(const char* name) {
+    engine::Scene* scene = engine::SceneManager::Get().Current();
+    if (scene == nullptr) return nullptr;
+    for (const auto& root : scene->Roots()) {
+        engine::Node* n = root->Name() == name ? root.get() : root->Find(name);
+        if (n != nullptr && n->ActiveInHierarchy()) return n;
+    }
+    return nullptr;
+}
+
+// The hand's anchor moves to the centre of the target's rectangle (both in canvas units).
+void PointAt(engine::Node* hand, const char* targetName) {
+    engine::Node* target = FindInScene(targetName);
+    const auto* to = target != nullptr ? target->GetBehaviour<engine::UiRect>() : nullptr;
+    auto* from = hand != nullptr ? hand->GetBehaviour<engine::UiRect>() : nullptr;
+    if (to == nullptr || from == nullptr || to->Computed().width <= 0.0f) return;
+    const engine::Rect& r = to->Computed();
+    from->SetAnchors({0, 0}, {0, 0});
+    from->anchoredPosition = {0, 0};
+    hand->SetLocalPosition({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0});
+}
+
+}  // namespace
+
+void UIPopupTutorialFocusItem::BindTemplate(engine::UiBinder& bind) {
+    m_btnClose = bind.Get<engine::UiButton>("BtnClose");
+    m_arrayBtnItems.clear();
+    m_objHands.clear();
+    for (int i = 0; i < kItemCount; ++i) {
+        m_arrayBtnItems.push_back(bind.Child("Items/Item" + std::to_string(i)));
+        m_objHands.push_back(bind.Child("Hands/Hand" + std::to_string(i)));
+    }
+    m_objSplashHand = bind.Child("Hands/HandSplash");
+}
+
+void UIPopupTutorialFocusItem::OnEnable() {
+    for (engine::Node* copy : m_arrayBtnItems) {
+        if (copy != nullptr) copy->SetActive(false);
+    }
+    if (auto* anim = GetNode()->GetBehaviour<engine::UiAnimator>()) anim->Play("HandPoint");
+    AddButtonEvent();
+}
+
+void UIPopupTutorialFocusItem::OnDisable() { RemoveButtonEvent(); }
+
+void UIPopupTutorialFocusItem::SetRequest(const PopupRequest& request) {
+    if (request.arg == kSplashArg) {
+        SetSplash();
+    } else {
+        SetData(static_cast<ITEM_TYPE>(request.arg));
+    }
+}
+
+void UIPopupTutorialFocusItem::SetData(ITEM_TYPE type) {
+    const int index = static_cast<int>(type);
+    ShowHand(index >= 0 && index < static_cast<int>(m_objHands.size()) ? m_objHands[index] : nullptr);
+    if (index >= 0 && index < kItemCount) PointAt(m_objHands[index], kItemTargets[index]);
+}
+
+void UIPopupTutorialFocusItem::SetSplash() {
+    ShowHand(m_objSplashHand);
+    PointAt(m_objSplashHand, kSplashTarget);
+}
+
+void UIPopupTutorialFocusItem::ShowHand(engine::Node* hand) {
+    for (engine::Node* h : m_objHands) {
+        if (h != nullptr) h->SetActive(h == hand);
+    }
+    if (m_objSplashHand != nullptr) m_objSplashHand->SetActive(m_objSplashHand == hand);
+}
+
+void UIPopupTutorialFocusItem::AddButtonEvent() {
+    RemoveButtons();
+    AddButton(m_btnClose, [this] { OnClickClose(); });
+}
+
+void UIPopupTutorialFocusItem::RemoveButtonEvent() { RemoveButtons(); }
+
+void UIPopupTutorialFocusItem::AndroidBackKey() { OnClickClose(); }
+
+void UIPopupTutorialFocusItem::OnClickClose() {
+    PlayButtonSound();
+    UIManager::Instance().ClosePopup(this);
+}
