@@ -63,7 +63,8 @@ TEST_F(UIPopupPauseTest, TimeStopsTheFrameAfterItOpensBallsHangAndFlyOnWhenItClo
 }
 
 TEST_F(UIPopupPauseTest, TheBackKeyOpensThePauseAndAgainResumes) {
-    Play(3);
+    // Level 3 opens its free item's tutorial first, which would take the back key.
+    Play(2);
     ShellRoutes::AndroidBackKey();
     auto* pause = OpenedPopup<UIPopupPause>();
     ASSERT_NE(pause, nullptr) << "the back key opens what the pause request opens";

@@ -45,7 +45,8 @@ TEST_F(GuideAimTest, OnLevelOneTheHandSweepsFadesAndRepeatsWithTheGuideLineOnIt)
     engine::Node* node = GuideNode();
     ASSERT_NE(node, nullptr);
     EXPECT_TRUE(node->ActiveSelf()) << "the first level shows the hint";
-    EXPECT_FALSE(node->GetBehaviour<engine::WorldText>()->Enabled()) << "no English line under the hand";
+    const auto* line = node->GetBehaviour<engine::WorldText>();
+    EXPECT_TRUE(line == nullptr || !line->Enabled()) << "no English line under the hand";
     UIGuideAim* guide = Guide();
     ASSERT_NE(guide, nullptr);
     ASSERT_TRUE(guide->IsActiveAndEnabled());

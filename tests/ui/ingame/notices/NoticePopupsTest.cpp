@@ -96,25 +96,34 @@ TEST_F(NoticePopupsTest, ThePointingHandShowsOnlyTheHandOfItsItemOrTheSplashHand
 
 TEST_F(NoticePopupsTest, ThePointingHandStandsOverTheRealButtonWhereverTheLayoutPutsIt) {
     StartGame(2);
-    // A stand-in for the in-game screen's extra-ball button at (500, 300).
-    engine::Node* canvas = engine::SceneManager::Get().Current()->CreateNode("HudCanvas");
-    canvas->AddBehaviour<engine::Canvas>();
-    engine::Node* button = canvas->CreateChild(UIPopupTutorialFocusItem::kItemTargets[1]);
-    auto* rect = button->AddBehaviour<engine::UiRect>();
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->anchoredPosition = {500, 300};
-    rect->sizeDelta = {100, 100};
-    canvas->GetBehaviour<engine::Canvas>()->Layout();
-
-    ASSERT_TRUE(IngamePopupRoutes::Open({"FocusTutorial", 1, 0.0f, false, true}));
-    auto* focus = UIManager::Instance().GetOpenPopup<UIPopupTutorialFocusItem>();
-    ASSERT_NE(focus, nullptr);
-    for (engine::Node* n = focus->GetNode(); n != nullptr; n = n->Parent()) {
-        if (auto* popupCanvas = n->GetBehaviour<engine::Canvas>()) popupCanvas->Layout();
+    // The in-game screen's extra-ball button, where the layout puts it and then moved.
+    engine::Node* button = nullptr;
+    for (const auto& root : engine::SceneManager::Get().Current()->Roots()) {
+        if (button == nullptr) button = root->Find(UIPopupTutorialFocusItem::kItemTargets[1]);
     }
-    const engine::Rect& hand = focus->m_objHands[1]->GetBehaviour<engine::UiRect>()->Computed();
-    EXPECT_NEAR(hand.x + hand.width / 2, 500.0f, 0.5f);
-    EXPECT_NEAR(hand.y + hand.height / 2, 300.0f, 0.5f);
+    ASSERT_NE(button, nullptr) << "the in-game screen names its item buttons as the hands expect";
+    auto* rect = button->GetBehaviour<engine::UiRect>();
+    ASSERT_NE(rect, nullptr);
+    auto layoutAbove = [](engine::Node* n) {
+        for (; n != nullptr; n = n->Parent()) {
+            if (auto* canvas = n->GetBehaviour<engine::Canvas>()) canvas->Layout();
+        }
+    };
+    for (const engine::Vec2 shift : {engine::Vec2{0, 0}, engine::Vec2{-140, 260}}) {
+        rect->anchoredPosition = rect->anchoredPosition + shift;
+        layoutAbove(button);
+        const engine::Rect target = rect->Computed();
+
+        ASSERT_TRUE(IngamePopupRoutes::Open({"FocusTutorial", 1, 0.0f, false, true}));
+        auto* focus = UIManager::Instance().GetOpenPopup<UIPopupTutorialFocusItem>();
+        ASSERT_NE(focus, nullptr);
+        layoutAbove(focus->GetNode());
+        const engine::Rect& hand = focus->m_objHands[1]->GetBehaviour<engine::UiRect>()->Computed();
+        EXPECT_NEAR(hand.x + hand.width / 2, target.x + target.width / 2, 0.5f) << "shift " << shift.x;
+        EXPECT_NEAR(hand.y + hand.height / 2, target.y + target.height / 2, 0.5f) << "shift " << shift.y;
+        UIManager::Instance().CloseAllPopup();
+        Frames(20);
+    }
 }
 
 TEST_F(NoticePopupsTest, TheSplashTutorialHandsOverToTheSplashHandWhichLetsTouchesThrough) {
