@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "ui/ingame/IngamePopup.h"
+#include "ui/lobby/UIPopupItemShop.h"
+#include "ui/lobby/UIPopupReview.h"
 #include "ui/shell/UIManager.h"
 
 namespace IngamePopupRoutes {
@@ -34,6 +36,8 @@ Route RouteTo(const char* request) {
 const std::vector<Route>& Routes() {
     static const std::vector<Route> routes = {
         // One row per request name: RouteTo<UIPopupResult>("Result"),
+        RouteTo<UIPopupItemShop>("ItemShop"),
+        RouteTo<UIPopupReview>("Review"),
     };
     return routes;
 }
