@@ -63,11 +63,13 @@ void SceneLobby::BindTemplate(engine::UiBinder& bind) {
     m_textBonusReward = bind.Get<engine::UiText>("Bottom/Bonus/Title");
     m_textTotalBonusReward = bind.Get<engine::UiText>("Bottom/Bonus/Gauge/Count");
     m_objAlert = bind.Child("Bottom/Bonus/Alert");
-    m_btnAdsReward = bind.Get<engine::UiButton>("AdsReward");
-    m_objAdsRewardGemIcon = bind.Child("AdsReward/GemIcon");
-    m_textAdsReward = bind.Get<engine::UiText>("AdsReward/Count");
-    m_textAdsRewardTime = bind.Get<engine::UiText>("AdsReward/Time");
+    m_btnAdsReward = bind.Get<engine::UiButton>("Top/AdsReward");
+    m_objAdsRewardGemIcon = bind.Child("Top/AdsReward/GemIcon");
+    m_textAdsReward = bind.Get<engine::UiText>("Top/AdsReward/Count");
+    m_textAdsRewardTime = bind.Get<engine::UiText>("Top/AdsReward/Time");
     if (m_textAdsRewardTime != nullptr) m_textAdsRewardTime->changesOften = true;
+    if (m_btnClearReward != nullptr)
+        m_mirror.AddChildren(m_btnClearReward->GetNode(), {"Gift", "Title", "Gauge", "Alert", "Fill"});
     m_btnShop = bind.Get<engine::UiButton>("Bottom/BtnShop");
     m_textShop = bind.Get<engine::UiText>("Bottom/BtnShop/Label");
     m_btnBall = bind.Get<engine::UiButton>("Bottom/BtnBall");
@@ -177,6 +179,7 @@ void SceneLobby::RefreshBonusGauge() {
 
 void SceneLobby::RefreshTexts() {
     TranslateTexts(*GetNode());
+    m_mirror.Apply(LobbyRtl::IsRightToLeft());
     SetText(m_textShop, Text("Normal39"));
     SetText(m_textBall, Text("Normal75"));
     SetText(m_textDailyFree, Text("Normal160"));

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/UiBinder.h"
+#include "ui/lobby/LobbyRtl.h"
 #include "ui/lobby/UILevelScrollItem.h"
 #include "ui/shell/SceneBase.h"
 
@@ -81,6 +82,7 @@ private:
     engine::Event::Token m_progressToken = 0;
     engine::SequenceHandle m_listRoutine;
     engine::SequenceHandle m_adsTimerRoutine;
+    LobbyRtl::Mirror m_mirror;  // the bonus row: gift, caption and gauge change sides
 };
 
 void BuildSceneLobby(engine::Scene& scene);

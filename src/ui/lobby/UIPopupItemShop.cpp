@@ -8,6 +8,7 @@
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "text/TranslateManager.h"
+#include "ui/lobby/LobbyLayout.h"
 #include "ui/lobby/LobbyWidget.h"
 #include "ui/lobby/UIItemShopItem.h"
 #include "ui/lobby/UIPopupShop.h"
@@ -41,6 +42,7 @@ void UIPopupItemShop::BindTemplate(engine::UiBinder& bind) {
     m_textPackageExplain = bind.Get<engine::UiText>("Panel/Package/Explain");
     m_textPackagePrice = bind.Get<engine::UiText>("Panel/Package/Price/Text");
     m_rectTransRootItems = bind.Child("Panel/Items");
+    if (m_btnPackage != nullptr) m_mirror.AddChildren(m_btnPackage->GetNode(), {"Icons", "Title", "Explain", "Price"});
 }
 
 void UIPopupItemShop::OnEnable() {
@@ -88,10 +90,14 @@ void UIPopupItemShop::SetData(int type) {
 }
 
 void UIPopupItemShop::SetTexts() {
+    m_mirror.Apply(LobbyRtl::IsRightToLeft());
     SetText(m_textTitle, Text("Normal13"));
     SetText(m_textItemPackage, Text("Normal149"));
     SetText(m_textPackageExplain, Text("Normal134"));
     SetText(m_textPackagePrice, std::to_string(kPackagePrice));
+    if (m_btnPackage != nullptr) {
+        LobbyLayout::PlaceIconBeforeText(m_btnPackage->GetNode()->Find("GemIcon"), m_textPackagePrice, 3.0f);
+    }
     for (UIItemShopItem* slot : m_arrayShopItems) slot->SetTexts();
 }
 

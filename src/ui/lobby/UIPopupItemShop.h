@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "ui/ingame/IngamePopup.h"
+#include "ui/lobby/LobbyRtl.h"
 #include "ui/shell/PopupBaseAnimation.h"
 
 class UIGem;
@@ -56,4 +57,5 @@ private:
     engine::Event::Token m_languageToken = 0;
     engine::Event::Token m_itemToken = 0;
     std::function<void()> m_onClose;
+    LobbyRtl::Mirror m_mirror;  // the bundle: its pictures and its texts change sides
 };

@@ -53,6 +53,9 @@ void UIPopupSetting::BindTemplate(engine::UiBinder& bind) {
     m_textReview = bind.Get<engine::UiText>("Panel/Review/Text");
     m_textLastSaveTime = bind.Get<engine::UiText>("Panel/LastSave");
     m_textVersion = bind.Get<engine::UiText>("Panel/Version");
+    for (engine::UiButton* row : {m_btnSFX, m_btnBGM, m_btnPush}) {
+        if (row != nullptr) m_mirror.AddChildren(row->GetNode(), {"Text", "Icon"});
+    }
 }
 
 void UIPopupSetting::OnEnable() {
@@ -89,6 +92,7 @@ void UIPopupSetting::SetIcons() {
 // The captions are the template's keys; the language button also names the language in use.
 void UIPopupSetting::SetTexts() {
     TranslateTexts(*GetNode());
+    m_mirror.Apply(LobbyRtl::IsRightToLeft());
     if (m_textLanguage != nullptr) {
         m_textLanguage->SetText(Text("Normal69") + " : " + Text("Lobby_Language_Name"));
         ApplyLanguageFont(*m_textLanguage);
@@ -107,7 +111,7 @@ void UIPopupSetting::SetLastSave(const SaveDataValid& valid) {
     if (m_textLastSaveTime == nullptr) return;
     m_textLastSaveTime->GetNode()->SetActive(valid.isValid);
     if (!valid.isValid) return;
-    m_textLastSaveTime->SetText(Text("Normal89") + " : " + SaveTimeText(valid.dateTime));
+    m_textLastSaveTime->SetText(Text("Normal89") + " : " + LobbyRtl::LeftToRight(SaveTimeText(valid.dateTime)));
     ApplyLanguageFont(*m_textLastSaveTime);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "services/IGameService.h"
+#include "ui/lobby/LobbyRtl.h"
 #include "ui/shell/PopupBaseAnimation.h"
 
 class UIGem;
@@ -77,4 +78,5 @@ private:
 
     std::array<engine::Event::Token, 4> m_tokens{};
     int m_saveFileToken = 0;
+    LobbyRtl::Mirror m_mirror;  // the switch rows: caption and switch change sides
 };
