@@ -17,7 +17,7 @@ namespace LobbyRtl {
 // Whether the current language reads right to left.
 bool IsRightToLeft();
 // `text` kept left to right inside a right-to-left line (a date, a time), so its numbers keep
-// their order.
+// their order; unchanged in a left-to-right language.
 std::string LeftToRight(const std::string& text);
 
 class Mirror {
