@@ -85,7 +85,8 @@ void UIPopupShop::AddButtonEvent() {
     AddButton(m_btnAdsGem, [this] { OnClickAdsGem(); });
     AddButton(m_btnGemPack, [] {
         PlayButtonSound();
-        LobbyStore::Get().Purchase(kGemPackProduct, {});
+        const std::vector<GemPack> packs = LobbyStore::LoadPacks();
+        if (!packs.empty()) LobbyStore::Buy(packs.front());
     });
 }
 
