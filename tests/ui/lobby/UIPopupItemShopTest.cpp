@@ -11,10 +11,12 @@
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
+#include "text/TranslateManager.h"
 #include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/UIItemShopItem.h"
 #include "ui/lobby/UIPopupItemShop.h"
+#include "ui/lobby/UIPopupReview.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/shell/UIManager.h"
 
@@ -190,6 +192,30 @@ TEST_F(UIPopupItemShopTest, TheRequestsCloseActionRunsOnceAfterTheShopHasClosed)
     shop->AndroidBackKey();
     Frames(30);
     EXPECT_EQ(closed, 1) << "a later opening without an action runs none";
+}
+
+TEST_F(UIPopupItemShopTest, ALanguageChangeRelabelsTheItemShopTheReviewAndTheLobbyAtOnce) {
+    OpenLobby([] {});
+    OpenItemShop(ITEM_TYPE::ADD_BALL);
+    ASSERT_TRUE(IngamePopupRoutes::Open(PopupRequest{"Review"}));
+    auto* review = UIManager::Instance().GetOpenPopup<UIPopupReview>();
+    ASSERT_NE(review, nullptr);
+    Frames(30);
+    const auto text = [](const char* key) { return TranslateManager::Instance().GetTranslateText(key); };
+    for (int step = 0; step < 3; ++step) {
+        const std::string before = shop->m_textTitle->text;
+        Controller::Setting::ChangeLanguage();
+        SCOPED_TRACE(text("Lobby_Language_Name"));
+        EXPECT_NE(shop->m_textTitle->text, before);
+        EXPECT_EQ(shop->m_textTitle->text, text("Normal13"));
+        EXPECT_EQ(shop->m_textItemPackage->text, text("Normal149"));
+        EXPECT_EQ(shop->m_textPackageExplain->text, text("Normal134"));
+        EXPECT_EQ(VideoSlot()->m_textFree->text, text("Normal20"));
+        EXPECT_EQ(review->m_textExplain->text, text("Normal71"));
+        EXPECT_EQ(review->m_textLater->text, text("Normal84"));
+        EXPECT_EQ(lobby->m_textShop->text, text("Normal39")) << "the lobby under both";
+        EXPECT_EQ(shop->m_textTitle->font, review->m_textLater->font) << "one language, one bold font";
+    }
 }
 
 }  // namespace
