@@ -52,10 +52,11 @@ PY
 
 launch "$OUT/1-path"
 shot                                  # the lobby at level 12
-for i in $(seq 1 14); do fling 900 -680; sleep 0.25; done; shot   # on the way up
-for i in $(seq 1 30); do fling 900 -680; sleep 0.25; done; sleep 1.5; shot   # level 1000 at the top
-for i in $(seq 1 14); do fling 250 680; sleep 0.25; done; shot     # on the way down
-for i in $(seq 1 30); do fling 250 680; sleep 0.25; done; sleep 1.5; shot     # back at level 1
+# Level 1000 is at the top: pulling the path down brings higher levels in.
+for i in $(seq 1 14); do fling 250 680; sleep 0.25; done; shot     # on the way up
+for i in $(seq 1 30); do fling 250 680; sleep 0.25; done; sleep 1.5; shot     # level 1000 at the top
+for i in $(seq 1 14); do fling 900 -680; sleep 0.25; done; shot    # on the way down
+for i in $(seq 1 30); do fling 900 -680; sleep 0.25; done; sleep 1.5; shot    # back at level 1
 quit
 
 launch "$OUT/2-shop"

@@ -13,6 +13,7 @@
 #include "data/SaveRecords.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiScrollView.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
@@ -247,6 +248,23 @@ TEST_F(SceneLobbyTest, TheBackKeyWithNoPopupOpenAsksWhetherToQuit) {
     EXPECT_TRUE(UIManager::Instance().AndroidBackKey());
     Frames(30);
     EXPECT_NE(UIManager::Instance().GetOpenPopup<UIPopupExit>(), nullptr);
+}
+
+// Level 1 is at the bottom of the path: a finger pulling the path down brings the higher levels in.
+TEST_F(SceneLobbyTest, AFingerPullingThePathDownBringsTheHigherLevelsIn) {
+    OpenLobby([] { Progress(1); });
+    const float before = lobby->scroller->ScrollOffset();
+    ASSERT_EQ(before, lobby->scroller->MaxScrollOffset()) << "opened at the bottom";
+    auto& ui = engine::UiEventSystem::Get();
+    ASSERT_TRUE(ui.PointerDown(0, {360, 400}));
+    for (int i = 1; i <= 10; ++i) {
+        ui.PointerMove(0, {360, 400.0f + 40.0f * i});
+        Frames(1);
+    }
+    ui.PointerUp(0, {360, 800});
+    Frames(2);
+    EXPECT_LT(lobby->scroller->ScrollOffset(), before - 300.0f) << "at least the finger's way";
+    EXPECT_EQ(SceneName(), SceneLobby::kSceneName) << "a drag is no tap on a level";
 }
 
 }  // namespace
