@@ -99,6 +99,7 @@ constexpr const char* kSingles[] = {
     "ui/lobby_gear",
     "ui/lobby_card_select",
     "ui/lobby_disc",
+    "ui/video_icon",
 };
 
 std::string Numbered(const char* prefix, int n, int width) {

@@ -26,8 +26,11 @@
 #include "ui/ingame/notices/UIPopupTutorialSplash.h"
 #include "ui/lobby/LobbyTour.h"
 #include "ui/lobby/SceneLobby.h"
+#include "ui/lobby/UIItemShopItem.h"
 #include "ui/lobby/UILevelItem.h"
 #include "ui/lobby/UILevelScrollItem.h"
+#include "ui/lobby/UIPopupItemShop.h"
+#include "ui/lobby/UIPopupReview.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/lobby/UIShopBall.h"
@@ -131,6 +134,10 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupShop>(&LobbyTour::ShowShopGem, "UIPopupShop_Gem"),
         PopupRow<UIPopupShop>(&LobbyTour::ShowShopBall, "UIPopupShop_Ball"),
         PopupRow<UIPopupSetting>(&LobbyTour::ShowSetting),
+        WidgetRow<UIItemShopItem>(),
+        PopupRow<UIPopupItemShop>(&LobbyTour::ShowItemShop),
+        PopupRow<UIPopupItemShop>(&LobbyTour::ShowItemShopWaiting, "UIPopupItemShop_Wait"),
+        PopupRow<UIPopupReview>(&LobbyTour::ShowReview),
         // Platform services: the desktop stand-ins' own screens.
         PopupRow<UIPopupRewardVideo>(&UIPopupRewardVideo::Open),
         // Reward popups: the gem flight, the daily bonus, a ball opened, a ball bought, the play-time and achievement

@@ -16,6 +16,8 @@
 #include "ui/ingame/notices/UIPopupTutorialFocusItem.h"
 #include "ui/ingame/notices/UIPopupTutorialItem.h"
 #include "ui/ingame/notices/UIPopupTutorialSplash.h"
+#include "ui/lobby/UIPopupItemShop.h"
+#include "ui/lobby/UIPopupReview.h"
 #include "ui/shell/UIManager.h"
 
 namespace IngamePopupRoutes {
@@ -65,6 +67,8 @@ const std::vector<Route>& Routes() {
         RouteTo<UIPopupTutorialItem>("ItemTutorial"),       RouteTo<UIPopupTutorialSplash>("SplashTutorial"),
         RouteTo<UIPopupTutorialFocusItem>("FocusTutorial"), RouteTo<UIPopupExclamation>("Exclamation"),
         RouteTo<UIPopupReduceHpEffect>("ReduceHp"),         RouteTo<UIPopupChangeBrick>("ChangeBrick"),
+        RouteTo<UIPopupItemShop>("ItemShop"),
+        RouteTo<UIPopupReview>("Review"),
     };
     return routes;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/UiRect.h"
+#include "ui/lobby/LobbyRtl.h"
 
 namespace LobbyLayout {
 
@@ -12,8 +13,18 @@ void PlaceIconBeforeText(engine::Node* icon, engine::UiText* text, float gap) {
     auto* textRect = text->GetNode()->GetBehaviour<engine::UiRect>();
     if (iconRect == nullptr || textRect == nullptr) return;
     const float width = std::min(textRect->sizeDelta.x, text->PreferredWidth());
-    iconRect->anchoredPosition.x = -0.5f * width - gap;
-    textRect->anchoredPosition.x = 0.5f * iconRect->sizeDelta.x + gap;
+    const float iconOffset = -0.5f * width - gap;
+    const float textOffset = 0.5f * iconRect->sizeDelta.x + gap;
+    if (!LobbyRtl::IsRightToLeft()) {
+        iconRect->anchoredPosition.x = iconOffset;
+        textRect->anchoredPosition.x = textOffset;
+        return;
+    }
+    // "Before" is the reading order's: the pair's mirror image, the template's places included.
+    const float iconX = icon->LocalPosition().x;
+    const float textX = text->GetNode()->LocalPosition().x;
+    iconRect->anchoredPosition.x = -(iconX + iconOffset) - iconX;
+    textRect->anchoredPosition.x = -(textX + textOffset) - textX;
 }
 
 }  // namespace LobbyLayout

@@ -5,9 +5,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+// One paid pack of the table "Table/gemPack": the store's product and the gems it grants.
+struct GemPack {
+    std::string productId;
+    int gem = 0;
+};
 
 class LobbyStore {
 public:
+    static constexpr const char* kPackTable = "Table/gemPack";
     using Granted = std::function<void()>;
     virtual ~LobbyStore() = default;
     // Asks the store for `productId`; `granted` runs only once the store confirms the purchase.
@@ -15,6 +23,11 @@ public:
 
     static LobbyStore& Get();
     static void Install(std::unique_ptr<LobbyStore> store);
+    // The packs on sale, in table order; rows that are not a product with a positive gem count
+    // are left out (and logged).
+    static std::vector<GemPack> LoadPacks();
+    // Buys `pack` through the installed store; its gems are granted only once the store confirms.
+    static void Buy(const GemPack& pack);
 };
 
 // The desktop's store: a notice, no purchase.

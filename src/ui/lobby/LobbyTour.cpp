@@ -1,5 +1,10 @@
 #include "ui/lobby/LobbyTour.h"
 
+#include "data/Data.h"
+#include "data/DateTime.h"
+#include "data/GameTypes.h"
+#include "data/SaveRecords.h"
+#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/shell/UIManager.h"
@@ -9,10 +14,26 @@ namespace {
 void ShowShop(SHOP_TYPE type) {
     if (auto* shop = UIManager::Instance().OpenPopup<UIPopupShop>()) shop->SetData(type);
 }
+
+void SetItemShopAdsTime(DateTime at) {
+    if (SaveLocalUserData* local = Data::User::userData.saveLocalData) local->ingameItemShopAdsTime = at;
+}
 }  // namespace
 
 void ShowShopGem() { ShowShop(SHOP_TYPE::GEM); }
 void ShowShopBall() { ShowShop(SHOP_TYPE::BALL); }
 void ShowSetting() { UIManager::Instance().OpenPopup<UIPopupSetting>(); }
+
+void ShowItemShop() {
+    SetItemShopAdsTime({});
+    IngamePopupRoutes::Open(PopupRequest{"ItemShop", ToInt(ITEM_TYPE::ADD_BALL)});
+}
+
+void ShowItemShopWaiting() {
+    SetItemShopAdsTime(DateTime::Now().AddSeconds(42 * 60 + 7));
+    IngamePopupRoutes::Open(PopupRequest{"ItemShop", ToInt(ITEM_TYPE::REDUCE_HP)});
+}
+
+void ShowReview() { IngamePopupRoutes::Open(PopupRequest{"Review"}); }
 
 }  // namespace LobbyTour

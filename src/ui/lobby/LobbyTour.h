@@ -6,5 +6,9 @@ namespace LobbyTour {
 void ShowShopGem();
 void ShowShopBall();
 void ShowSetting();
+void ShowItemShop();
+// The item shop with its video slot waiting out the cool-down.
+void ShowItemShopWaiting();
+void ShowReview();
 
 }  // namespace LobbyTour

@@ -1,6 +1,7 @@
 #include "ui/lobby/SceneLobby.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "audio/SoundManager.h"
 #include "data/Data.h"
@@ -9,8 +10,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTemplate.h"
 #include "rules/Controller.h"
+#include "services/AdManager.h"
 #include "text/TranslateManager.h"
+#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/lobby/LobbyPath.h"
+#include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/ShellRoutes.h"
@@ -23,6 +27,7 @@
 namespace {
 
 constexpr const char* kRewardPopup = "UIPopupRewardEffect";
+constexpr const char* kRewardEffectRequest = "RewardEffect";
 constexpr int kClearsPerBonus = MetaConst::clearsPerBonus;
 
 // The table's "{n}" with `value` in its place.
@@ -58,6 +63,13 @@ void SceneLobby::BindTemplate(engine::UiBinder& bind) {
     m_textBonusReward = bind.Get<engine::UiText>("Bottom/Bonus/Title");
     m_textTotalBonusReward = bind.Get<engine::UiText>("Bottom/Bonus/Gauge/Count");
     m_objAlert = bind.Child("Bottom/Bonus/Alert");
+    m_btnAdsReward = bind.Get<engine::UiButton>("Top/AdsReward");
+    m_objAdsRewardGemIcon = bind.Child("Top/AdsReward/GemIcon");
+    m_textAdsReward = bind.Get<engine::UiText>("Top/AdsReward/Count");
+    m_textAdsRewardTime = bind.Get<engine::UiText>("Top/AdsReward/Time");
+    if (m_textAdsRewardTime != nullptr) m_textAdsRewardTime->changesOften = true;
+    if (m_btnClearReward != nullptr)
+        m_mirror.AddChildren(m_btnClearReward->GetNode(), {"Gift", "Title", "Gauge", "Alert", "Fill"});
     m_btnShop = bind.Get<engine::UiButton>("Bottom/BtnShop");
     m_textShop = bind.Get<engine::UiText>("Bottom/BtnShop/Label");
     m_btnBall = bind.Get<engine::UiButton>("Bottom/BtnBall");
@@ -80,8 +92,15 @@ void SceneLobby::OnEnable() {
     SoundManager::Instance()->PlayBGM(SoundManager::SOUND_BGM_TYPE::LOBBY);
     m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { RefreshTexts(); });
     m_clearRewardToken = Controller::Reward::m_eventChangeRewardClearCount.Subscribe([this] { RefreshBonusGauge(); });
+    m_adsRewardToken = Controller::User::m_eventChangeLobbyAdsRewardCount.Subscribe([this] { RefreshAdsReward(); });
+    // A cloud load replaced the records the rows point at; the lobby opens again right after.
+    m_progressToken = UIPopupSetting::ProgressReplacedEvent().Subscribe([this] {
+        BuildLevelRows();
+        if (scroller != nullptr) scroller->RebindAll();
+    });
     AddButtons();
     Controller::User::CheckNewDate();
+    RefreshAdsReward();
     RefreshBonusGauge();
     RefreshTexts();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
@@ -93,8 +112,11 @@ void SceneLobby::OnEnable() {
 void SceneLobby::OnDisable() {
     SceneBase::OnDisable();
     StopSequence(m_listRoutine);
+    StopSequence(m_adsTimerRoutine);
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
     Controller::Reward::m_eventChangeRewardClearCount.Unsubscribe(m_clearRewardToken);
+    Controller::User::m_eventChangeLobbyAdsRewardCount.Unsubscribe(m_adsRewardToken);
+    UIPopupSetting::ProgressReplacedEvent().Unsubscribe(m_progressToken);
     for (auto [button, id] : m_clicks) button->RemoveClickHandler(id);
     m_clicks.clear();
 }
@@ -114,6 +136,7 @@ void SceneLobby::AddButtons() {
         {m_btnBall, [] { OpenShop(SHOP_TYPE::BALL); }},
         {m_btnDailyFree, opener(kDailyFreePopup)},
         {m_btnClearReward, [this] { OnClickClearReward(); }},
+        {m_btnAdsReward, [this] { OnClickAdsReward(); }},
     };
     for (const auto& [button, action] : buttons) {
         if (button == nullptr) continue;
@@ -124,7 +147,10 @@ void SceneLobby::AddButtons() {
     }
 }
 
-void SceneLobby::AndroidBackKey() { ShellRoutes::OpenPopup(kExitPopup); }
+void SceneLobby::AndroidBackKey() {
+    PlayButtonSound();
+    ShellRoutes::OpenPopup(kExitPopup);
+}
 
 void SceneLobby::OnClickPlay() {
     PlayButtonSound();
@@ -153,11 +179,13 @@ void SceneLobby::RefreshBonusGauge() {
 
 void SceneLobby::RefreshTexts() {
     TranslateTexts(*GetNode());
+    m_mirror.Apply(LobbyRtl::IsRightToLeft());
     SetText(m_textShop, Text("Normal39"));
     SetText(m_textBall, Text("Normal75"));
     SetText(m_textDailyFree, Text("Normal160"));
     SetText(m_textLevel, WithValue(Text("Shell_Lobby_Level"), "{0}", std::to_string(LevelToPlay())));
     RefreshBonusGauge();
+    RefreshAdsReward();
     if (scroller != nullptr) scroller->RebindAll();
 }
 
@@ -205,6 +233,51 @@ engine::Sequence SceneLobby::ShowList() {
     const auto* rect = scroller->GetNode()->GetBehaviour<engine::UiRect>();
     const float viewHeight = rect != nullptr ? rect->Computed().height : 0.0f;
     scroller->ScrollToRow(LobbyPath::JumpRow(MetaConst::levelCount, LevelToPlay(), viewHeight));
+}
+
+void SceneLobby::RefreshAdsReward() {
+    StopSequence(m_adsTimerRoutine);
+    const bool left = Data::User::lobbyAdsRewardCount > 0;
+    if (m_objAdsRewardGemIcon != nullptr) m_objAdsRewardGemIcon->SetActive(left);
+    if (m_textAdsReward != nullptr) {
+        m_textAdsReward->GetNode()->SetActive(left);
+        SetText(m_textAdsReward, "x" + std::to_string(MetaConst::adsGemCount));
+    }
+    if (m_textAdsRewardTime != nullptr) m_textAdsRewardTime->GetNode()->SetActive(!left);
+    if (!left && IsActiveAndEnabled()) m_adsTimerRoutine = StartSequence(AdsRewardCountdown());
+}
+
+void SceneLobby::ShowAdsRewardTime() {
+    const SaveLocalUserData* local = Data::User::userData.saveLocalData;
+    if (m_textAdsRewardTime == nullptr || local == nullptr) return;
+    const std::int64_t ticks = local->lobbyAdsRewardTime.UtcTicks() - DateTime::Now().UtcTicks();
+    const std::int64_t sec = ticks > 0 ? ticks / DateTime::kTicksPerSecond : 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(sec / 60),
+                  static_cast<long long>(sec % 60));
+    m_textAdsRewardTime->SetText(text);
+}
+
+// Ends when the refill's event refreshes the button, which stops it.
+engine::Sequence SceneLobby::AdsRewardCountdown() {
+    ShowAdsRewardTime();
+    while (true) {
+        co_await engine::WaitScaledSeconds(kAdsTimerTickSec);
+        ShowAdsRewardTime();
+        Controller::User::CheckAdsRewardTime();
+    }
+}
+
+void SceneLobby::OnClickAdsReward() {
+    if (Data::User::lobbyAdsRewardCount <= 0) return;
+    PlayButtonSound();
+    AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [] {
+        // Paid only while a view is left: two rewards racing in cannot pay a fourth video.
+        if (Data::User::lobbyAdsRewardCount <= 0) return;
+        Controller::User::ShowAdsReward();
+        Controller::User::AddPrevGem(MetaConst::adsGemCount);
+        IngamePopupRoutes::Open(PopupRequest{kRewardEffectRequest, MetaConst::adsGemCount});
+    });
 }
 
 void BuildSceneLobby(engine::Scene& scene) { ShellScreen::Build<SceneLobby>(scene, SceneLobby::kSceneName); }

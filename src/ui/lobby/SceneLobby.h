@@ -1,7 +1,8 @@
 #pragma once
 // The home scene: the 1000 levels as a winding path in a recycled list that opens at the player's
 // level, the clear-bonus gauge, the gem counter and the buttons to play, the shops, the daily
-// gems, the settings and the exit question. It starts the lobby music and settles the day rollover.
+// gems, the settings and the exit question, and gems for a video three times an hour. It starts
+// the lobby music and settles the day rollover.
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/UiBinder.h"
+#include "ui/lobby/LobbyRtl.h"
 #include "ui/lobby/UILevelScrollItem.h"
 #include "ui/shell/SceneBase.h"
 
@@ -22,6 +24,7 @@ public:
     static constexpr const char* kExitPopup = "UIPopupExit";
     static constexpr const char* kSettingPopup = "UIPopupSetting";
     static constexpr const char* kDailyFreePopup = "UIPopupDailyFree";
+    static constexpr float kAdsTimerTickSec = 0.3f;
 
     float m_maxGaugeValue = 230.0f;
     engine::UiButton* m_btnPlay = nullptr;
@@ -39,6 +42,10 @@ public:
     engine::UiText* m_textBonusReward = nullptr;
     engine::UiText* m_textTotalBonusReward = nullptr;
     engine::Node* m_objAlert = nullptr;
+    engine::UiButton* m_btnAdsReward = nullptr;
+    engine::Node* m_objAdsRewardGemIcon = nullptr;
+    engine::UiText* m_textAdsReward = nullptr;
+    engine::UiText* m_textAdsRewardTime = nullptr;
     engine::Node* m_transRootUIGem = nullptr;
     UIGem* m_uiGem = nullptr;
     engine::UiScrollView* scroller = nullptr;
@@ -55,6 +62,9 @@ public:
     void SelectLevel(LevelData* levelData);
     void RefreshBonusGauge();
     void RefreshTexts();
+    // The video button: its gems while videos are left this hour, else the time until the refill.
+    void RefreshAdsReward();
+    void OnClickAdsReward();
 
 private:
     void BuildLevelRows();
@@ -62,11 +72,17 @@ private:
     engine::Sequence ShowList();
     void AddButtons();
     void OnClickClearReward();
+    engine::Sequence AdsRewardCountdown();
+    void ShowAdsRewardTime();
 
     std::vector<std::pair<engine::UiButton*, int>> m_clicks;
     engine::Event::Token m_languageToken = 0;
     engine::Event::Token m_clearRewardToken = 0;
+    engine::Event::Token m_adsRewardToken = 0;
+    engine::Event::Token m_progressToken = 0;
     engine::SequenceHandle m_listRoutine;
+    engine::SequenceHandle m_adsTimerRoutine;
+    LobbyRtl::Mirror m_mirror;  // the bonus row: gift, caption and gauge change sides
 };
 
 void BuildSceneLobby(engine::Scene& scene);

@@ -3,9 +3,13 @@
 #include "data/Data.h"
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
+#include "services/GameServiceManager.h"
 #include "services/ShareManager.h"
 #include "services/StoreLinks.h"
 #include "text/TranslateManager.h"
+#include "ui/lobby/BuildInfo.h"
+#include "ui/lobby/SceneLobby.h"
+#include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
@@ -40,11 +44,18 @@ void UIPopupSetting::BindTemplate(engine::UiBinder& bind) {
     m_btnLanguage = bind.Get<engine::UiButton>("Panel/Language");
     m_textLanguage = bind.Get<engine::UiText>("Panel/Language/Text");
     m_btnSave = bind.Get<engine::UiButton>("Panel/Save");
+    m_textSave = bind.Get<engine::UiText>("Panel/Save/Text");
     m_btnLoad = bind.Get<engine::UiButton>("Panel/Load");
+    m_textLoad = bind.Get<engine::UiText>("Panel/Load/Text");
     m_btnShare = bind.Get<engine::UiButton>("Panel/Share");
+    m_textShare = bind.Get<engine::UiText>("Panel/Share/Text");
     m_btnReview = bind.Get<engine::UiButton>("Panel/Review");
+    m_textReview = bind.Get<engine::UiText>("Panel/Review/Text");
     m_textLastSaveTime = bind.Get<engine::UiText>("Panel/LastSave");
     m_textVersion = bind.Get<engine::UiText>("Panel/Version");
+    for (engine::UiButton* row : {m_btnSFX, m_btnBGM, m_btnPush}) {
+        if (row != nullptr) m_mirror.AddChildren(row->GetNode(), {"Text", "Icon"});
+    }
 }
 
 void UIPopupSetting::OnEnable() {
@@ -53,6 +64,8 @@ void UIPopupSetting::OnEnable() {
                 Controller::Setting::m_eventChangeSFX.Subscribe([this] { SetIcons(); }),
                 Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); }),
                 Controller::Setting::m_eventChangePush.Subscribe([this] { SetIcons(); })};
+    m_saveFileToken =
+        GameServiceManager::Instance().AddEventChangeSaveFile([this](SaveDataValid valid) { SetLastSave(valid); });
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
     SetIcons();
@@ -64,6 +77,7 @@ void UIPopupSetting::OnDisable() {
     Controller::Setting::m_eventChangeSFX.Unsubscribe(m_tokens[1]);
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_tokens[2]);
     Controller::Setting::m_eventChangePush.Unsubscribe(m_tokens[3]);
+    GameServiceManager::Instance().RemoveEventChangeSaveFile(m_saveFileToken);
     PopupBaseAnimation::OnDisable();
 }
 
@@ -78,13 +92,27 @@ void UIPopupSetting::SetIcons() {
 // The captions are the template's keys; the language button also names the language in use.
 void UIPopupSetting::SetTexts() {
     TranslateTexts(*GetNode());
+    m_mirror.Apply(LobbyRtl::IsRightToLeft());
     if (m_textLanguage != nullptr) {
         m_textLanguage->SetText(Text("Normal69") + " : " + Text("Lobby_Language_Name"));
         ApplyLanguageFont(*m_textLanguage);
     }
-    // No cloud snapshot is known on this build, so there is no last-save time to show.
-    if (m_textLastSaveTime != nullptr) m_textLastSaveTime->GetNode()->SetActive(false);
-    if (m_textVersion != nullptr) m_textVersion->SetText(BRICKFALL_VERSION);
+    SetLastSave(GameServiceManager::Instance().GetSaveDataValid());
+    if (m_textVersion != nullptr) m_textVersion->SetText(BuildInfo::Load().VersionLine(BuildInfo::PlatformName()));
+}
+
+std::string UIPopupSetting::SaveTimeText(const DateTime& time) {
+    std::string text = time.ToText().substr(0, 16);
+    if (text.size() > 10) text[10] = ' ';
+    return text;
+}
+
+void UIPopupSetting::SetLastSave(const SaveDataValid& valid) {
+    if (m_textLastSaveTime == nullptr) return;
+    m_textLastSaveTime->GetNode()->SetActive(valid.isValid);
+    if (!valid.isValid) return;
+    m_textLastSaveTime->SetText(Text("Normal89") + " : " + LobbyRtl::LeftToRight(SaveTimeText(valid.dateTime)));
+    ApplyLanguageFont(*m_textLastSaveTime);
 }
 
 void UIPopupSetting::AddButtonEvent() {
@@ -117,8 +145,8 @@ void UIPopupSetting::AddButtonEvent() {
         PlayButtonSound();
         StoreLinks::OpenStorePage();
     });
-    AddButton(m_btnSave, [this] { OnClickCloud("Normal96"); });
-    AddButton(m_btnLoad, [this] { OnClickCloud("Normal97"); });
+    AddButton(m_btnSave, [this] { OnClickSave(); });
+    AddButton(m_btnLoad, [this] { OnClickLoad(); });
 }
 
 void UIPopupSetting::RemoveButtonEvent() { RemoveButtons(); }
@@ -127,11 +155,86 @@ void UIPopupSetting::AndroidBackKey() {
     if (IsOpenComplete()) Close();
 }
 
-// The game service is not part of this build: nobody can sign in, so the cloud fails as it would
-// without a connection, with its own notice, and nothing is saved or loaded.
-void UIPopupSetting::OnClickCloud(const char* failedKey) {
-    PlayButtonSound();
+engine::Event& UIPopupSetting::ProgressReplacedEvent() {
+    static engine::Event event;
+    return event;
+}
+
+void UIPopupSetting::Notice(const std::string& contents) {
     if (auto* notice = UIManager::Instance().OpenPopup<UIPopupNotice>()) {
-        notice->SetData(true, Text("Normal99"), Text(failedKey), {}, {}, {}, {});
+        notice->SetData(true, Text("Normal99"), contents, {}, {}, {}, {});
+    }
+}
+
+// A sign-in that fails ends the save or the load without a word, as the player chose to stay out.
+void UIPopupSetting::OnClickSave() {
+    PlayButtonSound();
+    GameServiceManager& service = GameServiceManager::Instance();
+    if (!service.IsLogin()) {
+        service.Login({}, [this] {
+            if (GameServiceManager::Instance().IsLogin()) SaveCloud();
+        });
+        return;
+    }
+    if (!service.GetSaveDataValid().isValid) {
+        SaveCloud();
+        return;
+    }
+    if (auto* notice = UIManager::Instance().OpenPopup<UIPopupNotice>()) {
+        notice->SetData(false, Text("Normal99"), Text("Normal95"), [this] { SaveCloud(); }, {}, {}, {});
+    }
+}
+
+void UIPopupSetting::SaveCloud() {
+    GameServiceManager::Instance().SaveData(Controller::Setting::SaveCloudData(),
+                                            [](bool ok) { Notice(Text(ok ? "Normal90" : "Normal96")); });
+}
+
+void UIPopupSetting::OnClickLoad() {
+    PlayButtonSound();
+    GameServiceManager& service = GameServiceManager::Instance();
+    if (!service.IsLogin()) {
+        service.Login({}, [this] {
+            if (GameServiceManager::Instance().IsLogin()) AskLoad();
+        });
+        return;
+    }
+    AskLoad();
+}
+
+void UIPopupSetting::AskLoad() {
+    if (!GameServiceManager::Instance().GetSaveDataValid().isValid) {
+        Notice(Text("Normal91"));
+        return;
+    }
+    auto* notice = UIManager::Instance().OpenPopup<UIPopupNotice>();
+    if (notice == nullptr) return;
+    const auto load = [this] {
+        GameServiceManager::Instance().LoadData(
+            [this](bool ok, IGameService::Bytes bytes) { OnLoadResult(ok, bytes); });
+    };
+    notice->SetData(false, Text("Normal99"), Text("Normal92") + "\n" + Text("Normal93"), load, {}, {}, {});
+}
+
+// The cloud's bytes come from outside: they are applied, or refused whole, before the player is
+// told the load worked, so a damaged snapshot (or one from a newer version) is a failed load that
+// leaves the progress on this device as it was.
+void UIPopupSetting::OnLoadResult(bool ok, const std::vector<std::uint8_t>& bytes) {
+    std::string why;
+    if (!ok || !Controller::Setting::LoadCloudData(bytes, &why)) {
+        Notice(Text("Normal97"));
+        return;
+    }
+    ProgressReplacedEvent().Invoke();
+    auto* notice = UIManager::Instance().OpenPopup<UIPopupNotice>();
+    const auto reopen = [] {
+        UIManager::Instance().CloseAllPopup();
+        ShellRoutes::SetScene(SceneLobby::kSceneName);
+    };
+    // The progress is already the cloud's: closing the notice any way opens the lobby anew.
+    if (notice != nullptr) {
+        notice->SetData(true, Text("Normal99"), Text("Normal94"), {}, {}, reopen, reopen);
+    } else {
+        reopen();
     }
 }

@@ -4,9 +4,13 @@
 // the build's version. The switches only mirror the saved settings; the rules change them.
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
+#include "services/IGameService.h"
+#include "ui/lobby/LobbyRtl.h"
 #include "ui/shell/PopupBaseAnimation.h"
 
 class UIGem;
@@ -39,7 +43,11 @@ public:
     engine::UiText* m_textLanguage = nullptr;
     engine::UiButton* m_btnReview = nullptr;
     engine::UiButton* m_btnSave = nullptr;
+    engine::UiText* m_textSave = nullptr;
     engine::UiButton* m_btnLoad = nullptr;
+    engine::UiText* m_textLoad = nullptr;
+    engine::UiText* m_textShare = nullptr;
+    engine::UiText* m_textReview = nullptr;
     engine::UiText* m_textLastSaveTime = nullptr;
     engine::UiText* m_textVersion = nullptr;
 
@@ -50,10 +58,25 @@ public:
     void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
+    void OnClickSave();
+    void OnClickLoad();
+    // The last-save line for `valid`: shown with its time when a cloud snapshot is known.
+    void SetLastSave(const SaveDataValid& valid);
+    // Raised once a cloud snapshot has replaced the progress, before the lobby is opened again:
+    // screens that keep records of the old progress let go of them here.
+    static engine::Event& ProgressReplacedEvent();
+    // A cloud time as the line shows it: "2026-12-23 20:41", digits only, in every language.
+    static std::string SaveTimeText(const DateTime& time);
+
 private:
     void SetIcons();
     void SetTexts();
-    void OnClickCloud(const char* failedKey);
+    void SaveCloud();
+    void AskLoad();
+    void OnLoadResult(bool ok, const std::vector<std::uint8_t>& bytes);
+    static void Notice(const std::string& contents);
 
     std::array<engine::Event::Token, 4> m_tokens{};
+    int m_saveFileToken = 0;
+    LobbyRtl::Mirror m_mirror;  // the switch rows: caption and switch change sides
 };

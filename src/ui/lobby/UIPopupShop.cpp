@@ -4,6 +4,8 @@
 #include "data/GameTypes.h"
 #include "engine/app/Time.h"
 #include "rules/Controller.h"
+#include "services/AdManager.h"
+#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/lobby/LobbyStore.h"
 #include "ui/lobby/UIShopTapItem.h"
 #include "ui/shell/ShellRoutes.h"
@@ -83,7 +85,8 @@ void UIPopupShop::AddButtonEvent() {
     AddButton(m_btnAdsGem, [this] { OnClickAdsGem(); });
     AddButton(m_btnGemPack, [] {
         PlayButtonSound();
-        LobbyStore::Get().Purchase(kGemPackProduct, {});
+        const std::vector<GemPack> packs = LobbyStore::LoadPacks();
+        if (!packs.empty()) LobbyStore::Buy(packs.front());
     });
 }
 
@@ -103,5 +106,13 @@ void UIPopupShop::AndroidBackKey() {
     if (IsOpenComplete()) Close();
 }
 
-// The video player is not part of this build yet: the press is heard, and no video means no gems.
-void UIPopupShop::OnClickAdsGem() { PlayButtonSound(); }
+void UIPopupShop::OnClickAdsGem() {
+    PlayButtonSound();
+    if (Data::User::shopAdsRewardCount <= 0) return;
+    AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [] {
+        if (Data::User::shopAdsRewardCount <= 0) return;
+        Controller::Shop::ShowAdsReward();
+        Controller::User::AddPrevGem(MetaConst::adsGemCount);
+        IngamePopupRoutes::Open(PopupRequest{kRewardEffectRequest, MetaConst::adsGemCount});
+    });
+}

@@ -17,7 +17,7 @@ class UIPopupShop : public PopupBaseAnimation {
 public:
     static constexpr const char* kClassName = "UIPopupShop";
     static constexpr const char* kAdsGemPopup = "UIPopupRewardAdsGem";
-    static constexpr const char* kGemPackProduct = "gem_pack";
+    static constexpr const char* kRewardEffectRequest = "RewardEffect";
     static constexpr int kTabCount = 3;  // indexed by SHOP_TYPE; index 1 is not used
 
     engine::Node* m_transRootUIGem = nullptr;

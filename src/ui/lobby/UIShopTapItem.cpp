@@ -9,6 +9,7 @@
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyWidget.h"
 #include "ui/lobby/UIShopBall.h"
+#include "ui/rewards/UIPopupGetItem.h"
 #include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIManager.h"
@@ -121,5 +122,5 @@ void UIShopTapItem::BuyBall(BallData* ballData) {
     Controller::Shop::BuyBall(ballData->index);
     Controller::Shop::SelectBall(ballData->index);
     Refresh();
-    ShellRoutes::OpenPopup(kGetItemPopup);
+    if (auto* got = UIManager::Instance().OpenPopup<UIPopupGetItem>()) got->SetData(*ballData, {});
 }

@@ -13,14 +13,19 @@
 #include "data/SaveRecords.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiScrollView.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
+#include "services/AdManager.h"
+#include "services/DesktopVideoAds.h"
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/LobbyPath.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UILevelItem.h"
 #include "ui/lobby/UILevelScrollItem.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UIPopupExit.h"
 
 namespace {
 
@@ -57,6 +62,10 @@ TEST(LobbyPath, TheJumpPutsTheOpenLevelsRowAboutMidViewAndNeverAboveTheTop) {
 
 class SceneLobbyTest : public LobbyFixture {
 protected:
+    void TearDown() override {
+        AdManager::Instance().Shutdown();
+        LobbyFixture::TearDown();
+    }
     // Levels below `open` won with two stars, `open` open, the rest closed.
     static void Progress(int open) {
         for (LevelData& level : Data::Level::levelDatas) {
@@ -188,6 +197,74 @@ TEST_F(SceneLobbyTest, TheGaugeCountsClearsSinceTheLastBonusAndTheButtonPaysOne)
     EXPECT_FLOAT_EQ(lobby->m_rectBonusGaugeValue->sizeDelta.x, lobby->m_maxGaugeValue * 2 / 5);
     lobby->m_btnClearReward->Click();
     EXPECT_EQ(Data::User::userData.saveData->rewardClearLevel, 2) << "under five clears pays nothing";
+}
+
+TEST_F(SceneLobbyTest, ThreeVideosAnHourPayGemsThenTheButtonCountsDownToTheRefill) {
+    OpenLobby([] {});
+    auto ads = std::make_unique<DesktopVideoAds>();
+    ads->SetVideoSeconds(0.2f);
+    DesktopVideoAds* video = ads.get();
+    AdManager::Instance().Init(std::move(ads));
+    Frames(6);
+    ASSERT_EQ(Data::User::lobbyAdsRewardCount, 3);
+    EXPECT_TRUE(lobby->m_objAdsRewardGemIcon->ActiveSelf());
+    EXPECT_EQ(lobby->m_textAdsReward->text, "x50");
+    EXPECT_FALSE(lobby->m_textAdsRewardTime->GetNode()->ActiveSelf());
+
+    // Closed early: nothing paid, nothing used.
+    lobby->m_btnAdsReward->Click();
+    Frames(3);
+    ASSERT_TRUE(video->IsPlaying());
+    video->Close();
+    Frames(10);
+    EXPECT_EQ(Data::User::userData.saveData->prevGem, 0);
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
+
+    for (int watched = 1; watched <= 3; ++watched) {
+        lobby->m_btnAdsReward->Click();
+        Frames(40);
+        EXPECT_EQ(Data::User::userData.saveData->prevGem, 50 * watched);
+    }
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    EXPECT_FALSE(lobby->m_objAdsRewardGemIcon->ActiveSelf());
+    ASSERT_TRUE(lobby->m_textAdsRewardTime->GetNode()->ActiveSelf());
+    AdvanceSeconds(1);
+    Frames(20);
+    EXPECT_EQ(lobby->m_textAdsRewardTime->text, "59:59");
+    lobby->m_btnAdsReward->Click();
+    Frames(40);
+    EXPECT_FALSE(video->IsPlaying()) << "no video once the hour's three are used";
+    EXPECT_EQ(Data::User::userData.saveData->prevGem, 150);
+
+    AdvanceSeconds(3600);
+    Frames(20);
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
+    EXPECT_TRUE(lobby->m_objAdsRewardGemIcon->ActiveSelf());
+    EXPECT_FALSE(lobby->m_textAdsRewardTime->GetNode()->ActiveSelf());
+}
+
+TEST_F(SceneLobbyTest, TheBackKeyWithNoPopupOpenAsksWhetherToQuit) {
+    OpenLobby([] {});
+    EXPECT_TRUE(UIManager::Instance().AndroidBackKey());
+    Frames(30);
+    EXPECT_NE(UIManager::Instance().GetOpenPopup<UIPopupExit>(), nullptr);
+}
+
+// Level 1 is at the bottom of the path: a finger pulling the path down brings the higher levels in.
+TEST_F(SceneLobbyTest, AFingerPullingThePathDownBringsTheHigherLevelsIn) {
+    OpenLobby([] { Progress(1); });
+    const float before = lobby->scroller->ScrollOffset();
+    ASSERT_EQ(before, lobby->scroller->MaxScrollOffset()) << "opened at the bottom";
+    auto& ui = engine::UiEventSystem::Get();
+    ASSERT_TRUE(ui.PointerDown(0, {360, 400}));
+    for (int i = 1; i <= 10; ++i) {
+        ui.PointerMove(0, {360, 400.0f + 40.0f * i});
+        Frames(1);
+    }
+    ui.PointerUp(0, {360, 800});
+    Frames(2);
+    EXPECT_LT(lobby->scroller->ScrollOffset(), before - 300.0f) << "at least the finger's way";
+    EXPECT_EQ(SceneName(), SceneLobby::kSceneName) << "a drag is no tap on a level";
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "data/Data.h"
 #include "data/GameTypes.h"
 #include "data/SaveRecords.h"
+#include "services/GameServiceDesktop.h"
+#include "services/GameServiceManager.h"
 #include "text/TranslateManager.h"
+#include "ui/lobby/BuildInfo.h"
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
@@ -18,10 +23,40 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 class UIPopupSettingTest : public LobbyFixture {
 protected:
-    void OpenSetting() {
+    void TearDown() override {
+        GameServiceManager::Instance().Shutdown();
+        LobbyFixture::TearDown();
+        if (!cloudDir.empty()) fs::remove_all(cloudDir);
+    }
+    // The desktop game service with its cloud in a folder of its own, not yet signed in.
+    void StartCloud(bool failLogin = false) {
+        cloudDir = fs::temp_directory_path() / ("brickfall-setting-cloud-" + std::to_string(::getpid()));
+        fs::remove_all(cloudDir);
+        auto service = std::make_unique<GameServiceDesktop>(cloudDir.string() + "/");
+        service->SetFailLogin(failLogin);
+        GameServiceManager::Instance().Init(std::move(service));
+    }
+    // The preferences deleted and the game started again without them, signed out; the cloud
+    // folder is left as it is.
+    void DeletePreferences() {
+        UIManager::Instance().CloseAllPopup();
+        engine::Prefs::Reset();
+        ResetHolders();
+        StartUp();
+        BindWindowHooks();
+        GameServiceManager::Instance().Init(std::make_unique<GameServiceDesktop>(cloudDir.string() + "/"));
+        ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow(SceneLobby::kSceneName));
+        Frames(3);
+    }
+    static UIPopupNotice* Notice() { return UIManager::Instance().GetOpenPopup<UIPopupNotice>(); }
+    // The lobby as the window starts it, then (when asked) the cloud this test looks at, then the settings.
+    void OpenSetting(bool withCloud = false, bool failLogin = false) {
         OpenLobby([] {});
+        if (withCloud) StartCloud(failLogin);
         setting = UIManager::Instance().OpenPopup<UIPopupSetting>();
         ASSERT_NE(setting, nullptr);
         Frames(30);
@@ -35,6 +70,7 @@ protected:
     static std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
 
     UIPopupSetting* setting = nullptr;
+    fs::path cloudDir;
 };
 
 TEST_F(UIPopupSettingTest, TheLanguageStepsThroughAllSixteenRelabellingEveryOpenScreen) {
@@ -87,25 +123,107 @@ TEST_F(UIPopupSettingTest, EffectsAreHeardOnlyWhenSwitchedOnAndMusicFlipsItsIcon
     EXPECT_EQ(setting->m_imgBGMIcon->sprite, music ? setting->m_spriteDisableBGM : setting->m_spriteEnableBGM);
 }
 
-TEST_F(UIPopupSettingTest, CloudButtonsWithoutAGameServiceSayTheyFailedAndChangeNothing) {
-    OpenSetting();
+TEST_F(UIPopupSettingTest, ASignInThatFailsEndsSaveAndLoadSilentlyAndChangesNothing) {
+    OpenSetting(/*withCloud=*/true, /*failLogin=*/true);
     Data::User::userData.saveData->gem = 321;
-    struct Case {
-        engine::UiButton* UIPopupSetting::*button;
-        const char* key;
-    };
-    for (const Case& c : {Case{&UIPopupSetting::m_btnSave, "Normal96"}, Case{&UIPopupSetting::m_btnLoad, "Normal97"}}) {
-        SCOPED_TRACE(c.key);
-        (setting->*c.button)->Click();
+    for (engine::UiButton* button : {setting->m_btnSave, setting->m_btnLoad}) {
+        button->Click();
         Frames(30);
-        auto* notice = UIManager::Instance().GetOpenPopup<UIPopupNotice>();
-        ASSERT_NE(notice, nullptr);
-        EXPECT_EQ(notice->m_textContents->text, Text(c.key));
-        notice->m_btnOK->Click();
-        Frames(30);
-        EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), setting) << "back to the settings";
-        EXPECT_EQ(Data::User::userData.saveData->gem, 321);
+        EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), setting) << "no notice, no question";
+        EXPECT_FALSE(setting->m_textLastSaveTime->GetNode()->ActiveSelf());
     }
+    EXPECT_FALSE(fs::exists(cloudDir / "saveFile"));
+    EXPECT_EQ(Data::User::userData.saveData->gem, 321);
+}
+
+TEST_F(UIPopupSettingTest, ACloudSaveThenDeletingThePreferencesThenACloudLoadRestoresTheProgress) {
+    OpenSetting(/*withCloud=*/true);
+    Data::User::userData.saveData->gem = 777;
+    Data::Level::GetLevelData(1)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
+    Data::Level::GetLevelData(1)->saveData->star = 3;
+    Data::Level::GetLevelData(2)->saveData->state = ToInt(LEVEL_STATE::OPEN);
+    setting->m_btnSave->Click();  // signs in, then saves without asking
+    Frames(30);
+    ASSERT_NE(Notice(), nullptr);
+    EXPECT_EQ(Notice()->m_textContents->text, Text("Normal90"));
+    Notice()->m_btnOK->Click();
+    Frames(30);
+    EXPECT_TRUE(fs::exists(cloudDir / "saveFile"));
+    ASSERT_TRUE(setting->m_textLastSaveTime->GetNode()->ActiveSelf()) << "the line learns of the snapshot";
+    EXPECT_EQ(setting->m_textLastSaveTime->text, Text("Normal89") + " : 2026-03-10 12:00");
+
+    // Saving again over a snapshot asks first; "no" writes nothing.
+    const auto written = fs::last_write_time(cloudDir / "saveFile.json");
+    Data::User::userData.saveData->gem = 1;
+    setting->m_btnSave->Click();
+    Frames(30);
+    ASSERT_NE(Notice(), nullptr);
+    EXPECT_EQ(Notice()->m_textContents->text, Text("Normal95"));
+    Notice()->m_btnNo->Click();
+    Frames(30);
+    EXPECT_EQ(fs::last_write_time(cloudDir / "saveFile.json"), written);
+
+    // A new device: the preferences are gone and the progress starts fresh.
+    DeletePreferences();
+    ASSERT_EQ(Data::User::userData.saveData->gem, 0);
+    ASSERT_EQ(Data::Level::GetLevelData(1)->saveData->state, ToInt(LEVEL_STATE::OPEN));
+    setting = UIManager::Instance().OpenPopup<UIPopupSetting>();
+    Frames(30);
+    setting->m_btnLoad->Click();
+    Frames(30);
+    ASSERT_NE(Notice(), nullptr);
+    EXPECT_EQ(Notice()->m_textContents->text, Text("Normal92") + "\n" + Text("Normal93"));
+    Notice()->m_btnYes->Click();
+    Frames(30);
+    ASSERT_NE(Notice(), nullptr);
+    EXPECT_EQ(Notice()->m_textContents->text, Text("Normal94"));
+    Notice()->m_btnOK->Click();
+    Frames(90);
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr) << "every popup closed";
+    EXPECT_EQ(SceneName(), SceneLobby::kSceneName);
+    lobby = Find(SceneLobby::kSceneName)->GetBehaviour<SceneLobby>();
+    EXPECT_EQ(Data::User::userData.saveData->gem, 777) << "the saved gems: the overwrite was declined";
+    EXPECT_EQ(Data::Level::GetLevelData(1)->saveData->star, 3);
+    EXPECT_EQ(Data::Level::GetLevelData(2)->saveData->state, ToInt(LEVEL_STATE::OPEN));
+    EXPECT_EQ(SceneLobby::LevelToPlay(), 2) << "the lobby opens at the restored level";
+}
+
+TEST_F(UIPopupSettingTest, ADamagedCloudSnapshotIsAFailedLoadThatKeepsTheProgressOnTheDevice) {
+    OpenSetting(/*withCloud=*/true);
+    Data::User::userData.saveData->gem = 50;
+    setting->m_btnSave->Click();
+    Frames(30);
+    Notice()->m_btnOK->Click();
+    Frames(30);
+    std::ofstream(cloudDir / "saveFile", std::ios::binary | std::ios::trunc) << "{\"version\":99,\"documents\":{}}";
+    Data::User::userData.saveData->gem = 60;
+    setting->m_btnLoad->Click();
+    Frames(30);
+    Notice()->m_btnYes->Click();
+    Frames(30);
+    ASSERT_NE(Notice(), nullptr);
+    EXPECT_EQ(Notice()->m_textContents->text, Text("Normal97")) << "never reported as loaded";
+    Notice()->m_btnOK->Click();
+    Frames(30);
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), setting);
+    EXPECT_EQ(Data::User::userData.saveData->gem, 60);
+}
+
+TEST_F(UIPopupSettingTest, ChangingTheLanguageRetranslatesTheLastSaveLine) {
+    OpenSetting(/*withCloud=*/true);
+    setting->m_btnSave->Click();
+    Frames(30);
+    Notice()->m_btnOK->Click();
+    Frames(30);
+    const std::string before = setting->m_textLastSaveTime->text;
+    setting->m_btnLanguage->Click();
+    EXPECT_EQ(setting->m_textLastSaveTime->text, Text("Normal89") + " : 2026-03-10 12:00");
+    EXPECT_NE(setting->m_textLastSaveTime->text, before) << "in the new language";
+}
+
+TEST(BuildInfoLine, ATestBuildShowsItsVersionAndTimeAndAReleaseItsPlatform) {
+    EXPECT_EQ((BuildInfo{"7", false, "0101"}).VersionLine("Android"), "Test(7) 0101");
+    EXPECT_EQ((BuildInfo{"1.2.0", true, "0101"}).VersionLine("Android"), "Android 1.2.0");
 }
 
 }  // namespace

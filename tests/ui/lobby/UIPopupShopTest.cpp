@@ -149,4 +149,34 @@ TEST_F(UIPopupShopTest, TheDesktopStoreSaysPurchasesAreNotAvailableAndGrantsNoth
     EXPECT_EQ(Data::User::userData.saveData->prevGem, 0);
 }
 
+// A phone's store as the shop sees it: it answers later, and only a confirmed purchase pays.
+class ScriptedStore : public LobbyStore {
+public:
+    void Purchase(const std::string& productId, Granted granted) override {
+        asked.push_back(productId);
+        pending = std::move(granted);
+    }
+    std::vector<std::string> asked;
+    Granted pending;
+};
+
+TEST_F(UIPopupShopTest, APaidPackIsGrantedItsTablesGemsOnlyWhenTheStoreConfirms) {
+    const std::vector<GemPack> packs = LobbyStore::LoadPacks();
+    ASSERT_FALSE(packs.empty());
+    struct DesktopStoreAfter {
+        ~DesktopStoreAfter() { LobbyStore::Install(nullptr); }
+    } restore;
+    auto store = std::make_unique<ScriptedStore>();
+    ScriptedStore* scripted = store.get();
+    LobbyStore::Install(std::move(store));
+    OpenShop(SHOP_TYPE::GEM, 10);
+    shop->m_btnGemPack->Click();
+    Frames(10);
+    ASSERT_EQ(scripted->asked, std::vector<std::string>{packs.front().productId});
+    EXPECT_EQ(Gems(), 10) << "nothing before the store confirms";
+    ASSERT_TRUE(scripted->pending);
+    scripted->pending();
+    EXPECT_EQ(Gems(), 10 + packs.front().gem);
+}
+
 }  // namespace

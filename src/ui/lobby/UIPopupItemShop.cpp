@@ -1,0 +1,171 @@
+#include "ui/lobby/UIPopupItemShop.h"
+
+#include <string>
+
+#include "data/Data.h"
+#include "data/GameTypes.h"
+#include "data/SaveRecords.h"
+#include "rules/Controller.h"
+#include "services/AdManager.h"
+#include "text/TranslateManager.h"
+#include "ui/lobby/LobbyLayout.h"
+#include "ui/lobby/LobbyWidget.h"
+#include "ui/lobby/UIItemShopItem.h"
+#include "ui/lobby/UIPopupShop.h"
+#include "ui/shell/ShellSound.h"
+#include "ui/shell/UIGem.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/UITranslate.h"
+
+namespace {
+
+constexpr ITEM_TYPE kPackageItems[] = {ITEM_TYPE::ADD_BALL, ITEM_TYPE::REDUCE_HP, ITEM_TYPE::REMOVE_LASTLINE};
+
+std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
+
+void SetText(engine::UiText* text, const std::string& value) {
+    if (text == nullptr) return;
+    text->SetText(value);
+    ApplyLanguageFont(*text);
+}
+
+int Gems() { return Data::User::userData.saveData != nullptr ? Data::User::userData.saveData->gem : 0; }
+
+}  // namespace
+
+void UIPopupItemShop::BindTemplate(engine::UiBinder& bind) {
+    m_transRootUIGem = bind.Child("GemRoot");
+    m_textTitle = bind.Get<engine::UiText>("Panel/Title");
+    m_btnClose = bind.Get<engine::UiButton>("Panel/BtnClose");
+    m_btnPackage = bind.Get<engine::UiButton>("Panel/Package");
+    m_textItemPackage = bind.Get<engine::UiText>("Panel/Package/Title");
+    m_textPackageExplain = bind.Get<engine::UiText>("Panel/Package/Explain");
+    m_textPackagePrice = bind.Get<engine::UiText>("Panel/Package/Price/Text");
+    m_rectTransRootItems = bind.Child("Panel/Items");
+    if (m_btnPackage != nullptr) m_mirror.AddChildren(m_btnPackage->GetNode(), {"Icons", "Title", "Explain", "Price"});
+}
+
+void UIPopupItemShop::OnEnable() {
+    PopupBaseAnimation::OnEnable();
+    m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); });
+    m_itemToken = Controller::Item::m_eventChangeItemCount.Subscribe([this] { RefreshCounts(); });
+    SetTexts();
+    if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
+    if (m_uiGem != nullptr) m_uiGem->SetShopButton(false);
+}
+
+void UIPopupItemShop::OnDisable() {
+    Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
+    Controller::Item::m_eventChangeItemCount.Unsubscribe(m_itemToken);
+    PopupBaseAnimation::OnDisable();
+}
+
+void UIPopupItemShop::SetRequest(const PopupRequest& request) {
+    m_onClose = request.onClose;
+    SetData(request.arg);
+}
+
+// Slot i sits under the template's "Items/Slot<i>"; slots without a place are not made.
+void UIPopupItemShop::CreateSlots() {
+    if (!m_arrayShopItems.empty() || m_rectTransRootItems == nullptr) return;
+    for (std::size_t i = 0; i < Data::Item::items.size(); ++i) {
+        engine::Node* place = m_rectTransRootItems->Find("Slot" + std::to_string(i));
+        if (place == nullptr) break;
+        if (UIItemShopItem* slot = LobbyWidget::Create<UIItemShopItem>(*place)) m_arrayShopItems.push_back(slot);
+    }
+}
+
+void UIPopupItemShop::SetData(int type) {
+    m_type = type;
+    CreateSlots();
+    const std::size_t n = m_arrayShopItems.size();
+    const auto click = [this](UIItemShopItem* slot) { OnClickItem(slot); };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 1 < n) {
+            m_arrayShopItems[i]->SetData(&Data::Item::items[i], click);
+        } else {
+            m_arrayShopItems[i]->SetAdsData(type, click);
+        }
+    }
+}
+
+void UIPopupItemShop::SetTexts() {
+    m_mirror.Apply(LobbyRtl::IsRightToLeft());
+    SetText(m_textTitle, Text("Normal13"));
+    SetText(m_textItemPackage, Text("Normal149"));
+    SetText(m_textPackageExplain, Text("Normal134"));
+    SetText(m_textPackagePrice, std::to_string(kPackagePrice));
+    if (m_btnPackage != nullptr) {
+        LobbyLayout::PlaceIconBeforeText(m_btnPackage->GetNode()->Find("GemIcon"), m_textPackagePrice, 3.0f);
+    }
+    for (UIItemShopItem* slot : m_arrayShopItems) slot->SetTexts();
+}
+
+void UIPopupItemShop::RefreshCounts() {
+    for (UIItemShopItem* slot : m_arrayShopItems) {
+        if (!slot->m_isAds) slot->ChangeData();
+    }
+}
+
+void UIPopupItemShop::AddButtonEvent() {
+    AddButton(m_btnClose, [this] {
+        PlayButtonSound();
+        Close();
+    });
+    AddButton(m_btnPackage, [this] { OnClickPackage(); });
+}
+
+void UIPopupItemShop::RemoveButtonEvent() { RemoveButtons(); }
+
+void UIPopupItemShop::AndroidBackKey() {
+    if (IsOpenComplete()) Close();
+}
+
+void UIPopupItemShop::OpenGemShop() {
+    if (auto* shop = UIManager::Instance().OpenPopup<UIPopupShop>()) shop->SetData(SHOP_TYPE::GEM);
+}
+
+void UIPopupItemShop::OnClickItem(UIItemShopItem* slot) {
+    // Until the opening clip has ended the popup takes no presses, slots included.
+    if (slot == nullptr || !IsOpenComplete()) return;
+    if (slot->m_isAds) {
+        if (!UIItemShopItem::IsAdsReady()) return;
+        const int type = m_type;
+        AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [this, type] {
+            Controller::Item::AddIngameAdsItem(type);
+            for (UIItemShopItem* s : m_arrayShopItems) {
+                if (s->m_isAds) s->SetTimerState();
+            }
+            RefreshCounts();
+        });
+        return;
+    }
+    const ItemData* item = slot->m_itemData;
+    if (item == nullptr) return;
+    if (Gems() < item->price) {
+        PlayButtonSound();
+        OpenGemShop();
+        return;
+    }
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::GetItem);
+    Controller::Item::BuyItem(*item);
+}
+
+void UIPopupItemShop::OnClickPackage() {
+    PlayButtonSound();
+    if (Gems() < kPackagePrice) {
+        OpenGemShop();
+        return;
+    }
+    Controller::User::AddGem(-kPackagePrice);
+    for (ITEM_TYPE type : kPackageItems) Controller::Item::AddItem(ToInt(type), kPackageCount);
+}
+
+void UIPopupItemShop::OnCompleteCloseAnimation() {
+    PopupBaseAnimation::OnCompleteCloseAnimation();
+    // Taken first: the action may open another request that sets a new one.
+    const std::function<void()> onClose = std::move(m_onClose);
+    m_onClose = {};
+    if (onClose) onClose();
+}
