@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/DevClock.h"
 #include "app/GameMetaBinding.h"
 #include "app/Modes.h"
 #include "app/StartOrder.h"
@@ -67,6 +68,7 @@ void PrepareStart(const CommandLine& options, bool window) {
     InstallPrefs(options, window);
     BindRuleHooks(window);
     UseDeviceServices();
+    ApplyDevClockOffset();
 }
 
 bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error) {

@@ -145,6 +145,8 @@ bool SetLanguage(const std::string& column) {
 // Sample figures for the counters the screens show.
 void FillSampleData() {
     if (SaveUserData* user = Data::User::userData.saveData) user->gem = kSampleGems;
+    // The lobby's shots show the lobby, not today's bonus over it; the bonus has rows of its own.
+    if (SaveDailyBonus* bonus = Data::DailyBonus::dailyBonusData.saveData) bonus->enableReward = false;
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 #include "engine/core/Log.h"
 #include "ui/ingame/IngamePopup.h"
+#include "ui/rewards/UIPopupGiftEffect.h"
+#include "ui/rewards/UIPopupOpenBall.h"
+#include "ui/rewards/UIPopupRewardAdsGem.h"
+#include "ui/rewards/UIPopupRewardEffect.h"
 #include "ui/shell/UIManager.h"
 
 namespace IngamePopupRoutes {
@@ -34,6 +38,10 @@ Route RouteTo(const char* request) {
 const std::vector<Route>& Routes() {
     static const std::vector<Route> routes = {
         // One row per request name: RouteTo<UIPopupResult>("Result"),
+        RouteTo<UIPopupOpenBall>("OpenBall"),         RouteTo<UIPopupGiftEffect>("Gift"),
+        RouteTo<UIPopupRewardAdsGem>("RewardAdsGem"),
+        RouteTo<UIPopupRewardEffect>("RewardEffect"),  // arg: gems + kMultipleUnit x multiple (see its header)
+        RouteTo<UIPopupRewardEffect>("ClearBonus"),
     };
     return routes;
 }

@@ -12,6 +12,7 @@
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyPath.h"
 #include "ui/lobby/UIPopupShop.h"
+#include "ui/rewards/RewardPopups.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellScreen.h"
@@ -82,6 +83,7 @@ void SceneLobby::OnEnable() {
     m_clearRewardToken = Controller::Reward::m_eventChangeRewardClearCount.Subscribe([this] { RefreshBonusGauge(); });
     AddButtons();
     Controller::User::CheckNewDate();
+    OpenLobbyRewards();
     RefreshBonusGauge();
     RefreshTexts();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
