@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <cstdlib>
+
 #include "app/DevClock.h"
 #include "app/GameMetaBinding.h"
 #include "app/Modes.h"
@@ -22,6 +24,7 @@
 #include "rules/RuleHooks.h"
 #include "services/NativeManager.h"
 #include "text/TranslateManager.h"
+#include "ui/rewards/RewardPopups.h"
 #include "util/EasingNames.h"
 
 namespace brickfall {
@@ -69,6 +72,9 @@ void PrepareStart(const CommandLine& options, bool window) {
     BindRuleHooks(window);
     UseDeviceServices();
     ApplyDevClockOffset();
+#if defined(BRICKFALL_DEV_LOG)
+    if (const char* popup = std::getenv("BRICKFALL_LOBBY_POPUP")) SetLobbyDevPopup(popup);
+#endif
 }
 
 bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error) {

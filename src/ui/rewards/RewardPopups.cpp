@@ -23,7 +23,17 @@ void RegisterRewardPopups() {
     UIManager::RegisterPopup<UIPopupRewardAdsGem>();
 }
 
+namespace {
+std::string& LobbyDevPopup() {
+    static std::string name;
+    return name;
+}
+}  // namespace
+
+void SetLobbyDevPopup(std::string popupClass) { LobbyDevPopup() = std::move(popupClass); }
+
 bool OpenLobbyRewards() {
+    if (!LobbyDevPopup().empty()) UIManager::Instance().OpenPopupByName(LobbyDevPopup());
     // Only the daily bonus opens by itself; the daily free gems and the play-time cards wait
     // behind their buttons, and the cards light up on their own as play time unlocks them.
     return UIPopupDailyBonus::OpenIfBonusWaiting();
