@@ -95,6 +95,7 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupRewardEffect>(&RewardsTour::ShowRewardGems, "UIPopupRewardEffect_Gem"),
         PopupRow<UIPopupRewardEffect>(&RewardsTour::ShowRewardItem, "UIPopupRewardEffect_Item"),
         PopupRow<UIPopupRewardEffect>(&RewardsTour::ShowRewardBalls, "UIPopupRewardEffect_Ball"),
+        PopupRow<UIPopupGiftEffect>(&RewardsTour::ShowGiftBox, "UIPopupGiftEffect_Box"),
         PopupRow<UIPopupGiftEffect>(&RewardsTour::ShowGiftGems, "UIPopupGiftEffect_Gem"),
         PopupRow<UIPopupGiftEffect>(&RewardsTour::ShowGiftItem, "UIPopupGiftEffect_Item"),
         PopupRow<UIPopupRewardAdsGem>(&RewardsTour::ShowRewardAdsGem),

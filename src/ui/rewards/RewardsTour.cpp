@@ -29,9 +29,10 @@ constexpr int kSampleRewardGems = 25;
 constexpr int kSampleItems = 3;
 constexpr int kSampleBalls = 2;
 constexpr int kGiftOpenFrames = 90;
+constexpr int kGiftBoxFrames = 36;  // the lid still on, just before it flies
 
 // The first present of `type`, drawn as if by chance.
-void OpenGiftOf(int type) {
+void OpenGiftOf(int type, int frames = kGiftOpenFrames) {
     Data::Play().giftCount = 1;
     auto* gift = UIManager::Instance().OpenPopup<UIPopupGiftEffect>();
     if (gift == nullptr) return;
@@ -40,7 +41,7 @@ void OpenGiftOf(int type) {
         gift->SetPresent(present);
         break;
     }
-    engine::HeadlessRunner::RunFrames(kGiftOpenFrames, kFrameSec);
+    engine::HeadlessRunner::RunFrames(frames, kFrameSec);
 }
 
 void OpenDailyBonusAt(int nextReward) {
@@ -102,6 +103,7 @@ void ShowRewardBalls() {
 
 void ShowGiftGems() { OpenGiftOf(ToInt(REWARD_TYPE::GEM)); }
 void ShowGiftItem() { OpenGiftOf(ToInt(REWARD_TYPE::ITEM)); }
+void ShowGiftBox() { OpenGiftOf(ToInt(REWARD_TYPE::GEM), kGiftBoxFrames); }
 
 void ShowRewardAdsGem() { UIManager::Instance().OpenPopup<UIPopupRewardAdsGem>(); }
 

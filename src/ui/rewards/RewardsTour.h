@@ -21,6 +21,8 @@ void ShowRewardBalls();
 // A gem box and an item box, opened and floating.
 void ShowGiftGems();
 void ShowGiftItem();
+// The box itself, before its lid flies off.
+void ShowGiftBox();
 void ShowRewardAdsGem();
 
 }  // namespace RewardsTour

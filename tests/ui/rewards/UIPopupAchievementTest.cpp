@@ -111,7 +111,7 @@ TEST_F(UIPopupAchievementTest, PlayTimeCardsLightUpWhileTheGameRunsAndNotWhileIt
     engine::Time::Get().timeScale = 1.0f;
     Frames(90);
     EXPECT_TRUE(first->m_objAlert->ActiveSelf()) << "the open card lights up as the minute passes";
-    EXPECT_EQ(first->m_imgPad->sprite, first->m_spriteEnablePad);
+    EXPECT_EQ(first->m_imgPad->sprite, first->m_spriteEnablePad->sprite);
     EXPECT_FALSE(popup->m_arrayPlaytimeRewards[1]->m_objAlert->ActiveSelf());
     first->m_btnPlayTime->Click();
     Frames(200);
