@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         StartUpAndLoad("SceneLobby");
+        UIManager::Instance().CloseAllPopup();  // the lobby's own opening of today's bonus
     }
 };
 

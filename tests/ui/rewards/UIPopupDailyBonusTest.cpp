@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         StartUpAndLoad("SceneLobby");  // the first rollover of a fresh install: day 1 waits
+        UIManager::Instance().CloseAllPopup();  // the lobby's own opening of today's bonus
         User().gem = 0;
     }
     static SaveDailyBonus& Bonus() { return *Data::DailyBonus::dailyBonusData.saveData; }
