@@ -65,6 +65,10 @@ constexpr const char* kSingles[] = {
     "ui/logo",
     "ui/fade",
     "ui/icon_back",
+    // reward popups
+    "ui/gift_box_base",
+    "ui/gift_box_lid",
+    "ui/reward_video_mark",
     // lobby and shops
     "ui/lobby_star",
     "ui/lobby_gift",

@@ -17,7 +17,7 @@ class UIPopupDailyBonusTest : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        StartUpAndLoad("SceneLobby");  // the first rollover of a fresh install: day 1 waits
+        StartUpAndLoad("SceneLobby");           // the first rollover of a fresh install: day 1 waits
         UIManager::Instance().CloseAllPopup();  // the lobby's own opening of today's bonus
         User().gem = 0;
     }
