@@ -10,6 +10,7 @@
 #include "engine/ui/UiTemplate.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
+#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/lobby/LobbyPath.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/rewards/RewardPopups.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr const char* kRewardPopup = "UIPopupRewardEffect";
 constexpr int kClearsPerBonus = MetaConst::clearsPerBonus;
 
 // The table's "{n}" with `value` in its place.
@@ -166,7 +166,7 @@ void SceneLobby::RefreshTexts() {
 void SceneLobby::OnClickClearReward() {
     PlayButtonSound();
     if (Controller::Reward::ClearRewardProgress() < kClearsPerBonus) return;
-    if (Controller::Reward::GetClearReward() != nullptr) ShellRoutes::OpenPopup(kRewardPopup);
+    IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
 }
 
 void SceneLobby::BuildLevelRows() {
