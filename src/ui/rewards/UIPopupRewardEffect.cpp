@@ -110,6 +110,8 @@ void UIPopupRewardEffect::Show(int type, int index, int count, int multiple, Act
     if (m_textExplain01 != nullptr) m_textExplain01->GetNode()->SetActive(type != ToInt(REWARD_TYPE::GEM));
     if (m_textExplain02 != nullptr) m_textExplain02->GetNode()->SetActive(type == ToInt(REWARD_TYPE::BALL));
     SetTexts();
+    // Filled again while already open, it has no opening left to wait for.
+    if (IsOpenComplete() && type == ToInt(REWARD_TYPE::GEM) && count > 0) UIPopupGemEffect::PayPendingGems(count, {});
 }
 
 void UIPopupRewardEffect::SetTexts() {

@@ -90,6 +90,19 @@ TEST_F(UIPopupRewardEffectTest, ClosedBeforeTheVideosExtraIsShownTheExtraStillLa
     EXPECT_EQ(SavedGem(), 60);
 }
 
+TEST_F(UIPopupRewardEffectTest, ASecondRewardShownWhileItIsOpenStillFliesItsGems) {
+    Controller::User::AddPrevGem(20);
+    UIPopupRewardEffect::OpenGems(20, 2);
+    Settle();
+    Controller::User::AddPrevGem(30);
+    UIPopupRewardEffect* reward = UIPopupRewardEffect::OpenGems(30, 2);
+    ASSERT_NE(reward, nullptr);
+    Settle();
+    EXPECT_EQ(reward->m_textCount->text, "x30");
+    EXPECT_EQ(User().gem, 50);
+    EXPECT_EQ(User().prevGem, 0);
+}
+
 // The clear bonus by kind, as the lobby's gauge and the result ask for it by name.
 TEST_F(UIPopupRewardEffectTest, TheClearBonusPaysByKindAndItsVideoMultipliesItemsTwiceAndGemsFiveTimes) {
     struct Case {
