@@ -93,6 +93,10 @@ constexpr const char* kSingles[] = {
     "ui/notice_video",
     "ui/notice_select",
     "ui/notice_check",
+    // reward popups
+    "ui/gift_box_base",
+    "ui/gift_box_lid",
+    "ui/reward_video_mark",
     // lobby and shops
     "ui/lobby_star",
     "ui/lobby_gift",

@@ -1,5 +1,8 @@
 #include "app/Startup.h"
 
+#include <cstdlib>
+
+#include "app/DevClock.h"
 #include "app/GameMetaBinding.h"
 #include "app/Modes.h"
 #include "app/StartOrder.h"
@@ -21,6 +24,7 @@
 #include "rules/RuleHooks.h"
 #include "services/NativeManager.h"
 #include "text/TranslateManager.h"
+#include "ui/rewards/RewardPopups.h"
 #include "util/EasingNames.h"
 
 namespace brickfall {
@@ -67,6 +71,10 @@ void PrepareStart(const CommandLine& options, bool window) {
     InstallPrefs(options, window);
     BindRuleHooks(window);
     UseDeviceServices();
+    ApplyDevClockOffset();
+#if defined(BRICKFALL_DEV_LOG)
+    if (const char* popup = std::getenv("BRICKFALL_LOBBY_POPUP")) SetLobbyDevPopup(popup);
+#endif
 }
 
 bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error) {

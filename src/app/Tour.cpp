@@ -23,6 +23,7 @@
 #include "engine/text/ShapingTextRasterizer.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "rules/Controller.h"
 #include "text/TranslateManager.h"
 #include "ui/ScreenTable.h"
 #include "ui/shell/PopupBaseAnimation.h"
@@ -145,6 +146,9 @@ bool SetLanguage(const std::string& column) {
 // Sample figures for the counters the screens show.
 void FillSampleData() {
     if (SaveUserData* user = Data::User::userData.saveData) user->gem = kSampleGems;
+    // The lobby's shots show the lobby, not today's bonus over it; the bonus has rows of its own.
+    Controller::User::CheckNewDate();
+    if (SaveDailyBonus* bonus = Data::DailyBonus::dailyBonusData.saveData) bonus->enableReward = false;
 }
 
 }  // namespace

@@ -40,9 +40,13 @@
 #include "ui/rewards/UIPlayTimeReward.h"
 #include "ui/rewards/UIPopupAchievement.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
+#include "ui/rewards/UIPopupDailyFree.h"
 #include "ui/rewards/UIPopupGemEffect.h"
 #include "ui/rewards/UIPopupGetItem.h"
+#include "ui/rewards/UIPopupGiftEffect.h"
 #include "ui/rewards/UIPopupOpenBall.h"
+#include "ui/rewards/UIPopupRewardAdsGem.h"
+#include "ui/rewards/UIPopupRewardEffect.h"
 #include "ui/services/UIPopupRewardVideo.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneTerm.h"
@@ -151,6 +155,14 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupDailyBonus>(&RewardsTour::ShowDailyBonusLastDay, "UIPopupDailyBonus_Day7"),
         PopupRow<UIPopupOpenBall>(&RewardsTour::ShowOpenBall),
         PopupRow<UIPopupGetItem>(&RewardsTour::ShowGetItem),
+        PopupRow<UIPopupDailyFree>(&RewardsTour::ShowDailyFree),
+        PopupRow<UIPopupRewardEffect>(&RewardsTour::ShowRewardGems, "UIPopupRewardEffect_Gem"),
+        PopupRow<UIPopupRewardEffect>(&RewardsTour::ShowRewardItem, "UIPopupRewardEffect_Item"),
+        PopupRow<UIPopupRewardEffect>(&RewardsTour::ShowRewardBalls, "UIPopupRewardEffect_Ball"),
+        PopupRow<UIPopupGiftEffect>(&RewardsTour::ShowGiftBox, "UIPopupGiftEffect_Box"),
+        PopupRow<UIPopupGiftEffect>(&RewardsTour::ShowGiftGems, "UIPopupGiftEffect_Gem"),
+        PopupRow<UIPopupGiftEffect>(&RewardsTour::ShowGiftItem, "UIPopupGiftEffect_Item"),
+        PopupRow<UIPopupRewardAdsGem>(&RewardsTour::ShowRewardAdsGem),
     };
     return table;
 }

@@ -18,6 +18,10 @@
 #include "ui/ingame/notices/UIPopupTutorialSplash.h"
 #include "ui/lobby/UIPopupItemShop.h"
 #include "ui/lobby/UIPopupReview.h"
+#include "ui/rewards/UIPopupGiftEffect.h"
+#include "ui/rewards/UIPopupOpenBall.h"
+#include "ui/rewards/UIPopupRewardAdsGem.h"
+#include "ui/rewards/UIPopupRewardEffect.h"
 #include "ui/shell/UIManager.h"
 
 namespace IngamePopupRoutes {
@@ -69,6 +73,10 @@ const std::vector<Route>& Routes() {
         RouteTo<UIPopupReduceHpEffect>("ReduceHp"),         RouteTo<UIPopupChangeBrick>("ChangeBrick"),
         RouteTo<UIPopupItemShop>("ItemShop"),
         RouteTo<UIPopupReview>("Review"),
+        RouteTo<UIPopupOpenBall>("OpenBall"),         RouteTo<UIPopupGiftEffect>("Gift"),
+        RouteTo<UIPopupRewardAdsGem>("RewardAdsGem"),
+        RouteTo<UIPopupRewardEffect>("RewardEffect"),  // arg: gems + kMultipleUnit x multiple (see its header)
+        RouteTo<UIPopupRewardEffect>("ClearBonus"),
     };
     return routes;
 }

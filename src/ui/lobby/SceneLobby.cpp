@@ -16,6 +16,7 @@
 #include "ui/lobby/LobbyPath.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
+#include "ui/rewards/RewardPopups.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellScreen.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr const char* kRewardPopup = "UIPopupRewardEffect";
 constexpr const char* kRewardEffectRequest = "RewardEffect";
 constexpr int kClearsPerBonus = MetaConst::clearsPerBonus;
 
@@ -101,6 +101,7 @@ void SceneLobby::OnEnable() {
     AddButtons();
     Controller::User::CheckNewDate();
     RefreshAdsReward();
+    OpenLobbyRewards();
     RefreshBonusGauge();
     RefreshTexts();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
@@ -192,7 +193,7 @@ void SceneLobby::RefreshTexts() {
 void SceneLobby::OnClickClearReward() {
     PlayButtonSound();
     if (Controller::Reward::ClearRewardProgress() < kClearsPerBonus) return;
-    if (Controller::Reward::GetClearReward() != nullptr) ShellRoutes::OpenPopup(kRewardPopup);
+    IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
 }
 
 void SceneLobby::BuildLevelRows() {

@@ -2,3 +2,9 @@
 // The reward popups that other screens open by class name ("UIPopupDailyBonus").
 
 void RegisterRewardPopups();
+#include <string>
+
+// What the lobby opens by itself as it shows (today's bonus when it waits); true when a popup opened.
+bool OpenLobbyRewards();
+// Development window checks: the popup class also opened over the lobby each time it shows.
+void SetLobbyDevPopup(std::string popupClass);

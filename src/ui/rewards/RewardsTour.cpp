@@ -1,13 +1,20 @@
 #include "ui/rewards/RewardsTour.h"
 
 #include "data/Data.h"
+#include "data/GameTypes.h"
+#include "data/Table.h"
 #include "engine/app/Engine.h"
+#include "game/level/IngameData.h"
 #include "rules/Controller.h"
 #include "ui/rewards/UIPopupAchievement.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
+#include "ui/rewards/UIPopupDailyFree.h"
 #include "ui/rewards/UIPopupGemEffect.h"
 #include "ui/rewards/UIPopupGetItem.h"
+#include "ui/rewards/UIPopupGiftEffect.h"
 #include "ui/rewards/UIPopupOpenBall.h"
+#include "ui/rewards/UIPopupRewardAdsGem.h"
+#include "ui/rewards/UIPopupRewardEffect.h"
 #include "ui/shell/UIManager.h"
 
 namespace RewardsTour {
@@ -17,6 +24,25 @@ constexpr float kFrameSec = 1.0f / 60.0f;
 constexpr float kSamplePlaySec = 7 * 60;
 constexpr int kSampleOpenBall = 15;
 constexpr int kSampleBoughtBall = 30;
+
+constexpr int kSampleRewardGems = 25;
+constexpr int kSampleItems = 3;
+constexpr int kSampleBalls = 2;
+constexpr int kGiftOpenFrames = 90;
+constexpr int kGiftBoxFrames = 36;  // the lid still on, just before it flies
+
+// The first present of `type`, drawn as if by chance.
+void OpenGiftOf(int type, int frames = kGiftOpenFrames) {
+    Data::Play().giftCount = 1;
+    auto* gift = UIManager::Instance().OpenPopup<UIPopupGiftEffect>();
+    if (gift == nullptr) return;
+    for (const auto& present : Table::Reward::tablePresentRewards) {
+        if (present.type != type) continue;
+        gift->SetPresent(present);
+        break;
+    }
+    engine::HeadlessRunner::RunFrames(frames, kFrameSec);
+}
 
 void OpenDailyBonusAt(int nextReward) {
     if (SaveDailyBonus* bonus = Data::DailyBonus::dailyBonusData.saveData) {
@@ -56,5 +82,29 @@ void ShowAchievement() {
     Controller::PlayTime::AddPlayTime(kSamplePlaySec);
     UIManager::Instance().OpenPopup<UIPopupAchievement>();
 }
+
+void ShowDailyFree() {
+    if (SaveDailyFree* free = Data::DailyFree::dailyFreeData.saveData) free->rewardCount = 1;
+    UIManager::Instance().OpenPopup<UIPopupDailyFree>();
+}
+
+void ShowRewardGems() {
+    if (auto* popup = UIManager::Instance().OpenPopup<UIPopupRewardEffect>()) popup->SetData(kSampleRewardGems, 2, {});
+}
+
+void ShowRewardItem() {
+    auto* popup = UIManager::Instance().OpenPopup<UIPopupRewardEffect>();
+    if (popup != nullptr) popup->SetData(ToInt(ITEM_TYPE::REMOVE_LASTLINE), kSampleItems, 2, {});
+}
+
+void ShowRewardBalls() {
+    if (auto* popup = UIManager::Instance().OpenPopup<UIPopupRewardEffect>()) popup->SetData(kSampleBalls, {});
+}
+
+void ShowGiftGems() { OpenGiftOf(ToInt(REWARD_TYPE::GEM)); }
+void ShowGiftItem() { OpenGiftOf(ToInt(REWARD_TYPE::ITEM)); }
+void ShowGiftBox() { OpenGiftOf(ToInt(REWARD_TYPE::GEM), kGiftBoxFrames); }
+
+void ShowRewardAdsGem() { UIManager::Instance().OpenPopup<UIPopupRewardAdsGem>(); }
 
 }  // namespace RewardsTour

@@ -10,7 +10,7 @@
 #include "ui/rewards/RewardText.h"
 #include "ui/rewards/UIAchievement.h"
 #include "ui/rewards/UIPlayTimeReward.h"
-#include "ui/rewards/UIPopupGemEffect.h"
+#include "ui/rewards/UIPopupRewardEffect.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
@@ -25,6 +25,7 @@ constexpr float kCardHeight = 100.0f;
 constexpr float kCardGap = 15.0f;
 constexpr float kSectionMargin = 30.0f;
 constexpr float kPlayTimeStepX = 148.0f;
+constexpr int kVideoMultiple = 2;
 
 int DailyFreeClaims() {
     const SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
@@ -167,14 +168,12 @@ void UIPopupAchievement::AndroidBackKey() {
 
 void UIPopupAchievement::OnClickAchievement(const AchievementData& achievementData) {
     if (achievementData.rewardState != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
-    const int gems = achievementData.reward;
-    Controller::Achievement::GetAchievementReward(achievementData.type);
-    UIPopupGemEffect::PayPendingGems(gems, {});
+    const int type = achievementData.type;
+    UIPopupRewardEffect::ClaimGems([type] { Controller::Achievement::GetAchievementReward(type); }, kVideoMultiple);
 }
 
 void UIPopupAchievement::OnClickPlayTime(const PlayTimeData& playTimeData) {
     if (playTimeData.saveData == nullptr || playTimeData.saveData->state != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
-    const int gems = playTimeData.reward;
-    Controller::PlayTime::GetPlayTimeReward(playTimeData.index);
-    UIPopupGemEffect::PayPendingGems(gems, {});
+    const int index = playTimeData.index;
+    UIPopupRewardEffect::ClaimGems([index] { Controller::PlayTime::GetPlayTimeReward(index); }, kVideoMultiple);
 }

@@ -7,7 +7,7 @@
 #include "rules/Controller.h"
 #include "ui/rewards/RewardText.h"
 #include "ui/rewards/UIDailyBonusReward.h"
-#include "ui/rewards/UIPopupGemEffect.h"
+#include "ui/rewards/UIPopupRewardEffect.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
@@ -18,6 +18,7 @@ constexpr int kCardsPerRow = 3;
 constexpr float kCardStepX = 190.0f;
 constexpr float kCardStepY = -200.0f;
 constexpr float kTitlePointGap = 12.0f;
+constexpr int kVideoMultiple = 2;
 const engine::Color kSpentTint{0.55f, 0.58f, 0.64f, 1.0f};
 
 SaveDailyBonus* Bonus() { return Data::DailyBonus::dailyBonusData.saveData; }
@@ -116,15 +117,12 @@ void UIPopupDailyBonus::AddButtonEvent() {
 void UIPopupDailyBonus::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupDailyBonus::OnClickReceive() {
-    // The rule pays only while the bonus waits; checking first keeps a second tap from opening a
-    // second flight for gems that were never granted.
+    // The rule pays only while the bonus waits, so a second tap opens nothing.
     if (!IsBonusWaiting()) return;
     PlayButtonSound();
-    const DailyBonusRewardData* slot = Data::DailyBonus::GetDailyBonusReward(Bonus()->nextReward);
-    const int gems = slot != nullptr ? slot->count : 0;
-    Controller::DailyBonus::GetReward();
+    // Taking the reward closes this popup too.
+    UIPopupRewardEffect::ClaimGems(Controller::DailyBonus::GetReward, kVideoMultiple, [this] { Close(); });
     SetReceivable(false);
-    UIPopupGemEffect::PayPendingGems(gems, [this] { Close(); });
 }
 
 void UIPopupDailyBonus::OnClickClose() {

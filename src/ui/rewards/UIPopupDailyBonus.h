@@ -1,6 +1,7 @@
 #pragma once
 // The daily bonus: seven day cards with today's slot lit, and one receive button that pays
-// today's gems once, saves them and flies them into the counter before the popup closes.
+// today's gems once, saves them and shows them in the reward popup (with its doubling video),
+// whose receive closes this popup too.
 
 #include <vector>
 

@@ -5,11 +5,12 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "ui/ingame/IngamePopup.h"
 #include "ui/shell/PopupBaseAnimation.h"
 
 struct BallData;
 
-class UIPopupOpenBall : public PopupBaseAnimation {
+class UIPopupOpenBall : public PopupBaseAnimation, public IngamePopup {
 public:
     static constexpr const char* kClassName = "UIPopupOpenBall";
     using Action = std::function<void()>;
@@ -26,6 +27,8 @@ public:
 
     // An index the ball table lacks shows no ball and still closes normally.
     void SetData(int ballIndex, Action actionClose);
+    // "OpenBall": arg is the ball's index; onClose runs after the closing clip.
+    void SetRequest(const PopupRequest& request) override { SetData(request.arg, request.onClose); }
 
     void BindTemplate(engine::UiBinder& bind) override;
     void OnEnable() override;

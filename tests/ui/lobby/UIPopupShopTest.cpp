@@ -117,6 +117,7 @@ TEST_F(UIPopupShopTest, SelectingAnOwnedBallChangesTheGamesBall) {
 
 TEST_F(UIPopupShopTest, EnteringCountsAVisitHoldsTheGameTimeAndLeavingClearsTheNewMarks) {
     OpenLobby([] {});
+    UIManager::Instance().CloseAllPopup();  // today's bonus, opened by itself
     const int before =
         Data::Achievement::GetAchievementData(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP))->saveData->achievementCount;
     Ball(kPricedBall).isNewOpenBall = true;

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/rewards/UIPopupGetItem.h"
 #include "ui/rewards/UIPopupOpenBall.h"
 #include "ui/shell/ShellFixture.h"
@@ -14,6 +15,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         StartUpAndLoad("SceneLobby");
+        UIManager::Instance().CloseAllPopup();  // the lobby's own opening of today's bonus
     }
 };
 
@@ -73,6 +75,43 @@ TEST_F(BallPopupsTest, ABoughtBallRunsTheBuyersActionOnceHoweverItIsLeft) {
         EXPECT_EQ(received, 1) << (byBackKey ? "back key" : "button");
         EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own request: "OpenBall" with the ball index, each popup's close action asking for the
+// next one, the result after the last.
+TEST_F(BallPopupsTest, TheGamesOpenBallRequestsChainTwoNewBallsThenTheResult) {
+    IngamePopupRoutes::Bind();
+    std::deque<int> queued = {10, 15};
+    std::vector<std::string> shown;
+    std::function<void()> next = [&] {
+        if (queued.empty()) {
+            shown.push_back("result");
+            return;
+        }
+        PopupRequest request{"OpenBall", queued.front()};
+        queued.pop_front();
+        request.onClose = next;
+        IngameMeta::Get().openPopup(request);
+        auto* popup = UIManager::Instance().GetOpenPopup<UIPopupOpenBall>();
+        ASSERT_NE(popup, nullptr);
+        shown.push_back(popup->m_imgIcon->sprite);
+    };
+    next();
+    for (int i = 0; i < 2; ++i) {
+        Frames(24);
+        auto* popup = UIManager::Instance().GetOpenPopup<UIPopupOpenBall>();
+        ASSERT_NE(popup, nullptr);
+        popup->m_btnClose->Click();
+        popup->m_btnOK->Click();  // the second tap of a double tap
+        Frames(20);
+    }
+    const std::vector<std::string> expected = {"balls/ball_10", "balls/ball_15", "result"};
+    EXPECT_EQ(shown, expected) << "each ball once, then the result once";
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "data/GameTypes.h"
+#include "engine/app/Time.h"
 #include "ui/rewards/UIAchievement.h"
 #include "ui/rewards/UIPlayTimeReward.h"
 #include "ui/rewards/UIPopupAchievement.h"
+#include "ui/rewards/UIPopupRewardEffect.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/UIManager.h"
 
@@ -24,6 +26,15 @@ protected:
         auto* popup = UIManager::Instance().OpenPopup<UIPopupAchievement>();
         Frames(24);
         return popup;
+    }
+    // Receives the reward popup a claim opened; null when none was open.
+    static UIPopupRewardEffect* TakeReward() {
+        auto* reward = UIManager::Instance().GetOpenPopup<UIPopupRewardEffect>();
+        if (reward == nullptr) return nullptr;
+        EXPECT_EQ(reward->m_textAds->text, "Get x2") << "claims offer the doubling video";
+        reward->m_btnReceive->Click();
+        Frames(30);
+        return reward;
     }
     static int SavedGem() {
         const auto doc = nlohmann::json::parse(Prefs().GetString("userData", "{}"), nullptr, false);
@@ -47,6 +58,7 @@ TEST_F(UIPopupAchievementTest, ClaimsPayOnceThroughTheFlightAndWaitingCardsPayNo
     Frames(200);
     EXPECT_EQ(User().gem, itemReward);
     EXPECT_EQ(SavedGem(), itemReward);
+    ASSERT_NE(TakeReward(), nullptr) << "the reward popup shows the claim";
     EXPECT_EQ(useItem->m_textAchievementCount->text, "3/3");
     EXPECT_FALSE(useItem->m_objAlert->ActiveSelf());
 
@@ -57,6 +69,7 @@ TEST_F(UIPopupAchievementTest, ClaimsPayOnceThroughTheFlightAndWaitingCardsPayNo
     Frames(200);
     EXPECT_EQ(User().gem, itemReward + Data::PlayTime::playTimeDatas[0].reward);
     EXPECT_TRUE(fiveMinutes->m_objCheck->ActiveSelf());
+    ASSERT_NE(TakeReward(), nullptr);
     EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), popup) << "the screen stays for the next claim";
 }
 
@@ -81,6 +94,60 @@ TEST_F(UIPopupAchievementTest, WithTodaysDailyFreeUsedTheEntryCountsDownToMidnig
     AdvanceSeconds(1);
     Frames(20);
     EXPECT_EQ(popup->m_textDailyFreeGet->text, "02:30:01") << "refreshed while open";
+}
+
+TEST_F(UIPopupAchievementTest, PlayTimeCardsLightUpWhileTheGameRunsAndNotWhileItIsPaused) {
+    ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow("SceneGame"));
+    Frames(2);
+    UIPopupAchievement* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    UIPlayTimeReward* first = popup->m_arrayPlaytimeRewards[0];
+    const float unlockSec = Data::PlayTime::playTimeDatas[0].completeTime * 60.0f;
+    Data::User::playTime = unlockSec - 1.0f;
+    EXPECT_FALSE(first->m_objAlert->ActiveSelf());
+    engine::Time::Get().timeScale = 0.0f;  // a paused game
+    Frames(120);
+    EXPECT_FALSE(first->m_objAlert->ActiveSelf()) << "paused time does not count";
+    engine::Time::Get().timeScale = 1.0f;
+    Frames(90);
+    EXPECT_TRUE(first->m_objAlert->ActiveSelf()) << "the open card lights up as the minute passes";
+    EXPECT_EQ(first->m_imgPad->sprite, first->m_spriteEnablePad->sprite);
+    EXPECT_FALSE(popup->m_arrayPlaytimeRewards[1]->m_objAlert->ActiveSelf());
+    first->m_btnPlayTime->Click();
+    Frames(200);
+    EXPECT_EQ(SavedGem(), Data::PlayTime::playTimeDatas[0].reward);
+    EXPECT_TRUE(first->m_objCheck->ActiveSelf());
+}
+
+TEST_F(UIPopupAchievementTest, ADailyMissionClaimedTodayStaysDoneAndCountsAgainFromNoneTomorrow) {
+    const int useItem = ToInt(ACHIEVEMENT_TYPE::USE_ITEM);
+    const AchievementData* data = Data::Achievement::GetAchievementData(useItem);
+    ASSERT_EQ(data->repeat, ToInt(ACHIEVEMENT_REPREAT_TYPE::DAILY));
+    const int goal = data->complete;
+    for (int i = 0; i < goal; ++i) Controller::Achievement::AddAchievement(useItem);
+    UIPopupAchievement* popup = Open();
+    UIAchievement* card = popup->m_arrayAchievements[1];
+    card->m_btnReceive->Click();
+    Frames(200);
+    TakeReward();
+    Controller::Achievement::AddAchievement(useItem);  // more items used the same day
+    EXPECT_EQ(card->m_textAchievementCount->text, std::to_string(goal) + "/" + std::to_string(goal));
+    EXPECT_FALSE(card->m_objAlert->ActiveSelf());
+    card->m_btnReceive->Click();
+    Frames(60);
+    EXPECT_EQ(User().gem, data->reward) << "one reward a day";
+    UIManager::Instance().ClosePopup(popup);
+
+    SetNow(2026, 3, 11, 0, 0, 5);
+    popup = Open();  // opening settles the new day
+    EXPECT_EQ(card->m_textAchievementCount->text, "0/" + std::to_string(goal));
+    EXPECT_FLOAT_EQ(card->m_rectGaugeValue->sizeDelta.x, 0.0f);
+    for (int i = 0; i < goal; ++i) Controller::Achievement::AddAchievement(useItem);
+    EXPECT_TRUE(card->m_objAlert->ActiveSelf()) << "counted again from none";
+    card->m_btnReceive->Click();
+    Frames(200);
+    EXPECT_EQ(User().gem, 2 * data->reward);
+    EXPECT_EQ(SavedGem(), 2 * data->reward);
 }
 
 }  // namespace

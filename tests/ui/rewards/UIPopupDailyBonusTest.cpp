@@ -7,6 +7,7 @@
 #include "ui/rewards/UIDailyBonusReward.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/rewards/UIPopupGemEffect.h"
+#include "ui/rewards/UIPopupRewardEffect.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/UIManager.h"
 
@@ -16,7 +17,8 @@ class UIPopupDailyBonusTest : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        StartUpAndLoad("SceneLobby");  // the first rollover of a fresh install: day 1 waits
+        StartUpAndLoad("SceneLobby");           // the first rollover of a fresh install: day 1 waits
+        UIManager::Instance().CloseAllPopup();  // the lobby's own opening of today's bonus
         User().gem = 0;
     }
     static SaveDailyBonus& Bonus() { return *Data::DailyBonus::dailyBonusData.saveData; }
@@ -26,12 +28,17 @@ protected:
         Frames(24);
         return UIManager::Instance().GetOpenPopup<UIPopupDailyBonus>();
     }
-    // Taps receive twice, lets the gem flight land, and returns the gems it paid.
+    // Taps receive twice, lets the gem flight land, takes the reward popup without its video and
+    // returns the gems it paid.
     static int ClaimWithDoubleTap(UIPopupDailyBonus* popup) {
         const int before = User().gem;
         popup->m_btnReceive->Click();
         popup->m_btnReceive->Click();
         Frames(200);
+        if (auto* reward = UIManager::Instance().GetOpenPopup<UIPopupRewardEffect>()) {
+            reward->m_btnReceive->Click();
+            Frames(30);
+        }
         return User().gem - before;
     }
     static int SavedGem() {
@@ -70,7 +77,8 @@ TEST_F(UIPopupDailyBonusTest, ReceivePaysTodayOnceSavesItAndClosesBothPopups) {
     EXPECT_EQ(SavedGem(), SlotGems(0));
     EXPECT_FALSE(Bonus().enableReward);
     EXPECT_EQ(Bonus().nextReward, 1);
-    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr) << "the flight and the bonus both closed";
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr)
+        << "the reward, the flight and the bonus all closed";
     EXPECT_FALSE(UIPopupDailyBonus::OpenIfBonusWaiting()) << "nothing opens by itself once paid";
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Screen.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "ui/rewards/UIPopupGemEffect.h"
 #include "ui/shell/ShellFixture.h"
@@ -105,6 +107,37 @@ TEST_F(UIPopupGemEffectTest, GemsLandOnTheCounterIconWhereverItStands) {
         UIManager::Instance().ClosePopup(flight);
         EXPECT_EQ(User().prevGem, 0) << place.where;
     }
+}
+
+// The counter stands where the screen's shape puts it, over the lobby or over a game.
+TEST_F(UIPopupGemEffectTest, GemsLandOnTheCounterInTheLobbyAndInAGameOnEveryScreenShape) {
+    struct Shape {
+        int w, h;
+    };
+    for (const char* scene : {"SceneLobby", "SceneGame"}) {
+        ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow(scene));
+        Frames(2);
+        for (const Shape shape : {Shape{720, 1280}, Shape{720, 1600}, Shape{1080, 1350}}) {
+            engine::Screen::SetSize(shape.w, shape.h);
+            User().gem = 0;
+            auto* flight = OpenFlight(64);
+            ASSERT_NE(flight, nullptr);
+            flight->SetData(64, {});
+            Seconds(0.81f);
+            engine::Node* gem = flight->m_arrayImgEffectGems[0]->GetNode();
+            for (engine::Node* n = gem; n != nullptr; n = n->Parent()) {
+                if (auto* canvas = n->GetBehaviour<engine::Canvas>()) canvas->Layout();
+            }
+            const engine::Vec2 landed = Centre(gem);
+            const engine::Vec2 icon = Centre(flight->m_uiGem->GetGemIconTrans());
+            EXPECT_NEAR(landed.x, icon.x, 1.0f) << scene << " " << shape.w << "x" << shape.h;
+            EXPECT_NEAR(landed.y, icon.y, 1.0f) << scene << " " << shape.w << "x" << shape.h;
+            Seconds(2.0f);
+            EXPECT_EQ(User().gem, 64) << scene;
+            EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupGemEffect>(), nullptr);
+        }
+    }
+    engine::Screen::SetSize(720, 1280);
 }
 
 }  // namespace

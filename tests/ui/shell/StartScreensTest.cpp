@@ -209,7 +209,8 @@ TEST_F(StartScreensTest, TheDriverCountsPlayOnGameTimeSavesOnLeavingAndReArmsThe
 
 TEST_F(StartScreensTest, TheBackKeyInTheLobbyAsksWhetherToLeaveAndAgainClosesTheQuestion) {
     StartUpAndLoad("SceneLobby");
-    Frames(60);  // the cover has faded
+    Frames(60);                             // the cover has faded
+    UIManager::Instance().CloseAllPopup();  // today's bonus, opened by itself
     engine::Input::Get().InjectBack();
     Frames(60);  // the question's opening clip
     EXPECT_NE(UIManager::Instance().GetOpenPopup<UIPopupExit>(), nullptr);
@@ -235,6 +236,7 @@ TEST_F(StartScreensTest, SharingOnTheDesktopCopiesTheLinkAndANoticeSaysSo) {
 TEST_F(StartScreensTest, ASaveThatCannotBeWrittenIsToldOnceWithTheNotice) {
     StartUpAndLoad("SceneLobby");
     Frames(60);
+    UIManager::Instance().CloseAllPopup();  // today's bonus, opened by itself
     BindSaveFailedNotice();
     Prefs().failFlush = true;
     EXPECT_FALSE(Save::SaveData());
