@@ -11,6 +11,7 @@
 #include "text/TranslateManager.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/shell/ShellFixture.h"
+#include "ui/shell/UIManager.h"
 
 class LobbyFixture : public ShellFixture {
 protected:
@@ -29,6 +30,8 @@ protected:
         ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow(SceneLobby::kSceneName));
         Layout();
         Frames(2);
+        // A fresh lobby opens today's bonus by itself; these tests want the lobby alone.
+        UIManager::Instance().CloseAllPopup();
         Layout();
         lobby = Find(SceneLobby::kSceneName)->GetBehaviour<SceneLobby>();
         ASSERT_NE(lobby, nullptr);

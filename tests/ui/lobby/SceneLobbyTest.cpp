@@ -220,10 +220,13 @@ TEST_F(SceneLobbyTest, ThreeVideosAnHourPayGemsThenTheButtonCountsDownToTheRefil
     EXPECT_EQ(Data::User::userData.saveData->prevGem, 0);
     EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
 
+    // Paid gems wait as pending ones until the reward popup's flight lands them: count both.
+    auto& saved = *Data::User::userData.saveData;
+    const int before = saved.gem + saved.prevGem;
     for (int watched = 1; watched <= 3; ++watched) {
         lobby->m_btnAdsReward->Click();
         Frames(40);
-        EXPECT_EQ(Data::User::userData.saveData->prevGem, 50 * watched);
+        EXPECT_EQ(saved.gem + saved.prevGem - before, 50 * watched);
     }
     EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
     EXPECT_FALSE(lobby->m_objAdsRewardGemIcon->ActiveSelf());
@@ -234,7 +237,7 @@ TEST_F(SceneLobbyTest, ThreeVideosAnHourPayGemsThenTheButtonCountsDownToTheRefil
     lobby->m_btnAdsReward->Click();
     Frames(40);
     EXPECT_FALSE(video->IsPlaying()) << "no video once the hour's three are used";
-    EXPECT_EQ(Data::User::userData.saveData->prevGem, 150);
+    EXPECT_EQ(saved.gem + saved.prevGem - before, 150);
 
     AdvanceSeconds(3600);
     Frames(20);

@@ -17,6 +17,7 @@
 #include "ui/lobby/BuildInfo.h"
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/UIPopupSetting.h"
+#include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupNotice.h"
@@ -179,7 +180,9 @@ TEST_F(UIPopupSettingTest, ACloudSaveThenDeletingThePreferencesThenACloudLoadRes
     EXPECT_EQ(Notice()->m_textContents->text, Text("Normal94"));
     Notice()->m_btnOK->Click();
     Frames(90);
-    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr) << "every popup closed";
+    // The reopened lobby may offer the restored progress's waiting bonus; the load's own popups are gone.
+    PopupBase* top = UIManager::Instance().GetCurrentOpenPopup();
+    EXPECT_TRUE(top == nullptr || dynamic_cast<UIPopupDailyBonus*>(top) != nullptr) << "every popup closed";
     EXPECT_EQ(SceneName(), SceneLobby::kSceneName);
     lobby = Find(SceneLobby::kSceneName)->GetBehaviour<SceneLobby>();
     EXPECT_EQ(Data::User::userData.saveData->gem, 777) << "the saved gems: the overwrite was declined";

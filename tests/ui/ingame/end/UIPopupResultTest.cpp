@@ -7,6 +7,7 @@
 #include "ui/ingame/end/EndPopupsFixture.h"
 #include "ui/ingame/end/UIPopupResult.h"
 #include "ui/ingame/end/UIResultStar.h"
+#include "ui/rewards/UIPopupOpenBall.h"
 
 namespace endtest {
 namespace {
@@ -28,7 +29,20 @@ protected:
         auto& play = Data::Play();
         play.score = stars == 3 ? play.maxStarScore + 1 : stars == 2 ? play.secondStarScore : 0;
         Controller::Ingame::ChangeState(GAME_STATE::CLEAR);
-        return OpenedPopup<UIPopupResult>(600);
+        // Balls the clear opened come first, one popup each; the result follows the last one.
+        UIPopupResult* result = nullptr;
+        engine::HeadlessRunner::RunUntil(
+            [&result] {
+                auto* ball = UIManager::Instance().GetOpenPopup<UIPopupOpenBall>();
+                if (ball != nullptr && ball->IsOpenComplete()) ball->m_btnOK->Click();
+                result = UIManager::Instance().GetOpenPopup<UIPopupResult>();
+                return result != nullptr && result->IsOpenComplete();
+            },
+            900);
+        if (result == nullptr && UIManager::Instance().GetCurrentOpenPopup() != nullptr) {
+            ADD_FAILURE() << "waiting on " << UIManager::Instance().GetCurrentOpenPopup()->GetNode()->Name();
+        }
+        return result != nullptr && result->IsOpenComplete() ? result : nullptr;
     }
     static bool Finish(UIPopupResult* popup) {
         return engine::HeadlessRunner::RunUntil([popup] { return popup->IsFinished(); }, 600);
