@@ -114,6 +114,7 @@ void BM_LobbyFrameWhileFlinging_Drawn(benchmark::State& state) {
     }
     ReportAllocations(state, before);
     state.counters["rows_built"] = frame.list->CreatedRowCount();
+    state.counters["sprite_copies"] = static_cast<double>(frame.renderer->SpriteCopies().CopyCount());
 }
 BENCHMARK(BM_LobbyFrameWhileFlinging_Drawn)->Unit(benchmark::kMillisecond);
 
