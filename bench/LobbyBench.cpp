@@ -1,11 +1,13 @@
 // One frame of the lobby while its level path is flung fast: the list moves 97 units a frame
 // (rows of 140 enter and leave nearly every frame), from level 1 to level 1000 and back. Once
-// with the software renderer drawing the frame, once only stepping and laying it out.
+// with the software renderer drawing the frame at 720x1280, once only stepping and laying it out.
+// Both warm up over one whole trip first and count the heap allocations of the timed frames.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "AllocationCount.h"
 #include "app/StartOrder.h"
 #include "audio/SoundManager.h"
 #include "engine/app/Engine.h"
@@ -38,6 +40,7 @@ struct LobbyFrame {
     float step = -kFlingPerFrame;
 
     LobbyFrame() {
+        bench::CountSdlAllocations();
         engine::SetLogEnabled(false);
         engine::Engine::Get().Reset();
         engine::Resources::SetRoot(BRICKFALL_RES_DIR_DEFAULT);
@@ -68,14 +71,32 @@ struct LobbyFrame {
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
     }
-    // Moves the list on by one fling step, turning at either end.
-    void Fling() {
-        if (list == nullptr) return;
+    // Moves the list on by one fling step, turning at either end; true when it turned at the top.
+    bool Fling() {
+        if (list == nullptr) return false;
         const float next = list->ScrollOffset() + step;
+        const bool turnsAtTop = next <= 0.0f && step < 0.0f;
         if (next <= 0.0f || next >= list->MaxScrollOffset()) step = -step;
         list->SetScrollOffset(next);
+        return turnsAtTop;
+    }
+    // One trip down the whole path and back, so every row, text and sprite has been made once.
+    template <class DrawFn>
+    void WarmUp(DrawFn draw) {
+        step = kFlingPerFrame;
+        list->SetScrollOffset(0.0f);
+        for (int frames = 0; frames < 100000; ++frames) {
+            if (Fling() && frames > 0) break;
+            engine::Engine::Get().StepFrame(1.0f / 60.0f);
+            draw();
+        }
     }
 };
+
+void ReportAllocations(benchmark::State& state, std::int64_t before) {
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / frames;
+}
 
 void BM_LobbyFrameWhileFlinging_Drawn(benchmark::State& state) {
     LobbyFrame frame;
@@ -83,12 +104,17 @@ void BM_LobbyFrameWhileFlinging_Drawn(benchmark::State& state) {
         state.SkipWithError("the lobby has no level list");
         return;
     }
+    auto draw = [&frame] { frame.renderer->RenderFrame(); };
+    frame.WarmUp(draw);
+    const std::int64_t before = bench::AllocationCount();
     for (auto _ : state) {
         frame.Fling();
         engine::Engine::Get().StepFrame(1.0f / 60.0f);
-        frame.renderer->RenderFrame();
+        draw();
     }
+    ReportAllocations(state, before);
     state.counters["rows_built"] = frame.list->CreatedRowCount();
+    state.counters["sprite_copies"] = static_cast<double>(frame.renderer->SpriteCopies().CopyCount());
 }
 BENCHMARK(BM_LobbyFrameWhileFlinging_Drawn)->Unit(benchmark::kMillisecond);
 
@@ -98,11 +124,15 @@ void BM_LobbyFrameWhileFlinging_StepAndLayout(benchmark::State& state) {
         state.SkipWithError("the lobby has no level list");
         return;
     }
+    auto layout = [&frame] { frame.canvas->Layout(); };
+    frame.WarmUp(layout);
+    const std::int64_t before = bench::AllocationCount();
     for (auto _ : state) {
         frame.Fling();
         engine::Engine::Get().StepFrame(1.0f / 60.0f);
-        frame.canvas->Layout();
+        layout();
     }
+    ReportAllocations(state, before);
     state.counters["rows_built"] = frame.list->CreatedRowCount();
 }
 BENCHMARK(BM_LobbyFrameWhileFlinging_StepAndLayout)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@ set -eu
 PACKAGES="
 build-essential
 cmake
+ninja-build
 pkg-config
 libsdl2-dev
 libsdl2-ttf-dev

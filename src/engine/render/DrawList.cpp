@@ -37,9 +37,14 @@ void VisitCanvases(const Node& node, std::vector<Canvas*>& canvases) {
     for (const auto& c : node.Children()) VisitCanvases(*c, canvases);
 }
 
+// Stable, and in place: std::stable_sort takes a buffer from the heap every frame.
 void SortCanvases(std::vector<Canvas*>& canvases) {
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (std::size_t i = 1; i < canvases.size(); ++i) {
+        Canvas* c = canvases[i];
+        std::size_t j = i;
+        for (; j > 0 && canvases[j - 1]->sortOrder > c->sortOrder; --j) canvases[j] = canvases[j - 1];
+        canvases[j] = c;
+    }
 }
 
 void Visit(const Node& node, std::vector<DrawItem>& world, std::vector<Canvas*>& canvases) {
@@ -71,8 +76,10 @@ void DrawList::Collect(std::vector<DrawItem>& world, std::vector<Canvas*>& canva
     auto& scenes = SceneManager::Get();
     if (scenes.Current() != nullptr) CollectScene(*scenes.Current(), world, canvases);
     CollectScene(scenes.Persistent(), world, canvases);
-    std::stable_sort(world.begin(), world.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.sortingOrder < b.sortingOrder; });
+    // Tree order breaks ties, as a stable sort would, without its heap buffer.
+    std::sort(world.begin(), world.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.treeIndex < b.treeIndex;
+    });
     SortCanvases(canvases);
 }
 

@@ -14,9 +14,10 @@ int GlyphAtlas::SideFor(int pixelSize) {
     return side;
 }
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::string font, int pixelSize)
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, std::string font, int pixelSize, bool readable)
     : m_renderer(renderer), m_font(std::move(font)), m_pixelSize(pixelSize), m_sidePx(SideFor(pixelSize)) {
-    m_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m_sidePx, m_sidePx);
+    const int access = readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    m_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, m_sidePx, m_sidePx);
     if (m_texture == nullptr) return;
     SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
     const std::vector<Uint32> clear(static_cast<std::size_t>(m_sidePx) * m_sidePx, 0u);

@@ -24,7 +24,8 @@ public:
         bool ready = false;
     };
 
-    GlyphAtlas(SDL_Renderer* renderer, std::string font, int pixelSize);
+    // `readable`: a streaming texture, whose pixels can be read back (software renderer).
+    GlyphAtlas(SDL_Renderer* renderer, std::string font, int pixelSize, bool readable = false);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;

@@ -15,6 +15,11 @@ constexpr int kMaxTextPx = 256;
 
 Uint8 Byte(float v) { return shape::ToByte(v); }
 
+bool IsSoftware(SDL_Renderer* sdl) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 float AlignedX(const SDL_FRect& box, float width, TextAlign align) {
     switch (align) {
         case TextAlign::Center:
@@ -41,14 +46,27 @@ float AlignedY(const SDL_FRect& box, float height, Renderer::VAlign valign) {
 
 void Renderer::ApplyHints() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
 
-Renderer::Renderer(SDL_Renderer* sdl) : m_sdl(sdl), m_textures(sdl), m_texts(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl)
+    : m_sdl(sdl),
+      m_software(IsSoftware(sdl)),
+      m_textures(sdl, m_software),
+      m_texts(sdl),
+      m_spriteCopies(sdl),
+      m_boxCopies(sdl),
+      m_painter(*this) {
     ApplyHints();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 
-Renderer::~Renderer() { m_atlases.clear(); }
+Renderer::~Renderer() {
+    m_atlases.clear();
+    m_spriteCopies.Clear();
+    m_boxCopies.Clear();
+}
 
 void Renderer::OnDeviceReset() {
+    m_spriteCopies.Clear();
+    m_boxCopies.Clear();
     m_textures.Clear();
     m_texts.Clear();
     m_atlases.clear();
@@ -65,6 +83,7 @@ void Renderer::RenderFrame() {
     if (m_rasterizerGeneration != TextRasterizerGeneration()) {
         m_rasterizerGeneration = TextRasterizerGeneration();
         m_texts.Clear();
+        m_spriteCopies.Clear();  // some are of the atlases' glyphs
         m_atlases.clear();
         m_atlasBytes = 0;
     }
@@ -76,9 +95,10 @@ void Renderer::RenderFrame() {
     m_collectedFrame = -1;
     for (const auto& item : m_world) DrawWorld(item);
     FlushShapes();
-    UiPainter painter(*this);
-    for (Canvas* c : m_canvases) painter.Paint(*c);
+    for (Canvas* c : m_canvases) m_painter.Paint(*c);
     m_texts.EndFrame();
+    m_spriteCopies.EndFrame();
+    m_boxCopies.EndFrame();
     m_sizes.EndFrame();
     ++m_frame;
     m_stats = {static_cast<int>(m_world.size()), static_cast<int>(m_canvases.size()),
@@ -104,9 +124,19 @@ void Renderer::DrawWorld(const DrawItem& item) {
 
 void Renderer::FlushShapes() {
     if (m_batch.indices.empty()) return;
-    SDL_RenderGeometry(m_sdl, nullptr, m_batch.vertices.data(), static_cast<int>(m_batch.vertices.size()),
-                       m_batch.indices.data(), static_cast<int>(m_batch.indices.size()));
+    SubmitGeometry(m_batch);
     m_batch.Clear();
+}
+
+void Renderer::SubmitGeometry(const Geometry& g) {
+    // The software renderer blends each triangle through a surface of its own, made and freed per
+    // triangle; opaque shapes look the same unblended and are drawn straight into the frame.
+    const bool opaque =
+        std::all_of(g.vertices.begin(), g.vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+    if (opaque) SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(m_sdl, nullptr, g.vertices.data(), static_cast<int>(g.vertices.size()), g.indices.data(),
+                       static_cast<int>(g.indices.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawTexture(const TextureInfo& tex, const Rect& sourcePx, const SDL_FRect& dst, double angleDeg,
@@ -121,24 +151,77 @@ void Renderer::DrawTexture(const TextureInfo& tex, const Rect& sourcePx, const S
                static_cast<int>(sourcePx.height)};
     }
     if (angleDeg == 0.0 && flip == SDL_FLIP_NONE) {
+        if (DrawCopy(tex, src, dst, color)) return;
         SDL_RenderCopyF(m_sdl, tex.texture, &src, &dst);
     } else {
         SDL_RenderCopyExF(m_sdl, tex.texture, &src, &dst, angleDeg, nullptr, flip);
     }
 }
 
+bool Renderer::DrawsCopies() const {
+    if (!m_software) return false;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(m_sdl, &scaleX, &scaleY);
+    return scaleX == 1.0f && scaleY == 1.0f;
+}
+
+bool Renderer::DrawCopy(const TextureInfo& tex, const SDL_Rect& src, const SDL_FRect& dst, Color color) {
+    if (!tex.keepsCopies || !DrawsCopies()) return false;
+    const int w = static_cast<int>(dst.w);
+    const int h = static_cast<int>(dst.h);
+    const SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), 255};
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    if (w == src.w && h == src.h && !tinted) return false;  // the plain copy is already the fast one
+    SDL_Texture* copy = m_spriteCopies.Get(tex.texture, src, w, h, tint);
+    if (copy == nullptr) return false;
+    SDL_SetTextureAlphaMod(copy, Byte(color.a));
+    const SDL_FRect whole{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(m_sdl, copy, nullptr, &whole);
+    return true;
+}
+
 void Renderer::DrawGeometry(const Geometry& g) {
     FlushShapes();
     if (g.indices.empty()) return;
-    SDL_RenderGeometry(m_sdl, nullptr, g.vertices.data(), static_cast<int>(g.vertices.size()), g.indices.data(),
-                       static_cast<int>(g.indices.size()));
+    SubmitGeometry(g);
 }
 
 void Renderer::FillRect(const SDL_FRect& dst, Color color) {
     FlushShapes();
     if (color.a <= 0.0f) return;
-    SDL_SetRenderDrawColor(m_sdl, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const Uint8 a = Byte(color.a);
+    SDL_SetRenderDrawColor(m_sdl, Byte(color.r), Byte(color.g), Byte(color.b), a);
+    // An opaque fill looks the same either way, and unblended it is a plain store per pixel:
+    // the software renderer blends every pixel even at full alpha.
+    if (a == 255) SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(m_sdl, &dst);
+    if (a == 255) SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::FillRoundedRect(const SDL_FRect& box, Color color, float radiusPx) {
+    if (radiusPx < 0.5f) {
+        FillRect(box, color);
+        return;
+    }
+    if (color.a <= 0.0f) return;
+    if (DrawsCopies()) {
+        const int w = static_cast<int>(box.w);
+        const int h = static_cast<int>(box.h);
+        if (SDL_Texture* copy = m_boxCopies.Get(w, h, radiusPx, color)) {
+            FlushShapes();
+            SDL_SetTextureAlphaMod(copy, Byte(color.a));
+            const SDL_FRect whole{box.x, box.y, static_cast<float>(w), static_cast<float>(h)};
+            SDL_RenderCopyF(m_sdl, copy, nullptr, &whole);
+            return;
+        }
+    }
+    shape::RectOutline({box.w, box.h}, radiusPx, std::max(shape::SegmentsForRadiusPx(radiusPx) / 4, 2), m_boxOutline);
+    const Vec2 centre{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
+    for (Vec2& p : m_boxOutline) p += centre;
+    m_boxGeometry.Clear();
+    shape::AppendConvex(m_boxOutline, color, m_boxGeometry, m_boxScratch);
+    DrawGeometry(m_boxGeometry);
 }
 
 void Renderer::DrawSprite(const Sprite& s) {
@@ -234,9 +317,12 @@ GlyphAtlas* Renderer::Atlas(const std::string& font, int pixelSize) {
             // ones without an atlas keep to the text cache instead of evicting each other in turn.
             if (oldest == m_atlases.end() || oldest->second.lastUsedFrame >= m_frame - 1) return nullptr;
             m_atlasBytes -= oldest->second.atlas->Bytes();
+            m_spriteCopies.Forget(oldest->second.atlas->Texture());
             m_atlases.erase(oldest);
         }
-        it = m_atlases.emplace(key, AtlasSlot{std::make_unique<GlyphAtlas>(m_sdl, font, pixelSize), m_frame}).first;
+        it =
+            m_atlases.emplace(key, AtlasSlot{std::make_unique<GlyphAtlas>(m_sdl, font, pixelSize, m_software), m_frame})
+                .first;
         m_atlasBytes += it->second.atlas->Bytes();
     }
     it->second.lastUsedFrame = m_frame;
@@ -253,12 +339,23 @@ bool Renderer::DrawFromAtlas(const TextRequest& request, Color color, const SDL_
     SDL_SetTextureAlphaMod(tex, Byte(color.a));
     float x = AlignedX(box, static_cast<float>(atlas->WidthOf(request.text)) * scale, request.align);
     const float y = AlignedY(box, static_cast<float>(atlas->LineHeight()) * scale, valign);
+    const SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), 255};
+    const bool copies = DrawsCopies() && (scale != 1.0f || tint.r != 255 || tint.g != 255 || tint.b != 255);
     for (char ch : request.text) {
         const SDL_Rect& src = atlas->GlyphFor(ch).source;
         const float w = static_cast<float>(src.w) * scale;
         const SDL_FRect dst{x, y, w, static_cast<float>(src.h) * scale};
-        SDL_RenderCopyF(m_sdl, tex, &src, &dst);
         x += w;
+        // Glyphs are white: a software renderer tints each pixel of each one unless a tinted copy is kept.
+        SDL_Texture* copy =
+            copies ? m_spriteCopies.Get(tex, src, static_cast<int>(dst.w), static_cast<int>(dst.h), tint) : nullptr;
+        if (copy != nullptr) {
+            SDL_SetTextureAlphaMod(copy, Byte(color.a));
+            const SDL_FRect whole{dst.x, dst.y, std::floor(dst.w), std::floor(dst.h)};
+            SDL_RenderCopyF(m_sdl, copy, nullptr, &whole);
+            continue;
+        }
+        SDL_RenderCopyF(m_sdl, tex, &src, &dst);
     }
     return true;
 }

@@ -15,10 +15,13 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/RoundedBoxCopies.h"
+#include "engine/render/ScaledSprites.h"
 #include "engine/render/ShapeGeometry.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextSizes.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/UiPainter.h"
 
 namespace engine {
 
@@ -56,6 +59,7 @@ public:
     SDL_Renderer* Sdl() const { return m_sdl; }
     TextureCache& Textures() { return m_textures; }
     TextCache& Texts() { return m_texts; }
+    const ScaledSprites& SpriteCopies() const { return m_spriteCopies; }
     const FrameStats& LastFrame() const { return m_stats; }
     std::size_t AtlasCount() const { return m_atlases.size(); }
     // Bytes of every text texture held: the atlases and the cached texts.
@@ -68,6 +72,8 @@ public:
                      SDL_RendererFlip flip, Color color);
     void DrawGeometry(const Geometry& g);
     void FillRect(const SDL_FRect& dst, Color color);
+    // A plain box with corners of `radiusPx` (a plain rectangle below half a pixel).
+    void FillRoundedRect(const SDL_FRect& box, Color color, float radiusPx);
     // Text inside `box` (pixels, y down); a zero-size box is an anchor point. The text is
     // rasterised at the request's size and drawn `scale` times that.
     void DrawText(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign, double angleDeg,
@@ -76,6 +82,7 @@ public:
 private:
     void DrawWorld(const DrawItem& item);
     void FlushShapes();
+    void SubmitGeometry(const Geometry& g);
     void DrawSprite(const class Sprite& s);
     void DrawLine(const class LineShape& l);
     void DrawFilled(const class FilledShape& f);
@@ -83,9 +90,20 @@ private:
     bool DrawFromAtlas(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign, float scale);
     GlyphAtlas* Atlas(const std::string& font, int pixelSize);
 
+    // Copies drawn pixel for pixel beat scaled or tinted ones only where the CPU draws.
+    bool DrawCopy(const TextureInfo& tex, const SDL_Rect& src, const SDL_FRect& dst, Color color);
+    bool DrawsCopies() const;
+
     SDL_Renderer* m_sdl;
+    bool m_software;
     TextureCache m_textures;
     TextCache m_texts;
+    ScaledSprites m_spriteCopies;
+    RoundedBoxCopies m_boxCopies;
+    Geometry m_boxGeometry;
+    std::vector<Vec2> m_boxOutline;  // reused: rounded boxes are drawn every frame
+    std::vector<Vec2> m_boxScratch;
+    UiPainter m_painter;
     struct AtlasSlot {
         std::unique_ptr<GlyphAtlas> atlas;
         std::int64_t lastUsedFrame = 0;

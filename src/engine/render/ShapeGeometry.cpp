@@ -14,12 +14,17 @@ void Push(Geometry& g, Vec2 p, SDL_Color c) { g.vertices.push_back({{p.x, p.y}, 
 
 void Quad(Geometry& g, int a, int b, int c, int d) { g.indices.insert(g.indices.end(), {a, b, c, a, c, d}); }
 
-std::vector<Vec2> WithoutRepeats(const std::vector<Vec2>& pts) {
-    std::vector<Vec2> out;
+void WithoutRepeats(const std::vector<Vec2>& pts, std::vector<Vec2>& out) {
+    out.clear();
     out.reserve(pts.size());
     for (Vec2 p : pts) {
         if (out.empty() || (p - out.back()).LengthSquared() > 1e-6f) out.push_back(p);
     }
+}
+
+std::vector<Vec2> WithoutRepeats(const std::vector<Vec2>& pts) {
+    std::vector<Vec2> out;
+    WithoutRepeats(pts, out);
     return out;
 }
 
@@ -65,7 +70,13 @@ void AppendPolyline(const std::vector<Vec2>& pointsPx, float widthPx, Color colo
 }
 
 void AppendConvex(const std::vector<Vec2>& pointsPx, Color color, Geometry& out) {
-    std::vector<Vec2> pts = WithoutRepeats(pointsPx);
+    std::vector<Vec2> scratch;
+    AppendConvex(pointsPx, color, out, scratch);
+}
+
+void AppendConvex(const std::vector<Vec2>& pointsPx, Color color, Geometry& out, std::vector<Vec2>& scratch) {
+    WithoutRepeats(pointsPx, scratch);
+    std::vector<Vec2>& pts = scratch;
     if (pts.size() > 2 && (pts.front() - pts.back()).LengthSquared() <= 1e-6f) pts.pop_back();
     if (pts.size() < 3 || color.a <= 0.0f) return;
     float area2 = 0.0f;

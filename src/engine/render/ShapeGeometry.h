@@ -27,6 +27,8 @@ constexpr float kFringePx = 1.0f;
 void AppendPolyline(const std::vector<Vec2>& pointsPx, float widthPx, Color color, Geometry& out);
 // A convex polygon given in order (either winding).
 void AppendConvex(const std::vector<Vec2>& pointsPx, Color color, Geometry& out);
+// The same with a work buffer of the caller's, for shapes drawn every frame.
+void AppendConvex(const std::vector<Vec2>& pointsPx, Color color, Geometry& out, std::vector<Vec2>& scratch);
 
 // Outlines in local units, centred on the origin.
 std::vector<Vec2> RectOutline(Vec2 size, float cornerRadius, int cornerSegments);

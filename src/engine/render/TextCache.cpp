@@ -1,17 +1,34 @@
 #include "engine/render/TextCache.h"
 
+#include <charconv>
+
 namespace engine {
 
+namespace {
+
+void AppendInt(std::string& out, int v) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out.append(digits, end);
+}
+
+}  // namespace
+
+void WriteTextCacheKey(const TextRequest& r, std::string& out) {
+    out.assign(r.font);
+    out += '\x1f';
+    AppendInt(out, r.pixelSize);
+    out += '\x1f';
+    AppendInt(out, r.wrapWidthPx);
+    out += '\x1f';
+    out += static_cast<char>('0' + static_cast<int>(r.align));
+    out += '\x1f';
+    out += r.text;
+}
+
 std::string TextCacheKey(const TextRequest& r) {
-    std::string key = r.font;
-    key += '\x1f';
-    key += std::to_string(r.pixelSize);
-    key += '\x1f';
-    key += std::to_string(r.wrapWidthPx);
-    key += '\x1f';
-    key += static_cast<char>('0' + static_cast<int>(r.align));
-    key += '\x1f';
-    key += r.text;
+    std::string key;
+    WriteTextCacheKey(r, key);
     return key;
 }
 
@@ -32,8 +49,8 @@ void TextCache::Clear() {
 
 const TextureInfo* TextCache::Get(const TextRequest& request) {
     if (request.text.empty()) return nullptr;
-    const std::string key = TextCacheKey(request);
-    auto it = m_entries.find(key);
+    WriteTextCacheKey(request, m_key);
+    auto it = m_entries.find(m_key);
     if (it == m_entries.end()) {
         TextRequest white = request;
         white.color = Color::White();
@@ -45,7 +62,7 @@ const TextureInfo* TextCache::Get(const TextRequest& request) {
             if (entry.info.texture != nullptr) SDL_SetTextureBlendMode(entry.info.texture, SDL_BLENDMODE_BLEND);
         }
         // A failed render is cached too, so a missing font is not retried every frame.
-        it = m_entries.emplace(key, entry).first;
+        it = m_entries.emplace(m_key, entry).first;
     }
     it->second.lastUsedFrame = m_frame;
     return it->second.info.texture != nullptr ? &it->second.info : nullptr;

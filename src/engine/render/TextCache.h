@@ -40,6 +40,7 @@ private:
 
     SDL_Renderer* m_renderer;
     std::unordered_map<std::string, Entry> m_entries;
+    std::string m_key;  // the looked-up key, kept so its buffer is reused every frame
     std::int64_t m_frame = 0;
     std::int64_t m_rasterizeCount = 0;
 };
@@ -49,5 +50,7 @@ std::uint64_t TextRasterizerGeneration();
 
 // Key of a request in the text caches: everything that changes the pixels but the colour.
 std::string TextCacheKey(const TextRequest& request);
+// The same key written into `out`, whose buffer is reused: no allocation once it is big enough.
+void WriteTextCacheKey(const TextRequest& request, std::string& out);
 
 }  // namespace engine

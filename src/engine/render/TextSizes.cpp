@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -20,18 +21,29 @@ int LadderTextPx(int shownPx) {
 }
 
 int TextSizes::RasterPx(const void* owner, int shownPx) {
-    // A text seen for the first time is taken as steady, so still texts are crisp from frame one.
-    Seen seen{shownPx, kSteadyFrames};
-    if (auto last = m_lastFrame.find(owner); last != m_lastFrame.end()) {
-        seen.heldFrames = last->second.shownPx == shownPx ? std::min(last->second.heldFrames + 1, kSteadyFrames) : 0;
+    auto [it, fresh] = m_seen.try_emplace(owner);
+    Seen& seen = it->second;
+    if (fresh || seen.frame != m_frame) {
+        // The first call this frame: what was shown last frame decides, whatever else asks later.
+        seen.lastValid = !fresh && seen.frame == m_frame - 1;
+        seen.lastShownPx = seen.shownPx;
+        seen.lastHeldFrames = seen.heldFrames;
+        seen.frame = m_frame;
     }
-    m_thisFrame[owner] = seen;
+    // A text seen for the first time is taken as steady, so still texts are crisp from frame one.
+    seen.shownPx = shownPx;
+    seen.heldFrames = kSteadyFrames;
+    if (seen.lastValid) {
+        seen.heldFrames = seen.lastShownPx == shownPx ? std::min(seen.lastHeldFrames + 1, kSteadyFrames) : 0;
+    }
     return seen.heldFrames >= kSteadyFrames ? shownPx : LadderTextPx(shownPx);
 }
 
 void TextSizes::EndFrame() {
-    m_lastFrame.swap(m_thisFrame);
-    m_thisFrame.clear();
+    for (auto it = m_seen.begin(); it != m_seen.end();) {
+        it = m_frame - it->second.frame > kForgetFrames ? m_seen.erase(it) : std::next(it);
+    }
+    ++m_frame;
 }
 
 }  // namespace engine

@@ -14,11 +14,14 @@ struct TextureInfo {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // A readable sprite that lives as long as its cache: copies of it may be kept (ScaledSprites).
+    bool keepsCopies = false;
 };
 
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    // `readable`: textures are made streaming, so their pixels can be read back (software renderer).
+    explicit TextureCache(SDL_Renderer* renderer, bool readable = false) : m_renderer(renderer), m_readable(readable) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -30,7 +33,10 @@ public:
     std::size_t Size() const { return m_textures.size(); }
 
 private:
+    SDL_Texture* MakeTexture(SDL_Surface* surface) const;
+
     SDL_Renderer* m_renderer;
+    bool m_readable;
     std::unordered_map<std::string, TextureInfo> m_textures;
     std::unordered_set<std::string> m_missing;
 };

@@ -83,7 +83,7 @@ void UiPainter::PaintImage(const UiImage& image, const SDL_FRect& dst, float alp
         box.h *= fill;
     }
     if (image.sprite.empty()) {
-        PaintPlain(box, c, image.cornerRadius * Canvas::Scale());
+        m_renderer.FillRoundedRect(box, c, image.cornerRadius * Canvas::Scale());
         return;
     }
     const TextureInfo* tex = m_renderer.Textures().Get(image.sprite);
@@ -134,19 +134,6 @@ void UiPainter::PaintSliced(const TextureInfo& tex, const Rect& src, const float
             m_renderer.DrawTexture(tex, part, to, 0.0, SDL_FLIP_NONE, c);
         }
     }
-}
-
-void UiPainter::PaintPlain(const SDL_FRect& box, const Color& c, float radiusPx) {
-    if (radiusPx < 0.5f) {
-        m_renderer.FillRect(box, c);
-        return;
-    }
-    shape::RectOutline({box.w, box.h}, radiusPx, std::max(shape::SegmentsForRadiusPx(radiusPx) / 4, 2), m_outline);
-    const Vec2 centre{box.x + box.w * 0.5f, box.y + box.h * 0.5f};
-    for (Vec2& p : m_outline) p += centre;
-    m_geometry.Clear();
-    shape::AppendConvex(m_outline, c, m_geometry);
-    m_renderer.DrawGeometry(m_geometry);
 }
 
 void UiPainter::PaintText(const UiText& text, const SDL_FRect& dst, float alpha, float scale) {

@@ -27,15 +27,12 @@ private:
     void PaintNode(const Node& node, float parentAlpha);
     void PaintImage(const UiImage& image, const SDL_FRect& dst, float alpha, float tint, double angleDeg);
     void PaintSliced(const TextureInfo& tex, const Rect& src, const float* slice, const SDL_FRect& dst, Color c);
-    void PaintPlain(const SDL_FRect& box, const Color& c, float radiusPx);
     void PaintText(const UiText& text, const SDL_FRect& dst, float alpha, float scale);
     void PushClip(const SDL_FRect& r);
     void PopClip();
 
     Renderer& m_renderer;
     std::vector<SDL_Rect> m_clips;
-    Geometry m_geometry;
-    std::vector<Vec2> m_outline;  // reused: rounded boxes are drawn every frame
 };
 
 }  // namespace engine

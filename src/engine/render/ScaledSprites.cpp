@@ -1,0 +1,156 @@
+#include "engine/render/ScaledSprites.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::size_t BytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
+
+// A locked texture seen as a surface; the pixels stay the texture's.
+SDL_Surface* LockAsSurface(SDL_Texture* texture, const SDL_Rect* part, int w, int h) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, part, &pixels, &pitch) != 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) SDL_UnlockTexture(texture);
+    return s;
+}
+
+// The same product the blitter takes when it tints a copy, so a kept copy looks like a tinted one.
+void MultiplyColour(SDL_Surface* s, SDL_Color tint) {
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255;
+            const Uint32 g = ((p >> 8) & 0xFF) * tint.g / 255;
+            const Uint32 b = (p & 0xFF) * tint.b / 255;
+            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+}  // namespace
+
+std::size_t ScaledSprites::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<const void*>{}(k.source);
+    for (int v : {k.x, k.y, k.sw, k.sh, k.w, k.h, static_cast<int>(k.rgb)}) {
+        h ^= std::hash<int>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    }
+    return h;
+}
+
+ScaledSprites::~ScaledSprites() { Clear(); }
+
+std::size_t ScaledSprites::CopyCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const auto& kv) { return kv.second.copy != nullptr; }));
+}
+
+SDL_Texture* ScaledSprites::Get(SDL_Texture* source, const SDL_Rect& sourcePx, int w, int h, SDL_Color tint) {
+    if (source == nullptr || w <= 0 || h <= 0 || BytesOf(w, h) > kBudgetBytes / 4) return nullptr;
+    const Key key{
+        source,     sourcePx.x,
+        sourcePx.y, sourcePx.w,
+        sourcePx.h, w,
+        h,          (static_cast<std::uint32_t>(tint.r) << 16) | (static_cast<std::uint32_t>(tint.g) << 8) | tint.b};
+    if (auto it = m_entries.find(key); it != m_entries.end()) {
+        it->second.lastAskedFrame = m_frame;
+        return it->second.copy;
+    }
+    if (!m_asked.AskedLastFrame(key)) return nullptr;
+    SDL_Texture* copy = Make(key, tint);
+    m_entries.emplace(key, Entry{copy, m_frame});
+    return copy;
+}
+
+SDL_Texture* ScaledSprites::Make(const Key& key, SDL_Color tint) {
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(key.source, &format, &access, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING) {
+        return nullptr;
+    }
+    FitBudget(BytesOf(key.w, key.h));
+    SDL_Texture* copy =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
+    if (copy == nullptr) return nullptr;
+    const SDL_Rect part{key.x, key.y, key.sw, key.sh};
+    SDL_Surface* from = LockAsSurface(key.source, &part, key.sw, key.sh);
+    SDL_Surface* to = from != nullptr ? LockAsSurface(copy, nullptr, key.w, key.h) : nullptr;
+    bool made = false;
+    if (to != nullptr) {
+        made = SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+        if (made) MultiplyColour(to, tint);
+        SDL_FreeSurface(to);
+        SDL_UnlockTexture(copy);
+    }
+    if (from != nullptr) {
+        SDL_FreeSurface(from);
+        SDL_UnlockTexture(key.source);
+    }
+    if (!made) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    m_bytes += BytesOf(key.w, key.h);
+    return copy;
+}
+
+void ScaledSprites::FitBudget(std::size_t incoming) {
+    while (m_bytes + incoming > kBudgetBytes) {
+        auto oldest = m_entries.end();
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->second.copy == nullptr) continue;
+            if (oldest == m_entries.end() || it->second.lastAskedFrame < oldest->second.lastAskedFrame) oldest = it;
+        }
+        if (oldest == m_entries.end()) return;
+        Drop(oldest->second, oldest->first);
+        m_entries.erase(oldest);  // asked for again, it is made again
+    }
+}
+
+void ScaledSprites::Drop(Entry& e, const Key& key) {
+    if (e.copy == nullptr) return;
+    SDL_DestroyTexture(e.copy);
+    e.copy = nullptr;
+    m_bytes -= BytesOf(key.w, key.h);
+}
+
+void ScaledSprites::EndFrame() {
+    ++m_frame;
+    m_asked.EndFrame();
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        Entry& e = it->second;
+        if (m_frame - 1 - e.lastAskedFrame > kEvictAfterFrames) {
+            Drop(e, it->first);
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void ScaledSprites::Forget(SDL_Texture* source) {
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->first.source == source) {
+            Drop(it->second, it->first);
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_asked.Clear();
+}
+
+void ScaledSprites::Clear() {
+    for (auto& [key, e] : m_entries) Drop(e, key);
+    m_entries.clear();
+    m_asked.Clear();
+    m_bytes = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Sprites kept at the size and tint they are drawn at, for a software renderer: it otherwise
+// scales every copy into a new surface and tints it pixel by pixel. A copy is made once the same
+// size has been asked for in two frames running, so an animated size keeps the plain path.
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/RecentKeys.h"
+
+namespace engine {
+
+class ScaledSprites {
+public:
+    // Texture bytes held at most; the copies used longest ago go first.
+    static constexpr std::size_t kBudgetBytes = std::size_t{8} << 20;
+    static constexpr std::int64_t kEvictAfterFrames = 600;
+
+    explicit ScaledSprites(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    ~ScaledSprites();
+    ScaledSprites(const ScaledSprites&) = delete;
+    ScaledSprites& operator=(const ScaledSprites&) = delete;
+
+    // `source`'s `sourcePx` part scaled to w x h pixels and multiplied by the colour; null while
+    // no copy is kept (draw the source as usual). The source must be a streaming ARGB8888 texture
+    // that lives until Clear.
+    SDL_Texture* Get(SDL_Texture* source, const SDL_Rect& sourcePx, int w, int h, SDL_Color tint);
+    void EndFrame();
+    // Drops the copies of a source about to be destroyed (a new texture may take its address).
+    void Forget(SDL_Texture* source);
+    void Clear();
+    std::size_t Bytes() const { return m_bytes; }
+    std::size_t CopyCount() const;
+
+private:
+    struct Key {
+        SDL_Texture* source;
+        int x, y, sw, sh, w, h;
+        std::uint32_t rgb;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        SDL_Texture* copy = nullptr;  // null: making it failed, so it is not tried again
+        std::int64_t lastAskedFrame = 0;
+    };
+
+    SDL_Texture* Make(const Key& key, SDL_Color tint);
+    void FitBudget(std::size_t incoming);
+    void Drop(Entry& e, const Key& key);
+
+    SDL_Renderer* m_renderer;
+    std::unordered_map<Key, Entry, KeyHash> m_entries;
+    RecentKeys<Key, 128> m_asked;
+    std::size_t m_bytes = 0;
+    std::int64_t m_frame = 0;
+};
+
+}  // namespace engine
