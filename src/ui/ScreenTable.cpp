@@ -1,6 +1,7 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/editor/SceneEditor.h"
 #include "ui/lobby/LobbyTour.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UILevelItem.h"
@@ -62,6 +63,7 @@ const std::vector<ScreenEntry>& ScreenTable() {
         SceneRow(SceneTerm::kSceneName, &CheckSceneTermBinding, &ShellTour::ShowTermEurope, "SceneTerm_EU"),
         SceneRow(SceneLobby::kSceneName, &CheckSceneLobbyBinding, &ShellTour::ShowLobby),
         {SceneGame::kSceneName, SceneGame::kSceneName, ScreenKind::Scene, nullptr, &ShellTour::ShowGame, false},
+        SceneRow(SceneEditor::kSceneName, &CheckSceneEditorBinding, &ShowEditorForTour),
         WidgetRow<UIManager>(),
         WidgetRow<UIGem>(),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
