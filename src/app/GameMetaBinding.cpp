@@ -164,9 +164,10 @@ void FollowLegibleLooks() {
     static engine::Event::Token largeNumbers = 0;
     Controller::Setting::m_eventChangeColorSafe.Unsubscribe(colorSafe);
     Controller::Setting::m_eventChangeLargeNumbers.Unsubscribe(largeNumbers);
-    colorSafe = Controller::Setting::m_eventChangeColorSafe.Subscribe([] { Controller::Ingame::m_eventChangeBrick.Invoke(); });
-    largeNumbers =
-        Controller::Setting::m_eventChangeLargeNumbers.Subscribe([] { Controller::Ingame::m_eventChangeBrick.Invoke(); });
+    colorSafe =
+        Controller::Setting::m_eventChangeColorSafe.Subscribe([] { Controller::Ingame::m_eventChangeBrick.Invoke(); });
+    largeNumbers = Controller::Setting::m_eventChangeLargeNumbers.Subscribe(
+        [] { Controller::Ingame::m_eventChangeBrick.Invoke(); });
 }
 
 }  // namespace

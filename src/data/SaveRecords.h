@@ -94,7 +94,7 @@ struct SaveSetting {
     bool EnableBGM = false;
     bool EnableSFX = true;
     bool EnablePush = true;
-    int language = 0;  // LANGUAGE_TYPE
+    int language = 0;                 // LANGUAGE_TYPE
     bool EnableColorSafe = false;     // a second cue per brick colour, stronger labels and guide
     bool EnableLargeNumbers = false;  // larger brick labels
     static constexpr auto Fields() {

@@ -46,8 +46,8 @@ TEST(CommandLine, EveryDocumentedFormReadsItsValues) {
     EXPECT_EQ(verify.options.jobs, 8);
     EXPECT_EQ(ParseCommandLine({"--verify-levels", "7-7"}).options.verifyTo, 7) << "one level is a range too";
 
-    const auto edit = ParseCommandLine({"--edit", "29", "--edit-file", "/tmp/my level.json", "--color-safe",
-                                        "--large-numbers"});
+    const auto edit =
+        ParseCommandLine({"--edit", "29", "--edit-file", "/tmp/my level.json", "--color-safe", "--large-numbers"});
     ASSERT_EQ(edit.error, "");
     EXPECT_EQ(edit.options.edit, 29);
     EXPECT_EQ(edit.options.editFile, "/tmp/my level.json");

@@ -19,7 +19,7 @@ using engine::Vec3;
 constexpr float kCell = ConstData::brickSize;
 constexpr float kLargeStep = 0.32f;  // half a cell with its gap, to the middle of a large brick
 constexpr float kEventBadge = 0.26f;
-constexpr float kCueSize = 0.22f;
+constexpr float kCueSize = 0.24f;
 constexpr float kLabelHeight = 0.28f;
 constexpr float kLargeLabelHeight = 0.38f;
 
@@ -71,9 +71,9 @@ void GameBrickItem::Build(GameEffectSide* effects, const Data::LevelInPlay& play
     m_labelPlate = m_labelNode->CreateChild("Plate");
     m_labelPlate->SetLocalPosition({0, 0, 0.5f});
     auto* plate = m_labelPlate->AddBehaviour<engine::FilledShape>();
-    plate->color = engine::Color{0.06f, 0.08f, 0.13f, 0.78f};
+    plate->color = engine::Color{0.06f, 0.08f, 0.13f, 0.6f};
     plate->sortingOrder = 7;
-    m_cue = AddSprite(m_root, "ColorCue", -3, 6);
+    m_cue = AddSprite(m_root, "ColorCue", -5, 9);
     m_cue->sizeWorld = {kCueSize, kCueSize};
     m_splashLine = m_root->CreateChild("SplashOutline")->AddBehaviour<SplashLightningEffect>();
     m_flashFront->GetNode()->SetActive(false);
@@ -227,7 +227,7 @@ void GameBrickItem::ApplyLegibility() {
     // Wide enough for the points shown, at the label's size.
     const float digits = static_cast<float>(std::max<std::size_t>(m_label->text.size(), 1));
     m_labelPlate->GetBehaviour<engine::FilledShape>()->sizeWorld = {
-        std::min(0.16f + digits * 0.6f * m_label->heightWorld, kCell - 0.04f), m_label->heightWorld * 1.15f};
+        std::min(0.06f + digits * 0.55f * m_label->heightWorld, kCell - 0.1f), m_label->heightWorld};
     m_labelPlate->GetBehaviour<engine::FilledShape>()->cornerRadiusWorld = 0.06f;
 }
 

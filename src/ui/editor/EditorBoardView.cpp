@@ -29,14 +29,15 @@ void DrawBrick(engine::Node& parent, const TableGameBrick& b, int scroll) {
     const float x = GameLayout::kBoardOrigin.x + b.x * kGap, y = GameLayout::kBoardOrigin.y + (b.y - scroll) * kGap;
     const bool square = b.t == static_cast<int>(BRICK_SHAPE::square);
     const Vec3 mid{x + (b.w - 1) * 0.32f, y + (b.h - 1) * 0.32f, 0};
-    const engine::Vec2 size =
-        square ? engine::Vec2{b.w * kCell + (b.w - 1) * 0.02f, b.h * kCell + (b.h - 1) * 0.02f} : engine::Vec2{kCell, kCell};
+    const engine::Vec2 size = square ? engine::Vec2{b.w * kCell + (b.w - 1) * 0.02f, b.h * kCell + (b.h - 1) * 0.02f}
+                                     : engine::Vec2{kCell, kCell};
     const auto color = static_cast<BRICK_COLOR_TYPE>(b.c);
     auto* block = AddSprite(parent, SpriteManager::GetBrick(BRICK_TYPE::Cool, static_cast<BRICK_SHAPE>(b.t), color),
                             mid, size, 2);
     block->GetNode()->SetLocalEulerAngles({0, 0, b.r * 90.0f});
     const std::string mark = SpriteManager::GetEvent(static_cast<BRICK_EVENT_TYPE>(b.e));
-    if (!mark.empty()) AddSprite(parent, mark, {mid.x - size.x / 2 + 0.14f, mid.y + size.y / 2 - 0.14f, -1}, {0.26f, 0.26f}, 4);
+    if (!mark.empty())
+        AddSprite(parent, mark, {mid.x - size.x / 2 + 0.14f, mid.y + size.y / 2 - 0.14f, -1}, {0.26f, 0.26f}, 4);
     if (b.t == static_cast<int>(BRICK_SHAPE::unbreakable)) return;
     engine::Node* label = parent.CreateChild("Label");
     label->SetLocalPosition({mid.x, mid.y, -2});

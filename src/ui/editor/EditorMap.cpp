@@ -65,8 +65,15 @@ std::string EditorMap::ToText() const {
     doc["h"] = m_map.h;
     doc["br"] = nlohmann::ordered_json::array();
     for (const TableGameBrick& b : m_map.br) {
-        doc["br"].push_back(
-            {{"x", b.x}, {"y", b.y}, {"hp", b.hp}, {"w", b.w}, {"h", b.h}, {"t", b.t}, {"c", b.c}, {"r", b.r}, {"e", b.e}});
+        doc["br"].push_back({{"x", b.x},
+                             {"y", b.y},
+                             {"hp", b.hp},
+                             {"w", b.w},
+                             {"h", b.h},
+                             {"t", b.t},
+                             {"c", b.c},
+                             {"r", b.r},
+                             {"e", b.e}});
     }
     doc["bu"] = nlohmann::ordered_json::array();
     for (const TableGameBuff& b : m_map.bu) doc["bu"].push_back({{"x", b.x}, {"y", b.y}, {"buff", b.buff}});

@@ -35,9 +35,8 @@ EditorSaveTarget EditorSave::Resolve(const std::string& resRoot, int level, cons
         return t;
     }
     const fs::path wanted = requested.empty() ? root / (Table::Map::ResourceName(level) + ".json")
-                                              : fs::path(requested).is_absolute() || fromCommandLine
-                                                    ? fs::path(requested)
-                                                    : root / requested;
+                            : fs::path(requested).is_absolute() || fromCommandLine ? fs::path(requested)
+                                                                                   : root / requested;
     const fs::path p = Normalised(wanted);
     if (p.empty()) {
         t.error = "the path '" + wanted.string() + "' cannot be resolved";

@@ -15,10 +15,10 @@ struct EditorSession {
     EditorBrush brush;
     EditorSaveTarget target;
     EditorTrials trials;
-    int scroll = 0;           // the lowest map row the board shows
-    std::string statusKey;    // translation key of the last message
-    std::string statusArg;    // its {0}
-    bool expertPlay = false;  // the next play-test is the automatic player's
+    int scroll = 0;             // the lowest map row the board shows
+    std::string statusKey;      // translation key of the last message
+    std::string statusArg;      // its {0}
+    bool expertPlay = false;    // the next play-test is the automatic player's
     std::string requestedFile;  // --edit-file, empty for the level's own file
     bool loaded = false;
 

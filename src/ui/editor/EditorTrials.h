@@ -3,8 +3,9 @@
 // the editor's window and state stay as they are while they run. Each game gets a fresh copy, as
 // `--verify-levels` does, so every figure replays as `--autoplay --seed S` on the saved level.
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 
 #include "game/bot/AutoPlayer.h"
 

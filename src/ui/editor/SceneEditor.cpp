@@ -167,7 +167,9 @@ void SceneEditor::OnDisable() {
 
 void SceneEditor::Update(float) {
     if (m_session == nullptr || !m_session->trials.Running()) return;
-    if (m_session->trials.Poll()) Refresh();
+    if (!m_session->trials.Poll()) return;
+    if (m_session->statusKey == "Editor_Running") m_session->statusKey.clear();
+    Refresh();
 }
 
 void SceneEditor::Paint(int x, int y) {
@@ -224,7 +226,7 @@ void SceneEditor::OnClickSave() {
 
 void SceneEditor::CycleTool() {
     auto& t = m_session->brush.tool;
-    t = t == EditorBrush::Tool::Brick ? EditorBrush::Tool::Buff
+    t = t == EditorBrush::Tool::Brick  ? EditorBrush::Tool::Buff
         : t == EditorBrush::Tool::Buff ? EditorBrush::Tool::Erase
                                        : EditorBrush::Tool::Brick;
     Refresh();
@@ -333,9 +335,10 @@ void SceneEditor::Refresh() {
     if (m_title != nullptr) m_title->text = Fill("Editor_Title", std::to_string(s.level));
     if (m_status != nullptr) m_status->text = s.statusKey.empty() ? "" : Fill(s.statusKey, s.statusArg);
     if (m_rows != nullptr) {
-        m_rows->text = Fill("Editor_Rows", std::to_string(s.scroll) + "–" +
-                                               std::to_string(std::min(s.scroll + ConstData::mapY, s.map.Map().h) - 1),
-                            std::to_string(s.map.Map().h));
+        m_rows->text = Fill(
+            "Editor_Rows",
+            std::to_string(s.scroll) + "–" + std::to_string(std::min(s.scroll + ConstData::mapY, s.map.Map().h) - 1),
+            std::to_string(s.map.Map().h));
     }
     if (m_rate != nullptr) {
         const auto& f = s.trials.Result();
@@ -350,9 +353,9 @@ void SceneEditor::Refresh() {
         // Figures and signs only: the same in every language.
         m_brush->text = s.brush.tool == EditorBrush::Tool::Buff
                             ? "#" + std::to_string(s.brush.buff)
-                            : std::to_string(b.hp) + " · " + std::to_string(b.w) + "×" + std::to_string(b.h) + " · " +
-                                  std::to_string(b.r * 90) + "° · t" + std::to_string(b.t) + " c" +
-                                  std::to_string(b.c) + " e" + std::to_string(b.e);
+                            : std::to_string(b.hp) + " | " + std::to_string(b.w) + "x" + std::to_string(b.h) + " | " +
+                                  std::to_string(b.r * 90) + " | t" + std::to_string(b.t) + " c" + std::to_string(b.c) +
+                                  " e" + std::to_string(b.e);
     }
     for (engine::UiText* t : {m_title, m_status, m_rows, m_rate, m_toolName, m_brush}) {
         if (t != nullptr) ApplyLanguageFont(*t);

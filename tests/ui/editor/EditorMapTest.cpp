@@ -39,7 +39,7 @@ TEST_F(EditorMapTest, EveryMapTheLoaderRefusesCannotBeSavedAndTheFileStaysAsItWa
         {"unknown colour", Map({Brick(1, 4, 5, 1, 1, 0, 42)}), "unknown colour"},
         {"column outside", Map({Brick(11, 4)}), "x=11 is not an integer 0 to 10"},
         {"wide brick outside", Map({Brick(9, 4, 5, 3, 1)}), "cells outside the columns"},
-        {"above the height", Map({Brick(1, 13)}, {}, 13), "y=13"},
+        {"above the height", Map({Brick(1, 13)}, {}, 13), "cells outside the map height 13"},
         {"tall brick above the height", Map({Brick(1, 11, 5, 1, 3)}, {}, 13), "cells outside the map height"},
         {"overlap", Map({Brick(1, 4, 5, 2, 2), Brick(2, 5)}), "overlaps br[0] at (2, 5)"},
         {"rotation without outline", Map({Brick(1, 4, 5, 1, 1, 3, 0, 2)}), "no outline for kind 3 rotation 2"},
@@ -153,9 +153,8 @@ TEST_F(EditorMapTest, OnlyTheResourcesFolderUnlessThePathWasGivenOnTheCommandLin
         EXPECT_EQ(t.path.empty(), !t.error.empty()) << c.what;
     }
     std::vector<std::string> problems;
-    EXPECT_FALSE(EditorSave::Save(EditorMap(Map({Brick(1, 1)})), EditorSave::Resolve(root.string(), 7,
-                                                                                      "Table/../../escape.json", false),
-                                  problems));
+    EXPECT_FALSE(EditorSave::Save(EditorMap(Map({Brick(1, 1)})),
+                                  EditorSave::Resolve(root.string(), 7, "Table/../../escape.json", false), problems));
     EXPECT_FALSE(fs::exists(root.parent_path() / "escape.json"));
     fs::remove_all(outside);
 }
