@@ -337,7 +337,7 @@ void SceneEditor::Refresh() {
     if (m_rows != nullptr) {
         m_rows->text = Fill(
             "Editor_Rows",
-            std::to_string(s.scroll) + "–" + std::to_string(std::min(s.scroll + ConstData::mapY, s.map.Map().h) - 1),
+            std::to_string(s.scroll) + "-" + std::to_string(std::min(s.scroll + ConstData::mapY, s.map.Map().h) - 1),
             std::to_string(s.map.Map().h));
     }
     if (m_rate != nullptr) {
