@@ -76,7 +76,8 @@ bool EditorTrials::Start(int level, int seeds, AutoPlayerSkill skill) {
 }
 
 void EditorTrials::Take(const std::string& line) {
-    if (line == "E") {
+    // "-": the map was refused; "E": the game's process died. Neither counts as played.
+    if (line == "E" || line == "-") {
         ++m_figures.failed;
         return;
     }

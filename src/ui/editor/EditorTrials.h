@@ -14,7 +14,7 @@ public:
     struct Figures {
         int played = 0;
         int cleared = 0;
-        int failed = 0;  // games whose process did not report
+        int failed = 0;  // games not played: the map was refused or the process died
     };
 
     ~EditorTrials();
