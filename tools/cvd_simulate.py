@@ -4,6 +4,9 @@
   cvd_simulate.py image IN.png OUT.png [--only protan|deutan|tritan]
       writes the picture as seen with each deficiency; without --only, OUT.png holds the original
       and the three simulations side by side (original, protanopia, deuteranopia, tritanopia).
+  cvd_simulate.py selftest
+      checks the colour difference against the published test pairs and the simulation on
+      pictures it writes and reads back; exits 1 naming a failed check.
   cvd_simulate.py ramps [--palette Cool|Pastel|Passion]
       CIEDE2000 between neighbouring colours of every ramp of resources/Table/brickColor.json,
       from the face colours in assets/templates/brick_colors.json, normal and under each simulation.
@@ -212,6 +215,54 @@ def run_ramps(args):
             print(f"{palette},{NAMES[a]}-{NAMES[b]}," + ",".join(f"{v:.1f}" for v in figures))
 
 
+# Test pairs from Sharma, Wu and Dalal's table of CIEDE2000 test data (Lab 1, Lab 2, difference).
+SHARMA_PAIRS = [
+    ((50.0, 2.6772, -79.7751), (50.0, 0.0, -82.7485), 2.0425),
+    ((50.0, -1.3802, -84.2814), (50.0, 0.0, -82.7485), 1.0000),
+    ((50.0, 0.0, 0.0), (50.0, -1.0, 2.0), 2.3669),
+    ((50.0, 2.49, -0.001), (50.0, -2.49, 0.0011), 7.2195),
+    ((50.0, 2.5, 0.0), (73.0, 25.0, -18.0), 27.1492),
+    ((50.0, 2.5, 0.0), (50.0, 3.1736, 0.5854), 1.0000),
+    ((60.2574, -34.0099, 36.2677), (60.4626, -34.1751, 39.4387), 1.2644),
+    ((22.7233, 20.0904, -46.6940), (23.0331, 14.9730, -42.5619), 2.0373),
+    ((2.0776, 0.0795, -1.1350), (0.9033, -0.0636, -0.5514), 0.9082),
+]
+
+
+def run_selftest(_args):
+    failed = []
+    for lab1, lab2, expected in SHARMA_PAIRS:
+        for a, b in ((lab1, lab2), (lab2, lab1)):
+            got = ciede2000(a, b)
+            if abs(got - expected) > 5e-5:
+                failed.append(f"CIEDE2000 {a} {b}: {got:.4f}, expected {expected:.4f}")
+    # Greys stay grey under every matrix (rows of each sum to 1), and red and green meet for the
+    # red-green deficiencies while staying apart for the blue-yellow one.
+    for kind in MATRICES:
+        grey = simulate((128, 128, 128), kind)
+        if max(abs(c - 128) for c in grey) > 1:
+            failed.append(f"{kind}: grey 128 becomes {grey}")
+    red, green = (230, 69, 60), (31, 168, 90)
+
+    def gap(kind):
+        return ciede2000(lab(simulate(red, kind)), lab(simulate(green, kind)))
+
+    if not (gap("deutan") < gap(None) / 2 and gap("protan") < gap(None) / 2 and gap("tritan") > gap(None) / 2):
+        failed.append("red and green: " + ", ".join(f"{k} {gap(k):.1f}" for k in (None, "protan", "deutan", "tritan")))
+    import tempfile
+    with tempfile.TemporaryDirectory() as d:
+        picture = [[(x * 8, y * 8, 255 - x * 8) for x in range(32)] for y in range(16)]
+        write_png(f"{d}/in.png", picture)
+        if read_png(f"{d}/in.png") != picture:
+            failed.append("a written picture reads back different")
+        run_image(argparse.Namespace(input=f"{d}/in.png", output=f"{d}/out.png", only="tritan"))
+        if read_png(f"{d}/out.png") != simulate_image(picture, "tritan"):
+            failed.append("the simulated picture is not the simulation of each pixel")
+    for line in failed:
+        print(line, file=sys.stderr)
+    sys.exit(1 if failed else 0)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     sub = parser.add_subparsers(dest="mode", required=True)
@@ -221,8 +272,9 @@ def main():
     image.add_argument("--only", choices=sorted(MATRICES))
     ramps = sub.add_parser("ramps")
     ramps.add_argument("--palette", choices=["Cool", "Pastel", "Passion"])
+    sub.add_parser("selftest")
     args = parser.parse_args()
-    run_image(args) if args.mode == "image" else run_ramps(args)
+    {"image": run_image, "ramps": run_ramps, "selftest": run_selftest}[args.mode](args)
 
 
 if __name__ == "__main__":
