@@ -34,6 +34,8 @@ constexpr Flag kFlags[] = {
     {"--version", &CommandLine::version},
     {"--headless", &CommandLine::headless},
     {"--autoplay", &CommandLine::autoplay},
+    {"--color-safe", &CommandLine::colorSafe},
+    {"--large-numbers", &CommandLine::largeNumbers},
     {"--check-content", &CommandLine::checkContent},
 };
 
@@ -67,6 +69,19 @@ constexpr Valued kValued[] = {
          int k = 0;
          if (!ParseNumber(v, k) || k < 1) return "--max-shots must be a positive number, not " + Quoted(v);
          o.maxShots = k;
+         return {};
+     }},
+    {"--edit", "--edit needs a level number",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 1 || n > 1000) return "--edit must be a number from 1 to 1000, not " + Quoted(v);
+         o.edit = n;
+         return {};
+     }},
+    {"--edit-file", "--edit-file needs a file name",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         if (v.empty()) return "--edit-file needs a file name";
+         o.editFile = v;
          return {};
      }},
     {"--screenshot", "--screenshot needs a file name",
@@ -154,6 +169,8 @@ std::string CheckCombination(const CommandLine& o) {
     if (!o.scene.empty() && o.screenshot.empty()) return "--scene is only for --screenshot";
     if (o.width != 0 && o.screenshot.empty() && o.tourDir.empty()) return "--size is only for --screenshot and --tour";
     if (!o.lang.empty() && o.tourDir.empty()) return "--lang is only for --tour";
+    if (!o.editFile.empty() && !o.edit) return "--edit-file is only for --edit";
+    if (o.edit && (o.headless || o.level)) return "--edit opens its own window and level; drop --headless and --level";
     if ((o.seed || o.maxShots) && !o.autoplay) return "--seed and --max-shots are only for --autoplay";
     if ((o.seeds || o.jobs || !o.player.empty()) && !o.verifyLevels)
         return "--seeds, --player and --jobs are only for --verify-levels";

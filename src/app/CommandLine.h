@@ -14,6 +14,10 @@ struct CommandLine {
     bool headless = false;
     bool autoplay = false;
     bool checkContent = false;
+    bool colorSafe = false;     // --color-safe: the colour-blind-safe look for this run
+    bool largeNumbers = false;  // --large-numbers: larger brick labels for this run
+    std::optional<int> edit;    // --edit N: the level editor on level N
+    std::string editFile;       // --edit-file PATH: where the editor saves (any folder)
     std::optional<int> level;
     std::optional<std::uint64_t> seed;
     std::optional<int> maxShots;

@@ -20,6 +20,9 @@ namespace {
 
 using Effect = SoundManager::SOUND_EFFECT_TYPE;
 
+bool g_forceColorSafe = false;
+bool g_forceLargeNumbers = false;
+
 bool EffectByName(const std::string& name, Effect* out) {
     for (int i = 0; i < SoundManager::kEffectCount; ++i) {
         const auto type = static_cast<Effect>(i);
@@ -94,6 +97,8 @@ void BindPlayerChoices(IngameMeta& meta) {
     meta.saveBrickPalette = [](BRICK_TYPE type) {
         if (SaveLocalUserData* u = LocalUser()) u->brickType = static_cast<int>(type);
     };
+    meta.colorSafe = [] { return g_forceColorSafe || Controller::Setting::IsColorSafe(); };
+    meta.largeNumbers = [] { return g_forceLargeNumbers || Controller::Setting::IsLargeNumbers(); };
     meta.splashTutorialShown = [] {
         const SaveLocalUserData* u = LocalUser();
         return u == nullptr || u->isShowSplashTutorial;
@@ -153,7 +158,24 @@ void FollowSelectedBall() {
     ApplySelectedBall();
 }
 
+// Bricks on the board take a changed look at once, as after a palette change.
+void FollowLegibleLooks() {
+    static engine::Event::Token colorSafe = 0;
+    static engine::Event::Token largeNumbers = 0;
+    Controller::Setting::m_eventChangeColorSafe.Unsubscribe(colorSafe);
+    Controller::Setting::m_eventChangeLargeNumbers.Unsubscribe(largeNumbers);
+    colorSafe =
+        Controller::Setting::m_eventChangeColorSafe.Subscribe([] { Controller::Ingame::m_eventChangeBrick.Invoke(); });
+    largeNumbers = Controller::Setting::m_eventChangeLargeNumbers.Subscribe(
+        [] { Controller::Ingame::m_eventChangeBrick.Invoke(); });
+}
+
 }  // namespace
+
+void ForceLegibleLooks(bool colorSafe, bool largeNumbers) {
+    g_forceColorSafe = colorSafe;
+    g_forceLargeNumbers = largeNumbers;
+}
 
 void BindIngameMeta(bool withSound) {
     IngameMeta& meta = IngameMeta::Get();
@@ -164,6 +186,7 @@ void BindIngameMeta(bool withSound) {
     if (withSound) BindSound(meta);
     SaveWhenALevelIsLost();
     FollowSelectedBall();
+    FollowLegibleLooks();
 }
 
 }  // namespace brickfall

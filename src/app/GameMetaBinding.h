@@ -6,5 +6,7 @@ namespace brickfall {
 
 // `withSound` false keeps the game silent (headless runs).
 void BindIngameMeta(bool withSound);
+// `--color-safe` and `--large-numbers`: the looks on for this run, whatever the saved settings say.
+void ForceLegibleLooks(bool colorSafe, bool largeNumbers);
 
 }  // namespace brickfall

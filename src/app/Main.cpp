@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/EditorMode.h"
+#include "app/GameMetaBinding.h"
 #include "app/Modes.h"
 #include "app/VerifyLevels.h"
 
@@ -23,6 +25,8 @@ int Main(int argc, char** argv) {
         std::printf("brickfall %s\n", BRICKFALL_VERSION);
         return 0;
     }
+    ForceLegibleLooks(o.colorSafe, o.largeNumbers);
+    if (o.edit) return RunEditor(o);
     if (o.checkContent) return RunCheckContent(o);
     if (o.verifyLevels) return RunVerifyLevels(o);
     if (!o.screenshot.empty()) return RunScreenshot(o);

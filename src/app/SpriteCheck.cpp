@@ -30,6 +30,7 @@ constexpr const char* kSingles[] = {
     "ball/splash_ball",
     "guide/dot",
     "guide/dot_golden",
+    "guide/dot_contrast",
     "guide/arrow",
     "guide/bounce_marker",
     "effect/explosion_square",

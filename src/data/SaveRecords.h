@@ -94,12 +94,16 @@ struct SaveSetting {
     bool EnableBGM = false;
     bool EnableSFX = true;
     bool EnablePush = true;
-    int language = 0;  // LANGUAGE_TYPE
+    int language = 0;                 // LANGUAGE_TYPE
+    bool EnableColorSafe = false;     // a second cue per brick colour, stronger labels and guide
+    bool EnableLargeNumbers = false;  // larger brick labels
     static constexpr auto Fields() {
         using T = SaveSetting;
         return std::make_tuple(Util::Field("EnableBGM", &T::EnableBGM), Util::Field("EnableSFX", &T::EnableSFX),
                                Util::Field("EnablePush", &T::EnablePush),
-                               Util::Field("language", &T::language, 0, kLanguageCount - 1));
+                               Util::Field("language", &T::language, 0, kLanguageCount - 1),
+                               Util::Field("EnableColorSafe", &T::EnableColorSafe),
+                               Util::Field("EnableLargeNumbers", &T::EnableLargeNumbers));
     }
     bool operator==(const SaveSetting&) const = default;
 };

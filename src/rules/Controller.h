@@ -115,10 +115,17 @@ inline engine::Event m_eventChangeLanguage;
 inline engine::Event m_eventChangeBGM;
 inline engine::Event m_eventChangeSFX;
 inline engine::Event m_eventChangePush;
+inline engine::Event m_eventChangeColorSafe;
+inline engine::Event m_eventChangeLargeNumbers;
 void ChangeLanguage();
 void ChangeBGM();
 void ChangeSFX();
 void ChangePush();
+// The colour-blind-safe look and the larger brick labels; false before the settings are loaded.
+void ChangeColorSafe();
+void ChangeLargeNumbers();
+bool IsColorSafe();
+bool IsLargeNumbers();
 std::vector<std::uint8_t> SaveCloudData();
 // False (and nothing changed) when the snapshot is refused.
 bool LoadCloudData(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);

@@ -43,6 +43,23 @@ void ChangePush() {
     m_eventChangePush.Invoke();
 }
 
+void ChangeColorSafe() {
+    SaveSetting* s = Settings();
+    if (!s) return;
+    s->EnableColorSafe = !s->EnableColorSafe;
+    m_eventChangeColorSafe.Invoke();
+}
+
+void ChangeLargeNumbers() {
+    SaveSetting* s = Settings();
+    if (!s) return;
+    s->EnableLargeNumbers = !s->EnableLargeNumbers;
+    m_eventChangeLargeNumbers.Invoke();
+}
+
+bool IsColorSafe() { return Settings() != nullptr && Settings()->EnableColorSafe; }
+bool IsLargeNumbers() { return Settings() != nullptr && Settings()->EnableLargeNumbers; }
+
 std::vector<std::uint8_t> SaveCloudData() { return Save::GetCloudSaveData(); }
 
 bool LoadCloudData(const std::vector<std::uint8_t>& bytes, std::string* error) {

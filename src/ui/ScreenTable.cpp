@@ -24,6 +24,7 @@
 #include "ui/ingame/notices/UIPopupTutorialFocusItem.h"
 #include "ui/ingame/notices/UIPopupTutorialItem.h"
 #include "ui/ingame/notices/UIPopupTutorialSplash.h"
+#include "ui/editor/SceneEditor.h"
 #include "ui/lobby/LobbyTour.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UIItemShopItem.h"
@@ -103,6 +104,7 @@ const std::vector<ScreenEntry>& ScreenTable() {
         WidgetRow<UIInfiniteFreeItem>(),
         WidgetRow<UIPopupSpeedUp>(),
         WidgetRow<UIRetrieveBallGuide>(),
+        SceneRow(SceneEditor::kSceneName, &CheckSceneEditorBinding, &ShowEditorForTour),
         WidgetRow<UIManager>(),
         WidgetRow<UIGem>(),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),

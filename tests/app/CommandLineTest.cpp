@@ -46,6 +46,14 @@ TEST(CommandLine, EveryDocumentedFormReadsItsValues) {
     EXPECT_EQ(verify.options.jobs, 8);
     EXPECT_EQ(ParseCommandLine({"--verify-levels", "7-7"}).options.verifyTo, 7) << "one level is a range too";
 
+    const auto edit =
+        ParseCommandLine({"--edit", "29", "--edit-file", "/tmp/my level.json", "--color-safe", "--large-numbers"});
+    ASSERT_EQ(edit.error, "");
+    EXPECT_EQ(edit.options.edit, 29);
+    EXPECT_EQ(edit.options.editFile, "/tmp/my level.json");
+    EXPECT_TRUE(edit.options.colorSafe);
+    EXPECT_TRUE(edit.options.largeNumbers);
+
     const auto bare = ParseCommandLine({});
     EXPECT_EQ(bare.error, "");
     EXPECT_FALSE(bare.options.level.has_value()) << "the window then opens where the player left off";
@@ -91,6 +99,10 @@ TEST(CommandLine, AnythingMalformedIsOneLineNamingTheProblem) {
         {{"--verify-levels", "1-10", "--jobs", "0"}, "--jobs must be a number from 1 to 256"},
         {{"--seeds", "5"}, "only for --verify-levels"},
         {{"--jobs", "2"}, "only for --verify-levels"},
+        {{"--edit", "0"}, "--edit must be a number from 1 to 1000, not '0'"},
+        {{"--edit"}, "--edit needs a level number"},
+        {{"--edit-file", "x.json"}, "--edit-file is only for --edit"},
+        {{"--edit", "3", "--level", "4"}, "--edit opens its own window and level"},
     };
     for (const Case& c : cases) {
         const auto r = ParseCommandLine(c.args);

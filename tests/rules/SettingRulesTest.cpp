@@ -57,3 +57,24 @@ TEST_F(SettingRules, EffectsAndPush) {
 TEST_F(SettingRules, SaveCloudDataIsTheSnapshot) {
     EXPECT_EQ(Controller::Setting::SaveCloudData(), Save::GetCloudSaveData());
 }
+
+TEST_F(SettingRules, TheColourSafeLookAndLargeNumbersSurviveARestartAndEachChangeIsAnnounced) {
+    EventCounter safe(Controller::Setting::m_eventChangeColorSafe);
+    EventCounter large(Controller::Setting::m_eventChangeLargeNumbers);
+    EXPECT_FALSE(Controller::Setting::IsColorSafe()) << "off on a first run";
+    EXPECT_FALSE(Controller::Setting::IsLargeNumbers());
+    Controller::Setting::ChangeColorSafe();
+    Controller::Setting::ChangeLargeNumbers();
+    EXPECT_EQ(safe.count, 1);
+    EXPECT_EQ(large.count, 1);
+    Restart();
+    EXPECT_TRUE(Controller::Setting::IsColorSafe());
+    EXPECT_TRUE(Controller::Setting::IsLargeNumbers());
+    Controller::Setting::ChangeLargeNumbers();
+    Restart();
+    EXPECT_TRUE(Controller::Setting::IsColorSafe());
+    EXPECT_FALSE(Controller::Setting::IsLargeNumbers());
+    // Kept with the device's settings, not copied to another device by the cloud snapshot.
+    const auto snapshot = Save::GetCloudSaveData();
+    EXPECT_EQ(std::string(snapshot.begin(), snapshot.end()).find("EnableColorSafe"), std::string::npos);
+}

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <map>
+
 namespace engine {
 namespace {
 
@@ -14,6 +16,11 @@ bool HasExtension(const std::string& path) {
     const auto slash = path.find_last_of('/');
     const auto dot = path.find_last_of('.');
     return dot != std::string::npos && (slash == std::string::npos || dot > slash);
+}
+
+std::map<std::string, std::string>& Overrides() {
+    static std::map<std::string, std::string> overrides;
+    return overrides;
 }
 
 // Refuses paths that climb out of the resource folder.
@@ -34,6 +41,9 @@ std::string Resources::FullPath(const std::string& relativePath) {
 
 std::optional<std::vector<unsigned char>> Resources::LoadBytes(const std::string& relativePath) {
     if (!Safe(relativePath)) return std::nullopt;
+    if (auto it = Overrides().find(relativePath); it != Overrides().end()) {
+        return std::vector<unsigned char>(it->second.begin(), it->second.end());
+    }
     SDL_RWops* rw = SDL_RWFromFile(FullPath(relativePath).c_str(), "rb");
     if (rw == nullptr) return std::nullopt;
     size_t size = 0;
@@ -46,6 +56,7 @@ std::optional<std::vector<unsigned char>> Resources::LoadBytes(const std::string
 
 bool Resources::Exists(const std::string& relativePath) {
     if (!Safe(relativePath)) return false;
+    if (Overrides().count(relativePath) != 0) return true;
     SDL_RWops* rw = SDL_RWFromFile(FullPath(relativePath).c_str(), "rb");
     if (rw == nullptr) return false;
     SDL_RWclose(rw);
@@ -73,5 +84,11 @@ std::string Resources::ExecutableDir() {
     }
     return dir;
 }
+
+void Resources::SetOverride(const std::string& relativePath, std::string text) {
+    Overrides()[relativePath] = std::move(text);
+}
+
+void Resources::ClearOverride(const std::string& relativePath) { Overrides().erase(relativePath); }
 
 }  // namespace engine

@@ -23,6 +23,11 @@ public:
     static std::string FullPath(const std::string& relativePath);
     // The folder of the running executable, with a trailing separator; "" when unknown.
     static std::string ExecutableDir();
+
+    // Text that stands in for a file (path relative to the root, extension included) until it is
+    // cleared: a level being edited is played through the same loader as the file it will become.
+    static void SetOverride(const std::string& relativePath, std::string text);
+    static void ClearOverride(const std::string& relativePath);
 };
 
 }  // namespace engine

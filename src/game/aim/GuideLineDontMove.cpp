@@ -4,6 +4,7 @@
 
 #include "engine/render/Drawables.h"
 #include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
 
 using engine::Vec2;
 
@@ -45,9 +46,13 @@ engine::Node* GuideLineDontMove::TakeDot() {
         dot->SetParent(m_transShow, false);
     }
     m_listAim.push_back(dot);
-    dot->GetBehaviour<engine::Sprite>()->path = Data::Play().enableGoldenAim ? "guide/dot_golden" : "guide/dot";
+    const bool contrast = IngameMeta::Get().colorSafe();
+    dot->GetBehaviour<engine::Sprite>()->path = Data::Play().enableGoldenAim ? "guide/dot_golden"
+                                                : contrast                   ? "guide/dot_contrast"
+                                                                             : "guide/dot";
     dot->SetLocalEulerAngles({});
-    dot->SetLocalScale({1, 1, 1});
+    const float scale = contrast ? 1.3f : 1.0f;
+    dot->SetLocalScale({scale, scale, 1});
     return dot;
 }
 

@@ -19,6 +19,9 @@ using engine::Vec3;
 constexpr float kCell = ConstData::brickSize;
 constexpr float kLargeStep = 0.32f;  // half a cell with its gap, to the middle of a large brick
 constexpr float kEventBadge = 0.26f;
+constexpr float kCueSize = 0.24f;
+constexpr float kLabelHeight = 0.28f;
+constexpr float kLargeLabelHeight = 0.38f;
 
 float Signed(float v, float magnitude) { return v >= 0 ? v + magnitude : v - magnitude; }
 
@@ -62,8 +65,16 @@ void GameBrickItem::Build(GameEffectSide* effects, const Data::LevelInPlay& play
     m_laserGlow->GetBehaviour<engine::Sprite>()->path = SpriteManager::kLaserGlow;
     m_labelNode = m_root->CreateChild("Label");
     m_label = m_labelNode->AddBehaviour<engine::WorldText>();
-    m_label->heightWorld = 0.28f;
+    m_label->heightWorld = kLabelHeight;
     m_label->sortingOrder = 8;
+    // Behind the label, for the colour-safe look: light bricks keep white digits readable.
+    m_labelPlate = m_labelNode->CreateChild("Plate");
+    m_labelPlate->SetLocalPosition({0, 0, 0.5f});
+    auto* plate = m_labelPlate->AddBehaviour<engine::FilledShape>();
+    plate->color = engine::Color{0.06f, 0.08f, 0.13f, 0.6f};
+    plate->sortingOrder = 7;
+    m_cue = AddSprite(m_root, "ColorCue", -5, 9);
+    m_cue->sizeWorld = {kCueSize, kCueSize};
     m_splashLine = m_root->CreateChild("SplashOutline")->AddBehaviour<SplashLightningEffect>();
     m_flashFront->GetNode()->SetActive(false);
     m_flashBack->GetNode()->SetActive(false);
@@ -113,6 +124,10 @@ void GameBrickItem::LayOut() {
     for (engine::Node* n : {m_closed, m_open, m_arrowH, m_arrowV, m_laserGlow}) {
         n->SetLocalPosition({centre.x, centre.y, n->LocalPosition().z});
     }
+    // The colour glyph takes the bottom-right corner, opposite the event badge.
+    const float cueInset = kCueSize / 2 + 0.02f;
+    m_cue->GetNode()->SetLocalPosition(
+        {centre.x + size.x / 2 - cueInset, centre.y - size.y / 2 + cueInset, m_cue->GetNode()->LocalPosition().z});
     // The event badge sits in the top-left corner so the points stay readable over it.
     const float inset = kEventBadge / 2 + 0.01f;
     m_event->sizeWorld = {kEventBadge, kEventBadge};
@@ -177,7 +192,11 @@ void GameBrickItem::SetHp() {
     const GameBrickData& b = *m_brickData;
     m_labelNode->SetActive(!b.IsUnbreakableKind());
     m_label->text = std::to_string(b.hp);
-    if (m_colorIndex < 0 || b.hp < b.hpRateValue[static_cast<std::size_t>(m_colorIndex)]) RefreshColor();
+    if (m_colorIndex < 0 || b.hp < b.hpRateValue[static_cast<std::size_t>(m_colorIndex)]) {
+        RefreshColor();
+    } else {
+        ApplyLegibility();
+    }
 }
 
 void GameBrickItem::RefreshColor() {
@@ -196,6 +215,20 @@ void GameBrickItem::ChangeBrickType() {
     m_flashFront->path = path;
     m_flashBack->path = path;
     m_splash->path = SpriteManager::GetSplash(m_brickData->type);
+    ApplyLegibility();
+}
+
+void GameBrickItem::ApplyLegibility() {
+    const bool safe = IngameMeta::Get().colorSafe();
+    m_cue->path = SpriteManager::GetColorCue(m_color);
+    m_cue->GetNode()->SetActive(safe && !m_brickData->IsUnbreakableKind());
+    m_label->heightWorld = IngameMeta::Get().largeNumbers() ? kLargeLabelHeight : kLabelHeight;
+    m_labelPlate->SetActive(safe);
+    // Wide enough for the points shown, at the label's size.
+    const float digits = static_cast<float>(std::max<std::size_t>(m_label->text.size(), 1));
+    m_labelPlate->GetBehaviour<engine::FilledShape>()->sizeWorld = {
+        std::min(0.06f + digits * 0.55f * m_label->heightWorld, kCell - 0.1f), m_label->heightWorld};
+    m_labelPlate->GetBehaviour<engine::FilledShape>()->cornerRadiusWorld = 0.06f;
 }
 
 void GameBrickItem::CheckOpenClose() {

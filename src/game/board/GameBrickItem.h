@@ -69,6 +69,9 @@ public:
     engine::Node* ArrowHorizontal() const { return m_arrowH; }
     engine::Node* ArrowVertical() const { return m_arrowV; }
     engine::Node* LaserGlow() const { return m_laserGlow; }
+    // The colour-safe look's glyph of the current colour (hidden otherwise) and the label's plate.
+    engine::Sprite* ColorCue() const { return m_cue; }
+    engine::Node* LabelPlate() const { return m_labelPlate; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -82,6 +85,7 @@ private:
     void BuildCollider();
     void RefreshColor();
     void ShowSplash(bool on);
+    void ApplyLegibility();
     // The service may have changed with the scene's world; a stale id is left alone.
     bool OwnsLiveCollider() const {
         return m_collider != engine::physics::kNoCollider && m_colliderOwner != nullptr &&
@@ -108,6 +112,8 @@ private:
     engine::Node* m_arrowH = nullptr;
     engine::Node* m_arrowV = nullptr;
     engine::Node* m_laserGlow = nullptr;
+    engine::Sprite* m_cue = nullptr;
+    engine::Node* m_labelPlate = nullptr;
     SplashLightningEffect* m_splashLine = nullptr;
 
     engine::physics::ColliderDef m_colliderDef;

@@ -44,6 +44,10 @@ std::string SpriteManager::GetBuff(BUFF_TYPE type) {
     return Printf2("buffbrick/buff_%02d", static_cast<int>(type) + 1);
 }
 
+std::string SpriteManager::GetColorCue(BRICK_COLOR_TYPE color) {
+    return Printf2("cue/cue_%02d", static_cast<int>(color) + 1);
+}
+
 std::vector<std::string> SpriteManager::AllPaths() {
     std::vector<std::string> out;
     for (int p = 0; p < static_cast<int>(BRICK_TYPE::MAX); ++p) {
@@ -58,6 +62,7 @@ std::vector<std::string> SpriteManager::AllPaths() {
     for (int kind = 0; kind <= 4; ++kind) out.push_back(GetSplash(static_cast<BRICK_SHAPE>(kind)));
     for (int e : {0, 4, 5, 7, 8, 9}) out.push_back(GetEvent(static_cast<BRICK_EVENT_TYPE>(e)));
     for (int b : {0, 1, 6, 9, 11, 12, 13}) out.push_back(GetBuff(static_cast<BUFF_TYPE>(b)));
+    for (int c = 0; c < kBrickColorTypeCount; ++c) out.push_back(GetColorCue(static_cast<BRICK_COLOR_TYPE>(c)));
     for (const char* s : {kBrickClosed, kBrickOpen, kArrowHorizontal, kArrowVertical, kLaserGlow, kBuffAddBallMark,
                           kBuffSplashEnergy, kBuffAim90, kBuffCannon, kBuffTornado, kBuffTornadoBurst,
                           kBuffLaserVertical, kBuffLaserHorizontal, kBuffBar}) {

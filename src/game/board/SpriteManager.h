@@ -19,6 +19,9 @@ public:
     static std::string GetEvent(BRICK_EVENT_TYPE event);
     // "buffbrick/buff_01".."buff_14": the kind + 1.
     static std::string GetBuff(BUFF_TYPE type);
+    // "cue/cue_01".."cue_09": the colour + 1; the glyph the colour-safe look draws on a brick of
+    // that colour, each shape unlike the others so no colour relies on its hue alone.
+    static std::string GetColorCue(BRICK_COLOR_TYPE color);
 
     // The fixed parts of brick and buff objects.
     static constexpr const char* kBrickClosed = "block/open_close_closed";

@@ -46,6 +46,10 @@ struct IngameMeta {
     std::function<int()> lastLevel = [] { return ConstData::levelCount; };  // level number of the last level row
     std::function<BRICK_TYPE()> brickPalette = [] { return BRICK_TYPE::Cool; };
     std::function<void(BRICK_TYPE)> saveBrickPalette = [](BRICK_TYPE) {};
+    // The colour-blind-safe look (a glyph per brick colour, stronger labels and guide) and the
+    // larger brick labels; a change raises Controller::Ingame::m_eventChangeBrick.
+    std::function<bool()> colorSafe = [] { return false; };
+    std::function<bool()> largeNumbers = [] { return false; };
     std::function<bool()> splashTutorialShown = [] { return true; };
     std::function<void()> markSplashTutorialShown = [] {};
     // The level's map is missing or invalid: the game cannot start (the scene should leave).
