@@ -1,5 +1,6 @@
 #include "ui/rewards/UIPopupAchievement.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -37,8 +38,10 @@ int DailyFreeClaims() {
 std::string UIPopupAchievement::TimeToMidnightText() {
     const DateTime now = DateTime::Now();
     const DateTime midnight = DateTime::Today().AddSeconds(86'400);
-    const long long left = std::max<long long>(0, (midnight.localTicks - now.localTicks) / DateTime::kTicksPerSecond);
-    char text[16];
+    // A clock set back past midnight must not print more than a day.
+    const long long left =
+        std::clamp<long long>((midnight.localTicks - now.localTicks) / DateTime::kTicksPerSecond, 0, 86'400);
+    char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
     return text;
 }
