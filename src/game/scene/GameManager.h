@@ -78,6 +78,7 @@ private:
     engine::Sequence FirstEffect();
     engine::Sequence NextRoundSequence();
     bool IsEffectPlaying() const;
+    bool HasBoardAppeared() const;
     bool IsBallCollectComplete() const;
     bool HasGift() const;
     engine::Sequence WaitEffect();

@@ -15,6 +15,8 @@ bool GameManager::HasGift() const { return m_play->giftCount > 0; }
 
 bool GameManager::IsEffectPlaying() const { return m_effectManager != nullptr && m_effectManager->IsAnyEffect(); }
 
+bool GameManager::HasBoardAppeared() const { return m_brickManager->HasFirstBrickLanded(); }
+
 bool GameManager::IsBallCollectComplete() const { return m_ballManager->IsCollectComplete(); }
 
 Sequence GameManager::SpeedUpTimer() {
@@ -31,7 +33,9 @@ Sequence GameManager::RetrieveHintTimer() {
 
 Sequence GameManager::FirstEffect() {
     m_ballManager->SetFirst();
-    co_await engine::WaitFor(m_brickManager->SetFirstBrick());
+    m_brickManager->SetFirstBrick();
+    // The board's test, not the fly-in's handle (which ends a frame after the last landing).
+    co_await engine::WaitUntil<&GameManager::HasBoardAppeared>(this);
     co_await engine::WaitScaledSeconds(0.5f);
     Controller::Ingame::ChangeState(GAME_STATE::FIRST);
 }
