@@ -45,7 +45,8 @@ engine::Node* GuideLineDontMove::TakeDot() {
         dot->SetParent(m_transShow, false);
     }
     m_listAim.push_back(dot);
-    dot->GetBehaviour<engine::Sprite>()->path = Data::Play().enableGoldenAim ? "guide/dot_golden" : "guide/dot";
+    const bool golden = m_play != nullptr && m_play->enableGoldenAim;
+    dot->GetBehaviour<engine::Sprite>()->path = golden ? "guide/dot_golden" : "guide/dot";
     dot->SetLocalEulerAngles({});
     dot->SetLocalScale({1, 1, 1});
     return dot;

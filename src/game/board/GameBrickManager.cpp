@@ -286,7 +286,7 @@ void GameBrickManager::ExplosionForceBrick(GameBrickData* brick, bool isEnableSF
     CheckBrickEvent(brick, isEnableSFX);
     AddRemoveBrick(brick);
     if (m_play->board.m_listMissionBrick.empty() && m_play->m_state != GAME_STATE::CLEAR) {
-        Controller::Ingame::ChangeState(GAME_STATE::CLEAR);
+        Controller::Ingame::ChangeState(*m_play, GAME_STATE::CLEAR);
     }
 }
 

@@ -160,7 +160,7 @@ AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
     r.shots = player.Shots();
     r.score = root->play->score;
     r.bricksLeft = static_cast<int>(root->play->board.m_listMissionBrick.size());
-    r.balls = GameBallManager::BallTotal();
+    r.balls = GameBallManager::BallTotal(*root->play);
     r.simSeconds = engine::Time::Get().time - t0;
     if (r.result == "CLEAR") {
         r.stars = r.score < root->play->secondStarScore ? 1 : (r.score > root->play->maxStarScore ? 3 : 2);
