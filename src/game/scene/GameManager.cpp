@@ -8,6 +8,7 @@
 #include "game/aim/GameTouchSide.h"
 #include "game/balls/GameBallSide.h"
 #include "game/board/GameBrickManager.h"
+#include "game/bot/ShotChooser.h"
 #include "game/effects/GameEffectSide.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
@@ -347,6 +348,23 @@ void GameManager::RestoreStage() {
 }
 
 void GameManager::RetrieveBall() { m_ballManager->RetrieveBall(); }
+
+void GameManager::SetHintSource(engine::physics::PhysicsWorld* world, std::function<engine::Vec3()> launchPoint) {
+    m_hintWorld = world;
+    m_launchPoint = std::move(launchPoint);
+}
+
+AimHint GameManager::ComputeHint() const {
+    AimHint hint;
+    const GAME_STATE s = m_play != nullptr ? m_play->m_state : GAME_STATE::NONE;
+    if (m_hintWorld == nullptr || !m_launchPoint || (s != GAME_STATE::READY && s != GAME_STATE::FIRST)) return hint;
+    const engine::Vec2 start = m_launchPoint().XY();
+    engine::Random draws = engine::Random::Game();
+    hint.direction = ShotChooser::ChooseDirection(*m_hintWorld, AutoPlayerSkill::Expert(), start, draws);
+    hint.path = ShotChooser::TracePath(*m_hintWorld, start, hint.direction, kHintBounces, kHintLength);
+    hint.isValid = true;
+    return hint;
+}
 
 void GameManager::ShowAdsAddBall() { m_ballManager->AddBallWithAds(); }
 

@@ -226,6 +226,7 @@ void BuildGameScene(engine::Scene& scene, int level) {
     refs->game = gameNode->AddBehaviour<GameManager>();
     refs->game->SetScene(refs->balls, refs->bricks, refs->effects, refs->touch, *refs->play);
     refs->game->SetDisplayObjects(shown.aimGuide, shown.alertDie, shown.speedUp, shown.retrieve);
+    refs->game->SetHintSource(&world, [balls = refs->balls] { return balls->StartPosition(); });
     gameNode->SetActive(true);
     refs->ListenForTaps();
 }
