@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/app/Engine.h"
+#include "engine/app/Time.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -68,7 +69,8 @@ static void BM_BoardAdvance(benchmark::State& state) {
         b.board->MoveDownData();
         b.board->CreateNewTopBlock();
         b.board->MoveDownView();
-        b.board->Motion().Finish();
+        // Long frames land the row in a few steps instead of half a second of 1/60 frames.
+        while (b.board->MovesRunning() > 0) engine::Engine::Get().StepFrame(engine::Time::kMaxFrameSec);
         b.board->RemoveRowZeroBuffs();
         benchmark::DoNotOptimize(Data::Play().board.m_arrayTiles);
     }

@@ -106,3 +106,22 @@ TEST(Layers, TheCheckNamesEachKindOfBreach) {
     }
     fs::remove_all(root);
 }
+
+// The game layer works on the level in play it was handed; only the screens' forms of
+// Controller::Ingame (beside the accessor itself) reach for the running game's level.
+TEST(Layers, TheGameLayerUsesTheLevelItWasHanded) {
+    const fs::path game = fs::path(BRICKFALL_SOURCE_DIR) / "src" / "game";
+    const std::set<std::string> screensForms = {"level/IngameData.h", "level/IngameController.cpp"};
+    std::vector<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(game)) {
+        if (!e.is_regular_file()) continue;
+        const std::string rel = fs::relative(e.path(), game).generic_string();
+        if (screensForms.count(rel)) continue;
+        std::ifstream in(e.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (line.find("Data::Play()") != std::string::npos) found.push_back(rel + ":" + std::to_string(n));
+        }
+    }
+    EXPECT_TRUE(found.empty()) << Lines(found);
+}

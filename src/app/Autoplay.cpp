@@ -7,6 +7,7 @@
 #include "engine/res/Resources.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/content/TableMap.h"
+#include "game/replay/ReplayPlayer.h"
 
 namespace brickfall {
 
@@ -22,12 +23,38 @@ int RunAutoplay(const CommandLine& options) {
     }
     engine::Resources::SetRoot(ResolveResourceDir(options));
     const auto started = std::chrono::steady_clock::now();
+    Replay replay;
     const AutoplayResult r =
-        PlayLevel(*options.level, options.seed.value_or(kDefaultSeed), options.maxShots.value_or(kDefaultMaxShots));
+        PlayLevel(*options.level, options.seed.value_or(kDefaultSeed), options.maxShots.value_or(kDefaultMaxShots), {},
+                  AutoPlayerSkill::Expert(), options.record.empty() ? nullptr : &replay);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (r.result.empty()) {
         std::fprintf(stderr, "brickfall: level %d could not be played: %s was refused or is missing\n", *options.level,
                      Table::Map::ResourceName(*options.level).c_str());
+        return 1;
+    }
+    if (!options.record.empty() && !replay.Save(options.record)) {
+        std::fprintf(stderr, "brickfall: the replay could not be written to %s\n", options.record.c_str());
+        return 1;
+    }
+    std::printf("%s\n", AutoplayJson(r, wall).c_str());
+    return 0;
+}
+
+int RunReplay(const CommandLine& options) {
+    engine::Resources::SetRoot(ResolveResourceDir(options));
+    std::string error;
+    const std::optional<Replay> replay = Replay::Load(options.replay, &error);
+    if (!replay) {
+        std::fprintf(stderr, "brickfall: replay %s %s\n", options.replay.c_str(), error.c_str());
+        return 1;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const AutoplayResult r = PlayReplay(*replay);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (r.result.empty()) {
+        std::fprintf(stderr, "brickfall: replay %s: level %d has no playable map\n", options.replay.c_str(),
+                     replay->level);
         return 1;
     }
     std::printf("%s\n", AutoplayJson(r, wall).c_str());

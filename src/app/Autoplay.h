@@ -7,5 +7,7 @@
 namespace brickfall {
 
 int RunAutoplay(const CommandLine& options);
+// `brickfall --headless --replay FILE`: plays the file back and prints the autoplay's JSON line.
+int RunReplay(const CommandLine& options);
 
 }  // namespace brickfall

@@ -84,6 +84,18 @@ constexpr Valued kValued[] = {
          o.editFile = v;
          return {};
      }},
+    {"--record", "--record needs a file name",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         if (v.empty()) return "--record needs a file name";
+         o.record = v;
+         return {};
+     }},
+    {"--replay", "--replay needs a file name",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         if (v.empty()) return "--replay needs a file name";
+         o.replay = v;
+         return {};
+     }},
     {"--screenshot", "--screenshot needs a file name",
      [](const std::string& v, CommandLine& o) -> std::string {
          if (v.empty()) return "--screenshot needs a file name";
@@ -166,6 +178,9 @@ constexpr Valued kValued[] = {
 std::string CheckCombination(const CommandLine& o) {
     if (o.autoplay && !o.headless) return "--autoplay runs only with --headless";
     if (o.autoplay && !o.level) return "--autoplay needs --level N";
+    if (!o.record.empty() && !o.autoplay) return "--record is only for --autoplay";
+    if (!o.replay.empty() && !o.headless) return "--replay plays back with --headless in this build";
+    if (!o.replay.empty() && (o.autoplay || o.level)) return "--replay takes its level from the file";
     if (!o.scene.empty() && o.screenshot.empty()) return "--scene is only for --screenshot";
     if (o.width != 0 && o.screenshot.empty() && o.tourDir.empty()) return "--size is only for --screenshot and --tour";
     if (!o.lang.empty() && o.tourDir.empty()) return "--lang is only for --tour";

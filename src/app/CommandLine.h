@@ -21,6 +21,8 @@ struct CommandLine {
     std::optional<int> level;
     std::optional<std::uint64_t> seed;
     std::optional<int> maxShots;
+    std::string record;      // --record FILE: the autoplay writes its replay there
+    std::string replay;      // --replay FILE: plays a recorded game back
     std::string screenshot;  // output PNG path
     std::string scene;       // lobby | game
     int width = 0;           // --size WxH

@@ -69,8 +69,8 @@ int RunHeadless(const CommandLine& options) {
         ShutDownGame();
         return 1;
     }
-    if (options.autoplay) {
-        const int code = RunAutoplay(options);
+    if (options.autoplay || !options.replay.empty()) {
+        const int code = options.autoplay ? RunAutoplay(options) : RunReplay(options);
         return ShutDownGame() ? code : LostProgress(code);
     }
     // Without a mode to run, a headless start proves the content loads and the rules start.

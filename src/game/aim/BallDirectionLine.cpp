@@ -21,7 +21,7 @@ void BallDirectionLine::ChangeDistance() {
     if (m_world == nullptr) return;
     m_maskLayers = m_world->LayerBit("wall") | m_world->LayerBit("end");
     m_curveCount = 1;
-    if (Data::Play().enableGoldenAim) {
+    if (m_play != nullptr && m_play->enableGoldenAim) {
         m_maskLayers |= m_world->LayerBit("block");
         m_curveCount = 3;
     }

@@ -11,10 +11,15 @@
 #include "game/aim/GuidePointData.h"
 
 class GuideLineDontMove;
+namespace Data {
+struct LevelInPlay;
+}
 
 class BallDirectionLine : public engine::Behaviour {
 public:
     void SetWorld(engine::physics::PhysicsWorld* world) { m_world = world; }
+    // The level whose golden aim bends the path round bricks; it outlives the line.
+    void SetPlay(const Data::LevelInPlay& play) { m_play = &play; }
 
     void ChangeDistance();
     void SetRadius(int radius);
@@ -43,6 +48,7 @@ private:
     void SetGuideLine();
 
     engine::physics::PhysicsWorld* m_world = nullptr;
+    const Data::LevelInPlay* m_play = nullptr;
     std::array<GuidePointData, 5> m_arrayPoints{};
     int m_arrayIndex = 0;
     engine::Vec2 m_direction{0, 1};

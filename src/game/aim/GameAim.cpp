@@ -42,7 +42,7 @@ bool GameAim::OnPointUp(engine::Vec3 position) {
         HideAimGuide();
         m_ballManager->SetDirectLine(position, false);
         m_ballManager->ShotBall(position);
-        Controller::Ingame::ChangeState(GAME_STATE::SHOT);
+        Controller::Ingame::ChangeState(*m_play, GAME_STATE::SHOT);
         launched = true;
     }
     m_ballManager->SetActiveDirectionLine(false);

@@ -14,7 +14,7 @@ class GameAim {
 public:
     GameAim() = default;
     // `play` is the level whose state says when an aim counts; it outlives the aim.
-    GameAim(GameBallSide* ballManager, engine::Node* objAimGuide, const Data::LevelInPlay& play)
+    GameAim(GameBallSide* ballManager, engine::Node* objAimGuide, Data::LevelInPlay& play)
         : m_ballManager(ballManager), m_objAimGuide(objAimGuide), m_play(&play) {}
 
     void OnPointDown(engine::Vec3 position);
@@ -30,5 +30,5 @@ private:
 
     GameBallSide* m_ballManager = nullptr;
     engine::NodeRef m_objAimGuide;
-    const Data::LevelInPlay* m_play = nullptr;
+    Data::LevelInPlay* m_play = nullptr;
 };

@@ -46,10 +46,11 @@ engine::Node* GuideLineDontMove::TakeDot() {
         dot->SetParent(m_transShow, false);
     }
     m_listAim.push_back(dot);
+    const bool golden = m_play != nullptr && m_play->enableGoldenAim;
     const bool contrast = IngameMeta::Get().colorSafe();
-    dot->GetBehaviour<engine::Sprite>()->path = Data::Play().enableGoldenAim ? "guide/dot_golden"
-                                                : contrast                   ? "guide/dot_contrast"
-                                                                             : "guide/dot";
+    dot->GetBehaviour<engine::Sprite>()->path = golden     ? "guide/dot_golden"
+                                                : contrast ? "guide/dot_contrast"
+                                                           : "guide/dot";
     dot->SetLocalEulerAngles({});
     const float scale = contrast ? 1.3f : 1.0f;
     dot->SetLocalScale({scale, scale, 1});

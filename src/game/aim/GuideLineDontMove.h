@@ -9,9 +9,15 @@
 #include "engine/scene/Node.h"
 #include "game/aim/GuidePointData.h"
 
+namespace Data {
+struct LevelInPlay;
+}
+
 class GuideLineDontMove : public engine::Behaviour {
 public:
     void Awake() override;
+    // The level whose golden aim gives the dots their golden look; it outlives the guide.
+    void SetPlay(const Data::LevelInPlay& play) { m_play = &play; }
     void SetPosition(const std::array<GuidePointData, 5>& points);
 
     std::size_t UsedDots() const { return m_listAim.size(); }
@@ -30,6 +36,7 @@ private:
     engine::Node* MakeDot(const char* path, float size);
     void LayPiece(int i, engine::Vec2 a, engine::Vec2 b);
 
+    const Data::LevelInPlay* m_play = nullptr;
     engine::Node* m_transHide = nullptr;
     engine::Node* m_transShow = nullptr;
     std::array<GuidePointData, 5> m_arrayPos{};

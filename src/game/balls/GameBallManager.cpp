@@ -60,7 +60,9 @@ GameBallManager* GameBallManager::Create(engine::Node& parent, engine::physics::
     engine::Node* lineNode = node->CreateChild("BallDirectionLine");
     m->m_ballLine = lineNode->AddBehaviour<BallDirectionLine>();
     m->m_ballLine->SetWorld(&world);
+    m->m_ballLine->SetPlay(play);
     m->m_ballLine->m_guideLineDontMove = lineNode->CreateChild("Guide")->AddBehaviour<GuideLineDontMove>();
+    m->m_ballLine->m_guideLineDontMove->SetPlay(play);
     lineNode->SetActive(false);
     return m;
 }
@@ -89,16 +91,16 @@ void GameBallManager::Init(std::function<void()> actionBallArrive) {
     if (m_objEffectChangeOriginBall != nullptr) m_objEffectChangeOriginBall->SetActive(false);
 }
 
-int GameBallManager::BallTotal() {
+int GameBallManager::BallTotal(const Data::LevelInPlay& play) {
     int total = ConstData::baseBallCount;
-    if (Data::Play().enableAddBallWithItem) total += kItemBalls;
-    if (Data::Play().enableAddBallWithAds) total += kAdsBalls;
-    total += Data::Play().addBallWithBuff + BallLook::AdditiveBall() + BallLook::AddBallCount();
+    if (play.enableAddBallWithItem) total += kItemBalls;
+    if (play.enableAddBallWithAds) total += kAdsBalls;
+    total += play.addBallWithBuff + BallLook::AdditiveBall() + BallLook::AddBallCount();
     return std::max(total, 0);
 }
 
 void GameBallManager::SetWaitBall() {
-    const auto total = static_cast<std::size_t>(BallTotal());
+    const auto total = static_cast<std::size_t>(BallTotal(*m_play));
     while (m_queueWaitBalls.size() < total) m_queueWaitBalls.push_back(GetNewBall());
     while (m_queueWaitBalls.size() > total) {
         GameBallItem* ball = m_queueWaitBalls.front();

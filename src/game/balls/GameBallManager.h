@@ -63,7 +63,7 @@ public:
     void CallbackCompleteSumAddBallBuff(BUFF_TYPE type);
 
     // The ball total the next SetWaitBall keeps.
-    static int BallTotal();
+    static int BallTotal(const Data::LevelInPlay& play);
     void SetBallSprite();
 
     void OnEnable() override;

@@ -144,7 +144,7 @@ void GameBallManager::RestoreStage() {
 }
 
 void GameBallManager::SetNextRound() {
-    Controller::Ingame::SetAddBallWithItem(false);
+    Controller::Ingame::SetAddBallWithItem(*m_play, false);
     SumWaitAddBuffBall();
 }
 
@@ -200,7 +200,7 @@ void GameBallManager::SetGuideLineLength() {
 void GameBallManager::ApplyItem(ITEM_TYPE type) {
     if (type == ITEM_TYPE::ADD_BALL) {
         IngameMeta::Get().playEffect("AddBall50");
-        Controller::Ingame::SetAddBallWithItem(true);
+        Controller::Ingame::SetAddBallWithItem(*m_play, true);
         SetWaitBall();
         auto done = [this] { ChangeBallCount(); };
         if (m_effectManager != nullptr) {
@@ -210,14 +210,14 @@ void GameBallManager::ApplyItem(ITEM_TYPE type) {
         }
     } else if (type == ITEM_TYPE::GOLDEN_AIM) {
         IngameMeta::Get().playEffect("Button");
-        Controller::Ingame::SetGoldenAim(!m_play->enableGoldenAim);
+        Controller::Ingame::SetGoldenAim(*m_play, !m_play->enableGoldenAim);
         SetGuideLineLength();
     }
 }
 
 void GameBallManager::AddBallWithAds() {
-    Controller::Ingame::SetAddBallWithAds(true);
-    auto done = [] { Controller::Ingame::ChangeState(GAME_STATE::READY); };
+    Controller::Ingame::SetAddBallWithAds(*m_play, true);
+    auto done = [play = m_play] { Controller::Ingame::ChangeState(*play, GAME_STATE::READY); };
     if (m_effectManager != nullptr) {
         m_effectManager->ShowAddBall(m_startBallPosi, done);
     } else {

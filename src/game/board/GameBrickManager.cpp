@@ -9,6 +9,7 @@
 #include "game/effects/GameEffectSide.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
+#include "util/Move.h"
 
 engine::Vec3 GameBrickManager::CellPosition(int x, int y) {
     return {static_cast<float>(x) * ConstData::blockGap, static_cast<float>(y) * ConstData::blockGap, 0};
@@ -74,8 +75,7 @@ Item* TakeFromPool(std::deque<Item*>& pool, engine::Node* board, const char* nam
 }
 
 template <typename Item>
-void ReturnToPool(std::deque<Item*>& pool, Item* item, engine::Node* hidden, BoardMotion& motion) {
-    motion.Cancel(item->GetNode());
+void ReturnToPool(std::deque<Item*>& pool, Item* item, engine::Node* hidden) {
     item->SetData(nullptr, nullptr);
     item->GetNode()->SetActive(false);
     item->GetNode()->SetParent(hidden, false);
@@ -94,11 +94,11 @@ GameBuffItem* GameBrickManager::TakeBuffItem() {
 }
 
 void GameBrickManager::ReturnBrickItem(GameBrickItem* item) {
-    if (item != nullptr) ReturnToPool(m_queueGameBrick, item, m_transRootHide, m_motion);
+    if (item != nullptr) ReturnToPool(m_queueGameBrick, item, m_transRootHide);
 }
 
 void GameBrickManager::ReturnBuffItem(GameBuffItem* item) {
-    if (item != nullptr) ReturnToPool(m_queueGameBuff, item, m_transRootHide, m_motion);
+    if (item != nullptr) ReturnToPool(m_queueGameBuff, item, m_transRootHide);
 }
 
 void GameBrickManager::BindBrick(GameBrickData* brick, GameBrickItem* item) {
@@ -143,25 +143,26 @@ engine::SequenceHandle GameBrickManager::SetFirstBrick() { return StartSequence(
 
 engine::Sequence GameBrickManager::FirstBrickSequence() {
     m_brickAppearEffectCount = 0;
+    m_flyInColumnsLeft = ConstData::mapX;
     for (int x = 0; x < ConstData::mapX; ++x) {
         StartSequence(ColumnSequence(x));
         auto gap = engine::WaitScaledSeconds(0.02f);
         co_await gap;
     }
-    co_await engine::WaitUntil<&GameBrickManager::HasEveryBrickAppeared>(this);
+    co_await engine::WaitUntil<&GameBrickManager::HasFirstBrickLanded>(this);
 }
 
 engine::Sequence GameBrickManager::ColumnSequence(int x) {
     for (int row = 0; row < ConstData::mapY; ++row) {
         GameTileData* tile = m_play->board.Tile(x, row);
         if (tile == nullptr) continue;
-        engine::Node* node = nullptr;
+        engine::Behaviour* item = nullptr;
         if (GameBrickData* brick = tile->AsBrick()) {
             SetBrick(brick, x, row, false);
-            node = brick->brickItem->GetNode();
+            item = brick->brickItem;
         } else if (GameBuffData* buff = tile->AsBuff()) {
             SetBuff(buff, x, row);
-            node = buff->buffItem->GetNode();
+            item = buff->buffItem;
         } else {
             tile->posiX = x;
             tile->posiY = row;
@@ -169,7 +170,7 @@ engine::Sequence GameBrickManager::ColumnSequence(int x) {
         }
         ++m_brickAppearEffectCount;
         const engine::Vec3 to = CellPosition(x, row);
-        m_motion.Move(node, to + engine::Vec3{0, kFlyInHeight, 0}, to, kFlyInSec, EASING_TYPE::linear, [this, tile] {
+        MoveObject(item, to + engine::Vec3{0, kFlyInHeight, 0}, to, kFlyInSec, EASING_TYPE::linear, [this, tile] {
             if (GameBrickData* b = tile->AsBrick(); b != nullptr && b->brickItem) b->brickItem->SyncCollider();
             if (GameBuffData* f = tile->AsBuff(); f != nullptr && f->buffItem) f->buffItem->SyncCollider();
             BrickAppearEnd();
@@ -177,6 +178,29 @@ engine::Sequence GameBrickManager::ColumnSequence(int x) {
         auto rowGap = engine::WaitScaledSeconds(0.05f);
         co_await rowGap;
     }
+    --m_flyInColumnsLeft;
+}
+
+void GameBrickManager::MoveObject(engine::Behaviour* item, engine::Vec3 from, engine::Vec3 to, float durationSec,
+                                  EASING_TYPE ease, std::function<void()> onLanded) {
+    if (item == nullptr) return;
+    std::erase_if(m_moves, [item](ObjectMove& m) {
+        if (m.item == item) m.handle.Stop();
+        return m.item == item || !m.handle.IsRunning();
+    });
+    m_moves.push_back(
+        {item, item->StartSequence(Util::Move::MoveByTime(engine::NodeRef(item->GetNode()), from, to, false,
+                                                          durationSec, ease, std::move(onLanded)))});
+}
+
+std::size_t GameBrickManager::MovesRunning() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_moves.begin(), m_moves.end(), [](const ObjectMove& m) { return m.handle.IsRunning(); }));
+}
+
+void GameBrickManager::StopMoves() {
+    for (ObjectMove& m : m_moves) m.handle.Stop();
+    m_moves.clear();
 }
 
 void GameBrickManager::BrickAppearEnd() {
@@ -262,7 +286,7 @@ void GameBrickManager::ExplosionForceBrick(GameBrickData* brick, bool isEnableSF
     CheckBrickEvent(brick, isEnableSFX);
     AddRemoveBrick(brick);
     if (m_play->board.m_listMissionBrick.empty() && m_play->m_state != GAME_STATE::CLEAR) {
-        Controller::Ingame::ChangeState(GAME_STATE::CLEAR);
+        Controller::Ingame::ChangeState(*m_play, GAME_STATE::CLEAR);
     }
 }
 
@@ -363,6 +387,4 @@ bool GameBrickManager::IsAnyBlockX(int x, int y) const {
     return false;
 }
 
-void GameBrickManager::Update(float dtSec) { m_motion.Tick(dtSec); }
-
-void GameBrickManager::OnDisable() { m_motion.Clear(); }
+void GameBrickManager::OnDisable() { StopMoves(); }

@@ -12,10 +12,10 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/sequence/Sequence.h"
-#include "game/board/BoardMotion.h"
 #include "game/board/BoardSnapshot.h"
 #include "game/board/GameTileData.h"
 #include "game/content/GameTypes.h"
+#include "util/EasingType.h"
 
 namespace Data {
 struct LevelInPlay;
@@ -106,12 +106,12 @@ public:
     int AppearEffectCount() const { return m_brickAppearEffectCount; }
     std::size_t PooledBricks() const { return m_queueGameBrick.size(); }
     std::size_t PooledBuffs() const { return m_queueGameBuff.size(); }
-    std::size_t MovesRunning() const { return m_motion.Count(); }
-    bool IsAdvancing() const { return m_advance.IsRunning(); }
-    BoardMotion& Motion() { return m_motion; }
+    std::size_t MovesRunning() const;
+    bool IsAdvancing() const { return m_advance.IsRunning() || m_landing.IsRunning(); }
+    // The opening fly-in has put every object on its cell.
+    bool HasFirstBrickLanded() const { return m_flyInColumnsLeft == 0 && m_brickAppearEffectCount <= 0; }
     static engine::Vec3 CellPosition(int x, int y);
 
-    void Update(float dtSec) override;
     void OnDisable() override;
 
 private:
@@ -129,9 +129,16 @@ private:
     const std::vector<GameBrickData*>& LightningTargets(GameBrickData* brick);
     engine::Sequence FirstBrickSequence();
     bool HasEveryBrickAppeared() const { return m_brickAppearEffectCount <= 0; }
-    bool HasBoardLanded() const { return m_motion.Count() == 0; }
+    bool HasBoardLanded() const { return MovesRunning() == 0; }
+    // Moves a board object's local position; the object hosts the move, so pooling it stops the
+    // move, and a new move of the object replaces its old one.
+    void MoveObject(engine::Behaviour* item, engine::Vec3 from, engine::Vec3 to, float durationSec, EASING_TYPE ease,
+                    std::function<void()> onLanded);
+    // Stops every move without its landing.
+    void StopMoves();
     engine::Sequence ColumnSequence(int x);
     engine::Sequence AdvanceSequence();
+    engine::Sequence LandingSequence();
 
     Data::LevelInPlay* m_play = nullptr;
     engine::Node* m_transRootBlock = nullptr;
@@ -145,8 +152,14 @@ private:
     int m_brickSoundCount = 0;
     int m_brickAppearEffectCount = 0;
     bool m_isLightningRunning = false;
-    BoardMotion m_motion;
+    int m_flyInColumnsLeft = 0;
+    struct ObjectMove {
+        const engine::Behaviour* item = nullptr;
+        engine::SequenceHandle handle;
+    };
+    std::vector<ObjectMove> m_moves;
     engine::SequenceHandle m_advance;
+    engine::SequenceHandle m_landing;
     BoardSnapshot m_snapshot;
     bool m_advancedSinceShot = false;
     void RestoreAdvance();

@@ -1,5 +1,6 @@
 // The end of a shot: the row advance and the undo.
 
+#include "engine/scene/Node.h"
 #include "game/board/GameBrickItem.h"
 #include "game/board/GameBrickManager.h"
 #include "game/board/GameBuffItem.h"
@@ -24,9 +25,14 @@ engine::Sequence GameBrickManager::AdvanceSequence() {
     MoveDownData();
     CreateNewTopBlock();
     MoveDownView();
+    // Started after the moves, so it hears them land in the frame they land.
+    m_landing = StartSequence(LandingSequence());
+}
+
+engine::Sequence GameBrickManager::LandingSequence() {
     co_await engine::WaitUntil<&GameBrickManager::HasBoardLanded>(this);
     RemoveRowZeroBuffs();
-    if (m_play->m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::CHECK);
+    if (m_play->m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(*m_play, GAME_STATE::CHECK);
 }
 
 bool GameBrickManager::RemoveTouchedBuffs() {
@@ -112,15 +118,14 @@ void GameBrickManager::MoveDownView() {
             const engine::Vec3 to = CellPosition(x, y);
             if (GameBrickData* brick = tile->AsBrick(); brick != nullptr && brick->brickItem != nullptr) {
                 GameBrickItem* item = brick->brickItem;
-                m_motion.Move(item->GetNode(), item->GetNode()->LocalPosition(), to, kMoveDownSec,
-                              EASING_TYPE::easeOutBack, [item] {
-                                  item->SetNextRound();
-                                  item->SyncCollider();
-                              });
+                MoveObject(item, item->GetNode()->LocalPosition(), to, kMoveDownSec, EASING_TYPE::easeOutBack, [item] {
+                    item->SetNextRound();
+                    item->SyncCollider();
+                });
             } else if (GameBuffData* buff = tile->AsBuff(); buff != nullptr && buff->buffItem != nullptr) {
                 GameBuffItem* item = buff->buffItem;
-                m_motion.Move(item->GetNode(), item->GetNode()->LocalPosition(), to, kMoveDownSec,
-                              EASING_TYPE::easeOutBack, [item] { item->SetNextRound(); });
+                MoveObject(item, item->GetNode()->LocalPosition(), to, kMoveDownSec, EASING_TYPE::easeOutBack,
+                           [item] { item->SetNextRound(); });
             }
         }
     }
@@ -136,7 +141,8 @@ void GameBrickManager::RemoveRowZeroBuffs() {
 
 void GameBrickManager::RestoreAdvance() {
     m_advance.Stop();
-    m_motion.Clear();
+    m_landing.Stop();
+    StopMoves();
     // Objects of occupants the shot's start did not have (the new top row, laser buffs) go back.
     for (int x = 0; x < ConstData::mapX; ++x) {
         for (int y = 0; y < ConstData::mapY; ++y) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
-#include "game/board/BoardMotion.h"
 #include "game/board/SpriteManager.h"
 #include "game/effects/GameEffectSide.h"
 #include "game/level/IngameData.h"

@@ -9,22 +9,10 @@
 #include <string>
 
 #include "engine/core/Vec.h"
+#include "game/bot/ShotChooser.h"
 
 class GameSceneRoot;
-
-// How well the automatic player plays. The expert proves a level can be won; the casual one stands
-// in for a person (a few aims tried, each judged by its first bricks only, a hand that wavers)
-// and measures how hard a level feels as its clear rate.
-struct AutoPlayerSkill {
-    int candidates = 72;       // aims tried per shot
-    int traceBounces = 8;      // bounces followed when judging an aim
-    float aimNoiseDeg = 0.0f;  // the chosen aim is off by up to this much either way
-
-    static AutoPlayerSkill Expert() { return {}; }
-    static AutoPlayerSkill Casual() { return {18, 2, 3.0f}; }
-    // "expert" or "casual"; none for another name.
-    static std::optional<AutoPlayerSkill> Named(const std::string& name);
-};
+struct Replay;
 
 struct AutoplayResult {
     int level = 0;
@@ -57,6 +45,8 @@ public:
     // Shots that ran past the recall time and were called back; states that never moved on.
     int Recalls() const { return m_recalls; }
     bool Stuck() const { return m_stuck; }
+    // Writes every input into `replay` (its frames and the aims' draws) from the next Tick on.
+    void Record(Replay* replay) { m_record = replay; }
     // Called when a shot ends (the board is ready again), with its flight time in seconds.
     std::function<void(float)> onShotEnd;
 
@@ -79,12 +69,16 @@ private:
     int m_recalls = 0;
     bool m_stuck = false;
     std::string m_result;
+    Replay* m_record = nullptr;
+    int m_frame = 0;
 };
 
 // Plays `level` headless in a fresh game scene with the game generator seeded by `seed`;
 // `perFrame` (may be empty) runs after every frame.
 AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
                          const std::function<void(GameSceneRoot&, AutoPlayer&)>& perFrame = {},
-                         AutoPlayerSkill skill = {});
+                         AutoPlayerSkill skill = {}, Replay* record = nullptr);
+// The figures of the level in `root` once play ended with `result` after `shots` shots.
+AutoplayResult ResultOf(GameSceneRoot& root, const std::string& result, int shots, double simSeconds);
 // The one JSON line of the command line contract, without the wall time.
 std::string AutoplayJson(const AutoplayResult& r, double wallSeconds);

@@ -27,49 +27,54 @@ LevelInPlay& Play() {
 
 void SetPlay(LevelInPlay* play) { g_play = play; }
 
+void ReleasePlay(const LevelInPlay* play) {
+    if (g_play == play) g_play = nullptr;
+}
+
 }  // namespace Data
 
 namespace Controller {
 
-void Ingame::SetLevel(int level) { Data::Play().level = std::min(level, IngameMeta::Get().lastLevel()); }
+void Ingame::SetLevel(Play& play, int level) { play.level = std::min(level, IngameMeta::Get().lastLevel()); }
 
-bool Ingame::InitData() {
+bool Ingame::InitData(Play& play) {
     if (!Data::Brick::IsLoaded()) Data::Brick::Load();
-    auto map = Table::Map::GetTableMap(Data::Play().level);
+    auto map = Table::Map::GetTableMap(play.level);
     auto& meta = IngameMeta::Get();
-    Data::Play().isFirstClearMap = meta.isLevelFirstClear(Data::Play().level);
-    Data::Play().brickCombo = 0;
+    play.isFirstClearMap = meta.isLevelFirstClear(play.level);
+    play.brickCombo = 0;
     // The turning buffs sweep from the middle at every start, so a game depends on its seed alone.
-    Data::Play().random90 = 0;
-    Data::Play().random360 = 0;
-    SetFreeItemState();
+    play.random90 = 0;
+    play.random360 = 0;
+    SetFreeItemState(play);
     if (map) {
-        SetBlockData(*map);
+        SetBlockData(play, *map);
     } else {
-        ClearBoard();
+        ClearBoard(play);
     }
-    Data::Play().isMapValid = map.has_value();
-    SetScoreStarPoint();
-    SetScore(0);
-    Data::Play().addBallWithBuff = 0;
-    SetGiftCount(0);
-    Data::Play().enableAddBallWithItem = false;
-    Data::Play().enableAddBallWithAds = false;
-    Data::Play().enableGoldenAim = false;
-    SetSplash(false, false);
-    SetSplashEnergy(0);
-    InitContinueCount();
+    play.isMapValid = map.has_value();
+    SetScoreStarPoint(play);
+    SetScore(play, 0);
+    play.addBallWithBuff = 0;
+    SetGiftCount(play, 0);
+    play.enableAddBallWithItem = false;
+    play.enableAddBallWithAds = false;
+    play.enableGoldenAim = false;
+    SetSplash(play, false, false);
+    SetSplashEnergy(play, 0);
+    InitContinueCount(play);
     return map.has_value();
 }
 
-void Ingame::ChangeState(GAME_STATE state) {
-    s_pendingStates.push_back(state);
+void Ingame::ChangeState(Play& play, GAME_STATE state) {
+    s_pendingStates.push_back({&play, state});
     if (s_isChangingState) return;
     s_isChangingState = true;
     while (!s_pendingStates.empty()) {
-        const GameStateChange change{Data::Play().m_state, s_pendingStates.front()};
+        const PendingState next = s_pendingStates.front();
         s_pendingStates.pop_front();
-        Data::Play().m_state = change.to;
+        const GameStateChange change{next.play->m_state, next.state};
+        next.play->m_state = change.to;
         BF_LOG("State = %s", GameStateName(change.to));
         m_eventChangeGameState.Invoke(change);
     }
@@ -78,58 +83,58 @@ void Ingame::ChangeState(GAME_STATE state) {
 
 void Ingame::ResetStateQueue() { s_pendingStates.clear(); }
 
-void Ingame::SetScore(int n) {
-    Data::Play().score = n;
+void Ingame::SetScore(Play& play, int n) {
+    play.score = n;
     m_eventChangeScore.Invoke();
 }
-void Ingame::AddScore(int n) { SetScore(Data::Play().score + n); }
-void Ingame::SetGiftCount(int n) {
-    Data::Play().giftCount = n;
+void Ingame::AddScore(Play& play, int n) { SetScore(play, play.score + n); }
+void Ingame::SetGiftCount(Play& play, int n) {
+    play.giftCount = n;
     m_eventChangeGiftCount.Invoke();
 }
-void Ingame::AddGiftCount(int n) { SetGiftCount(Data::Play().giftCount + n); }
-void Ingame::SetGemCount(int n) {
-    Data::Play().gemCount = n;
+void Ingame::AddGiftCount(Play& play, int n) { SetGiftCount(play, play.giftCount + n); }
+void Ingame::SetGemCount(Play& play, int n) {
+    play.gemCount = n;
     m_eventChangeGemCount.Invoke();
 }
-void Ingame::AddGemCount(int n) { SetGemCount(Data::Play().gemCount + n); }
-void Ingame::SetRoundGem(int n) { Data::Play().roundGem = n; }
-void Ingame::AddRoundGem(int n) { Data::Play().roundGem += n; }
+void Ingame::AddGemCount(Play& play, int n) { SetGemCount(play, play.gemCount + n); }
+void Ingame::SetRoundGem(Play& play, int n) { play.roundGem = n; }
+void Ingame::AddRoundGem(Play& play, int n) { play.roundGem += n; }
 
-void Ingame::SetSplash(bool isEnable, bool isAds) {
+void Ingame::SetSplash(Play& play, bool isEnable, bool isAds) {
     auto& meta = IngameMeta::Get();
     if (isAds) {
         if (isEnable) {
             meta.countSplashUse();
             meta.setEnableAdsSplash(false);
         }
-        Data::Play().enableSplash = isEnable;
-    } else if (isEnable && Data::Play().splashEnergyCount >= ConstData::splashEnergyMaxCount) {
-        SetSplashEnergy(0);
+        play.enableSplash = isEnable;
+    } else if (isEnable && play.splashEnergyCount >= ConstData::splashEnergyMaxCount) {
+        SetSplashEnergy(play, 0);
         meta.countSplashUse();
-        Data::Play().enableSplash = true;
+        play.enableSplash = true;
     } else {
-        Data::Play().enableSplash = false;
+        play.enableSplash = false;
     }
     m_eventChangeSplash.Invoke();
 }
 
-void Ingame::SetSplashEnergy(int n) {
-    Data::Play().splashEnergyCount = n;
+void Ingame::SetSplashEnergy(Play& play, int n) {
+    play.splashEnergyCount = n;
     m_eventChangeSplash.Invoke();
 }
 
-void Ingame::AddSplashEnergy() {
-    Data::Play().splashEnergyCount = std::min(Data::Play().splashEnergyCount + 1, ConstData::splashEnergyMaxCount);
+void Ingame::AddSplashEnergy(Play& play) {
+    play.splashEnergyCount = std::min(play.splashEnergyCount + 1, ConstData::splashEnergyMaxCount);
     IngameMeta::Get().setEnableAdsSplash(false);
     m_eventChangeSplash.Invoke();
 }
 
-void Ingame::SetAddBallWithItem(bool b) { Data::Play().enableAddBallWithItem = b; }
-void Ingame::SetAddBallWithAds(bool b) { Data::Play().enableAddBallWithAds = b; }
-void Ingame::SetGoldenAim(bool b) { Data::Play().enableGoldenAim = b; }
-void Ingame::SetBuffBall(int n) { Data::Play().addBallWithBuff = n; }
-void Ingame::AddBuffBall(int n) { Data::Play().addBallWithBuff += n; }
+void Ingame::SetAddBallWithItem(Play& play, bool b) { play.enableAddBallWithItem = b; }
+void Ingame::SetAddBallWithAds(Play& play, bool b) { play.enableAddBallWithAds = b; }
+void Ingame::SetGoldenAim(Play& play, bool b) { play.enableGoldenAim = b; }
+void Ingame::SetBuffBall(Play& play, int n) { play.addBallWithBuff = n; }
+void Ingame::AddBuffBall(Play& play, int n) { play.addBallWithBuff += n; }
 
 void Ingame::SetBrickType(BRICK_TYPE type) {
     IngameMeta::Get().saveBrickPalette(type);
@@ -137,27 +142,27 @@ void Ingame::SetBrickType(BRICK_TYPE type) {
 }
 BRICK_TYPE Ingame::GetBrickType() { return IngameMeta::Get().brickPalette(); }
 
-void Ingame::Continue(bool isAds) {
+void Ingame::Continue(Play& play, bool isAds) {
     if (isAds) {
-        Data::Play().isEnableContinueAds = false;
+        play.isEnableContinueAds = false;
     } else {
-        ++Data::Play().continueGemCount;
+        ++play.continueGemCount;
     }
 }
 
-void Ingame::InitContinueCount() {
-    Data::Play().continueGemCount = 0;
-    Data::Play().isEnableContinueAds = true;
+void Ingame::InitContinueCount(Play& play) {
+    play.continueGemCount = 0;
+    play.isEnableContinueAds = true;
 }
 
-void Ingame::SetFreeItemState() {
-    auto row = IngameMeta::Get().freeItemOfLevel(Data::Play().level);
-    Data::Play().freeItemInfo.reset();
-    if (row) Data::Play().freeItemInfo = FreeItemInfo(row->type, row->count);
+void Ingame::SetFreeItemState(Play& play) {
+    auto row = IngameMeta::Get().freeItemOfLevel(play.level);
+    play.freeItemInfo.reset();
+    if (row) play.freeItemInfo = FreeItemInfo(row->type, row->count);
 }
 
-void Ingame::UseFreeItem(ITEM_TYPE type) {
-    auto& info = Data::Play().freeItemInfo;
+void Ingame::UseFreeItem(Play& play, ITEM_TYPE type) {
+    auto& info = play.freeItemInfo;
     if (!info || info->type != type || info->state != FREE_ITEM_STATE::ENABLE_FREE) return;
     // The table's count is the number of free uses: count them down (a count above 1 would
     // otherwise never run out).
@@ -166,18 +171,18 @@ void Ingame::UseFreeItem(ITEM_TYPE type) {
     m_eventChangeFreeItem.Invoke();
 }
 
-void Ingame::SetScoreStarPoint() {
+void Ingame::SetScoreStarPoint(Play& play) {
     long n = 0;
-    for (const GameBrickData* b : Data::Play().board.m_listMissionBrick) n += b->IsUnbreakableKind() ? 0 : 1;
+    for (const GameBrickData* b : play.board.m_listMissionBrick) n += b->IsUnbreakableKind() ? 0 : 1;
     const float top = static_cast<float>(5 * n * (n + 1));
-    Data::Play().maxStarScore = RoundHalfEven(top * (ConstData::threeStarScoreRate / 100.0f));
-    Data::Play().secondStarScore = RoundHalfEven(top * (ConstData::twoStarScoreRate / 100.0f));
+    play.maxStarScore = RoundHalfEven(top * (ConstData::threeStarScoreRate / 100.0f));
+    play.secondStarScore = RoundHalfEven(top * (ConstData::twoStarScoreRate / 100.0f));
 }
 
-void Ingame::ClearBoard() { Data::Play().board.Clear(); }
+void Ingame::ClearBoard(Play& play) { play.board.Clear(); }
 
-void Ingame::SetBlockData(const TableMap& map) { Data::Play().board.Load(map); }
+void Ingame::SetBlockData(Play& play, const TableMap& map) { play.board.Load(map); }
 
-void Ingame::CreateBigBrickData(GameBrickData& brick) { Data::Play().board.CreateBigBrickData(brick); }
+void Ingame::CreateBigBrickData(Play& play, GameBrickData& brick) { play.board.CreateBigBrickData(brick); }
 
 }  // namespace Controller

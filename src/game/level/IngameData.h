@@ -63,12 +63,18 @@ struct LevelInPlay {
 LevelInPlay& Play();
 // The game scene hands over its level in play for as long as it lives; null returns to the stand-in.
 void SetPlay(LevelInPlay* play);
+// Returns to the stand-in if `play` is the one handed over (a later scene may have handed its own).
+void ReleasePlay(const LevelInPlay* play);
 
 }  // namespace Data
 
 namespace Controller {
 
+// Every writer takes the level in play it writes; the game layer hands over its own. The forms
+// without one are the screens': they write the running game's level (Data::Play()).
 struct Ingame {
+    using Play = Data::LevelInPlay;
+
     static inline engine::BasicEvent<GameStateChange> m_eventChangeGameState;
     static inline engine::Event m_eventChangeScore;
     static inline engine::Event m_eventChangeGiftCount;
@@ -77,48 +83,81 @@ struct Ingame {
     static inline engine::Event m_eventChangeSplash;
     static inline engine::Event m_eventChangeBrick;
 
-    static void SetLevel(int level);
-    // Reads the map of Data::Play().level and resets every figure; false (and an empty board)
-    // when the map is missing or invalid.
-    static bool InitData();
+    static void SetLevel(Play& play, int level);
+    // Reads the map of play.level and resets every figure; false (and an empty board) when the
+    // map is missing or invalid.
+    static bool InitData(Play& play);
     // Records `state` as the next one. Outside a change it is entered at once; asked for by a
     // listener of a change, it is entered once that change has reached every listener.
-    static void ChangeState(GAME_STATE state);
+    static void ChangeState(Play& play, GAME_STATE state);
     // Forgets the changes not yet entered (a new game starts from INIT alone).
     static void ResetStateQueue();
 
-    static void SetScore(int n);
-    static void AddScore(int n);
-    static void SetGiftCount(int n);
-    static void AddGiftCount(int n);
-    static void SetGemCount(int n);
-    static void AddGemCount(int n);
-    static void SetRoundGem(int n);
-    static void AddRoundGem(int n);
-    static void SetSplash(bool isEnable, bool isAds);
-    static void SetSplashEnergy(int n);
-    static void AddSplashEnergy();
-    static void SetAddBallWithItem(bool b);
-    static void SetAddBallWithAds(bool b);
-    static void SetGoldenAim(bool b);
-    static void SetBuffBall(int n);
-    static void AddBuffBall(int n);
+    static void SetScore(Play& play, int n);
+    static void AddScore(Play& play, int n);
+    static void SetGiftCount(Play& play, int n);
+    static void AddGiftCount(Play& play, int n);
+    static void SetGemCount(Play& play, int n);
+    static void AddGemCount(Play& play, int n);
+    static void SetRoundGem(Play& play, int n);
+    static void AddRoundGem(Play& play, int n);
+    static void SetSplash(Play& play, bool isEnable, bool isAds);
+    static void SetSplashEnergy(Play& play, int n);
+    static void AddSplashEnergy(Play& play);
+    static void SetAddBallWithItem(Play& play, bool b);
+    static void SetAddBallWithAds(Play& play, bool b);
+    static void SetGoldenAim(Play& play, bool b);
+    static void SetBuffBall(Play& play, int n);
+    static void AddBuffBall(Play& play, int n);
     static void SetBrickType(BRICK_TYPE type);
     static BRICK_TYPE GetBrickType();
-    static void Continue(bool isAds);
-    static void InitContinueCount();
-    static void SetFreeItemState();
-    static void UseFreeItem(ITEM_TYPE type);
-    static void SetScoreStarPoint();
+    static void Continue(Play& play, bool isAds);
+    static void InitContinueCount(Play& play);
+    static void SetFreeItemState(Play& play);
+    static void UseFreeItem(Play& play, ITEM_TYPE type);
+    static void SetScoreStarPoint(Play& play);
 
     // The board model of a map: the column feeds, an empty board and the mission list.
-    static void SetBlockData(const TableMap& map);
-    static void CreateBigBrickData(GameBrickData& brick);
+    static void SetBlockData(Play& play, const TableMap& map);
+    static void CreateBigBrickData(Play& play, GameBrickData& brick);
     // Empties the board and all lists (also frees the occupants).
-    static void ClearBoard();
+    static void ClearBoard(Play& play);
+
+    // The screens' forms, on the running game's level.
+    static void SetLevel(int level) { SetLevel(Data::Play(), level); }
+    static bool InitData() { return InitData(Data::Play()); }
+    static void ChangeState(GAME_STATE state) { ChangeState(Data::Play(), state); }
+    static void SetScore(int n) { SetScore(Data::Play(), n); }
+    static void AddScore(int n) { AddScore(Data::Play(), n); }
+    static void SetGiftCount(int n) { SetGiftCount(Data::Play(), n); }
+    static void AddGiftCount(int n) { AddGiftCount(Data::Play(), n); }
+    static void SetGemCount(int n) { SetGemCount(Data::Play(), n); }
+    static void AddGemCount(int n) { AddGemCount(Data::Play(), n); }
+    static void SetRoundGem(int n) { SetRoundGem(Data::Play(), n); }
+    static void AddRoundGem(int n) { AddRoundGem(Data::Play(), n); }
+    static void SetSplash(bool isEnable, bool isAds) { SetSplash(Data::Play(), isEnable, isAds); }
+    static void SetSplashEnergy(int n) { SetSplashEnergy(Data::Play(), n); }
+    static void AddSplashEnergy() { AddSplashEnergy(Data::Play()); }
+    static void SetAddBallWithItem(bool b) { SetAddBallWithItem(Data::Play(), b); }
+    static void SetAddBallWithAds(bool b) { SetAddBallWithAds(Data::Play(), b); }
+    static void SetGoldenAim(bool b) { SetGoldenAim(Data::Play(), b); }
+    static void SetBuffBall(int n) { SetBuffBall(Data::Play(), n); }
+    static void AddBuffBall(int n) { AddBuffBall(Data::Play(), n); }
+    static void Continue(bool isAds) { Continue(Data::Play(), isAds); }
+    static void InitContinueCount() { InitContinueCount(Data::Play()); }
+    static void SetFreeItemState() { SetFreeItemState(Data::Play()); }
+    static void UseFreeItem(ITEM_TYPE type) { UseFreeItem(Data::Play(), type); }
+    static void SetScoreStarPoint() { SetScoreStarPoint(Data::Play()); }
+    static void SetBlockData(const TableMap& map) { SetBlockData(Data::Play(), map); }
+    static void CreateBigBrickData(GameBrickData& brick) { CreateBigBrickData(Data::Play(), brick); }
+    static void ClearBoard() { ClearBoard(Data::Play()); }
 
 private:
-    static inline std::deque<GAME_STATE> s_pendingStates;
+    struct PendingState {
+        Play* play = nullptr;
+        GAME_STATE state = GAME_STATE::NONE;
+    };
+    static inline std::deque<PendingState> s_pendingStates;
     static inline bool s_isChangingState = false;
 };
 

@@ -8,6 +8,7 @@
 #include "game/aim/GameTouchSide.h"
 #include "game/balls/GameBallSide.h"
 #include "game/board/GameBrickManager.h"
+#include "game/bot/ShotChooser.h"
 #include "game/effects/GameEffectSide.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
@@ -43,7 +44,7 @@ void GameManager::OnEnable() {
     }
     // Changes a previous game asked for and never entered are not this game's.
     Controller::Ingame::ResetStateQueue();
-    Controller::Ingame::ChangeState(GAME_STATE::INIT);
+    Controller::Ingame::ChangeState(*m_play, GAME_STATE::INIT);
 }
 
 void GameManager::OnDisable() { m_stateSub.Reset(); }
@@ -116,8 +117,8 @@ void GameManager::RunState(GAME_STATE state) {
 }
 
 void GameManager::StateFirst() {
-    Controller::Ingame::SetScore(100);
-    Controller::Ingame::SetScore(0);
+    Controller::Ingame::SetScore(*m_play, 100);
+    Controller::Ingame::SetScore(*m_play, 0);
     if (m_play->level <= 1) ShowObject(m_objAimGuide, true);
     if (m_play->freeItemInfo) {
         if (m_touchManager != nullptr) m_touchManager->DisableTouching();
@@ -140,7 +141,7 @@ void GameManager::StateInit() {
     auto& meta = IngameMeta::Get();
     m_ballManager->SetActiveDirectionLine(false);
     meta.analytics("level_start", m_play->level);
-    if (!Controller::Ingame::InitData()) {
+    if (!Controller::Ingame::InitData(*m_play)) {
         // No board to play: stay in INIT and let the scene leave.
         meta.levelRefused(m_play->level);
         return;
@@ -150,12 +151,12 @@ void GameManager::StateInit() {
     m_ballManager->Init([this] { OnAllBallArrived(); });
     ShowObject(m_objAlertDie, false);
     StopTimers();
-    Controller::Ingame::ChangeState(GAME_STATE::FIRST_EFFECT);
+    Controller::Ingame::ChangeState(*m_play, GAME_STATE::FIRST_EFFECT);
 }
 
 void GameManager::StateCheck() {
     StopTimers();
-    Controller::Ingame::SetSplash(false, false);
+    Controller::Ingame::SetSplash(*m_play, false, false);
     GAME_STATE next = GAME_STATE::READY;
     if (m_brickManager->IsClear()) {
         next = GAME_STATE::CLEAR;
@@ -164,7 +165,7 @@ void GameManager::StateCheck() {
     } else if (m_brickManager->IsAlertDie()) {
         ShowObject(m_objAlertDie, true);
     }
-    Controller::Ingame::ChangeState(next);
+    Controller::Ingame::ChangeState(*m_play, next);
 }
 
 void GameManager::StateDie() {
@@ -203,7 +204,7 @@ void GameManager::OnAllBallArrived() {
     // A recall after a clearing break can report twice; only a game in play advances, once.
     const GAME_STATE s = m_play->m_state;
     if (s == GAME_STATE::SHOT || s == GAME_STATE::READY || s == GAME_STATE::FIRST || s == GAME_STATE::USE_ITEM) {
-        Controller::Ingame::ChangeState(GAME_STATE::NEXT_ROUND);
+        Controller::Ingame::ChangeState(*m_play, GAME_STATE::NEXT_ROUND);
     }
 }
 
@@ -232,15 +233,15 @@ void GameManager::ShowBreakEffects(GameBrickData* brick, bool isForce) {
 }
 
 void GameManager::OnExplosionBrick(GameBrickData* brick, bool isForce) {
-    Controller::Ingame::AddScore(10 * (m_play->brickCombo + 1));
+    Controller::Ingame::AddScore(*m_play, 10 * (m_play->brickCombo + 1));
     ++m_play->brickCombo;
     ShowBreakEffects(brick, isForce);
     if (brick->eventType == BRICK_EVENT_TYPE::gems) {
         const int gems = engine::Random::Game().Range(1, 4);
-        Controller::Ingame::AddGemCount(gems);
-        auto land = [gems] {
-            Controller::Ingame::AddGemCount(-gems);
-            Controller::Ingame::AddRoundGem(gems);
+        Controller::Ingame::AddGemCount(*m_play, gems);
+        auto land = [gems, play = m_play] {
+            Controller::Ingame::AddGemCount(*play, -gems);
+            Controller::Ingame::AddRoundGem(*play, gems);
             IngameMeta::Get().addGem(gems);
         };
         if (m_effectManager != nullptr) {
@@ -260,7 +261,7 @@ void GameManager::OnCollisionBuff(GameBuffData* buff) {
         meta.playEffect("AddBallTouch");
         m_ballManager->AddBuffBall(*buff);
         m_brickManager->AddRemoveBuff(buff);
-        Controller::Ingame::AddBuffBall(AddBallCountOf(type));
+        Controller::Ingame::AddBuffBall(*m_play, AddBallCountOf(type));
     } else if (IsLaserBuff(type)) {
         const double now = engine::Time::Get().unscaledTime;
         if (now - m_lastPlayLaserSound >= 0.1) {
@@ -310,7 +311,7 @@ void GameManager::ApplyItem(ITEM_TYPE type, bool isFreeItem) {
     m_brickManager->ApplyItem(type);
     m_ballManager->ApplyItem(type);
     if (isFreeItem) {
-        Controller::Ingame::UseFreeItem(type);
+        Controller::Ingame::UseFreeItem(*m_play, type);
     } else if (type != ITEM_TYPE::GOLDEN_AIM) {
         // The golden aim is switched freely and never taken from the inventory.
         IngameMeta::Get().useItem(type, 1);
@@ -319,7 +320,7 @@ void GameManager::ApplyItem(ITEM_TYPE type, bool isFreeItem) {
 
 void GameManager::AddShotSplashEnergy() {
     const int before = m_play->splashEnergyCount;
-    Controller::Ingame::AddSplashEnergy();
+    Controller::Ingame::AddSplashEnergy(*m_play);
     m_shotSplashEnergy += m_play->splashEnergyCount - before;
 }
 
@@ -330,8 +331,8 @@ bool GameManager::CanRestoreStage() const {
 
 void GameManager::RestoreStage() {
     if (!CanRestoreStage()) return;
-    Controller::Ingame::SetScore(m_shotStartScore);
-    Controller::Ingame::SetSplashEnergy(std::max(0, m_play->splashEnergyCount - m_shotSplashEnergy));
+    Controller::Ingame::SetScore(*m_play, m_shotStartScore);
+    Controller::Ingame::SetSplashEnergy(*m_play, std::max(0, m_play->splashEnergyCount - m_shotSplashEnergy));
     m_shotSplashEnergy = 0;
     // After the advance the shot's gems were already moved out of roundGem.
     if (m_brickManager->CanRestoreAdvance()) m_play->roundGem += m_lastShotGem;
@@ -341,12 +342,29 @@ void GameManager::RestoreStage() {
     if (m_effectManager != nullptr) m_effectManager->RestoreStage();
     IngameMeta::Get().addGem(-m_play->roundGem);
     m_play->roundGem = 0;
-    Controller::Ingame::SetGemCount(0);
-    Controller::Ingame::SetGiftCount(0);
-    Controller::Ingame::ChangeState(GAME_STATE::READY);
+    Controller::Ingame::SetGemCount(*m_play, 0);
+    Controller::Ingame::SetGiftCount(*m_play, 0);
+    Controller::Ingame::ChangeState(*m_play, GAME_STATE::READY);
 }
 
 void GameManager::RetrieveBall() { m_ballManager->RetrieveBall(); }
+
+void GameManager::SetHintSource(engine::physics::PhysicsWorld* world, std::function<engine::Vec3()> launchPoint) {
+    m_hintWorld = world;
+    m_launchPoint = std::move(launchPoint);
+}
+
+AimHint GameManager::ComputeHint() const {
+    AimHint hint;
+    const GAME_STATE s = m_play != nullptr ? m_play->m_state : GAME_STATE::NONE;
+    if (m_hintWorld == nullptr || !m_launchPoint || (s != GAME_STATE::READY && s != GAME_STATE::FIRST)) return hint;
+    const engine::Vec2 start = m_launchPoint().XY();
+    engine::Random draws = engine::Random::Game();
+    hint.direction = ShotChooser::ChooseDirection(*m_hintWorld, AutoPlayerSkill::Expert(), start, draws);
+    hint.path = ShotChooser::TracePath(*m_hintWorld, start, hint.direction, kHintBounces, kHintLength);
+    hint.isValid = true;
+    return hint;
+}
 
 void GameManager::ShowAdsAddBall() { m_ballManager->AddBallWithAds(); }
 

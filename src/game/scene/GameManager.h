@@ -3,7 +3,9 @@
 // breaks, dispatches buffs and items, undoes a shot, and keeps the two speed timers. Lives with
 // the game scene; talks to the balls, effects and touch through their side interfaces.
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Vec.h"
@@ -23,12 +25,25 @@ class GameEffectSide;
 class GameTouchSide;
 namespace engine {
 class Node;
+namespace physics {
+class PhysicsWorld;
 }
+}  // namespace engine
+
+// The expert player's next shot for the HUD's ghost guide: an aim direction and the first ball's
+// path (launch point, then each bounce). Invalid while no aim is awaited.
+struct AimHint {
+    bool isValid = false;
+    engine::Vec2 direction{0, 1};
+    std::vector<engine::Vec2> path;
+};
 
 class GameManager : public engine::Behaviour {
 public:
     static constexpr float kSpeedUpSec = 5.0f;
     static constexpr float kRetrieveHintSec = 10.0f;
+    static constexpr int kHintBounces = 3;
+    static constexpr float kHintLength = 20.0f;
 
     // Scene wiring, before the behaviour is enabled. Effects, touch and the display objects may be null.
     void SetScene(GameBallSide* balls, GameBrickManager* bricks, GameEffectSide* effects, GameTouchSide* touch,
@@ -55,6 +70,12 @@ public:
     void CheckGift();
     void CheckTutorialSplash();
 
+    // Where the hint traces its candidate shots and from where the next shot leaves.
+    void SetHintSource(engine::physics::PhysicsWorld* world, std::function<engine::Vec3()> launchPoint);
+    // Works the hint out without changing the game: casts only read the world, and the candidate
+    // aims come from a copy of the game's generator (board, balls, score and generator stay as they are).
+    AimHint ComputeHint() const;
+
     bool IsSpeedUpTimerRunning() const { return m_coroutineSpeedUp.IsRunning(); }
     bool IsRetrieveHintRunning() const { return m_coroutineRetrieveGuide.IsRunning(); }
 
@@ -78,6 +99,7 @@ private:
     engine::Sequence FirstEffect();
     engine::Sequence NextRoundSequence();
     bool IsEffectPlaying() const;
+    bool HasBoardAppeared() const;
     bool IsBallCollectComplete() const;
     bool HasGift() const;
     engine::Sequence WaitEffect();
@@ -88,6 +110,8 @@ private:
     engine::Sequence RetrieveHintTimer();
 
     Data::LevelInPlay* m_play = nullptr;
+    engine::physics::PhysicsWorld* m_hintWorld = nullptr;
+    std::function<engine::Vec3()> m_launchPoint;
     GameBallSide* m_ballManager = nullptr;
     GameBrickManager* m_brickManager = nullptr;
     GameEffectSide* m_effectManager = nullptr;

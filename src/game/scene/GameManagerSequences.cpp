@@ -15,6 +15,8 @@ bool GameManager::HasGift() const { return m_play->giftCount > 0; }
 
 bool GameManager::IsEffectPlaying() const { return m_effectManager != nullptr && m_effectManager->IsAnyEffect(); }
 
+bool GameManager::HasBoardAppeared() const { return m_brickManager->HasFirstBrickLanded(); }
+
 bool GameManager::IsBallCollectComplete() const { return m_ballManager->IsCollectComplete(); }
 
 Sequence GameManager::SpeedUpTimer() {
@@ -31,9 +33,11 @@ Sequence GameManager::RetrieveHintTimer() {
 
 Sequence GameManager::FirstEffect() {
     m_ballManager->SetFirst();
-    co_await engine::WaitFor(m_brickManager->SetFirstBrick());
+    m_brickManager->SetFirstBrick();
+    // The board's test, not the fly-in's handle (which ends a frame after the last landing).
+    co_await engine::WaitUntil<&GameManager::HasBoardAppeared>(this);
     co_await engine::WaitScaledSeconds(0.5f);
-    Controller::Ingame::ChangeState(GAME_STATE::FIRST);
+    Controller::Ingame::ChangeState(*m_play, GAME_STATE::FIRST);
 }
 
 Sequence GameManager::WaitEffect() {
@@ -58,7 +62,7 @@ Sequence GameManager::NextRoundSequence() {
 
 Sequence GameManager::UseItemSequence() {
     co_await engine::WaitFor(StartSequence(WaitEffect()));
-    Controller::Ingame::ChangeState(GAME_STATE::READY);
+    Controller::Ingame::ChangeState(*m_play, GAME_STATE::READY);
 }
 
 Sequence GameManager::Retry() {
@@ -69,7 +73,7 @@ Sequence GameManager::Retry() {
             co_await engine::WaitScaledSeconds(0.2f);
         }
     }
-    if (m_play->m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(GAME_STATE::READY);
+    if (m_play->m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(*m_play, GAME_STATE::READY);
 }
 
 Sequence GameManager::Clear() {

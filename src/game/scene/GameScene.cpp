@@ -111,7 +111,7 @@ void GameSceneRoot::ListenForTaps() {
 
 void GameSceneRoot::OnDestroy() {
     // A scene built after this one may have handed over its own level already.
-    if (&Data::Play() == play.get()) Data::SetPlay(nullptr);
+    Data::ReleasePlay(play.get());
     if (m_tapListener != 0) engine::Input::Get().RemoveListener(m_tapListener);
     m_tapListener = 0;
 }
@@ -123,7 +123,13 @@ void GameSceneRoot::Update(float dtSec) {
 }
 
 bool RunUntilFirstAim(int maxFrames) {
-    return engine::HeadlessRunner::RunUntil([] { return Data::Play().m_state == GAME_STATE::FIRST; }, maxFrames);
+    return engine::HeadlessRunner::RunUntil(
+        [] {
+            const engine::Scene* scene = engine::SceneManager::Get().Current();
+            const GameSceneRoot* root = scene != nullptr ? GameSceneRoot::Find(*scene) : nullptr;
+            return root != nullptr && root->play->m_state == GAME_STATE::FIRST;
+        },
+        maxFrames);
 }
 
 void BuildGameScene(engine::Scene& scene, int level) {
@@ -132,7 +138,7 @@ void BuildGameScene(engine::Scene& scene, int level) {
     auto* refs = root->AddBehaviour<GameSceneRoot>();
     refs->play = std::make_unique<Data::LevelInPlay>();
     Data::SetPlay(refs->play.get());
-    Controller::Ingame::SetLevel(level);
+    Controller::Ingame::SetLevel(*refs->play, level);
     refs->physics = root->AddBehaviour<GamePhysicsHost>();
     auto& world = refs->physics->World();
     GameFrame::Build(*root, world);
@@ -167,6 +173,7 @@ void BuildGameScene(engine::Scene& scene, int level) {
     refs->game = gameNode->AddBehaviour<GameManager>();
     refs->game->SetScene(refs->balls, refs->bricks, refs->effects, refs->touch, *refs->play);
     refs->game->SetDisplayObjects(shown.aimGuide, shown.alertDie, shown.speedUp, shown.retrieve);
+    refs->game->SetHintSource(&world, [balls = refs->balls] { return balls->StartPosition(); });
     gameNode->SetActive(true);
     refs->ListenForTaps();
 }
