@@ -30,7 +30,8 @@ std::vector<json> ParseRows(const std::string& text, const std::string& file, st
 // Whole 64-bit value checked first: 4294967296 must not be taken as 0.
 bool ReadInt(const json& row, const char* key, int& out) {
     auto it = row.find(key);
-    if (it == row.end() || !it->is_number_integer() || it->is_number_unsigned() && it->get<std::uint64_t>() > INT_MAX) {
+    if (it == row.end() || !it->is_number_integer() ||
+        (it->is_number_unsigned() && it->get<std::uint64_t>() > INT_MAX)) {
         return false;
     }
     const std::int64_t v = it->get<std::int64_t>();
