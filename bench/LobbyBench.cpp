@@ -24,6 +24,7 @@
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "ui/lobby/SceneLobby.h"
+#include "ui/shell/UIManager.h"
 #include "ui/shell/ShellScenes.h"
 #include "util/EasingNames.h"
 
@@ -57,6 +58,8 @@ struct LobbyFrame {
             engine::Engine::Get().StepFrame(1.0f / 60.0f);
             renderer->RenderFrame();
         }
+        // A fresh lobby offers today's bonus by itself; the player scrolls the path once it is gone.
+        UIManager::Instance().CloseAllPopup();
         for (const auto& root : engine::SceneManager::Get().Current()->Roots()) {
             if (auto* lobby = root->GetBehaviourInChildren<SceneLobby>()) list = lobby->scroller;
             if (auto* c = root->GetBehaviourInChildren<engine::Canvas>()) canvas = c;
