@@ -26,6 +26,7 @@ protected:
         engine::Engine::Get().Reset();
         m_dir = fs::temp_directory_path() / ("brickfall-save-" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
+        fs::remove_all(CloudDir());
         engine::Prefs::Install(std::make_unique<engine::FilePrefs>(m_dir.string()));
         engine::Resources::SetRoot(BRICKFALL_TEST_RES_DIR);
     }
@@ -34,7 +35,10 @@ protected:
         Data::Brick::Clear();
         MetaFixture::TearDown();
         fs::remove_all(m_dir);
+        // The desktop game service keeps its cloud beside the preferences.
+        fs::remove_all(CloudDir());
     }
+    fs::path CloudDir() const { return m_dir.string() + "-cloud"; }
     // What another process would read: the file itself, not the store in memory.
     nlohmann::json Document(const std::string& key) const {
         std::ifstream in(m_dir / "prefs.json");
