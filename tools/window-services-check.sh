@@ -42,15 +42,16 @@ OFFER="320 1200"; VIDEO_CLOSE="650 90"; CONTINUE_VIDEO="494 870"
 
 launch "$OUT/level" 1
 sleep 4
-shoot_until CLEAR 200; sleep 5; shot    # the cleared level's result
+shoot_until CLEAR 200; sleep 5; shot    # cleared: its popups over the result
 quit
 cp "$PREFS"/analytics/*.jsonl "$OUT/analytics/"
 
 launch "$OUT/watched" 2
 sleep 4; shot                           # the offer on the first aim, the ball count before
 tap $OFFER; sleep 1.5; shot             # the video with its countdown
-sleep 6; shot                           # watched: the balls shower in, the count 50 higher
+sleep 6; shot                           # watched: the balls showered in, the count 50 higher
 quit
+grep -q "State = READY" "$LOG" || { echo "watched: no shower of balls ending in the aim" >&2; exit 1; }
 
 launch "$OUT/closed" 2
 sleep 4; shot                           # the offer, the count before
@@ -58,15 +59,16 @@ tap $OFFER; sleep 1.5; shot             # the video
 tap $VIDEO_CLOSE; sleep 1.5; shot       # closed early: the count as before
 sleep 5; shot                           # still as before once the video would have ended
 quit
+if grep -q "State = READY" "$LOG"; then echo "closed early: the balls came all the same" >&2; exit 1; fi
 
 launch "$OUT/continue" 410
 sleep 4
 shoot_until DIE 300; sleep 1.5; shot    # the continue offer with its video button
 tap $CONTINUE_VIDEO; sleep 1.5; shot    # the video
 sleep 6; shot                           # continued: the lowest rows gone, ready to aim
-sleep 2; shot
 quit
-grep -h "State = " "$OUT/continue/run.log" | sed 's/.*State = //' | tr '\n' ' '; echo
+grep "State = " "$LOG" | sed 's/.*State = //' | tr '\n' ' '; echo
+[ "$(states RETRY)" -ge 1 ] || { echo "continue: the video did not bring the game back" >&2; exit 1; }
 
 ls "$OUT"/*/*.png
 for f in "$OUT"/analytics/*.jsonl; do
