@@ -24,6 +24,8 @@ void SetKey(engine::UiText* text, const char* key, const std::vector<std::string
 
 void SetAddBall(engine::UiText* text, int addBallCount) {
     if (text == nullptr) return;
+    // A ball that is only a new look adds no balls: "+0" would read as a loss.
+    text->GetNode()->SetActive(addBallCount > 0);
     const std::string balls = TranslateManager::Instance().GetTranslateText("Normal75");
     text->SetText(Format("{0} +{1}", {balls, std::to_string(addBallCount)}));
     ApplyLanguageFont(*text);

@@ -53,6 +53,18 @@ TEST_F(BallPopupsTest, AChainOfTwoNewBallsShowsEachInTurnThenHandsOver) {
     EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), nullptr);
 }
 
+TEST_F(BallPopupsTest, ABallThatAddsNoBallsShowsNoBallLine) {
+    // Ball 1 opens at level 1 as a new look only; ball 10 adds one ball. The popup is reused between them.
+    for (const auto& [ball, shows] : {std::pair{1, false}, std::pair{10, true}, std::pair{1, false}}) {
+        auto* popup = UIManager::Instance().OpenPopup<UIPopupOpenBall>();
+        ASSERT_NE(popup, nullptr);
+        popup->SetData(ball, {});
+        EXPECT_EQ(popup->m_textAddBall->GetNode()->ActiveSelf(), shows) << "ball " << ball;
+        UIManager::Instance().CloseAllPopup();
+        Frames(2);
+    }
+}
+
 TEST_F(BallPopupsTest, ABoughtBallRunsTheBuyersActionOnceHoweverItIsLeft) {
     const BallData* ball = Data::Ball::GetBallData(30);
     ASSERT_NE(ball, nullptr);
