@@ -1,6 +1,12 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/editor/SceneEditor.h"
+#include "ui/ingame/end/EndPopupsTour.h"
+#include "ui/ingame/end/UIPopupContinue.h"
+#include "ui/ingame/end/UIPopupPause.h"
+#include "ui/ingame/end/UIPopupResult.h"
+#include "ui/ingame/end/UIResultStar.h"
 #include "ui/ingame/hud/HudTour.h"
 #include "ui/ingame/hud/UIFreeItem.h"
 #include "ui/ingame/hud/UIInfiniteFreeItem.h"
@@ -9,11 +15,6 @@
 #include "ui/ingame/hud/UIIngameTop.h"
 #include "ui/ingame/hud/UIPopupSpeedUp.h"
 #include "ui/ingame/hud/UIRetrieveBallGuide.h"
-#include "ui/ingame/end/EndPopupsTour.h"
-#include "ui/ingame/end/UIPopupContinue.h"
-#include "ui/ingame/end/UIPopupPause.h"
-#include "ui/ingame/end/UIPopupResult.h"
-#include "ui/ingame/end/UIResultStar.h"
 #include "ui/ingame/notices/NoticesTour.h"
 #include "ui/ingame/notices/UIChangeBallEffect.h"
 #include "ui/ingame/notices/UIChangeBrick.h"
@@ -24,7 +25,6 @@
 #include "ui/ingame/notices/UIPopupTutorialFocusItem.h"
 #include "ui/ingame/notices/UIPopupTutorialItem.h"
 #include "ui/ingame/notices/UIPopupTutorialSplash.h"
-#include "ui/editor/SceneEditor.h"
 #include "ui/lobby/LobbyTour.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UIItemShopItem.h"
@@ -96,6 +96,7 @@ const std::vector<ScreenEntry>& ScreenTable() {
         // The in-game display: the game scene in each of its bottom panels, and its widgets.
         {SceneGame::kSceneName, "SceneGame_First", ScreenKind::Scene, nullptr, &HudTour::ShowFirstShot, false},
         {SceneGame::kSceneName, "SceneGame_Ready", ScreenKind::Scene, nullptr, &HudTour::ShowReady, false},
+        {SceneGame::kSceneName, "SceneGame_Hint", ScreenKind::Scene, nullptr, &HudTour::ShowHint, false},
         {SceneGame::kSceneName, "SceneGame_Shot", ScreenKind::Scene, nullptr, &HudTour::ShowShot, false},
         WidgetRow<UIIngameTop>(),
         WidgetRow<UIIngameBottom>(),
