@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "data/Data.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
 #include "text/TranslateManager.h"
 #include "ui/ingame/HudFixture.h"
 #include "ui/ingame/hud/HintGuide.h"
@@ -88,6 +90,9 @@ TEST_F(UIIngameHintTest, ADoubleTapPaysOnceAndDrawsTheExpertsPathOverAnUnchanged
     bottom->OnClickHint();  // a tap that reaches the handler anyway
     EXPECT_EQ(Gems(), 100 - kPrice) << "paid once";
     EXPECT_FALSE(ShopOpen());
+    const nlohmann::json saved =
+        nlohmann::json::parse(engine::Prefs::Get().GetString("userData", "{}"), nullptr, false);
+    EXPECT_EQ(saved.value("gem", -1), 100 - kPrice) << "saved the moment it was paid";
 
     ASSERT_TRUE(guide->IsShown());
     EXPECT_EQ(guide->Path(), expected.path);
