@@ -84,6 +84,7 @@ constexpr const char* kSingles[] = {
     "ui/hud_splash_icon",
     "ui/hud_star_off",
     "ui/hud_undo",
+    "ui/hud_hint",
     "ui/hud_video",
     // in-game notices and tutorials
     "ui/notice_hand",

@@ -96,6 +96,7 @@ const std::vector<ScreenEntry>& ScreenTable() {
         // The in-game display: the game scene in each of its bottom panels, and its widgets.
         {SceneGame::kSceneName, "SceneGame_First", ScreenKind::Scene, nullptr, &HudTour::ShowFirstShot, false},
         {SceneGame::kSceneName, "SceneGame_Ready", ScreenKind::Scene, nullptr, &HudTour::ShowReady, false},
+        {SceneGame::kSceneName, "SceneGame_Hint", ScreenKind::Scene, nullptr, &HudTour::ShowHint, false},
         {SceneGame::kSceneName, "SceneGame_Shot", ScreenKind::Scene, nullptr, &HudTour::ShowShot, false},
         WidgetRow<UIIngameTop>(),
         WidgetRow<UIIngameBottom>(),

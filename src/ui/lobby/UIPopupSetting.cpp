@@ -41,6 +41,10 @@ void UIPopupSetting::BindTemplate(engine::UiBinder& bind) {
     m_btnPush = bind.Get<engine::UiButton>("Panel/Push");
     m_textPush = bind.Get<engine::UiText>("Panel/Push/Text");
     m_imgPushIcon = bind.Get<engine::UiImage>("Panel/Push/Icon");
+    m_btnColorSafe = bind.Get<engine::UiButton>("Panel/ColorSafe");
+    m_imgColorSafeIcon = bind.Get<engine::UiImage>("Panel/ColorSafe/Icon");
+    m_btnLargeNumbers = bind.Get<engine::UiButton>("Panel/LargeNumbers");
+    m_imgLargeNumbersIcon = bind.Get<engine::UiImage>("Panel/LargeNumbers/Icon");
     m_btnLanguage = bind.Get<engine::UiButton>("Panel/Language");
     m_textLanguage = bind.Get<engine::UiText>("Panel/Language/Text");
     m_btnSave = bind.Get<engine::UiButton>("Panel/Save");
@@ -53,7 +57,7 @@ void UIPopupSetting::BindTemplate(engine::UiBinder& bind) {
     m_textReview = bind.Get<engine::UiText>("Panel/Review/Text");
     m_textLastSaveTime = bind.Get<engine::UiText>("Panel/LastSave");
     m_textVersion = bind.Get<engine::UiText>("Panel/Version");
-    for (engine::UiButton* row : {m_btnSFX, m_btnBGM, m_btnPush}) {
+    for (engine::UiButton* row : {m_btnSFX, m_btnBGM, m_btnPush, m_btnColorSafe, m_btnLargeNumbers}) {
         if (row != nullptr) m_mirror.AddChildren(row->GetNode(), {"Text", "Icon"});
     }
 }
@@ -63,7 +67,9 @@ void UIPopupSetting::OnEnable() {
     m_tokens = {Controller::Setting::m_eventChangeBGM.Subscribe([this] { SetIcons(); }),
                 Controller::Setting::m_eventChangeSFX.Subscribe([this] { SetIcons(); }),
                 Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); }),
-                Controller::Setting::m_eventChangePush.Subscribe([this] { SetIcons(); })};
+                Controller::Setting::m_eventChangePush.Subscribe([this] { SetIcons(); }),
+                Controller::Setting::m_eventChangeColorSafe.Subscribe([this] { SetIcons(); }),
+                Controller::Setting::m_eventChangeLargeNumbers.Subscribe([this] { SetIcons(); })};
     m_saveFileToken =
         GameServiceManager::Instance().AddEventChangeSaveFile([this](SaveDataValid valid) { SetLastSave(valid); });
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
@@ -77,6 +83,8 @@ void UIPopupSetting::OnDisable() {
     Controller::Setting::m_eventChangeSFX.Unsubscribe(m_tokens[1]);
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_tokens[2]);
     Controller::Setting::m_eventChangePush.Unsubscribe(m_tokens[3]);
+    Controller::Setting::m_eventChangeColorSafe.Unsubscribe(m_tokens[4]);
+    Controller::Setting::m_eventChangeLargeNumbers.Unsubscribe(m_tokens[5]);
     GameServiceManager::Instance().RemoveEventChangeSaveFile(m_saveFileToken);
     PopupBaseAnimation::OnDisable();
 }
@@ -87,6 +95,8 @@ void UIPopupSetting::SetIcons() {
     SetIcon(m_imgSFXIcon, s->EnableSFX, m_spriteEnableSFX, m_spriteDisableSFX);
     SetIcon(m_imgBGMIcon, s->EnableBGM, m_spriteEnableBGM, m_spriteDisableBGM);
     SetIcon(m_imgPushIcon, s->EnablePush, m_spriteEnablePush, m_spriteDisablePush);
+    SetIcon(m_imgColorSafeIcon, Controller::Setting::IsColorSafe(), m_spriteEnablePush, m_spriteDisablePush);
+    SetIcon(m_imgLargeNumbersIcon, Controller::Setting::IsLargeNumbers(), m_spriteEnablePush, m_spriteDisablePush);
 }
 
 // The captions are the template's keys; the language button also names the language in use.
@@ -132,6 +142,14 @@ void UIPopupSetting::AddButtonEvent() {
     AddButton(m_btnPush, [] {
         PlayButtonSound();
         Controller::Setting::ChangePush();
+    });
+    AddButton(m_btnColorSafe, [] {
+        PlayButtonSound();
+        Controller::Setting::ChangeColorSafe();
+    });
+    AddButton(m_btnLargeNumbers, [] {
+        PlayButtonSound();
+        Controller::Setting::ChangeLargeNumbers();
     });
     AddButton(m_btnLanguage, [] {
         PlayButtonSound();

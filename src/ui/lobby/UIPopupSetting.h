@@ -1,5 +1,6 @@
 #pragma once
-// The settings: effects, music and push switches with their icons, the language stepping through
+// The settings: effects, music, push, colour-safe look and larger numbers switches with their
+// icons, the language stepping through
 // all sixteen (every open screen re-translates at once), cloud save and load, share, review and
 // the build's version. The switches only mirror the saved settings; the rules change them.
 
@@ -32,6 +33,10 @@ public:
     engine::UiButton* m_btnPush = nullptr;
     engine::UiText* m_textPush = nullptr;
     engine::UiImage* m_imgPushIcon = nullptr;
+    engine::UiButton* m_btnColorSafe = nullptr;
+    engine::UiImage* m_imgColorSafeIcon = nullptr;
+    engine::UiButton* m_btnLargeNumbers = nullptr;
+    engine::UiImage* m_imgLargeNumbersIcon = nullptr;
     std::string m_spriteEnableSFX = "ui/toggle_on";
     std::string m_spriteDisableSFX = "ui/toggle_off";
     std::string m_spriteEnableBGM = "ui/toggle_on";
@@ -76,7 +81,7 @@ private:
     void OnLoadResult(bool ok, const std::vector<std::uint8_t>& bytes);
     static void Notice(const std::string& contents);
 
-    std::array<engine::Event::Token, 4> m_tokens{};
+    std::array<engine::Event::Token, 6> m_tokens{};
     int m_saveFileToken = 0;
     LobbyRtl::Mirror m_mirror;  // the switch rows: caption and switch change sides
 };

@@ -11,14 +11,15 @@
 #include "data/Data.h"
 #include "data/GameTypes.h"
 #include "data/SaveRecords.h"
+#include "rules/Controller.h"
 #include "services/GameServiceDesktop.h"
 #include "services/GameServiceManager.h"
 #include "text/TranslateManager.h"
 #include "ui/lobby/BuildInfo.h"
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/UIPopupSetting.h"
-#include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/lobby/UIPopupShop.h"
+#include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupNotice.h"
 
@@ -122,6 +123,64 @@ TEST_F(UIPopupSettingTest, EffectsAreHeardOnlyWhenSwitchedOnAndMusicFlipsItsIcon
     EXPECT_NE(Saved().EnableBGM, music);
     EXPECT_EQ(sound->IsMuteBGM(), music) << "music muted exactly when it is now off";
     EXPECT_EQ(setting->m_imgBGMIcon->sprite, music ? setting->m_spriteDisableBGM : setting->m_spriteEnableBGM);
+}
+
+// The two look switches: a press flips the saved setting and the icon; a change made elsewhere
+// (another screen, a cloud load) moves the icon too; the caption is the setting's own key.
+TEST_F(UIPopupSettingTest, TheLookSwitchesFlipTheirSettingsAndFollowOutsideChanges) {
+    OpenSetting();
+    struct Row {
+        const char* name;
+        engine::UiButton* button;
+        engine::UiImage* icon;
+        const char* key;
+        bool (*isOn)();
+        void (*change)();
+    };
+    const Row rows[] = {
+        {"colour-safe", setting->m_btnColorSafe, setting->m_imgColorSafeIcon, "Setting_ColorSafe",
+         &Controller::Setting::IsColorSafe, &Controller::Setting::ChangeColorSafe},
+        {"large numbers", setting->m_btnLargeNumbers, setting->m_imgLargeNumbersIcon, "Setting_LargeNumbers",
+         &Controller::Setting::IsLargeNumbers, &Controller::Setting::ChangeLargeNumbers},
+    };
+    const std::string on = setting->m_spriteEnablePush;
+    const std::string off = setting->m_spriteDisablePush;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.button, nullptr);
+        ASSERT_NE(row.icon, nullptr);
+        const auto* caption = row.button->GetNode()->Find("Text")->GetBehaviour<engine::UiText>();
+        EXPECT_EQ(caption->text, Text(row.key));
+        ASSERT_FALSE(row.isOn()) << "off on a fresh install";
+        EXPECT_EQ(row.icon->sprite, off);
+
+        ASSERT_TRUE(row.button->Click());
+        EXPECT_TRUE(row.isOn());
+        EXPECT_EQ(row.icon->sprite, on);
+        row.change();  // from outside the popup
+        EXPECT_FALSE(row.isOn());
+        EXPECT_EQ(row.icon->sprite, off) << "the icon follows a change it did not make";
+        row.change();
+        EXPECT_EQ(row.icon->sprite, on);
+    }
+    EXPECT_TRUE(Controller::Setting::IsColorSafe() && Controller::Setting::IsLargeNumbers()) << "independent";
+}
+
+TEST_F(UIPopupSettingTest, InArabicTheLookSwitchRowsMirrorLikeTheOthers) {
+    OpenSetting();
+    const auto centreX = [](engine::UiButton* row, const char* child) {
+        return row->GetNode()->Find(child)->GetBehaviour<engine::UiRect>()->Computed().Center().x;
+    };
+    for (LANGUAGE_TYPE language : {LANGUAGE_TYPE::EN, LANGUAGE_TYPE::AR}) {
+        TranslateManager::Instance().SetLanguageData(language);
+        Controller::Setting::m_eventChangeLanguage.Invoke();
+        Layout();
+        const bool rtl = language == LANGUAGE_TYPE::AR;
+        for (engine::UiButton* row : {setting->m_btnPush, setting->m_btnColorSafe, setting->m_btnLargeNumbers}) {
+            SCOPED_TRACE(row->GetNode()->Name());
+            EXPECT_EQ(centreX(row, "Text") > centreX(row, "Icon"), rtl) << "the caption on the reading side";
+        }
+    }
 }
 
 TEST_F(UIPopupSettingTest, ASignInThatFailsEndsSaveAndLoadSilentlyAndChangesNothing) {

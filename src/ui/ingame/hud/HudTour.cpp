@@ -56,6 +56,14 @@ void ShowReady() {
     Controller::Item::m_eventChangeItemCount.Invoke();
 }
 
+void ShowHint() {
+    if (OpenAtFirstAim(12) == nullptr) return;
+    UIIngameBottom* bottom = FindInScene<UIIngameBottom>();
+    if (bottom == nullptr) return;
+    Controller::User::AddGem(UIIngameBottom::kHintPrice);
+    bottom->OnClickHint();
+}
+
 void ShowShot() {
     GameSceneRoot* root = OpenAtFirstAim(12);
     if (root == nullptr || root->touch == nullptr) return;

@@ -9,6 +9,8 @@ void ShowFirstShot();
 // Level 12 at its first aim with its free golden aim: the ready panel with bought, missing and
 // free items and a full splash gauge.
 void ShowReady();
+// Level 12 at its first aim with the hint bought: the expert's path as faint dots.
+void ShowHint();
 // Level 12 with the balls in flight: the recall button, its hint and the speed-up notice.
 void ShowShot();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/effects/GameEffectManager.h"
 #include "game/scene/GameScene.h"
+#include "ui/ingame/hud/HintGuide.h"
 #include "ui/ingame/hud/HudWidget.h"
 #include "ui/ingame/hud/UIIngameBottom.h"
 #include "ui/ingame/hud/UIIngameTop.h"
@@ -52,6 +53,9 @@ IngameHud BuildIngameHud(engine::Scene& scene, GameSceneRoot& game) {
     hud.bottom = Place<UIIngameBottom>(scene);
     if (hud.bottom != nullptr) {
         hud.bottom->SetGameManager(game.game);
+        hud.hint = game.GetNode()->CreateChild("HintGuide")->AddBehaviour<HintGuide>();
+        hud.hint->SetSources(game.play.get(), game.touch);
+        hud.bottom->SetHintGuide(hud.hint);
         if (hud.bottom->m_transSpeedUp != nullptr) {
             hud.speedUp = HudWidget::Create<UIPopupSpeedUp>(*hud.bottom->m_transSpeedUp);
             if (hud.speedUp != nullptr) hud.speedUp->GetNode()->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 
 class GameSceneRoot;
+class HintGuide;
 class UIIngameBottom;
 class UIIngameTop;
 class UIPopupSpeedUp;
@@ -17,6 +18,7 @@ struct IngameHud {
     UIIngameBottom* bottom = nullptr;
     UIPopupSpeedUp* speedUp = nullptr;
     engine::Node* retrieveGuide = nullptr;
+    HintGuide* hint = nullptr;  // on the board, not on the canvas: its dots are in world units
 };
 
 // Builds the display over the game of `game` in `scene`; parts whose template is missing stay out.

@@ -4,11 +4,13 @@
 
 #include "audio/SoundManager.h"
 #include "data/Data.h"
+#include "data/Save.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/scene/GameManager.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "ui/ingame/IngamePopupRoutes.h"
+#include "ui/ingame/hud/HintGuide.h"
 #include "ui/ingame/hud/HudText.h"
 #include "ui/ingame/hud/HudWidget.h"
 #include "ui/ingame/hud/UIIngameItem.h"
@@ -81,6 +83,10 @@ void UIIngameBottom::BindTemplate(engine::UiBinder& bind) {
     for (int i = 0; i < 4; ++i) m_itemSlots[i] = bind.Child("Ready/Items/BtnItem" + std::to_string(i));
     m_btnRestoreStage = bind.Get<engine::UiButton>("Ready/BtnUndo");
     m_groupRestoreStage = bind.Get<engine::CanvasGroup>("Ready/BtnUndo");
+    m_btnHint = bind.Get<engine::UiButton>("Ready/BtnHint");
+    m_groupHint = bind.Get<engine::CanvasGroup>("Ready/BtnHint");
+    m_textHintLabel = bind.Get<engine::UiText>("Ready/BtnHint/Label");
+    m_textHintPrice = bind.Get<engine::UiText>("Ready/BtnHint/Price");
     m_btnRetrieve = bind.Get<engine::UiButton>("Shot/BtnRecall");
     m_transRetrieveGuide = bind.Child("Shot/GuideRoot");
     m_btnSplash = bind.Get<engine::UiButton>("BtnSplash");
@@ -144,6 +150,7 @@ void UIIngameBottom::AddButtons() {
     const std::pair<engine::UiButton*, void (UIIngameBottom::*)()> buttons[] = {
         {m_btnRetrieve, &UIIngameBottom::OnClickRetrieveBall},
         {m_btnRestoreStage, &UIIngameBottom::OnClickRestoreStage},
+        {m_btnHint, &UIIngameBottom::OnClickHint},
         {m_btnAdsAddBall, &UIIngameBottom::OnClickAdsAddBall},
         {m_btnAdsAddBallClose, &UIIngameBottom::OnClickAddBallClose},
         {m_btnSplash, &UIIngameBottom::OnClickSplash},
@@ -160,6 +167,15 @@ void UIIngameBottom::AddButtons() {
 void UIIngameBottom::SetTranslate() {
     TranslateTexts(*GetNode());
     HudText::Set(m_textAdsBall, HudText::Fill(HudText::Translate("Normal01"), std::to_string(kAdsBallCount)));
+    HudText::Set(m_textHintPrice, std::to_string(kHintPrice));
+    if (m_textHintLabel != nullptr) {
+        // Long words (German, Russian) shrink to the button rather than spill over its neighbours.
+        const auto* rect = m_textHintLabel->GetNode()->GetBehaviour<engine::UiRect>();
+        m_textHintLabel->fontSize = kHintLabelFontSize;
+        const float width = m_textHintLabel->PreferredWidth();
+        const float room = rect != nullptr ? rect->sizeDelta.x : width;
+        if (width > room && width > 0.0f) m_textHintLabel->fontSize = kHintLabelFontSize * room / width;
+    }
 }
 
 void UIIngameBottom::ShowPanel(Panel panel, bool show) {
@@ -189,6 +205,9 @@ void UIIngameBottom::ChangeGameState() {
     ShowPanel(Panel::Ready, p.ready);
     ShowPanel(Panel::Shot, p.shot);
     RefreshRestoreStage();
+    // A hint was for the aim it was bought in; a new state (a shot, an undo) makes it stale.
+    if (m_hintGuide != nullptr) m_hintGuide->Hide();
+    RefreshHint();
     StopSequence(m_coroutineShiny);
     if (p.ready) m_coroutineShiny = StartSequence(ShinyItems());
 }
@@ -204,6 +223,21 @@ void UIIngameBottom::RefreshRestoreStage() {
     // Undo is offered only when there is a shot to undo, so a press never pays for nothing.
     const bool can = m_gameManager != nullptr && m_gameManager->CanRestoreStage();
     SetGroup(m_groupRestoreStage, can ? 1.0f : 0.4f, can);
+}
+
+void UIIngameBottom::SetHintGuide(HintGuide* hintGuide) {
+    m_hintGuide = hintGuide;
+    if (m_hintGuide != nullptr)
+        m_hintGuide->SetOnHidden([this, alive = m_alive] {
+            if (*alive) RefreshHint();
+        });
+}
+
+void UIIngameBottom::RefreshHint() {
+    // Dimmed while its dots are shown, so a second tap cannot pay for the same shot again.
+    const bool can = m_gameManager != nullptr && m_hintGuide != nullptr && !m_hintGuide->IsShown() &&
+                     m_gameManager->ComputeHint().isValid;
+    SetGroup(m_groupHint, can ? 1.0f : 0.4f, can);
 }
 
 void UIIngameBottom::ChangeGiftCount() {
@@ -240,6 +274,21 @@ void UIIngameBottom::OnClickRestoreStage() {
     }
     Controller::User::AddGem(-kRestoreStagePrice);
     m_gameManager->RestoreStage();
+}
+
+void UIIngameBottom::OnClickHint() {
+    PlayButtonSound();
+    if (m_gameManager == nullptr || m_hintGuide == nullptr || m_hintGuide->IsShown()) return;
+    const AimHint hint = m_gameManager->ComputeHint();
+    if (!hint.isValid) return;
+    if (UserGems() < kHintPrice) {
+        IngamePopupRoutes::Open(PopupRequest{"Shop", 0});
+        return;
+    }
+    Controller::User::AddGem(-kHintPrice);
+    Save::SaveData();
+    m_hintGuide->Show(hint.path);
+    RefreshHint();
 }
 
 void UIIngameBottom::OnClickAdsAddBall() {
@@ -296,4 +345,6 @@ void UIIngameBottom::CallbackClickItem(const ItemData& itemData) {
         if (item != nullptr) item->SetData();
     }
     RefreshRestoreStage();
+    // An item may have moved the bricks the hint's path bounced on.
+    if (m_hintGuide != nullptr) m_hintGuide->Hide();
 }

@@ -14,6 +14,7 @@
 #include "game/level/IngameData.h"
 
 class GameManager;
+class HintGuide;
 class UIIngameItem;
 struct ItemData;
 
@@ -21,6 +22,8 @@ class UIIngameBottom : public engine::Behaviour {
 public:
     static constexpr const char* kClassName = "UIIngameBottom";
     static constexpr int kRestoreStagePrice = 100;
+    static constexpr int kHintPrice = 30;
+    static constexpr float kHintLabelFontSize = 22.0f;
     static constexpr int kAdsBallCount = 50;
     static constexpr float kShinyDelaySec = 0.5f;
     static constexpr const char* kPanelClip = "UIBottomAnimation";
@@ -53,6 +56,11 @@ public:
     engine::UiButton* m_btnRetrieve = nullptr;
     engine::UiButton* m_btnRestoreStage = nullptr;
     engine::CanvasGroup* m_groupRestoreStage = nullptr;
+    engine::UiButton* m_btnHint = nullptr;
+    engine::CanvasGroup* m_groupHint = nullptr;
+    engine::UiText* m_textHintLabel = nullptr;
+    engine::UiText* m_textHintPrice = nullptr;
+    HintGuide* m_hintGuide = nullptr;  // the scene's, drawn over the board
     engine::UiButton* m_btnAdsAddBall = nullptr;
     engine::UiText* m_textAdsBall = nullptr;
     engine::UiButton* m_btnAdsAddBallClose = nullptr;
@@ -62,6 +70,7 @@ public:
 
     void BindTemplate(engine::UiBinder& bind);
     void SetGameManager(GameManager* gameManager) { m_gameManager = gameManager; }
+    void SetHintGuide(HintGuide* hintGuide);
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { *m_alive = false; }
@@ -77,6 +86,8 @@ public:
 
     void OnClickRetrieveBall();
     void OnClickRestoreStage();
+    // Pays the hint's price and shows the expert's next shot; without the gems, the gem shop.
+    void OnClickHint();
     void OnClickAdsAddBall();
     void CallbackCompleteAds();
     void OnClickAddBallClose();
@@ -86,6 +97,7 @@ public:
 private:
     void ShowSplash(bool show);
     void RefreshRestoreStage();
+    void RefreshHint();
     void BuildItems();
     engine::Sequence ShinyItems();
     void AddButtons();
