@@ -1,5 +1,6 @@
 #include "app/WindowReplay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/app/Time.h"
@@ -89,6 +90,7 @@ void WindowReplay::AfterFrame(engine::WindowApp& app) {
     if (m_recorder) {
         m_recorder->EndFrame();
         if (Ended(*m_root)) {
+            PrintRecordedLine();
             SaveRecording();
             m_ended = true;
         }
@@ -101,6 +103,19 @@ void WindowReplay::AfterFrame(engine::WindowApp& app) {
     std::fflush(stdout);
     m_ended = true;
     app.RequestQuit();
+}
+
+// The line the recording plays back to, so the two can be held side by side.
+void WindowReplay::PrintRecordedLine() const {
+    const auto& inputs = m_recorder->Recorded().inputs;
+    const int shots = static_cast<int>(std::count_if(
+        inputs.begin(), inputs.end(), [](const ReplayInput& in) { return in.kind == ReplayInputKind::Aim; }));
+    const char* result = m_root->play->m_state == GAME_STATE::CLEAR ? "CLEAR" : "DIE";
+    AutoplayResult r = ResultOf(*m_root, result, shots, engine::Time::Get().time - m_simStartSec);
+    r.level = m_root->play->level;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
+    std::printf("%s\n", AutoplayJson(r, wall).c_str());
+    std::fflush(stdout);
 }
 
 bool WindowReplay::SaveRecording() {

@@ -2,7 +2,7 @@
 // `brickfall --replay FILE` and `brickfall --record FILE` in the window: the game scene is built
 // from the replay's seed and stepped one fixed frame per window frame, as headless play steps it.
 // Playing, it gives the file's inputs and prints the autoplay's JSON line at the end; recording,
-// it writes the first level played when it ends or the window closes.
+// it writes the first level played when it ends (printing its line) or the window closes.
 
 #include <chrono>
 #include <memory>
@@ -39,6 +39,7 @@ private:
     void AfterFrame(engine::WindowApp& app);
     void Begin(GameSceneRoot& root);
     bool SaveRecording();
+    void PrintRecordedLine() const;
 
     std::optional<Replay> m_replay;
     std::string m_replayPath;
