@@ -178,15 +178,17 @@ constexpr Valued kValued[] = {
 std::string CheckCombination(const CommandLine& o) {
     if (o.autoplay && !o.headless) return "--autoplay runs only with --headless";
     if (o.autoplay && !o.level) return "--autoplay needs --level N";
-    if (!o.record.empty() && !o.autoplay) return "--record is only for --autoplay";
-    if (!o.replay.empty() && !o.headless) return "--replay plays back with --headless in this build";
+    if (!o.record.empty() && o.headless && !o.autoplay) return "--record with --headless needs --autoplay";
+    if (!o.record.empty() && !o.replay.empty()) return "--record and --replay do not go together";
     if (!o.replay.empty() && (o.autoplay || o.level)) return "--replay takes its level from the file";
+    if (!o.replay.empty() && o.seed) return "--replay takes its seed from the file";
     if (!o.scene.empty() && o.screenshot.empty()) return "--scene is only for --screenshot";
     if (o.width != 0 && o.screenshot.empty() && o.tourDir.empty()) return "--size is only for --screenshot and --tour";
     if (!o.lang.empty() && o.tourDir.empty()) return "--lang is only for --tour";
     if (!o.editFile.empty() && !o.edit) return "--edit-file is only for --edit";
     if (o.edit && (o.headless || o.level)) return "--edit opens its own window and level; drop --headless and --level";
-    if ((o.seed || o.maxShots) && !o.autoplay) return "--seed and --max-shots are only for --autoplay";
+    if (o.maxShots && !o.autoplay) return "--max-shots is only for --autoplay";
+    if (o.seed && !o.autoplay && o.record.empty()) return "--seed is only for --autoplay and --record";
     if ((o.seeds || o.jobs || !o.player.empty()) && !o.verifyLevels)
         return "--seeds, --player and --jobs are only for --verify-levels";
     return {};

@@ -8,6 +8,7 @@
 #include "app/PreviewScenes.h"
 #include "app/StartOrder.h"
 #include "app/Startup.h"
+#include "app/WindowReplay.h"
 #include "audio/SoundManager.h"
 #include "data/ContentReport.h"
 #include "data/Data.h"
@@ -153,6 +154,12 @@ int RunScreenshot(const CommandLine& options) {
 
 int RunWindow(const CommandLine& options) {
     int code = 1;
+    WindowReplay replay;
+    std::string replayError;
+    if (!replay.Load(options, &replayError)) {
+        std::fprintf(stderr, "brickfall: %s\n", replayError.c_str());
+        return 1;
+    }
     {
         engine::WindowApp app;
         if (!app.Open({})) {
@@ -164,7 +171,7 @@ int RunWindow(const CommandLine& options) {
             SceneIntro::Config& intro = SceneIntro::NextConfig();
             intro.steps = StartSteps({.sound = true, .shapedText = true, .shell = true});
             // --level N still starts through the intro (the loading), then goes straight to the level.
-            intro.directScene = options.level ? SceneGame::kSceneName : "";
+            intro.directScene = options.level || replay.Level() ? SceneGame::kSceneName : "";
             bool failed = false;
             intro.onFailed = [&app, &failed](const std::string& error) {
                 std::fprintf(stderr, "brickfall: %s\n", error.c_str());
@@ -172,11 +179,13 @@ int RunWindow(const CommandLine& options) {
                 app.RequestQuit();
             };
             RegisterScenes(options);
+            replay.Attach(app);
             BindShareNotice();
             BindSaveFailedNotice();
             AddPersistentTools();
             engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<Main>();
             if (engine::SceneManager::Get().LoadSceneNow("SceneIntro")) code = app.Run();
+            if (!replay.Finish() || replay.Code() != 0) code = 1;
             if (failed) code = 1;
             intro = SceneIntro::Config{};
         }

@@ -54,6 +54,16 @@ TEST(CommandLine, EveryDocumentedFormReadsItsValues) {
     EXPECT_TRUE(edit.options.colorSafe);
     EXPECT_TRUE(edit.options.largeNumbers);
 
+    // A person's play is recorded in the window, from a seed of their choice; a replay plays there too.
+    const auto record = ParseCommandLine({"--level", "3", "--record", "mine.json", "--seed", "7"});
+    ASSERT_EQ(record.error, "");
+    EXPECT_FALSE(record.options.headless);
+    EXPECT_EQ(record.options.record, "mine.json");
+    EXPECT_EQ(record.options.seed, 7u);
+    const auto watch = ParseCommandLine({"--replay", "mine.json"});
+    ASSERT_EQ(watch.error, "");
+    EXPECT_EQ(watch.options.replay, "mine.json");
+
     const auto bare = ParseCommandLine({});
     EXPECT_EQ(bare.error, "");
     EXPECT_FALSE(bare.options.level.has_value()) << "the window then opens where the player left off";
@@ -89,6 +99,11 @@ TEST(CommandLine, AnythingMalformedIsOneLineNamingTheProblem) {
         {{"--tour", "out", "--lang", "en"}, "not 'en'"},
         {{"--lang", "KO"}, "--lang is only for --tour"},
         {{"--headless", "--level", "3", "--seed", "4"}, "only for --autoplay"},
+        {{"--headless", "--level", "3", "--record", "a.json"}, "--record with --headless needs --autoplay"},
+        {{"--replay", "a.json", "--record", "b.json"}, "--record and --replay do not go together"},
+        {{"--replay", "a.json", "--level", "3"}, "--replay takes its level from the file"},
+        {{"--replay", "a.json", "--seed", "3"}, "--replay takes its seed from the file"},
+        {{"--level", "3", "--max-shots", "9"}, "--max-shots is only for --autoplay"},
         {{"--verify-levels", "40"}, "a range A-B of levels from 1 to 1000, not '40'"},
         {{"--verify-levels", "0-10"}, "not '0-10'"},
         {{"--verify-levels", "20-10"}, "not '20-10'"},

@@ -186,15 +186,12 @@ bool WindowApp::Frame(float dtSec) {
     PollEvents();
     if (m_quit) return false;
     const Uint64 start = SDL_GetPerformanceCounter();
-    // A rest frame covers a long wait: step it in slices the fixed-step catch-up can keep up with,
-    // so game time keeps pace with the clock.
-    constexpr float kSliceSec = 1.0f / 15.0f;
-    float left = std::clamp(dtSec, 0.0f, Time::kMaxFrameSec);
-    do {
-        const float slice = std::min(left, kSliceSec);
+    // A rest frame covers a long wait: it is stepped in slices the fixed-step catch-up can keep
+    // up with, so game time keeps pace with the clock.
+    for (const float slice : FrameSlices(dtSec, m_slicing)) {
         Engine::Get().StepFrame(slice);  // routes the input first
-        left -= slice;
-    } while (left > 1e-6f);
+        if (m_afterStep) m_afterStep();
+    }
     const bool draw = FrameChanged();
     if (draw) m_renderer->RenderFrame();
     m_workSec +=

@@ -6,9 +6,11 @@
 // a few times a second (or at once for input) until something changes.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/app/FrameSlices.h"
 #include "engine/core/Event.h"
 
 // SDL stays out of this header: the layers above the engine never see it.
@@ -41,6 +43,10 @@ public:
     // One frame of `dtSec`; false once a quit was asked for.
     bool Frame(float dtSec);
     void RequestQuit() { m_quit = true; }
+    // Every window frame steps exactly one engine frame of `frameSec` (0: follow the clock again).
+    void StepFixedFrames(float frameSec) { m_slicing.lockstepSec = frameSec; }
+    // Runs after every engine frame the window steps, between its end and the next one's input.
+    void SetAfterStep(std::function<void()> afterStep) { m_afterStep = std::move(afterStep); }
     // Frames drawn and presented, and frames skipped because nothing changed.
     long long DrawnFrames() const { return m_drawnFrames; }
     long long SkippedFrames() const { return m_frames - m_drawnFrames; }
@@ -76,6 +82,8 @@ private:
     SDL_Renderer* m_sdlRenderer = nullptr;
     std::unique_ptr<Renderer> m_renderer;
     bool m_quit = false;
+    FrameSlicing m_slicing;
+    std::function<void()> m_afterStep;
     Event::Token m_quitAsked = 0;
     bool m_vsync = false;
     bool m_sdlStarted = false;

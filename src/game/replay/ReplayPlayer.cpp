@@ -37,6 +37,24 @@ bool ApplyReplayInput(GameSceneRoot& root, const ReplayInput& input) {
     return false;
 }
 
+bool ReplayPlayback::AfterFrame(GameSceneRoot& root) {
+    if (Done()) return false;
+    ++m_frame;
+    while (m_next < m_replay.inputs.size() && m_replay.inputs[m_next].frame <= m_frame) {
+        if (ApplyReplayInput(root, m_replay.inputs[m_next])) ++m_shots;
+        ++m_next;
+    }
+    return !Done();
+}
+
+AutoplayResult ReplayPlayback::Result(GameSceneRoot& root, double simSeconds) const {
+    const GAME_STATE end = root.play->m_state;
+    const char* result = end == GAME_STATE::CLEAR ? "CLEAR" : end == GAME_STATE::DIE ? "DIE" : "LIMIT";
+    AutoplayResult out = ResultOf(root, result, m_shots, simSeconds);
+    out.level = m_replay.level;
+    return out;
+}
+
 AutoplayResult PlayReplay(const Replay& replay, const std::function<void(GameSceneRoot&)>& perFrame) {
     engine::Random::Game().Seed(replay.seed);
     auto& scenes = engine::SceneManager::Get();
@@ -48,19 +66,11 @@ AutoplayResult PlayReplay(const Replay& replay, const std::function<void(GameSce
     GameSceneRoot* root = GameSceneRoot::Find(*scenes.Current());
     if (root == nullptr || !root->play->isMapValid) return r;
     const double t0 = engine::Time::Get().time;
-    int shots = 0;
-    std::size_t next = 0;
-    for (int frame = 1; frame <= replay.frames; ++frame) {
+    ReplayPlayback playback(replay);
+    while (!playback.Done()) {
         engine::Engine::Get().StepFrame(kFrameSec);
-        while (next < replay.inputs.size() && replay.inputs[next].frame <= frame) {
-            if (ApplyReplayInput(*root, replay.inputs[next])) ++shots;
-            ++next;
-        }
+        playback.AfterFrame(*root);
         if (perFrame) perFrame(*root);
     }
-    const GAME_STATE end = root->play->m_state;
-    const char* result = end == GAME_STATE::CLEAR ? "CLEAR" : end == GAME_STATE::DIE ? "DIE" : "LIMIT";
-    AutoplayResult out = ResultOf(*root, result, shots, engine::Time::Get().time - t0);
-    out.level = level;
-    return out;
+    return playback.Result(*root, engine::Time::Get().time - t0);
 }

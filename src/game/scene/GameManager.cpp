@@ -12,6 +12,7 @@
 #include "game/effects/GameEffectSide.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
+#include "game/replay/ReplayRecorder.h"
 
 using engine::Sequence;
 
@@ -196,7 +197,9 @@ void GameManager::OnPointDown(engine::Vec3 position) { m_aim.OnPointDown(positio
 
 void GameManager::OnDrag(engine::Vec3 position) { m_aim.OnDrag(position); }
 
-void GameManager::OnPointUp(engine::Vec3 position) { m_aim.OnPointUp(position); }
+void GameManager::OnPointUp(engine::Vec3 position) {
+    if (m_aim.OnPointUp(position) && m_recorder != nullptr) m_recorder->Aim(position);
+}
 
 // ---- balls, breaks and buffs
 
@@ -289,6 +292,8 @@ bool GameManager::IsFreeUse(ITEM_TYPE type) const {
 }
 
 void GameManager::UseItem(ITEM_TYPE type) {
+    // Recorded even when refused: played back, the same call meets the same refusal.
+    if (m_recorder != nullptr) m_recorder->Item(type);
     auto& meta = IngameMeta::Get();
     if (type == ITEM_TYPE::GOLDEN_AIM) {
         meta.playEffect("Button");
@@ -331,6 +336,7 @@ bool GameManager::CanRestoreStage() const {
 
 void GameManager::RestoreStage() {
     if (!CanRestoreStage()) return;
+    if (m_recorder != nullptr) m_recorder->Undo();
     Controller::Ingame::SetScore(*m_play, m_shotStartScore);
     Controller::Ingame::SetSplashEnergy(*m_play, std::max(0, m_play->splashEnergyCount - m_shotSplashEnergy));
     m_shotSplashEnergy = 0;
@@ -347,7 +353,10 @@ void GameManager::RestoreStage() {
     Controller::Ingame::ChangeState(*m_play, GAME_STATE::READY);
 }
 
-void GameManager::RetrieveBall() { m_ballManager->RetrieveBall(); }
+void GameManager::RetrieveBall() {
+    if (m_recorder != nullptr) m_recorder->Recall();
+    m_ballManager->RetrieveBall();
+}
 
 void GameManager::SetHintSource(engine::physics::PhysicsWorld* world, std::function<engine::Vec3()> launchPoint) {
     m_hintWorld = world;

@@ -23,6 +23,7 @@ class GameBallSide;
 class GameBrickManager;
 class GameEffectSide;
 class GameTouchSide;
+class ReplayRecorder;
 namespace engine {
 class Node;
 namespace physics {
@@ -65,6 +66,8 @@ public:
     void RestoreStage();
     bool CanRestoreStage() const;
     void RetrieveBall();
+    // From now on every input given through the calls above goes into `recorder` (null: none).
+    void RecordInto(ReplayRecorder* recorder) { m_recorder = recorder; }
     void ShowAdsAddBall();
     void CheckOpenBall();
     void CheckGift();
@@ -118,6 +121,7 @@ private:
     GameTouchSide* m_touchManager = nullptr;
     engine::Node* m_objAimGuide = nullptr;
     GameAim m_aim;  // the aim rules, shared with the automatic player
+    ReplayRecorder* m_recorder = nullptr;
     engine::Node* m_objAlertDie = nullptr;
     engine::Node* m_objSpeedUp = nullptr;
     engine::Node* m_objRetrieveBallGuide = nullptr;

@@ -2,15 +2,27 @@
 // frame by frame; a file of another format or with values out of range is refused with a reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
 
 #include "BallStage.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Time.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "game/aim/TouchManager.h"
+#include "game/balls/GameBallManager.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/level/IngameMeta.h"
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayPlayer.h"
+#include "game/replay/ReplayRecorder.h"
+#include "game/scene/GameLayout.h"
+#include "game/scene/GameManager.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -124,4 +136,144 @@ TEST_F(ReplayTest, FilesOfAnotherFormatOrOutOfRangeAreRefusedWithAReason) {
         EXPECT_FALSE(Replay::FromJson(c.text, &error).has_value()) << c.text.substr(0, 80);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error << " / " << c.text.substr(0, 80);
     }
+}
+
+namespace {
+
+// A person at the board, through the calls the touch area and the buttons make: a release below
+// the cancel line (no shot), aims held a few frames, an item before the second shot, an undo
+// early in the third and a recall late in every long one.
+class ScriptedPerson {
+public:
+    explicit ScriptedPerson(GameSceneRoot& root) : m_root(root) {}
+
+    void AfterFrame() {
+        const GAME_STATE state = m_root.play->m_state;
+        if (state == GAME_STATE::READY || state == GAME_STATE::FIRST) {
+            m_shotFrames = 0;
+            Aim();
+        } else if (state == GAME_STATE::SHOT) {
+            ++m_shotFrames;
+            if (m_launches == 3 && m_shotFrames == 30 && !m_undone) {
+                m_undone = true;
+                m_root.game->RestoreStage();
+            }
+            if (m_shotFrames == 150) m_root.game->RetrieveBall();
+        }
+    }
+    int Launches() const { return m_launches; }
+
+private:
+    void Aim() {
+        const engine::Vec3 start = m_root.balls->StartPosition();
+        static constexpr float kAimDx[] = {-2.5f, 1.5f, 3.0f, -1.0f, 0.5f};
+        const bool cancel = m_launches == 0 && !m_cancelled;
+        const engine::Vec2 world = cancel ? engine::Vec2{start.x, GameLayout::kCancelY - 1.0f}
+                                          : engine::Vec2{start.x + kAimDx[m_launches % 5], start.y + 5.0f};
+        TouchPointerData touch{engine::Camera::Main().WorldToScreen(world)};
+        if (m_holdFrames == 0) {
+            if (m_launches == 1 && !m_itemUsed) {
+                m_itemUsed = true;
+                m_root.game->UseItem(ITEM_TYPE::REMOVE_LASTLINE);
+            }
+            m_root.touch->OnPointDown(&touch);
+        }
+        if (++m_holdFrames < 4) return;
+        m_holdFrames = 0;
+        m_root.touch->OnPointUp(&touch);
+        if (cancel) {
+            m_cancelled = true;
+        } else if (m_root.play->m_state == GAME_STATE::SHOT) {
+            ++m_launches;
+        }
+    }
+
+    GameSceneRoot& m_root;
+    int m_launches = 0;
+    int m_holdFrames = 0;
+    int m_shotFrames = 0;
+    bool m_cancelled = false;
+    bool m_itemUsed = false;
+    bool m_undone = false;
+};
+
+struct PersonPlay {
+    Replay replay;
+    AutoplayResult result;
+    std::uint64_t hash = 0;
+};
+
+PersonPlay RecordPerson(int level, std::uint64_t seed, int maxLaunches) {
+    engine::Random::Game().Seed(seed);
+    auto& scenes = engine::SceneManager::Get();
+    scenes.Register("SceneGame", [level](engine::Scene& s) { BuildGameScene(s, level); });
+    PersonPlay out;
+    if (!scenes.LoadSceneNow("SceneGame")) return out;
+    GameSceneRoot* root = GameSceneRoot::Find(*scenes.Current());
+    if (root == nullptr) return out;
+    ReplayRecorder recorder(level, seed);
+    root->game->RecordInto(&recorder);
+    ScriptedPerson person(*root);
+    BoardHash hash;
+    const double t0 = engine::Time::Get().time;
+    for (int frame = 0; frame < 30000; ++frame) {
+        const GAME_STATE state = root->play->m_state;
+        if (state == GAME_STATE::CLEAR || state == GAME_STATE::DIE) break;
+        if (person.Launches() >= maxLaunches && state == GAME_STATE::READY) break;
+        engine::Engine::Get().StepFrame(1.0f / 60.0f);
+        recorder.EndFrame();
+        person.AfterFrame();
+        hash.AddFrame(*root);
+    }
+    root->game->RecordInto(nullptr);
+    out.replay = recorder.Recorded();
+    const GAME_STATE end = root->play->m_state;
+    out.result = ResultOf(*root,
+                          end == GAME_STATE::CLEAR ? "CLEAR"
+                          : end == GAME_STATE::DIE ? "DIE"
+                                                   : "LIMIT",
+                          person.Launches(), engine::Time::Get().time - t0);
+    out.result.level = level;
+    out.hash = hash.value;
+    return out;
+}
+
+}  // namespace
+
+// A person's inputs (not the automatic player's), recorded as they reach the game, play back to the
+// same line and the same board on every frame.
+TEST_F(ReplayTest, APersonsRecordedPlayPlaysBackToTheSameLineAndBoard) {
+    IngameMeta::Get().itemCount = [](ITEM_TYPE) { return 5; };
+    const struct {
+        int level;
+        std::uint64_t seed;
+        int launches;
+    } cases[] = {{1, 1, 40}, {3, 2, 6}, {14, 3, 5}, {29, 5, 5}};
+    for (const auto& c : cases) {
+        const PersonPlay person = RecordPerson(c.level, c.seed, c.launches);
+        ResetBallFigures();
+        ASSERT_FALSE(person.result.result.empty()) << "level " << c.level;
+        const Replay& r = person.replay;
+        ASSERT_GT(r.frames, 0);
+        const auto count = [&r](ReplayInputKind kind) {
+            return std::count_if(r.inputs.begin(), r.inputs.end(),
+                                 [kind](const ReplayInput& i) { return i.kind == kind; });
+        };
+        // Every kind of input is in the file; the cancelled release is not (it launched nothing).
+        EXPECT_EQ(count(ReplayInputKind::Aim), person.result.shots) << "level " << c.level;
+        EXPECT_EQ(count(ReplayInputKind::Item), 1) << "level " << c.level;
+        EXPECT_EQ(count(ReplayInputKind::Undo), 1) << "level " << c.level;
+        EXPECT_GE(count(ReplayInputKind::Recall), 1) << "level " << c.level;
+        for (const ReplayInput& in : r.inputs) {
+            if (in.kind == ReplayInputKind::Aim) EXPECT_GE(in.y, GameLayout::kCancelY);
+        }
+        const auto loaded = Replay::FromJson(r.ToJson(), nullptr);
+        ASSERT_TRUE(loaded.has_value()) << "level " << c.level;
+        BoardHash replayed;
+        const AutoplayResult back = PlayReplay(*loaded, [&](GameSceneRoot& root) { replayed.AddFrame(root); });
+        ResetBallFigures();
+        EXPECT_EQ(Line(back), Line(person.result)) << "level " << c.level << " seed " << c.seed;
+        EXPECT_EQ(replayed.value, person.hash) << "level " << c.level << " seed " << c.seed;
+    }
+    IngameMeta::Get() = IngameMeta{};
 }
