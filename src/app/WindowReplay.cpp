@@ -10,6 +10,7 @@
 #include "game/aim/TouchManager.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
 #include "game/scene/GameManager.h"
 #include "game/scene/GameScene.h"
 #include "ui/shell/SceneGame.h"
@@ -63,10 +64,28 @@ void WindowReplay::Begin(GameSceneRoot& root) {
         m_playback = std::make_unique<ReplayPlayback>(*m_replay);
         // The film plays alone: a touch on the board would change the game it shows.
         if (root.touch != nullptr) root.touch->SetEvent({}, {}, {});
+        SkipTutorials();
         return;
     }
     m_recorder = std::make_unique<ReplayRecorder>(root.play->level, m_seed);
     root.game->RecordInto(m_recorder.get());
+}
+
+// Whoever recorded the film dismissed the tutorials with taps a replay does not hold; shown now,
+// they would cover the board to the end. Headless play never shows them either.
+void WindowReplay::SkipTutorials() {
+    if (m_tutorialsSkipped) return;
+    m_tutorialsSkipped = true;
+    auto& meta = IngameMeta::Get();
+    meta.openPopup = [open = meta.openPopup](const PopupRequest& request) {
+        for (const char* tutorial : {"ItemTutorial", "SplashTutorial", "FocusTutorial"}) {
+            if (request.name == tutorial) {
+                if (request.onClose) request.onClose();
+                return;
+            }
+        }
+        open(request);
+    };
 }
 
 void WindowReplay::AfterFrame(engine::WindowApp& app) {

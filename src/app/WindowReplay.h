@@ -37,6 +37,7 @@ public:
 
 private:
     void AfterFrame(engine::WindowApp& app);
+    void SkipTutorials();
     void Begin(GameSceneRoot& root);
     bool SaveRecording();
     void PrintRecordedLine() const;
@@ -48,6 +49,7 @@ private:
     GameSceneRoot* m_root = nullptr;
     const void* m_scene = nullptr;  // the scene m_root belongs to, to see a new one
     bool m_ended = false;
+    bool m_tutorialsSkipped = false;
     std::unique_ptr<ReplayPlayback> m_playback;
     std::unique_ptr<ReplayRecorder> m_recorder;
     double m_simStartSec = 0;
