@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "ui/lobby/LobbyWidget.h"
 #include "ui/lobby/UILevelItem.h"
+#include "ui/shell/ShellWidget.h"
 
 UILevelScrollItem* UILevelScrollItem::Create(engine::Node& parent) {
-    auto* row = LobbyWidget::Create<UILevelScrollItem>(parent);
+    auto* row = ShellWidget::Create<UILevelScrollItem>(parent);
     if (row == nullptr) return nullptr;
     for (int i = 0; i < LobbyPath::kLevelsPerRow; ++i) {
-        if (row->m_slots[i] != nullptr) row->m_arrayLevelItem[i] = LobbyWidget::Create<UILevelItem>(*row->m_slots[i]);
+        if (row->m_slots[i] != nullptr) row->m_arrayLevelItem[i] = ShellWidget::Create<UILevelItem>(*row->m_slots[i]);
     }
     return row;
 }

@@ -9,10 +9,10 @@
 #include "services/AdManager.h"
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyLayout.h"
-#include "ui/lobby/LobbyWidget.h"
 #include "ui/lobby/UIItemShopItem.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/shell/ShellSound.h"
+#include "ui/shell/ShellWidget.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITranslate.h"
@@ -71,7 +71,7 @@ void UIPopupItemShop::CreateSlots() {
     for (std::size_t i = 0; i < Data::Item::items.size(); ++i) {
         engine::Node* place = m_rectTransRootItems->Find("Slot" + std::to_string(i));
         if (place == nullptr) break;
-        if (UIItemShopItem* slot = LobbyWidget::Create<UIItemShopItem>(*place)) m_arrayShopItems.push_back(slot);
+        if (UIItemShopItem* slot = ShellWidget::Create<UIItemShopItem>(*place)) m_arrayShopItems.push_back(slot);
     }
 }
 

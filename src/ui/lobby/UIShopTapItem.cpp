@@ -7,11 +7,11 @@
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
-#include "ui/lobby/LobbyWidget.h"
 #include "ui/lobby/UIShopBall.h"
 #include "ui/rewards/UIPopupGetItem.h"
 #include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellSound.h"
+#include "ui/shell/ShellWidget.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupNotice.h"
 #include "ui/shell/UITranslate.h"
@@ -30,7 +30,7 @@ engine::Node* BuildRow(engine::Node& content) {
     if (tree == nullptr) return nullptr;
     engine::Node* row = content.AddChild(std::move(tree));
     for (int i = 0; i < UIShopTapItem::kBallsPerRow; ++i) {
-        if (engine::Node* slot = row->Find("Slot" + std::to_string(i))) LobbyWidget::Create<UIShopBall>(*slot);
+        if (engine::Node* slot = row->Find("Slot" + std::to_string(i))) ShellWidget::Create<UIShopBall>(*slot);
     }
     return row;
 }

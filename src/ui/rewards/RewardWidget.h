@@ -1,14 +1,11 @@
 #pragma once
-// Helpers of the reward screens' cards: building one from its template, and the gem icon placed
-// beside its amount.
+// Helpers of the reward screens' cards: the gem icon placed beside its amount, and a pad taking
+// one of the template's hidden looks.
 
 #include <algorithm>
-#include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/ui/UiBinder.h"
 #include "engine/ui/UiTemplateLibrary.h"
-#include "ui/shell/UITranslate.h"
 
 // An icon and its amount centred together as one line: the icon left of the amount's middle by
 // half the amount's shown width, the amount right of it by half the icon's width.
@@ -27,20 +24,4 @@ inline void TakeLook(engine::UiImage* pad, const engine::UiImage* look) {
     if (pad == nullptr || look == nullptr) return;
     pad->sprite = look->sprite;
     pad->SetColor(look->color);
-}
-
-// A card from the template named like its class, bound and placed under `parent` at its origin;
-// null (and nothing added) when the template is missing.
-template <typename T>
-T* BuildRewardWidget(engine::Node& parent) {
-    std::unique_ptr<engine::Node> tree = engine::UiTemplateLibrary::Get().Instantiate(T::kClassName);
-    if (tree == nullptr) return nullptr;
-    tree->SetActive(false);
-    auto* widget = tree->template AddBehaviour<T>();
-    engine::UiBinder bind(*tree, T::kClassName);
-    widget->BindTemplate(bind);
-    for (const auto& line : bind.Missing()) BF_LOG_ERROR("%s", line.c_str());
-    TranslateTexts(*tree);
-    parent.AddChild(std::move(tree))->SetActive(true);
-    return widget;
 }

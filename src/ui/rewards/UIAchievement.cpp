@@ -12,6 +12,7 @@
 #include "ui/rewards/RewardText.h"
 #include "ui/rewards/RewardWidget.h"
 #include "ui/shell/ShellSound.h"
+#include "ui/shell/ShellWidget.h"
 #include "ui/shell/UITranslate.h"
 
 namespace {
@@ -31,7 +32,7 @@ NAME_KIND NameKind(int type) {
 
 }  // namespace
 
-UIAchievement* UIAchievement::Create(engine::Node& parent) { return BuildRewardWidget<UIAchievement>(parent); }
+UIAchievement* UIAchievement::Create(engine::Node& parent) { return ShellWidget::Create<UIAchievement>(parent); }
 
 void UIAchievement::BindTemplate(engine::UiBinder& bind) {
     m_textName = bind.Get<engine::UiText>("Name");

@@ -6,6 +6,7 @@
 #include "rules/Controller.h"
 #include "ui/rewards/RewardText.h"
 #include "ui/rewards/RewardWidget.h"
+#include "ui/shell/ShellWidget.h"
 #include "ui/shell/UITranslate.h"
 
 namespace {
@@ -19,7 +20,7 @@ void SetWidth(engine::UiRect* rect, float width) {
 }  // namespace
 
 UIDailyBonusReward* UIDailyBonusReward::Create(engine::Node& parent) {
-    return BuildRewardWidget<UIDailyBonusReward>(parent);
+    return ShellWidget::Create<UIDailyBonusReward>(parent);
 }
 
 void UIDailyBonusReward::BindTemplate(engine::UiBinder& bind) {

@@ -8,13 +8,16 @@
 #include "ui/rewards/RewardText.h"
 #include "ui/rewards/RewardWidget.h"
 #include "ui/shell/ShellSound.h"
+#include "ui/shell/ShellWidget.h"
 #include "ui/shell/UITranslate.h"
 
 namespace {
 constexpr float kIconGap = 1.0f;
 }  // namespace
 
-UIPlayTimeReward* UIPlayTimeReward::Create(engine::Node& parent) { return BuildRewardWidget<UIPlayTimeReward>(parent); }
+UIPlayTimeReward* UIPlayTimeReward::Create(engine::Node& parent) {
+    return ShellWidget::Create<UIPlayTimeReward>(parent);
+}
 
 void UIPlayTimeReward::BindTemplate(engine::UiBinder& bind) {
     m_btnPlayTime = bind.Get<engine::UiButton>("Pad");

@@ -14,6 +14,7 @@
 #include "ui/ingame/end/UIResultStar.h"
 #include "ui/rewards/RewardWidget.h"
 #include "ui/shell/ShellSound.h"
+#include "ui/shell/ShellWidget.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UITranslate.h"
 #include "util/Tween.h"
@@ -53,7 +54,7 @@ void UIPopupResult::BindTemplate(engine::UiBinder& bind) {
     for (int i = 0; i < kStarCount; ++i) {
         engine::Node* slot = bind.Child("Panel/Stars/Star" + std::to_string(i));
         if (slot == nullptr) continue;
-        UIResultStar* star = BuildRewardWidget<UIResultStar>(*slot);
+        UIResultStar* star = ShellWidget::Create<UIResultStar>(*slot);
         if (star == nullptr) continue;
         star->m_index = i;
         star->m_actionAppearComplete = [this](int index) { OnStarAppeared(index); };

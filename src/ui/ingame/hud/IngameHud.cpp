@@ -6,12 +6,12 @@
 #include "game/effects/GameEffectManager.h"
 #include "game/scene/GameScene.h"
 #include "ui/ingame/hud/HintGuide.h"
-#include "ui/ingame/hud/HudWidget.h"
 #include "ui/ingame/hud/UIIngameBottom.h"
 #include "ui/ingame/hud/UIIngameTop.h"
 #include "ui/ingame/hud/UIPopupSpeedUp.h"
 #include "ui/ingame/hud/UIRetrieveBallGuide.h"
 #include "ui/shell/ShellScreen.h"
+#include "ui/shell/ShellWidget.h"
 
 namespace {
 
@@ -57,11 +57,11 @@ IngameHud BuildIngameHud(engine::Scene& scene, GameSceneRoot& game) {
         hud.hint->SetSources(game.play.get(), game.touch);
         hud.bottom->SetHintGuide(hud.hint);
         if (hud.bottom->m_transSpeedUp != nullptr) {
-            hud.speedUp = HudWidget::Create<UIPopupSpeedUp>(*hud.bottom->m_transSpeedUp);
+            hud.speedUp = ShellWidget::Create<UIPopupSpeedUp>(*hud.bottom->m_transSpeedUp);
             if (hud.speedUp != nullptr) hud.speedUp->GetNode()->SetActive(false);
         }
         if (hud.bottom->m_transRetrieveGuide != nullptr) {
-            if (auto* guide = HudWidget::Create<UIRetrieveBallGuide>(*hud.bottom->m_transRetrieveGuide)) {
+            if (auto* guide = ShellWidget::Create<UIRetrieveBallGuide>(*hud.bottom->m_transRetrieveGuide)) {
                 hud.retrieveGuide = guide->GetNode();
                 hud.retrieveGuide->SetActive(false);
             }

@@ -12,9 +12,9 @@
 #include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/ingame/hud/HintGuide.h"
 #include "ui/ingame/hud/HudText.h"
-#include "ui/ingame/hud/HudWidget.h"
 #include "ui/ingame/hud/UIIngameItem.h"
 #include "ui/shell/ShellSound.h"
+#include "ui/shell/ShellWidget.h"
 #include "ui/shell/UITranslate.h"
 
 namespace {
@@ -107,7 +107,7 @@ void UIIngameBottom::BindTemplate(engine::UiBinder& bind) {
 void UIIngameBottom::BuildItems() {
     for (int i = 0; i < 4; ++i) {
         if (m_arrayBtnItems[i] != nullptr || m_itemSlots[i] == nullptr) continue;
-        m_arrayBtnItems[i] = HudWidget::Create<UIIngameItem>(*m_itemSlots[i]);
+        m_arrayBtnItems[i] = ShellWidget::Create<UIIngameItem>(*m_itemSlots[i]);
     }
     const auto& items = Data::Item::items;
     for (std::size_t i = 0; i < m_arrayBtnItems.size(); ++i) {

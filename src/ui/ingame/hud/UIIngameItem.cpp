@@ -3,9 +3,9 @@
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
 #include "ui/ingame/hud/HudText.h"
-#include "ui/ingame/hud/HudWidget.h"
 #include "ui/ingame/hud/UIFreeItem.h"
 #include "ui/ingame/hud/UIInfiniteFreeItem.h"
+#include "ui/shell/ShellWidget.h"
 
 std::string UIIngameItem::IconOf(ITEM_TYPE type) {
     return "item/item_icon_0" + std::to_string(static_cast<int>(type) + 1);
@@ -24,8 +24,8 @@ void UIIngameItem::BindTemplate(engine::UiBinder& bind) {
 
 void UIIngameItem::OnEnable() {
     if (m_transFree != nullptr && m_freeItem == nullptr) {
-        m_freeItem = HudWidget::Create<UIFreeItem>(*m_transFree);
-        m_infiniteFreeItem = HudWidget::Create<UIInfiniteFreeItem>(*m_transFree);
+        m_freeItem = ShellWidget::Create<UIFreeItem>(*m_transFree);
+        m_infiniteFreeItem = ShellWidget::Create<UIInfiniteFreeItem>(*m_transFree);
     }
     m_freeToken = Controller::Ingame::m_eventChangeFreeItem.Subscribe([this] { SetData(); });
     m_countToken = Controller::Item::m_eventChangeItemCount.Subscribe([this] { SetData(); });

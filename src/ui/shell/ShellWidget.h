@@ -1,6 +1,6 @@
 #pragma once
-// Builds a widget of the in-game screen from the template named like its class, under a slot of
-// the screen that holds it: the class's behaviour on the root, bound before it wakes.
+// Builds a widget from the template named like its class, under `parent` at its origin: the
+// class's behaviour on the root, bound before it wakes, its texts in the current language.
 
 #include <memory>
 
@@ -10,9 +10,10 @@
 #include "engine/ui/UiTemplateLibrary.h"
 #include "ui/shell/UITranslate.h"
 
-namespace HudWidget {
+namespace ShellWidget {
 
-// Null (logged by the library) when the template is missing; a missing child is logged once.
+// Null (logged by the library) when the template is missing, and nothing is added; a missing
+// child is logged once.
 template <typename T>
 T* Create(engine::Node& parent) {
     std::unique_ptr<engine::Node> tree = engine::UiTemplateLibrary::Get().Instantiate(T::kClassName);
@@ -29,4 +30,4 @@ T* Create(engine::Node& parent) {
     return widget;
 }
 
-}  // namespace HudWidget
+}  // namespace ShellWidget
