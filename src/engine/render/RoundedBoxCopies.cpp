@@ -4,11 +4,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-std::size_t BytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
-
-}  // namespace
 
 std::size_t RoundedBoxCopies::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<std::uint32_t>{}(k.rgb);
@@ -16,25 +11,15 @@ std::size_t RoundedBoxCopies::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-RoundedBoxCopies::~RoundedBoxCopies() { Clear(); }
-
-std::size_t RoundedBoxCopies::CopyCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const auto& kv) { return kv.second.copy != nullptr; }));
-}
-
 SDL_Texture* RoundedBoxCopies::Get(int w, int h, float radiusPx, Color rgb) {
-    if (w <= 0 || h <= 0 || BytesOf(w, h) > kBudgetBytes / 4) return nullptr;
+    if (w <= 0 || h <= 0 || KeptTextureBytes(w, h) > kBudgetBytes / 4) return nullptr;
     const SDL_Color c = shape::ToSdl(rgb);
     const Key key{w, h, static_cast<int>(std::lround(radiusPx * 4.0f)),
                   (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b};
-    if (auto it = m_entries.find(key); it != m_entries.end()) {
-        it->second.lastAskedFrame = m_frame;
-        return it->second.copy;
-    }
-    if (!m_asked.AskedLastFrame(key) || m_bytes + BytesOf(w, h) > kBudgetBytes) return nullptr;
+    if (SDL_Texture* kept = nullptr; m_kept.Find(key, &kept)) return kept;
+    if (!m_kept.AskedLastFrame(key) || m_kept.Bytes() + KeptTextureBytes(w, h) > kBudgetBytes) return nullptr;
     SDL_Texture* copy = Make(key, radiusPx, rgb);
-    m_entries.emplace(key, Entry{copy, m_frame});
+    m_kept.Keep(key, copy);
     return copy;
 }
 
@@ -66,36 +51,7 @@ SDL_Texture* RoundedBoxCopies::Make(const Key& key, float radiusPx, Color rgb) {
     SDL_SetRenderTarget(m_renderer, before);
     SDL_RenderSetClipRect(m_renderer, SDL_RectEmpty(&clip) ? nullptr : &clip);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    m_bytes += BytesOf(key.w, key.h);
     return copy;
-}
-
-void RoundedBoxCopies::Drop(Entry& e, const Key& key) {
-    if (e.copy == nullptr) return;
-    SDL_DestroyTexture(e.copy);
-    e.copy = nullptr;
-    m_bytes -= BytesOf(key.w, key.h);
-}
-
-void RoundedBoxCopies::EndFrame() {
-    ++m_frame;
-    m_asked.EndFrame();
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        Entry& e = it->second;
-        if (m_frame - 1 - e.lastAskedFrame > kEvictAfterFrames) {
-            Drop(e, it->first);
-            it = m_entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void RoundedBoxCopies::Clear() {
-    for (auto& [key, e] : m_entries) Drop(e, key);
-    m_entries.clear();
-    m_asked.Clear();
-    m_bytes = 0;
 }
 
 }  // namespace engine

@@ -7,11 +7,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Vec.h"
-#include "engine/render/RecentKeys.h"
+#include "engine/render/KeptTextures.h"
 #include "engine/render/ShapeGeometry.h"
 
 namespace engine {
@@ -19,18 +18,14 @@ namespace engine {
 class RoundedBoxCopies {
 public:
     static constexpr std::size_t kBudgetBytes = std::size_t{4} << 20;
-    static constexpr std::int64_t kEvictAfterFrames = 600;
 
     explicit RoundedBoxCopies(SDL_Renderer* renderer) : m_renderer(renderer) {}
-    ~RoundedBoxCopies();
-    RoundedBoxCopies(const RoundedBoxCopies&) = delete;
-    RoundedBoxCopies& operator=(const RoundedBoxCopies&) = delete;
 
     // A w x h box of `radiusPx` corners in the colour's rgb (opaque); null while none is kept.
     SDL_Texture* Get(int w, int h, float radiusPx, Color rgb);
-    void EndFrame();
-    void Clear();
-    std::size_t CopyCount() const;
+    void EndFrame() { m_kept.EndFrame(); }
+    void Clear() { m_kept.Clear(); }
+    std::size_t CopyCount() const { return m_kept.CopyCount(); }
 
 private:
     struct Key {
@@ -41,19 +36,11 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    struct Entry {
-        SDL_Texture* copy = nullptr;  // null: making it failed, so it is not tried again
-        std::int64_t lastAskedFrame = 0;
-    };
 
     SDL_Texture* Make(const Key& key, float radiusPx, Color rgb);
-    void Drop(Entry& e, const Key& key);
 
     SDL_Renderer* m_renderer;
-    std::unordered_map<Key, Entry, KeyHash> m_entries;
-    RecentKeys<Key> m_asked;
-    std::size_t m_bytes = 0;
-    std::int64_t m_frame = 0;
+    KeptTextures<Key, KeyHash> m_kept;
     std::vector<Vec2> m_outline;
     Geometry m_geometry;
 };

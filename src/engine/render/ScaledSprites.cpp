@@ -5,8 +5,6 @@
 namespace engine {
 namespace {
 
-std::size_t BytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
-
 // A locked texture seen as a surface; the pixels stay the texture's.
 SDL_Surface* LockAsSurface(SDL_Texture* texture, const SDL_Rect* part, int w, int h) {
     void* pixels = nullptr;
@@ -42,27 +40,17 @@ std::size_t ScaledSprites::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-ScaledSprites::~ScaledSprites() { Clear(); }
-
-std::size_t ScaledSprites::CopyCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const auto& kv) { return kv.second.copy != nullptr; }));
-}
-
 SDL_Texture* ScaledSprites::Get(SDL_Texture* source, const SDL_Rect& sourcePx, int w, int h, SDL_Color tint) {
-    if (source == nullptr || w <= 0 || h <= 0 || BytesOf(w, h) > kBudgetBytes / 4) return nullptr;
+    if (source == nullptr || w <= 0 || h <= 0 || KeptTextureBytes(w, h) > kBudgetBytes / 4) return nullptr;
     const Key key{
         source,     sourcePx.x,
         sourcePx.y, sourcePx.w,
         sourcePx.h, w,
         h,          (static_cast<std::uint32_t>(tint.r) << 16) | (static_cast<std::uint32_t>(tint.g) << 8) | tint.b};
-    if (auto it = m_entries.find(key); it != m_entries.end()) {
-        it->second.lastAskedFrame = m_frame;
-        return it->second.copy;
-    }
-    if (!m_asked.AskedLastFrame(key)) return nullptr;
+    if (SDL_Texture* kept = nullptr; m_kept.Find(key, &kept)) return kept;
+    if (!m_kept.AskedLastFrame(key)) return nullptr;
     SDL_Texture* copy = Make(key, tint);
-    m_entries.emplace(key, Entry{copy, m_frame});
+    m_kept.Keep(key, copy);
     return copy;
 }
 
@@ -73,7 +61,7 @@ SDL_Texture* ScaledSprites::Make(const Key& key, SDL_Color tint) {
         access != SDL_TEXTUREACCESS_STREAMING) {
         return nullptr;
     }
-    FitBudget(BytesOf(key.w, key.h));
+    m_kept.FitBudget(KeptTextureBytes(key.w, key.h), kBudgetBytes);
     SDL_Texture* copy =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.w, key.h);
     if (copy == nullptr) return nullptr;
@@ -96,61 +84,11 @@ SDL_Texture* ScaledSprites::Make(const Key& key, SDL_Color tint) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    m_bytes += BytesOf(key.w, key.h);
     return copy;
 }
 
-void ScaledSprites::FitBudget(std::size_t incoming) {
-    while (m_bytes + incoming > kBudgetBytes) {
-        auto oldest = m_entries.end();
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if (it->second.copy == nullptr) continue;
-            if (oldest == m_entries.end() || it->second.lastAskedFrame < oldest->second.lastAskedFrame) oldest = it;
-        }
-        if (oldest == m_entries.end()) return;
-        Drop(oldest->second, oldest->first);
-        m_entries.erase(oldest);  // asked for again, it is made again
-    }
-}
-
-void ScaledSprites::Drop(Entry& e, const Key& key) {
-    if (e.copy == nullptr) return;
-    SDL_DestroyTexture(e.copy);
-    e.copy = nullptr;
-    m_bytes -= BytesOf(key.w, key.h);
-}
-
-void ScaledSprites::EndFrame() {
-    ++m_frame;
-    m_asked.EndFrame();
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        Entry& e = it->second;
-        if (m_frame - 1 - e.lastAskedFrame > kEvictAfterFrames) {
-            Drop(e, it->first);
-            it = m_entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void ScaledSprites::Forget(SDL_Texture* source) {
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->first.source == source) {
-            Drop(it->second, it->first);
-            it = m_entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    m_asked.Clear();
-}
-
-void ScaledSprites::Clear() {
-    for (auto& [key, e] : m_entries) Drop(e, key);
-    m_entries.clear();
-    m_asked.Clear();
-    m_bytes = 0;
+    m_kept.DropIf([source](const Key& key) { return key.source == source; });
 }
 
 }  // namespace engine

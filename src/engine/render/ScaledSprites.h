@@ -7,9 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
-#include "engine/render/RecentKeys.h"
+#include "engine/render/KeptTextures.h"
 
 namespace engine {
 
@@ -17,23 +16,19 @@ class ScaledSprites {
 public:
     // Texture bytes held at most; the copies used longest ago go first.
     static constexpr std::size_t kBudgetBytes = std::size_t{8} << 20;
-    static constexpr std::int64_t kEvictAfterFrames = 600;
 
     explicit ScaledSprites(SDL_Renderer* renderer) : m_renderer(renderer) {}
-    ~ScaledSprites();
-    ScaledSprites(const ScaledSprites&) = delete;
-    ScaledSprites& operator=(const ScaledSprites&) = delete;
 
     // `source`'s `sourcePx` part scaled to w x h pixels and multiplied by the colour; null while
     // no copy is kept (draw the source as usual). The source must be a streaming ARGB8888 texture
     // that lives until Clear.
     SDL_Texture* Get(SDL_Texture* source, const SDL_Rect& sourcePx, int w, int h, SDL_Color tint);
-    void EndFrame();
+    void EndFrame() { m_kept.EndFrame(); }
     // Drops the copies of a source about to be destroyed (a new texture may take its address).
     void Forget(SDL_Texture* source);
-    void Clear();
-    std::size_t Bytes() const { return m_bytes; }
-    std::size_t CopyCount() const;
+    void Clear() { m_kept.Clear(); }
+    std::size_t Bytes() const { return m_kept.Bytes(); }
+    std::size_t CopyCount() const { return m_kept.CopyCount(); }
 
 private:
     struct Key {
@@ -45,20 +40,11 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    struct Entry {
-        SDL_Texture* copy = nullptr;  // null: making it failed, so it is not tried again
-        std::int64_t lastAskedFrame = 0;
-    };
 
     SDL_Texture* Make(const Key& key, SDL_Color tint);
-    void FitBudget(std::size_t incoming);
-    void Drop(Entry& e, const Key& key);
 
     SDL_Renderer* m_renderer;
-    std::unordered_map<Key, Entry, KeyHash> m_entries;
-    RecentKeys<Key, 128> m_asked;
-    std::size_t m_bytes = 0;
-    std::int64_t m_frame = 0;
+    KeptTextures<Key, KeyHash, 128> m_kept;
 };
 
 }  // namespace engine
