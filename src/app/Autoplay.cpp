@@ -13,7 +13,6 @@ namespace brickfall {
 
 namespace {
 constexpr int kDefaultMaxShots = 200;
-constexpr std::uint64_t kDefaultSeed = 1;
 }  // namespace
 
 int RunAutoplay(const CommandLine& options) {

@@ -9,6 +9,9 @@
 
 namespace brickfall {
 
+// The game generator's seed of a play without --seed, headless and in the window alike.
+inline constexpr std::uint64_t kDefaultSeed = 1;
+
 struct CommandLine {
     bool version = false;
     bool headless = false;
@@ -19,7 +22,7 @@ struct CommandLine {
     std::optional<int> edit;    // --edit N: the level editor on level N
     std::string editFile;       // --edit-file PATH: where the editor saves (any folder)
     std::optional<int> level;
-    std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> seed;  // kDefaultSeed when not given
     std::optional<int> maxShots;
     std::string record;      // --record FILE: the autoplay writes its replay there
     std::string replay;      // --replay FILE: plays a recorded game back

@@ -183,7 +183,7 @@ int RunWindow(const CommandLine& options) {
             BindShareNotice();
             BindSaveFailedNotice();
             AddPersistentTools();
-            engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<Main>();
+            engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<::Main>();
             if (engine::SceneManager::Get().LoadSceneNow("SceneIntro")) code = app.Run();
             if (!replay.Finish() || replay.Code() != 0) code = 1;
             if (failed) code = 1;

@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 
 constexpr int kDefaultWidth = 720;
 constexpr int kDefaultHeight = 1280;
-constexpr float kFrameSec = 1.0f / 60.0f;
+constexpr float kTourFrameSec = 1.0f / 60.0f;
 constexpr int kSceneSettleFrames = 150;  // the intro's logo clip and the bricks' entry
 constexpr int kPopupMaxFrames = 180;
 constexpr const char* kBackdropScene = "SceneLobby";
@@ -100,7 +100,7 @@ private:
     engine::FontLibrary* m_fonts = nullptr;
 };
 
-void Step(int frames) { engine::HeadlessRunner::RunFrames(frames, kFrameSec); }
+void Step(int frames) { engine::HeadlessRunner::RunFrames(frames, kTourFrameSec); }
 
 bool IsCurrent(const std::string& name) {
     const engine::Scene* s = engine::SceneManager::Get().Current();

@@ -18,8 +18,6 @@
 namespace brickfall {
 
 namespace {
-constexpr float kFrameSec = 1.0f / 60.0f;  // the frame headless play steps
-constexpr std::uint64_t kDefaultSeed = 1;
 
 bool Ended(const GameSceneRoot& root) {
     return root.play->m_state == GAME_STATE::CLEAR || root.play->m_state == GAME_STATE::DIE;
@@ -52,7 +50,7 @@ void WindowReplay::Attach(engine::WindowApp& app) {
         engine::Random::Game().Seed(seed);
         BuildSceneGame(scene);
     });
-    app.StepFixedFrames(kFrameSec);
+    app.StepFixedFrames(Replay::kFrameSec);
     app.SetAfterStep([this, &app] { AfterFrame(app); });
     m_started = std::chrono::steady_clock::now();
 }

@@ -27,7 +27,7 @@ bool FromTemplate(const std::string& path) {
     return std::regex_match(path, made);
 }
 
-std::string ReadText(const fs::path& p) {
+std::string ReadSpriteText(const fs::path& p) {
     std::ifstream in(p);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -82,7 +82,7 @@ TEST(SpriteCheck, EveryListedSpriteHasASourceAndEverySourceIsListed) {
 }
 
 TEST(SpriteCheck, TheSpriteDocumentNamesEveryDrawnSprite) {
-    const std::string doc = ReadText(fs::path(BRICKFALL_SOURCE_DIR) / "docs" / "sprites.md");
+    const std::string doc = ReadSpriteText(fs::path(BRICKFALL_SOURCE_DIR) / "docs" / "sprites.md");
     std::set<std::string> named;
     const std::regex tick("`([A-Za-z]+/[A-Za-z0-9_/]+)`");
     for (auto it = std::sregex_iterator(doc.begin(), doc.end(), tick); it != std::sregex_iterator(); ++it) {

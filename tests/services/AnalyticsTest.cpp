@@ -18,7 +18,7 @@
 #include "services/SDKSettings.h"
 #include "services/ServiceStartup.h"
 
-using Lines = std::vector<std::string>;
+using SentLines = std::vector<std::string>;
 
 class AnalyticsTest : public MetaFixture {
 protected:
@@ -46,8 +46,8 @@ protected:
         if (const auto* p = dynamic_cast<const ProgressAnalyticsManager*>(a)) return p->m_log;
         return dynamic_cast<const EventAnalyticsManager*>(a)->m_log;
     }
-    static Lines Sent(int backend) {
-        Lines lines;
+    static SentLines Sent(int backend) {
+        SentLines lines;
         for (const std::string& l : LogOf(backend).Lines()) {
             if (l.find("sdk_initialised") == std::string::npos) lines.push_back(l);
         }
@@ -60,9 +60,9 @@ protected:
 TEST_F(AnalyticsTest, ClearingLevelSevenReachesEachBackEndInItsOwnTerms) {
     StartServices();
     AnalyticsManager::Instance().LevelComplete(7);
-    EXPECT_EQ(Sent(0), Lines{R"({"event":"level_complete","level":7})"});
-    EXPECT_EQ(Sent(1), Lines{R"({"event":"progression","progression":"Level_0007","status":"complete"})"});
-    EXPECT_EQ(Sent(2), Lines{R"({"event":"Level","parameter":"Clear","value":"0007"})"});
+    EXPECT_EQ(Sent(0), SentLines{R"({"event":"level_complete","level":7})"});
+    EXPECT_EQ(Sent(1), SentLines{R"({"event":"progression","progression":"Level_0007","status":"complete"})"});
+    EXPECT_EQ(Sent(2), SentLines{R"({"event":"Level","parameter":"Clear","value":"0007"})"});
 }
 
 TEST_F(AnalyticsTest, UsingOneReduceHpItemTellsAllThreeBackEnds) {
@@ -86,7 +86,7 @@ TEST_F(AnalyticsTest, TheEventBackEndDropsWhatComesBeforeItsSdkIsReadyAndOnlyTha
     engine::HeadlessRunner::RunFrames(2);
     AnalyticsManager::Instance().LevelFail(3);
     EXPECT_EQ(Sent(1).size(), 2u);
-    EXPECT_EQ(Sent(2), Lines{R"({"event":"Level","parameter":"Fail","value":"0003"})"});
+    EXPECT_EQ(Sent(2), SentLines{R"({"event":"Level","parameter":"Fail","value":"0003"})"});
 }
 
 TEST_F(AnalyticsTest, TheEditorAndTheOptOutReportNothing) {

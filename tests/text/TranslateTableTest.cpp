@@ -31,7 +31,7 @@ std::string ReadTable() {
     return s.str();
 }
 
-std::vector<TableLanguageData> Table() {
+std::vector<TableLanguageData> LanguageRows() {
     std::string error;
     auto rows = ParseTranslateTable(ReadTable(), &error);
     EXPECT_TRUE(rows.has_value()) << error;
@@ -107,7 +107,7 @@ TEST_F(TranslateTableTest, PlaceholdersAreFoundWithTheirFormats) {
 }
 
 TEST_F(TranslateTableTest, ShippedTableHasNoFault) {
-    const auto rows = Table();
+    const auto rows = LanguageRows();
     ASSERT_FALSE(rows.empty());
     for (const auto& p : FindTranslateProblems(rows, &kSameAsEnglish)) ADD_FAILURE() << p;
 }
@@ -203,10 +203,10 @@ TEST_F(TranslateTableTest, ShippedTableHoldsEveryKeyTheScreensAndTablesUse) {
                                 "Achievement_VISIT_SHOP",
                                 "Achievement_INAPP_PURCHASE"};
     std::set<std::string> present;
-    for (const auto& r : Table()) present.insert(r.Item);
+    for (const auto& r : LanguageRows()) present.insert(r.Item);
     for (const char* k : keys) EXPECT_EQ(present.count(k), 1u) << k;
     // Texts filled with a count at runtime must carry its place.
-    for (const auto& r : Table()) {
+    for (const auto& r : LanguageRows()) {
         const bool counted = r.Item == "Achievement_LEVEL_CLEAR" || r.Item == "Achievement_USE_ITEM" ||
                              r.Item == "Achievement_SHOW_ADS" || r.Item == "Achievement_USE_SPLASH" ||
                              r.Item == "Normal01" || r.Item == "Normal27" || r.Item == "Normal28" ||
@@ -221,7 +221,7 @@ TEST_F(TranslateTableTest, EveryTextRendersInItsLanguageWithNoMissingGlyph) {
     engine::ShapingTextRasterizer raster;
     auto& fonts = raster.Fonts();
     const int size = 24;
-    for (const auto& row : Table()) {
+    for (const auto& row : LanguageRows()) {
         for (int k = 0; k < 2 * kLanguageCount; ++k) {
             const auto language = static_cast<L>(k / 2);
             const std::string fontName = TranslateManager::LanguageFont(language, k % 2 == 1);

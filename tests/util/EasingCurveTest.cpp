@@ -15,7 +15,7 @@ struct Expected {
 };
 
 // Worked out from the closed forms with Δ = 10 and start = 2.
-const Expected kTable[] = {
+const Expected kEasingTable[] = {
     {EASING_TYPE::immediate, {4.5f, 7.0f, 10.0f}},
     {EASING_TYPE::linear, {4.5f, 7.0f, 10.0f}},
     {EASING_TYPE::spring, {8.633367f, 12.510158f, 11.723576f}},
@@ -55,8 +55,8 @@ const Expected kTable[] = {
 
 TEST(EasingCurve, EveryTypeMatchesItsFormulaAtSeveralPoints) {
     const float ts[3] = {0.25f, 0.5f, 0.8f};
-    ASSERT_EQ(std::size(kTable), static_cast<std::size_t>(Util::kEasingTypeCount));
-    for (const Expected& e : kTable) {
+    ASSERT_EQ(std::size(kEasingTable), static_cast<std::size_t>(Util::kEasingTypeCount));
+    for (const Expected& e : kEasingTable) {
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(e.type) << " t " << ts[i]);
             EXPECT_NEAR(GetValue(2.0f, 12.0f, ts[i], e.type), e.at[i], 2e-5f);

@@ -14,8 +14,6 @@ namespace {
 constexpr double kSameInstantDist = 1e-9;
 constexpr int kMaxPushOuts = 8;
 
-bool Finite(DVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 bool BoxesMeet(const ShapeGeom& g, DVec lo, DVec hi) {
     return g.lo.x <= hi.x && g.hi.x >= lo.x && g.lo.y <= hi.y && g.hi.y >= lo.y;
 }

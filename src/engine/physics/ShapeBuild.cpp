@@ -8,8 +8,6 @@
 namespace engine::physics {
 namespace {
 
-bool Finite(DVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 void SetBounds(ShapeGeom& g) {
     if (g.count == 0) {
         g.lo = g.centre - DVec{g.radius, g.radius};
@@ -62,7 +60,8 @@ bool BuildGeom(const ColliderDef& def, ShapeGeom& g, const char*& why) {
     const double cs = std::cos(rad), sn = std::sin(rad);
     std::vector<DVec> pts;
     for (Vec2 p : def.points) pts.push_back(origin + DVec{cs * p.x - sn * p.y, sn * p.x + cs * p.y});
-    if (!Finite(origin) || !std::isfinite(def.rotationDeg) || !std::all_of(pts.begin(), pts.end(), Finite)) {
+    if (!Finite(origin) || !std::isfinite(def.rotationDeg) ||
+        !std::all_of(pts.begin(), pts.end(), [](DVec p) { return Finite(p); })) {
         why = "non-finite position, rotation or point";
         return false;
     }

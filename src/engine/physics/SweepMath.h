@@ -24,6 +24,7 @@ inline double Len(DVec a) { return std::sqrt(Dot(a, a)); }
 inline DVec ToD(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 ToF(DVec v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
 inline DVec Reflect(DVec v, DVec n) { return v - n * (2.0 * Dot(v, n)); }
+inline bool Finite(DVec v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Distances closer than this count as touching: a ball resting on a face after a bounce.
 constexpr double kTouchDist = 1e-7;

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 TextByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Coverage composes as the larger alpha, so neighbouring glyph boxes that overlap never darken
 // or erase each other; the stronger coverage also decides the colour.
@@ -95,8 +95,8 @@ SDL_Surface* ShapingTextRasterizer::Render(const TextRequest& request) {
     if (request.wrapWidthPx > 0) width = std::max(width, request.wrapWidthPx);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     if (out == nullptr) return nullptr;
-    const Uint32 rgb = (Uint32{ToByte(request.color.r)} << 16) | (Uint32{ToByte(request.color.g)} << 8) |
-                       Uint32{ToByte(request.color.b)};
+    const Uint32 rgb = (Uint32{TextByte(request.color.r)} << 16) | (Uint32{TextByte(request.color.g)} << 8) |
+                       Uint32{TextByte(request.color.b)};
     SDL_FillRect(out, nullptr, rgb);  // alpha 0: coverage is written into alpha only
     DrawLines(out, lines, request, rgb);
     if (request.color.a < 1.0f) ScaleAlpha(out, request.color.a);

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Rounding.h"
 #include "game/content/DataBrick.h"
 #include "game/content/TableMap.h"
 
 namespace {
 
 // Single precision, halves to the even neighbour (the default rounding mode).
-int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 std::array<int, 10> HpRateValues(int hp) {
     std::array<int, 10> out{};
@@ -17,7 +17,7 @@ std::array<int, 10> HpRateValues(int hp) {
     const float step = fhp / 10.0f;
     for (int i = 0; i < 9; ++i) {
         const float v = fhp - step * static_cast<float>(i + 1);
-        out[static_cast<std::size_t>(i)] = RoundHalfEven(v);
+        out[static_cast<std::size_t>(i)] = engine::RoundHalfEven(v);
     }
     out[9] = 0;
     return out;

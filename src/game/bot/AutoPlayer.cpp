@@ -21,9 +21,7 @@
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {
-constexpr float kFrameSec = 1.0f / 60.0f;
-}  // namespace
+namespace {}  // namespace
 
 float AutoPlayer::ScorePath(Vec2 start, Vec2 direction) const {
     return ShotChooser::ScorePath(m_scene.physics->World(), m_skill, start, direction);
@@ -116,8 +114,8 @@ AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
     }
     const double t0 = engine::Time::Get().time;
     while (!player.Done()) {
-        engine::Engine::Get().StepFrame(kFrameSec);
-        player.Tick(kFrameSec);
+        engine::Engine::Get().StepFrame(Replay::kFrameSec);
+        player.Tick(Replay::kFrameSec);
         if (perFrame) perFrame(*root, player);
     }
     AutoplayResult out = ResultOf(*root, player.Result(), player.Shots(), engine::Time::Get().time - t0);

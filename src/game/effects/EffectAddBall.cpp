@@ -7,7 +7,7 @@
 #include "game/balls/BallLook.h"
 
 namespace {
-constexpr float kFadeSec = 0.2f;
+constexpr float kAddBallFadeSec = 0.2f;
 constexpr float kFallSec = 0.3f;
 // The shower's offsets are screen-sized: hundredths of a world unit.
 constexpr float kUnit = 0.01f;
@@ -89,7 +89,7 @@ engine::Sequence EffectAddBall::Fall(engine::Node* image, engine::Vec3 from) {
         co_await engine::NextFrame();
         t += engine::Time::Get().deltaTime;
         const float k = std::min(1.0f, t / kFallSec);
-        sprite->color.a = std::min(1.0f, t / kFadeSec);
+        sprite->color.a = std::min(1.0f, t / kAddBallFadeSec);
         image->SetPosition(from + (m_target - from) * k);
     }
     image->SetActive(false);

@@ -7,7 +7,7 @@
 namespace {
 constexpr float kRiseSec = 0.5f;
 constexpr float kFadeDelaySec = 0.5f;
-constexpr float kFadeSec = 0.4f;
+constexpr float kScoreFadeSec = 0.4f;
 constexpr float kLifeSec = 1.0f;
 }  // namespace
 
@@ -33,7 +33,7 @@ engine::Sequence EffectScore::Float() {
     while (t < kLifeSec) {
         const float rise = std::min(1.0f, t / kRiseSec);
         text->SetLocalPosition({0, 0.2f + 0.3f * rise, 0});
-        const float fade = std::clamp((t - kFadeDelaySec) / kFadeSec, 0.0f, 1.0f);
+        const float fade = std::clamp((t - kFadeDelaySec) / kScoreFadeSec, 0.0f, 1.0f);
         m_textScore->color = {base.r, base.g, base.b, base.a * (1.0f - fade)};
         const float s = m_shrink ? 1.0f - fade : 1.0f;
         text->SetLocalScale({s, s, 1});

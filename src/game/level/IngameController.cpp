@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Rounding.h"
 #include "game/content/DataBrick.h"
 #include "game/content/TableMap.h"
 #include "game/level/IngameData.h"
@@ -10,7 +11,6 @@
 namespace {
 
 // Single precision, halves to the even neighbour (the default rounding mode).
-int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -175,8 +175,8 @@ void Ingame::SetScoreStarPoint(Play& play) {
     long n = 0;
     for (const GameBrickData* b : play.board.m_listMissionBrick) n += b->IsUnbreakableKind() ? 0 : 1;
     const float top = static_cast<float>(5 * n * (n + 1));
-    play.maxStarScore = RoundHalfEven(top * (ConstData::threeStarScoreRate / 100.0f));
-    play.secondStarScore = RoundHalfEven(top * (ConstData::twoStarScoreRate / 100.0f));
+    play.maxStarScore = engine::RoundHalfEven(top * (ConstData::threeStarScoreRate / 100.0f));
+    play.secondStarScore = engine::RoundHalfEven(top * (ConstData::twoStarScoreRate / 100.0f));
 }
 
 void Ingame::ClearBoard(Play& play) { play.board.Clear(); }

@@ -19,6 +19,8 @@ struct ReplayInput {
 
 struct Replay {
     static constexpr int kFormatVersion = 1;
+    // The frame every replay, and the headless play it is recorded from, steps.
+    static constexpr float kFrameSec = 1.0f / 60.0f;
     static constexpr std::size_t kMaxFileBytes = 256 * 1024;
     static constexpr int kMaxFrames = 60 * 60 * 60;  // an hour of play
     static constexpr std::size_t kMaxInputs = 20000;

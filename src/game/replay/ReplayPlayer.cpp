@@ -10,9 +10,7 @@
 #include "game/scene/GameManager.h"
 #include "game/scene/GameScene.h"
 
-namespace {
-constexpr float kFrameSec = 1.0f / 60.0f;
-}  // namespace
+namespace {}  // namespace
 
 bool ApplyReplayInput(GameSceneRoot& root, const ReplayInput& input) {
     switch (input.kind) {
@@ -68,7 +66,7 @@ AutoplayResult PlayReplay(const Replay& replay, const std::function<void(GameSce
     const double t0 = engine::Time::Get().time;
     ReplayPlayback playback(replay);
     while (!playback.Done()) {
-        engine::Engine::Get().StepFrame(kFrameSec);
+        engine::Engine::Get().StepFrame(Replay::kFrameSec);
         playback.AfterFrame(*root);
         if (perFrame) perFrame(*root);
     }

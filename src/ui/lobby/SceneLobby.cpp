@@ -24,6 +24,7 @@
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
@@ -37,13 +38,8 @@ std::string WithValue(std::string format, const char* slot, const std::string& v
     return format;
 }
 
-std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
-
-void SetText(engine::UiText* text, const std::string& value) {
-    if (text == nullptr) return;
-    text->SetText(value);
-    ApplyLanguageFont(*text);
-}
+using UiParts::SetText;
+using UiParts::Text;
 
 void OpenShop(SHOP_TYPE type) {
     PlayButtonSound();

@@ -11,14 +11,13 @@
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyLayout.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
-void Show(engine::Node* node, bool shown) {
-    if (node != nullptr) node->SetActive(shown);
-}
+using UiParts::SetActive;
 
-std::string ItemSprite(int type) { return "item/item_icon_0" + std::to_string(type + 1); }
+using UiParts::ItemSprite;
 
 int SavedCount(const ItemData* item) {
     return item != nullptr && item->saveData != nullptr ? item->saveData->count : 0;
@@ -79,8 +78,8 @@ void UIItemShopItem::SetData(ItemData* itemData, Action actionClick) {
     m_actionClick = std::move(actionClick);
     StopSequence(m_timerRoutine);
     StopSequence(m_countRoutine);
-    Show(m_objPrice, true);
-    Show(m_objAds, false);
+    SetActive(m_objPrice, true);
+    SetActive(m_objAds, false);
     if (itemData == nullptr) return;
     if (m_imgItemIcon != nullptr) m_imgItemIcon->sprite = ItemSprite(itemData->type);
     m_prevCount = SavedCount(itemData);
@@ -98,8 +97,8 @@ void UIItemShopItem::SetAdsData(int type, Action actionClick) {
     m_itemData = Data::Item::GetItemData(type);
     m_actionClick = std::move(actionClick);
     StopSequence(m_countRoutine);
-    Show(m_objPrice, false);
-    Show(m_objAds, true);
+    SetActive(m_objPrice, false);
+    SetActive(m_objAds, true);
     if (m_imgItemIcon != nullptr) m_imgItemIcon->sprite = ItemSprite(type);
     if (m_textItemCount != nullptr) m_textItemCount->SetText("x1");
     m_prevCount = SavedCountOf(type);
@@ -127,9 +126,9 @@ std::string UIItemShopItem::RemainText(std::int64_t remainSec) {
 void UIItemShopItem::SetTimerState() {
     StopSequence(m_timerRoutine);
     const bool ready = IsAdsReady();
-    if (m_textFree != nullptr) Show(m_textFree->GetNode(), ready);
-    Show(m_rectAdsIcon, ready);
-    if (m_textRemainAdsTime != nullptr) Show(m_textRemainAdsTime->GetNode(), !ready);
+    if (m_textFree != nullptr) SetActive(m_textFree->GetNode(), ready);
+    SetActive(m_rectAdsIcon, ready);
+    if (m_textRemainAdsTime != nullptr) SetActive(m_textRemainAdsTime->GetNode(), !ready);
     if (!ready && IsActiveAndEnabled()) m_timerRoutine = StartSequence(Countdown());
 }
 

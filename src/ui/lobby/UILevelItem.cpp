@@ -5,6 +5,7 @@
 #include "data/GameTypes.h"
 #include "data/SaveRecords.h"
 #include "ui/shell/ShellSound.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
@@ -12,9 +13,7 @@ namespace {
 constexpr engine::Color kNumberColour[] = {engine::Color::Hex(0x27625D), engine::Color::Black(),
                                            engine::Color::White()};
 
-void Show(engine::Node* node, bool shown) {
-    if (node != nullptr) node->SetActive(shown);
-}
+using UiParts::SetActive;
 
 }  // namespace
 
@@ -35,16 +34,16 @@ void UILevelItem::SetData(LevelData* levelData, Action actionClickLevel) {
     m_actionClickLevel = std::move(actionClickLevel);
     if (levelData == nullptr || levelData->saveData == nullptr) return;
     const int state = levelData->saveData->state;
-    Show(m_objComplete, state == static_cast<int>(LEVEL_STATE::COMPLETE));
-    Show(m_objOpen, state == static_cast<int>(LEVEL_STATE::OPEN));
+    SetActive(m_objComplete, state == static_cast<int>(LEVEL_STATE::COMPLETE));
+    SetActive(m_objOpen, state == static_cast<int>(LEVEL_STATE::OPEN));
     const bool gift = levelData->level % 5 == 0 && state == static_cast<int>(LEVEL_STATE::CLOSE);
-    Show(m_objGift, gift);
+    SetActive(m_objGift, gift);
     if (m_textLevel != nullptr) {
-        Show(m_textLevel->GetNode(), !gift);
+        SetActive(m_textLevel->GetNode(), !gift);
         m_textLevel->SetText(std::to_string(levelData->level));
         if (state >= 0 && state <= 2) m_textLevel->SetColor(kNumberColour[state]);
     }
-    for (int i = 0; i < 3; ++i) Show(m_arrayStars[i], i < levelData->saveData->star);
+    for (int i = 0; i < 3; ++i) SetActive(m_arrayStars[i], i < levelData->saveData->star);
 }
 
 void UILevelItem::OnEnable() {

@@ -16,20 +16,16 @@
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
 constexpr ITEM_TYPE kPackageItems[] = {ITEM_TYPE::ADD_BALL, ITEM_TYPE::REDUCE_HP, ITEM_TYPE::REMOVE_LASTLINE};
 
-std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
+using UiParts::SetText;
+using UiParts::Text;
 
-void SetText(engine::UiText* text, const std::string& value) {
-    if (text == nullptr) return;
-    text->SetText(value);
-    ApplyLanguageFont(*text);
-}
-
-int Gems() { return Data::User::userData.saveData != nullptr ? Data::User::userData.saveData->gem : 0; }
+using UiParts::Gems;
 
 }  // namespace
 

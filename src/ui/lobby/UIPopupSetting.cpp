@@ -15,10 +15,11 @@
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupNotice.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
-std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
+using UiParts::Text;
 
 const SaveSetting* Settings() { return Data::Setting::settingData.saveData; }
 

@@ -5,20 +5,13 @@
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyLayout.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
-void Show(engine::Node* node, bool shown) {
-    if (node != nullptr) node->SetActive(shown);
-}
-
-void SetText(engine::UiText* text, std::string value) {
-    if (text == nullptr) return;
-    text->SetText(std::move(value));
-    ApplyLanguageFont(*text);
-}
-
-std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
+using UiParts::SetActive;
+using UiParts::SetText;
+using UiParts::Text;
 
 }  // namespace
 
@@ -54,17 +47,17 @@ void UIShopBall::SetData(BallData* ballData, Action actionClick) {
     if (m_imgSelectIcon != nullptr) m_imgSelectIcon->sprite = sprite;
     if (m_imgPad != nullptr) m_imgPad->sprite = selected ? m_spriteSelectPad : m_spriteWaitPad;
     if (m_imgNamePad != nullptr) m_imgNamePad->sprite = selected ? m_spriteSelectBtnPad : m_spriteWaitBtnPad;
-    Show(m_objSelect, owned && selected);
-    Show(m_objSelectIcon, owned && selected);
-    if (m_imgIcon != nullptr) Show(m_imgIcon->GetNode(), !(owned && selected));
-    Show(m_objEnable, owned && !selected);
-    Show(m_objPrice, state == ToInt(BALL_STATE::OPEN));
-    Show(m_objLock, state == ToInt(BALL_STATE::CLOSE));
+    SetActive(m_objSelect, owned && selected);
+    SetActive(m_objSelectIcon, owned && selected);
+    if (m_imgIcon != nullptr) SetActive(m_imgIcon->GetNode(), !(owned && selected));
+    SetActive(m_objEnable, owned && !selected);
+    SetActive(m_objPrice, state == ToInt(BALL_STATE::OPEN));
+    SetActive(m_objLock, state == ToInt(BALL_STATE::CLOSE));
     SetText(m_textPrice, std::to_string(ballData->price));
     SetText(m_textAddBall, Text("Normal75") + " +" + std::to_string(ballData->addBallCount));
     SetText(m_textEnable, Text("Normal56"));
     SetText(m_textLock, Text("Normal23") + " " + std::to_string(ballData->openLevel));
-    Show(m_objNewOpenAlert, ballData->isNewOpenBall);
+    SetActive(m_objNewOpenAlert, ballData->isNewOpenBall);
     LobbyLayout::PlaceIconBeforeText(m_rectGemIcon, m_textPrice, 3.0f);
     LobbyLayout::PlaceIconBeforeText(m_rectLockIcon, m_textLock, 3.0f);
 }

@@ -15,14 +15,12 @@
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupNotice.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
-std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
-
-void PlaySound(SoundManager::SOUND_EFFECT_TYPE type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffectSound(type);
-}
+using UiParts::PlayEffect;
+using UiParts::Text;
 
 // The three cards of a row: children "Slot0".."Slot2" of the row template, each holding one.
 engine::Node* BuildRow(engine::Node& content) {
@@ -102,13 +100,13 @@ void UIShopTapItem::OnClickBall(BallData* ballData) {
         if (m_actionNeedGems) m_actionNeedGems();
         return;
     }
-    PlaySound(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
+    PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
     auto* notice = UIManager::Instance().OpenPopup<UIPopupNotice>();
     if (notice == nullptr) return;
     const int index = ballData->index;
     notice->SetData(false, Text("Normal57"), Text("Normal58"),
                     [this, index] {
-                        PlaySound(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
+                        PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
                         BuyBall(Data::Ball::GetBallData(index));
                     },
                     {}, {}, {});

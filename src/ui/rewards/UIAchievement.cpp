@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kIconGap = 1.0f;
+constexpr float kAchievementIconGap = 1.0f;
 
 // Names that count ("Clear {0} levels") and names that are one act ("Visit the shop").
 enum class NAME_KIND { COUNTED, PLAIN, NONE };
@@ -117,5 +117,5 @@ void UIAchievement::SetName() {
 
 engine::Sequence UIAchievement::PlaceGemIcon() {
     co_await engine::NextFrame();
-    PlaceIconBeforeAmount(m_rectGemIcon, m_textRewardCount, kIconGap);
+    PlaceIconBeforeAmount(m_rectGemIcon, m_textRewardCount, kAchievementIconGap);
 }

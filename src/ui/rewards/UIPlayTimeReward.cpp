@@ -12,7 +12,7 @@
 #include "ui/shell/UITranslate.h"
 
 namespace {
-constexpr float kIconGap = 1.0f;
+constexpr float kPlayTimeIconGap = 1.0f;
 }  // namespace
 
 UIPlayTimeReward* UIPlayTimeReward::Create(engine::Node& parent) {
@@ -82,7 +82,7 @@ void UIPlayTimeReward::SetTexts() {
 // Once the amount has its size.
 engine::Sequence UIPlayTimeReward::PlaceGemIcon() {
     co_await engine::NextFrame();
-    PlaceIconBeforeAmount(m_rectGemIcon, m_textReward, kIconGap);
+    PlaceIconBeforeAmount(m_rectGemIcon, m_textReward, kPlayTimeIconGap);
 }
 
 void UIPlayTimeReward::OnClick() {

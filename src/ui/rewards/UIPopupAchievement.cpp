@@ -26,7 +26,7 @@ constexpr float kCardHeight = 100.0f;
 constexpr float kCardGap = 15.0f;
 constexpr float kSectionMargin = 30.0f;
 constexpr float kPlayTimeStepX = 148.0f;
-constexpr int kVideoMultiple = 2;
+constexpr int kAchievementVideoMultiple = 2;
 
 int DailyFreeClaims() {
     const SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
@@ -172,11 +172,13 @@ void UIPopupAchievement::AndroidBackKey() {
 void UIPopupAchievement::OnClickAchievement(const AchievementData& achievementData) {
     if (achievementData.rewardState != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
     const int type = achievementData.type;
-    UIPopupRewardEffect::ClaimGems([type] { Controller::Achievement::GetAchievementReward(type); }, kVideoMultiple);
+    UIPopupRewardEffect::ClaimGems([type] { Controller::Achievement::GetAchievementReward(type); },
+                                   kAchievementVideoMultiple);
 }
 
 void UIPopupAchievement::OnClickPlayTime(const PlayTimeData& playTimeData) {
     if (playTimeData.saveData == nullptr || playTimeData.saveData->state != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
     const int index = playTimeData.index;
-    UIPopupRewardEffect::ClaimGems([index] { Controller::PlayTime::GetPlayTimeReward(index); }, kVideoMultiple);
+    UIPopupRewardEffect::ClaimGems([index] { Controller::PlayTime::GetPlayTimeReward(index); },
+                                   kAchievementVideoMultiple);
 }

@@ -17,8 +17,8 @@ namespace {
 constexpr int kCardsPerRow = 3;
 constexpr float kCardStepX = 190.0f;
 constexpr float kCardStepY = -200.0f;
-constexpr float kTitlePointGap = 12.0f;
-constexpr int kVideoMultiple = 2;
+constexpr float kDailyBonusTitlePointGap = 12.0f;
+constexpr int kDailyBonusVideoMultiple = 2;
 const engine::Color kSpentTint{0.55f, 0.58f, 0.64f, 1.0f};
 
 SaveDailyBonus* Bonus() { return Data::DailyBonus::dailyBonusData.saveData; }
@@ -73,7 +73,8 @@ engine::Sequence UIPopupDailyBonus::PlaceTitlePoint() {
     const float boxWidth = box != nullptr ? box->sizeDelta.x : 0.0f;
     engine::Node* point = m_rectTitlePoint->GetNode();
     const engine::Vec3 at = point->LocalPosition();
-    point->SetLocalPosition({-0.5f * std::min(boxWidth, m_textTitle->PreferredWidth()) - kTitlePointGap, at.y, at.z});
+    point->SetLocalPosition(
+        {-0.5f * std::min(boxWidth, m_textTitle->PreferredWidth()) - kDailyBonusTitlePointGap, at.y, at.z});
 }
 
 void UIPopupDailyBonus::CreateCards() {
@@ -121,7 +122,7 @@ void UIPopupDailyBonus::OnClickReceive() {
     if (!IsBonusWaiting()) return;
     PlayButtonSound();
     // Taking the reward closes this popup too.
-    UIPopupRewardEffect::ClaimGems(Controller::DailyBonus::GetReward, kVideoMultiple, [this] { Close(); });
+    UIPopupRewardEffect::ClaimGems(Controller::DailyBonus::GetReward, kDailyBonusVideoMultiple, [this] { Close(); });
     SetReceivable(false);
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kClaims = MetaConst::dailyFreeClaims;
 constexpr int kMostGemsADay = 230;
-constexpr float kAdsIconGap = 10.0f;
-constexpr float kTitlePointGap = 12.0f;
+constexpr float kDailyFreeAdsIconGap = 10.0f;
+constexpr float kDailyFreeTitlePointGap = 12.0f;
 
 }  // namespace
 
@@ -86,13 +86,14 @@ void UIPopupDailyFree::SetTexts() {
 // Once the texts have their sizes: the video mark before its label, the title's mark at its left.
 engine::Sequence UIPopupDailyFree::PlaceIcons() {
     co_await engine::NextFrame();
-    PlaceIconBeforeAmount(m_rectAdsIcon, m_textAds, kAdsIconGap);
+    PlaceIconBeforeAmount(m_rectAdsIcon, m_textAds, kDailyFreeAdsIconGap);
     if (m_rectTitlePoint == nullptr || m_textTitle == nullptr) co_return;
     const auto* box = m_textTitle->GetNode()->GetBehaviour<engine::UiRect>();
     const float boxWidth = box != nullptr ? box->sizeDelta.x : 0.0f;
     engine::Node* point = m_rectTitlePoint->GetNode();
     const engine::Vec3 at = point->LocalPosition();
-    point->SetLocalPosition({-0.5f * std::min(boxWidth, m_textTitle->PreferredWidth()) - kTitlePointGap, at.y, at.z});
+    point->SetLocalPosition(
+        {-0.5f * std::min(boxWidth, m_textTitle->PreferredWidth()) - kDailyFreeTitlePointGap, at.y, at.z});
 }
 
 void UIPopupDailyFree::Fill() {

@@ -9,6 +9,7 @@
 #include "rules/Controller.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/UiParts.h"
 #include "util/Move.h"
 #include "util/Tween.h"
 
@@ -30,9 +31,7 @@ engine::Vec2 CentreOf(const engine::Node* node) {
     return rect != nullptr ? rect->Computed().Center() : engine::Vec2{};
 }
 
-void PlaySound(SoundManager::SOUND_EFFECT_TYPE type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffectSound(type);
-}
+using UiParts::PlayEffect;
 
 }  // namespace
 
@@ -134,7 +133,7 @@ void UIPopupGemEffect::FlyOne(engine::UiImage* image, engine::Vec3 target, int s
             Controller::User::AddPrevGem(-share);
             Controller::User::AddGem(share);
             if (!isLast) return;
-            PlaySound(SoundManager::SOUND_EFFECT_TYPE::GemstoneLanding);
+            PlayEffect(SoundManager::SOUND_EFFECT_TYPE::GemstoneLanding);
             if (m_objArriveParticle != nullptr) m_objArriveParticle->SetActive(true);
         },
         true));

@@ -14,15 +14,16 @@
 #include "ui/rewards/RewardWidget.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
-constexpr const char* kAppearClip = "BoxAppear";
+constexpr const char* kBoxAppearClip = "BoxAppear";
 constexpr const char* kFloatClip = "RewardFloat";
 constexpr float kLidOffSec = 0.6666667f;
 constexpr float kItemHeight = 102.0f;
 constexpr float kGemSize = 128.0f;
-constexpr float kAdsIconGap = 8.0f;
+constexpr float kGiftAdsIconGap = 8.0f;
 
 struct Glow {
     int itemType;
@@ -43,14 +44,9 @@ engine::Color GlowOf(const TablePresentReward& reward) {
     return engine::Color::White();
 }
 
-std::string ItemSprite(int type) {
-    const int number = type + 1;
-    return std::string("item/item_icon_") + (number < 10 ? "0" : "") + std::to_string(number);
-}
+using UiParts::ItemSprite;
 
-void PlaySound(SoundManager::SOUND_EFFECT_TYPE type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffectSound(type);
-}
+using UiParts::PlayEffect;
 
 }  // namespace
 
@@ -73,7 +69,7 @@ void UIPopupGiftEffect::BindTemplate(engine::UiBinder& bind) {
 void UIPopupGiftEffect::SetRequest(const PopupRequest& request) { m_onClosed = request.onClose; }
 
 void UIPopupGiftEffect::OnEnable() {
-    PlaySound(SoundManager::SOUND_EFFECT_TYPE::BoxPopup);
+    PlayEffect(SoundManager::SOUND_EFFECT_TYPE::BoxPopup);
     m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     m_isBoxOpen = false;
     m_isWatchingAds = false;
@@ -122,7 +118,7 @@ void UIPopupGiftEffect::SetTexts() {
 
 engine::Sequence UIPopupGiftEffect::PlaceAdsIcon() {
     co_await engine::NextFrame();
-    PlaceIconBeforeAmount(m_rectAdsIcon, m_textGetReward, kAdsIconGap);
+    PlaceIconBeforeAmount(m_rectAdsIcon, m_textGetReward, kGiftAdsIconGap);
 }
 
 bool UIPopupGiftEffect::IsAppearDone() const {
@@ -131,9 +127,9 @@ bool UIPopupGiftEffect::IsAppearDone() const {
 
 engine::Sequence UIPopupGiftEffect::Opening() {
     if (m_animRewardMove != nullptr) m_animRewardMove->Stop();
-    if (m_animAppear != nullptr) m_animAppear->Play(kAppearClip);
+    if (m_animAppear != nullptr) m_animAppear->Play(kBoxAppearClip);
     co_await engine::WaitRealSeconds(kLidOffSec);
-    PlaySound(SoundManager::SOUND_EFFECT_TYPE::ChestOpen);
+    PlayEffect(SoundManager::SOUND_EFFECT_TYPE::ChestOpen);
     // From the lid's opening on: a tap meant for the box before cannot throw the next gift away.
     m_isBoxOpen = true;
     co_await engine::WaitUntil<&UIPopupGiftEffect::IsAppearDone>(this);

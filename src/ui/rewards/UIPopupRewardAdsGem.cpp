@@ -14,7 +14,7 @@
 
 namespace {
 constexpr int kGems = MetaConst::adsGemCount;
-constexpr float kAdsIconGap = 3.0f;
+constexpr float kAdsGemIconGap = 3.0f;
 }  // namespace
 
 void UIPopupRewardAdsGem::BindTemplate(engine::UiBinder& bind) {
@@ -50,7 +50,7 @@ void UIPopupRewardAdsGem::SetTexts() {
 
 engine::Sequence UIPopupRewardAdsGem::PlaceAdsIcon() {
     co_await engine::NextFrame();
-    PlaceIconBeforeAmount(m_rectAdsIcon, m_textShowAds, kAdsIconGap);
+    PlaceIconBeforeAmount(m_rectAdsIcon, m_textShowAds, kAdsGemIconGap);
 }
 
 void UIPopupRewardAdsGem::AddButtonEvent() {

@@ -18,11 +18,12 @@
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
 constexpr int kBaseBalls = 50;
-constexpr float kAdsIconGap = 3.0f;
+constexpr float kRewardAdsIconGap = 3.0f;
 constexpr float kItemScale = 1.2f;
 constexpr float kGemScale = 1.0f;
 constexpr float kBallScale = 1.0f;
@@ -30,14 +31,9 @@ constexpr float kBallScale = 1.0f;
 constexpr int kClearItemMultiple = 2;
 constexpr int kClearGemMultiple = 5;
 
-std::string ItemSprite(int type) {
-    const int number = type + 1;
-    return std::string("item/item_icon_") + (number < 10 ? "0" : "") + std::to_string(number);
-}
+using UiParts::ItemSprite;
 
-void PlaySound(SoundManager::SOUND_EFFECT_TYPE type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffectSound(type);
-}
+using UiParts::PlayEffect;
 
 }  // namespace
 
@@ -57,7 +53,7 @@ void UIPopupRewardEffect::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupRewardEffect::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    PlaySound(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
+    PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
     m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     if (m_uiGem == nullptr && m_transUIGem != nullptr) m_uiGem = UIGem::Create(*m_transUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(false);
@@ -137,7 +133,7 @@ void UIPopupRewardEffect::SetTexts() {
 
 engine::Sequence UIPopupRewardEffect::PlaceAdsIcon() {
     co_await engine::NextFrame();
-    PlaceIconBeforeAmount(m_rectAdsIcon, m_textAds, kAdsIconGap);
+    PlaceIconBeforeAmount(m_rectAdsIcon, m_textAds, kRewardAdsIconGap);
 }
 
 void UIPopupRewardEffect::OnCompleteOpenAnimation() {
@@ -204,7 +200,7 @@ void UIPopupRewardEffect::OnRewardAds() {
 
 engine::Sequence UIPopupRewardEffect::ShowExtraAfterVideo(int extra) {
     co_await engine::WaitUntil<&UIPopupRewardEffect::IsAdsClosed>(this);
-    PlaySound(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
+    PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
     m_extraWaiting = false;
     m_shownCount = m_rewardCount + extra;
     if (m_btnAds != nullptr) m_btnAds->GetNode()->SetActive(false);

@@ -2,17 +2,18 @@
 
 #include "engine/scene/SceneManager.h"
 #include "text/TranslateManager.h"
-#include "ui/shell/SceneGame.h"
 #include "ui/lobby/SceneLobby.h"
+#include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneTerm.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupExit.h"
 #include "ui/shell/UIPopupNotice.h"
+#include "ui/shell/UiParts.h"
 
 namespace ShellTour {
 namespace {
 
-std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
+using UiParts::Text;
 
 void Load(const char* scene) { engine::SceneManager::Get().LoadSceneNow(scene); }
 

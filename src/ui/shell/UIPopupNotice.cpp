@@ -4,6 +4,7 @@
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
@@ -13,9 +14,7 @@ void Caption(engine::UiText* text, const std::string& given, const char* fallbac
     ApplyLanguageFont(*text);
 }
 
-void Show(engine::UiButton* button, bool shown) {
-    if (button != nullptr) button->GetNode()->SetActive(shown);
-}
+using UiParts::SetActive;
 
 }  // namespace
 
@@ -34,9 +33,9 @@ void UIPopupNotice::BindTemplate(engine::UiBinder& bind) {
 void UIPopupNotice::SetData(bool isOK, const std::string& title, const std::string& contents, Action actionYes,
                             Action actionNo, Action actionOK, Action actionClose, const std::string& strYes,
                             const std::string& strNo, const std::string& strOK) {
-    Show(m_btnOK, isOK);
-    Show(m_btnYes, !isOK);
-    Show(m_btnNo, !isOK);
+    SetActive(m_btnOK, isOK);
+    SetActive(m_btnYes, !isOK);
+    SetActive(m_btnNo, !isOK);
     m_actionYes = std::move(actionYes);
     m_actionNo = std::move(actionNo);
     m_actionOK = std::move(actionOK);

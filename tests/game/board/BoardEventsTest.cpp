@@ -7,7 +7,7 @@ constexpr int kBomb = static_cast<int>(BRICK_EVENT_TYPE::bomb);
 constexpr int kMissile = static_cast<int>(BRICK_EVENT_TYPE::missile);
 constexpr int kLightning = static_cast<int>(BRICK_EVENT_TYPE::lightning);
 constexpr int kLaser = static_cast<int>(BRICK_EVENT_TYPE::laser);
-constexpr int kUnbreakable = static_cast<int>(BRICK_SHAPE::unbreakable);
+constexpr int kUnbreakableShape = static_cast<int>(BRICK_SHAPE::unbreakable);
 }  // namespace
 
 class BoardEventsTest : public GameplayFixture {};
@@ -81,7 +81,7 @@ TEST_F(BoardEventsTest, LaserShapesStrikeTheirCellsAndLargeBricksOncePerCell) {
 }
 
 TEST_F(BoardEventsTest, ReduceHpHalvesOrBreaks) {
-    MakeBoard(Map({B(0, 5, 6), B(1, 5, 7), B(2, 5, 5), B(3, 5, 100), B(4, 5, 9, kUnbreakable)}));
+    MakeBoard(Map({B(0, 5, 6), B(1, 5, 7), B(2, 5, 5), B(3, 5, 100), B(4, 5, 9, kUnbreakableShape)}));
     board->ApplyItem(ITEM_TYPE::REDUCE_HP);
     EXPECT_EQ(BrickAt(0, 5)->hp, 3);
     EXPECT_EQ(BrickAt(1, 5)->hp, 4);
@@ -95,7 +95,7 @@ TEST_F(BoardEventsTest, ReduceHpHalvesOrBreaks) {
 }
 
 TEST_F(BoardEventsTest, RemoveLastLineSkipsRowsOfUnbreakablesAndIsForced) {
-    MakeBoard(Map({B(0, 3, 9, kUnbreakable), B(5, 3, 9, kUnbreakable), B(2, 5, 9), B(7, 5, 9), B(4, 6, 9)}));
+    MakeBoard(Map({B(0, 3, 9, kUnbreakableShape), B(5, 3, 9, kUnbreakableShape), B(2, 5, 9), B(7, 5, 9), B(4, 6, 9)}));
     EXPECT_TRUE(board->RemoveLastLine(false));
     EXPECT_EQ(At(2, 5), nullptr);
     EXPECT_EQ(At(7, 5), nullptr);
@@ -108,7 +108,7 @@ TEST_F(BoardEventsTest, RemoveLastLineSkipsRowsOfUnbreakablesAndIsForced) {
 }
 
 TEST_F(BoardEventsTest, ForcedRemovalOfTheLastMissionBrickClearsAtOnce) {
-    MakeBoard(Map({B(2, 5, 9), B(3, 8, 9, kUnbreakable)}));
+    MakeBoard(Map({B(2, 5, 9), B(3, 8, 9, kUnbreakableShape)}));
     Data::Play().m_state = GAME_STATE::SHOT;
     EXPECT_TRUE(board->RemoveLastLine(false));
     EXPECT_EQ(Data::Play().m_state, GAME_STATE::CLEAR);
@@ -146,7 +146,7 @@ TEST_F(BoardEventsTest, LightningStrikesFiveTargetsEveryHitAndNeedsSomeToStrike)
 
     TestScene().Find("Board")->Destroy();
     Frames(1);
-    MakeBoard(Map({B(5, 8, 10, 0, kLightning), B(2, 8, 10, 0, kLightning), B(0, 5, 4, kUnbreakable)}));
+    MakeBoard(Map({B(5, 8, 10, 0, kLightning), B(2, 8, 10, 0, kLightning), B(0, 5, 4, kUnbreakableShape)}));
     board->OnCollisionBrick(BrickAt(5, 8));
     EXPECT_EQ(Sounds("Lightning"), 2);  // from the first board only
     EXPECT_EQ(BrickAt(2, 8)->hp, 10);
@@ -208,7 +208,7 @@ TEST_F(BoardEventsTest, LaserShowerWithNoEmptyCellAboveRowThreeMakesNothing) {
 }
 
 TEST_F(BoardEventsTest, RandomBricksLeaveOutClosedLightningAndTheGivenCell) {
-    MakeBoard(Map({B(0, 5, 3), B(1, 5, 3, kUnbreakable), B(2, 5, 3, 0, kLightning), B(3, 5, 3), B(4, 5, 3)}));
+    MakeBoard(Map({B(0, 5, 3), B(1, 5, 3, kUnbreakableShape), B(2, 5, 3, 0, kLightning), B(3, 5, 3), B(4, 5, 3)}));
     auto all = board->GetRandomBrick(10, 3, 5);
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0], BrickAt(0, 5));

@@ -15,16 +15,16 @@
 namespace {
 
 // Everything a hint must leave alone: cells and their points, the balls, the score, the state.
-struct GameFigures {
+struct HintGameFigures {
     std::vector<int> cells;
     std::vector<engine::Vec3> balls;
     int score = 0;
     int splash = 0;
     GAME_STATE state = GAME_STATE::NONE;
-    bool operator==(const GameFigures&) const = default;
+    bool operator==(const HintGameFigures&) const = default;
 
-    static GameFigures Of(const GameSceneRoot& root) {
-        GameFigures f;
+    static HintGameFigures Of(const GameSceneRoot& root) {
+        HintGameFigures f;
         for (int x = 0; x < ConstData::mapX; ++x) {
             for (int y = 0; y < ConstData::mapY; ++y) {
                 GameTileData* t = root.play->board.Tile(x, y);
@@ -65,12 +65,12 @@ TEST_F(HintTest, AskingLeavesTheGameAsItWasAndNamesTheShotTheExpertTakes) {
         engine::Engine::Get().StepFrame(1.0f / 60.0f);
         const GAME_STATE s = root->play->m_state;
         if (s == GAME_STATE::READY || s == GAME_STATE::FIRST) {
-            const GameFigures before = GameFigures::Of(*root);
+            const HintGameFigures before = HintGameFigures::Of(*root);
             const engine::Random generator = engine::Random::Game();
             const AimHint hint = root->game->ComputeHint();
             const AimHint again = root->game->ComputeHint();
             ASSERT_TRUE(hint.isValid);
-            EXPECT_EQ(GameFigures::Of(*root), before);
+            EXPECT_EQ(HintGameFigures::Of(*root), before);
             engine::Random a = generator, b = engine::Random::Game();
             EXPECT_EQ(a.NextU64(), b.NextU64()) << "the hint drew from the game's generator";
             EXPECT_EQ(again.direction, hint.direction);

@@ -4,10 +4,8 @@
 #include "data/GameTypes.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
-#include "text/TranslateManager.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/shell/UIManager.h"
-#include "ui/shell/UITranslate.h"
 
 namespace EndPopupParts {
 namespace {
@@ -18,18 +16,6 @@ bool IsDailyFreeLeft() {
 }
 
 }  // namespace
-
-std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
-
-void SetText(engine::UiText* text, const std::string& value) {
-    if (text == nullptr) return;
-    text->SetText(value);
-    ApplyLanguageFont(*text);
-}
-
-void PlayEffect(SoundManager::SOUND_EFFECT_TYPE type) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffectSound(type);
-}
 
 void ReleaseGame() { Controller::Ingame::ChangeState(GAME_STATE::Release); }
 

@@ -4,15 +4,13 @@
 
 #include <string>
 
-#include "audio/SoundManager.h"
-#include "engine/ui/UiText.h"
+#include "ui/shell/UiParts.h"
 
 namespace EndPopupParts {
 
-std::string Text(const char* key);
-// `value` in the language's font; a null text is skipped.
-void SetText(engine::UiText* text, const std::string& value);
-void PlayEffect(SoundManager::SOUND_EFFECT_TYPE type);
+using UiParts::PlayEffect;
+using UiParts::SetText;
+using UiParts::Text;
 
 // The game in play is over for good: the state becomes Release.
 void ReleaseGame();

@@ -14,6 +14,7 @@
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 using namespace EndPopupParts;
 
@@ -21,14 +22,8 @@ namespace {
 
 using Sfx = SoundManager::SOUND_EFFECT_TYPE;
 
-int Gems() {
-    const SaveUserData* user = Data::User::userData.saveData;
-    return user != nullptr ? user->gem : 0;
-}
-
-void Show(engine::UiButton* button, bool shown) {
-    if (button != nullptr) button->GetNode()->SetActive(shown);
-}
+using UiParts::Gems;
+using UiParts::SetActive;
 
 // Runs after the popup has gone, so it belongs to nobody; it acts only on the game that died.
 engine::Sequence ContinueWithVideo(Data::LevelInPlay* play, float delaySec) {
@@ -70,8 +65,8 @@ void UIPopupContinue::OnEnable() {
     SetTexts();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
-    Show(m_btnGem, CurrentPrice() > 0);
-    Show(m_btnAds, Data::Play().isEnableContinueAds);
+    SetActive(m_btnGem, CurrentPrice() > 0);
+    SetActive(m_btnAds, Data::Play().isEnableContinueAds);
     m_timer = StartSequence(Timer());
 }
 

@@ -17,6 +17,7 @@
 #include "ui/shell/ShellWidget.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 #include "util/Tween.h"
 
 using namespace EndPopupParts;
@@ -38,9 +39,7 @@ void SetGroup(engine::CanvasGroup* group, float alpha, bool interactable) {
     group->interactable = interactable;
 }
 
-void SetActive(engine::Node* node, bool active) {
-    if (node != nullptr) node->SetActive(active);
-}
+using UiParts::SetActive;
 
 }  // namespace
 

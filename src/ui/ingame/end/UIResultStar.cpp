@@ -1,15 +1,14 @@
 #include "ui/ingame/end/UIResultStar.h"
 
 #include "ui/ingame/end/EndPopupParts.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
-constexpr const char* kAppearClip = "StarAppear";
+constexpr const char* kStarAppearClip = "StarAppear";
 constexpr const char* kBurstClip = "StarBurst";
 
-void SetActive(engine::Node* node, bool active) {
-    if (node != nullptr) node->SetActive(active);
-}
+using UiParts::SetActive;
 
 }  // namespace
 
@@ -44,7 +43,7 @@ void UIResultStar::SetState(STAR_STATE state) {
             break;
         case STAR_STATE::APPEAR_EFFECT:
             Show(true, true, false, false);
-            if (m_anim != nullptr) m_anim->Play(kAppearClip);
+            if (m_anim != nullptr) m_anim->Play(kStarAppearClip);
             m_appear = StartSequence(Appear());
             break;
         case STAR_STATE::WAIT_EFFECT:

@@ -39,7 +39,7 @@ int UserGems() {
     return user != nullptr ? user->gem : 0;
 }
 
-void SetGroup(engine::CanvasGroup* group, float alpha, bool live) {
+void SetGroupLive(engine::CanvasGroup* group, float alpha, bool live) {
     if (group == nullptr) return;
     group->alpha = alpha;
     group->interactable = live;
@@ -181,7 +181,7 @@ void UIIngameBottom::SetTranslate() {
 void UIIngameBottom::ShowPanel(Panel panel, bool show) {
     const int i = static_cast<int>(panel);
     engine::UiAnimator* anim = m_anims[i];
-    SetGroup(m_canvasGroups[i], 0.0f, show);
+    SetGroupLive(m_canvasGroups[i], 0.0f, show);
     if (anim == nullptr) return;
     anim->SetEnabled(show);
     // The clip brings the panel in from alpha 0; without it the panel simply appears.
@@ -193,7 +193,7 @@ bool UIIngameBottom::IsPanelShown(Panel panel) const {
     return group != nullptr && group->interactable;
 }
 
-void UIIngameBottom::ShowSplash(bool show) { SetGroup(m_groupSplash, show ? 1.0f : 0.0f, show); }
+void UIIngameBottom::ShowSplash(bool show) { SetGroupLive(m_groupSplash, show ? 1.0f : 0.0f, show); }
 
 bool UIIngameBottom::IsSplashShown() const { return m_groupSplash != nullptr && m_groupSplash->interactable; }
 
@@ -222,7 +222,7 @@ engine::Sequence UIIngameBottom::ShinyItems() {
 void UIIngameBottom::RefreshRestoreStage() {
     // Undo is offered only when there is a shot to undo, so a press never pays for nothing.
     const bool can = m_gameManager != nullptr && m_gameManager->CanRestoreStage();
-    SetGroup(m_groupRestoreStage, can ? 1.0f : 0.4f, can);
+    SetGroupLive(m_groupRestoreStage, can ? 1.0f : 0.4f, can);
 }
 
 void UIIngameBottom::SetHintGuide(HintGuide* hintGuide) {
@@ -237,7 +237,7 @@ void UIIngameBottom::RefreshHint() {
     // Dimmed while its dots are shown, so a second tap cannot pay for the same shot again.
     const bool can = m_gameManager != nullptr && m_hintGuide != nullptr && !m_hintGuide->IsShown() &&
                      m_gameManager->ComputeHint().isValid;
-    SetGroup(m_groupHint, can ? 1.0f : 0.4f, can);
+    SetGroupLive(m_groupHint, can ? 1.0f : 0.4f, can);
 }
 
 void UIIngameBottom::ChangeGiftCount() {

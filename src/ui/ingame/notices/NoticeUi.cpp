@@ -8,6 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "text/TranslateManager.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace NoticeUi {
 
@@ -17,11 +18,7 @@ void SetKey(engine::UiText* text, const std::string& key) {
     ApplyLanguageFont(*text);
 }
 
-std::string ItemSprite(ITEM_TYPE type) {
-    char path[32];
-    std::snprintf(path, sizeof path, "item/item_icon_%02d", static_cast<int>(type) + 1);
-    return path;
-}
+std::string ItemSprite(ITEM_TYPE type) { return UiParts::ItemSprite(static_cast<int>(type)); }
 
 engine::Vec2 SpriteSize(const std::string& path) {
     const auto bytes = engine::Resources::LoadBytes("Sprites/" + path + ".png");

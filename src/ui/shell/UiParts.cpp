@@ -1,0 +1,36 @@
+#include "ui/shell/UiParts.h"
+
+#include "data/Data.h"
+#include "text/TranslateManager.h"
+#include "ui/shell/UITranslate.h"
+
+namespace UiParts {
+
+std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
+
+void SetText(engine::UiText* text, const std::string& value) {
+    if (text == nullptr) return;
+    text->SetText(value);
+    ApplyLanguageFont(*text);
+}
+
+void SetActive(engine::Node* node, bool active) {
+    if (node != nullptr) node->SetActive(active);
+}
+
+void PlayEffect(SoundManager::SOUND_EFFECT_TYPE type) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffectSound(type);
+}
+
+void SetActive(engine::UiButton* button, bool active) {
+    if (button != nullptr) button->GetNode()->SetActive(active);
+}
+
+int Gems() { return Data::User::userData.saveData != nullptr ? Data::User::userData.saveData->gem : 0; }
+
+std::string ItemSprite(int type) {
+    const int number = type + 1;
+    return std::string("item/item_icon_") + (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+}  // namespace UiParts
