@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "data/MetaFixture.h"
 #include "data/SaveLifecycle.h"
 #include "engine/app/AppEvents.h"

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <unicode/unistr.h>
 
 #include <string>
