@@ -11,6 +11,7 @@
 #include "ui/ingame/hud/UIRetrieveBallGuide.h"
 #include "ui/ingame/end/EndPopupsTour.h"
 #include "ui/ingame/end/UIPopupContinue.h"
+#include "ui/ingame/end/UIPopupFilm.h"
 #include "ui/ingame/end/UIPopupPause.h"
 #include "ui/ingame/end/UIPopupResult.h"
 #include "ui/ingame/end/UIResultStar.h"
@@ -121,6 +122,8 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultThreeStars, "UIPopupResult_Clear3"),
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultStarsAppearing, "UIPopupResult_Stars"),
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultFail, "UIPopupResult_Fail"),
+        PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultWatch, "UIPopupResult_Watch"),
+        PopupRow<UIPopupFilm>(&EndPopupsTour::ShowFilm),
         // In-game notices, each over a running game: the aiming hand of level 1, the tutorials and their
         // pointing hands, the cheer, the damage flash, the theme chooser (free and by video), the ball carousel.
         PopupRow<UIGuideAim>(&NoticesTour::ShowGuideAim),

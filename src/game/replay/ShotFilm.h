@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/content/GameTypes.h"
 #include "game/replay/Replay.h"
 
 struct ShotFilmFrame {
@@ -24,6 +25,7 @@ struct ShotFilm {
     std::vector<std::uint64_t> shotHashes;  // the board as each aim was given, in order
     int endFrame = 0;                       // frames until the game last became CLEAR or DIE
     std::uint64_t endHash = 0;
+    GAME_STATE endState = GAME_STATE::NONE;  // CLEAR or DIE
     std::string unwatchable;  // why it cannot be watched (an input it does not hold); empty when it can
 
     bool Watchable() const { return unwatchable.empty() && endFrame > 0 && !shotHashes.empty(); }

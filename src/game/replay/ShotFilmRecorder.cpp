@@ -65,6 +65,7 @@ void ShotFilmRecorder::CheckPlay() {
     if (ended && !m_ended) {
         m_film.endFrame = static_cast<int>(m_film.frames.size());
         m_film.endHash = m_lastHash;
+        m_film.endState = play.m_state;
     }
     m_ended = ended;
 }
