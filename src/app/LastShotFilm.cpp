@@ -45,9 +45,6 @@ void LastShotFilm::Attach(engine::WindowApp& app, bool filmGames) {
         if (build) build(scene);
     });
     app.AddAfterStep([this] { AfterStep(); });
-    auto& meta = IngameMeta::Get();
-    meta.canWatchLastShot = [this] { return CanWatch(); };
-    meta.watchLastShot = [this] { Watch(); };
 }
 
 // The old scene is gone by now; the new one is about to draw from the generator.
@@ -58,6 +55,10 @@ void LastShotFilm::BeforeBuild() {
         return;
     }
     if (m_stage == Stage::Shown) RestoreGame();
+    // Bound here, not at Attach: the start-up binds the game's hooks afresh after it.
+    auto& meta = IngameMeta::Get();
+    meta.canWatchLastShot = [this] { return CanWatch(); };
+    meta.watchLastShot = [this] { Watch(); };
     m_stage = Stage::Filming;
     m_player.reset();
     m_filmRoot = nullptr;
@@ -200,6 +201,8 @@ void LastShotFilm::End() {
         m_filmRoot->play->m_state = film.endState;
         engine::Time::Get().timeScale = 0.0f;
     }
+    BF_LOG("LastShotFilm: the film of level %d ended at frame %d (%s)", film.play.level, m_player->Frame(),
+           diverged ? "another board" : "the same board");
     GiveBackDocuments();
     QuietGame(true);
     m_stage = Stage::Shown;

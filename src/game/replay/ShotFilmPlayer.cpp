@@ -1,11 +1,20 @@
 #include "game/replay/ShotFilmPlayer.h"
 
+#include <algorithm>
+
 #include "engine/app/Engine.h"
 #include "engine/app/Time.h"
 #include "game/aim/TouchManager.h"
 #include "game/replay/BoardHash.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/scene/GameScene.h"
+
+ShotFilmPlayer::ShotFilmPlayer(ShotFilm film) : m_film(std::move(film)) {
+    const int frames = static_cast<int>(m_film.frames.size());
+    m_lastFrame = std::min(m_film.endFrame, frames);
+    float tailSec = 0.0f;
+    while (m_lastFrame < frames && tailSec < kTailSec) tailSec += m_film.frames[static_cast<std::size_t>(m_lastFrame++)].realSec;
+}
 
 void ShotFilmPlayer::BeforeBuild() const { engine::Random::Game() = m_film.generator; }
 

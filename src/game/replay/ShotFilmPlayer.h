@@ -9,7 +9,11 @@ class GameSceneRoot;
 
 class ShotFilmPlayer {
 public:
-    explicit ShotFilmPlayer(ShotFilm film) : m_film(std::move(film)) {}
+    // After the game's end the film goes on while the recording does, for up to this long: the
+    // balls come home and the clear's effects play before the result comes back.
+    static constexpr float kTailSec = 2.0f;
+
+    explicit ShotFilmPlayer(ShotFilm film);
 
     // Just before the film's scene is built.
     void BeforeBuild() const;
@@ -17,7 +21,7 @@ public:
     void Begin(GameSceneRoot& root);
     // Steps the next frame and gives its inputs; false once the film is over.
     bool Step();
-    bool Over() const { return m_diverged || m_frame >= m_film.endFrame; }
+    bool Over() const { return m_diverged || m_frame >= m_lastFrame; }
     // The board was not the recorded one (before a shot, or at the end).
     bool Diverged() const { return m_diverged; }
     int Frame() const { return m_frame; }
@@ -32,6 +36,7 @@ private:
     ShotFilm m_film;
     GameSceneRoot* m_root = nullptr;
     int m_frame = 0;
+    int m_lastFrame = 0;
     std::size_t m_next = 0;
     std::size_t m_shot = 0;
     bool m_diverged = false;
