@@ -35,8 +35,14 @@ std::string Text(const char* key) { return TranslateManager::Instance().GetTrans
 
 }  // namespace
 
-void LastShotFilm::Attach(engine::WindowApp& app, bool filmGames) {
-    m_app = &app;
+LastShotFilm::FrameHooks LastShotFilm::HooksOf(engine::WindowApp& app) {
+    return {[&app](std::function<void()> afterStep) { app.AddAfterStep(std::move(afterStep)); },
+            [&app](std::function<void(float)> driver) { app.SetFrameDriver(std::move(driver)); }};
+}
+
+void LastShotFilm::Attach(FrameHooks hooks, bool filmGames) {
+    m_hooks = std::move(hooks);
+    m_attached = true;
     m_filmGames = filmGames;
     auto& scenes = engine::SceneManager::Get();
     const engine::SceneManager::Builder build = scenes.BuilderOf(SceneGame::kSceneName);
@@ -44,7 +50,7 @@ void LastShotFilm::Attach(engine::WindowApp& app, bool filmGames) {
         BeforeBuild();
         if (build) build(scene);
     });
-    app.AddAfterStep([this] { AfterStep(); });
+    m_hooks.addAfterStep([this] { AfterStep(); });
 }
 
 // The old scene is gone by now; the new one is about to draw from the generator.
@@ -119,7 +125,8 @@ bool LastShotFilm::CanWatch() {
     if (m_stage == Stage::Filming && root != m_recorder.Root() && m_recorder.Recording()) return false;
     const ShotFilm film = m_recorder.Film();
     if (!film.Watchable()) {
-        if (!film.unwatchable.empty()) BF_LOG("LastShotFilm: level %d not watchable: %s", film.play.level, film.unwatchable.c_str());
+        if (!film.unwatchable.empty())
+            BF_LOG("LastShotFilm: level %d not watchable: %s", film.play.level, film.unwatchable.c_str());
         return false;
     }
     return film.play.level == root->play->level;
@@ -138,8 +145,8 @@ void LastShotFilm::Watch() {
     m_filmBuilt = false;
     m_skip = false;
     m_clockSec = 0;
-    BF_LOG("LastShotFilm: watching level %d again, %d frames, the last shot from frame %d",
-           m_player->Film().play.level, m_player->Film().endFrame, m_player->Film().LastShotFrame());
+    BF_LOG("LastShotFilm: watching level %d again, %d frames, the last shot from frame %d", m_player->Film().play.level,
+           m_player->Film().endFrame, m_player->Film().LastShotFrame());
     SetNextGameLevel(m_player->Film().play.level);
     ShellRoutes::SetScene(SceneGame::kSceneName);
 }
@@ -151,7 +158,7 @@ void LastShotFilm::Start(GameSceneRoot& root) {
     if (auto* popup = UIManager::Instance().OpenPopup<UIPopupFilm>(0.0f, true, true)) {
         popup->m_actionSkip = [this] { Skip(); };
     }
-    m_app->SetFrameDriver([this](float dtSec) { Drive(dtSec); });
+    m_hooks.setFrameDriver([this](float dtSec) { Drive(dtSec); });
 }
 
 void LastShotFilm::Drive(float dtSec) {
@@ -189,7 +196,7 @@ void LastShotFilm::FastForward(bool toTheEnd) {
 void LastShotFilm::Skip() { m_skip = true; }
 
 void LastShotFilm::End() {
-    m_app->SetFrameDriver({});
+    m_hooks.setFrameDriver({});
     engine::Time::Get().timeScale = 1.0f;
     UIManager::Instance().ClosePopup<UIPopupFilm>();
     const ShotFilm& film = m_player->Film();
@@ -273,7 +280,7 @@ void LastShotFilm::RestoreGame() {
 }
 
 void LastShotFilm::Finish() {
-    if (m_app != nullptr && Watching()) m_app->SetFrameDriver({});
+    if (m_attached && Watching()) m_hooks.setFrameDriver({});
     GiveBackDocuments();
     if (m_stage != Stage::Filming) RestoreGame();
 }

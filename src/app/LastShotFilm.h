@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,14 +32,24 @@ public:
     static constexpr double kFastForwardBudgetSec = 0.2;
     static constexpr int kMaxFramesPerWindowFrame = 8;
 
+    // What the frame loop lends the film: a call after every engine frame it steps, and the
+    // driver that steps the window's frames in its place while the film plays (WindowApp's).
+    struct FrameHooks {
+        std::function<void(std::function<void()>)> addAfterStep;
+        std::function<void(std::function<void(float)>)> setFrameDriver;
+    };
+    static FrameHooks HooksOf(engine::WindowApp& app);
+
     // After the game scene is registered: wraps its builder, films every game when `filmGames`
     // (not while a replay file plays), and binds the result's watch button.
-    void Attach(engine::WindowApp& app, bool filmGames);
+    void Attach(FrameHooks hooks, bool filmGames);
     // At the window's close: a film still running gives the player's documents back first.
     void Finish();
     bool CanWatch();
     void Watch();
-    bool Watching() const { return m_stage == Stage::Building || m_stage == Stage::FastForward || m_stage == Stage::Playing; }
+    bool Watching() const {
+        return m_stage == Stage::Building || m_stage == Stage::FastForward || m_stage == Stage::Playing;
+    }
 
 private:
     enum class Stage { Filming, Building, FastForward, Playing, Shown };
@@ -56,7 +67,8 @@ private:
     void QuietGame(bool afterFilm);
     void RestoreGame();
 
-    engine::WindowApp* m_app = nullptr;
+    FrameHooks m_hooks;
+    bool m_attached = false;
     bool m_filmGames = false;
     Stage m_stage = Stage::Filming;
     ShotFilmRecorder m_recorder;

@@ -5,10 +5,10 @@
 
 #include "app/Autoplay.h"
 #include "app/ContentChecks.h"
+#include "app/LastShotFilm.h"
 #include "app/PreviewScenes.h"
 #include "app/StartOrder.h"
 #include "app/Startup.h"
-#include "app/LastShotFilm.h"
 #include "app/WindowReplay.h"
 #include "audio/SoundManager.h"
 #include "data/ContentReport.h"
@@ -183,7 +183,7 @@ int RunWindow(const CommandLine& options) {
             RegisterScenes(options);
             replay.Attach(app);
             // A replay file plays alone; every other game is filmed for its result's watch button.
-            film.Attach(app, options.replay.empty());
+            film.Attach(LastShotFilm::HooksOf(app), options.replay.empty());
             BindShareNotice();
             BindSaveFailedNotice();
             AddPersistentTools();

@@ -26,7 +26,7 @@ struct ShotFilm {
     int endFrame = 0;                       // frames until the game last became CLEAR or DIE
     std::uint64_t endHash = 0;
     GAME_STATE endState = GAME_STATE::NONE;  // CLEAR or DIE
-    std::string unwatchable;  // why it cannot be watched (an input it does not hold); empty when it can
+    std::string unwatchable;                 // why it cannot be watched (an input it does not hold); empty when it can
 
     bool Watchable() const { return unwatchable.empty() && endFrame > 0 && !shotHashes.empty(); }
     // The frames stepped before the last shot was given; the film is drawn from there.

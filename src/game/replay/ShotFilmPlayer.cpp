@@ -13,7 +13,8 @@ ShotFilmPlayer::ShotFilmPlayer(ShotFilm film) : m_film(std::move(film)) {
     const int frames = static_cast<int>(m_film.frames.size());
     m_lastFrame = std::min(m_film.endFrame, frames);
     float tailSec = 0.0f;
-    while (m_lastFrame < frames && tailSec < kTailSec) tailSec += m_film.frames[static_cast<std::size_t>(m_lastFrame++)].realSec;
+    while (m_lastFrame < frames && tailSec < kTailSec)
+        tailSec += m_film.frames[static_cast<std::size_t>(m_lastFrame++)].realSec;
 }
 
 void ShotFilmPlayer::BeforeBuild() const { engine::Random::Game() = m_film.generator; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BallStage.h"
+#include "FilmPerson.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Time.h"
 #include "engine/core/Random.h"
@@ -31,55 +32,6 @@ namespace {
 constexpr float kUnevenSec[] = {0.016f, 0.0213f, 0.0125f, 0.034f, 0.0167f, 0.05f, 0.0081f};
 constexpr int kMaxFrames = 40000;
 
-// A person at the board through the touch area and the buttons: aims held a few frames, an item
-// before the second shot, an undo early in the third, a recall late in every long one.
-class Person {
-public:
-    explicit Person(GameSceneRoot& root) : m_root(root) {}
-
-    void AfterFrame() {
-        const GAME_STATE state = m_root.play->m_state;
-        if (state == GAME_STATE::READY || state == GAME_STATE::FIRST) {
-            m_shotFrames = 0;
-            Aim();
-        } else if (state == GAME_STATE::SHOT) {
-            ++m_shotFrames;
-            if (m_launches == 3 && m_shotFrames == 20 && !m_undone) {
-                m_undone = true;
-                m_root.game->RestoreStage();
-            }
-            if (m_shotFrames == 200) m_root.game->RetrieveBall();
-        }
-    }
-    int Launches() const { return m_launches; }
-
-private:
-    void Aim() {
-        const engine::Vec3 start = m_root.balls->StartPosition();
-        static constexpr float kAimDx[] = {-2.5f, 1.5f, 3.0f, -1.0f, 0.5f, -3.5f, 2.0f};
-        const engine::Vec2 world{start.x + kAimDx[m_launches % 7], start.y + 5.0f};
-        TouchPointerData touch{engine::Camera::Main().WorldToScreen(world)};
-        if (m_holdFrames == 0) {
-            if (m_launches == 1 && !m_itemUsed) {
-                m_itemUsed = true;
-                m_root.game->UseItem(ITEM_TYPE::REMOVE_LASTLINE);
-            }
-            m_root.touch->OnPointDown(&touch);
-        }
-        if (++m_holdFrames < 3) return;
-        m_holdFrames = 0;
-        m_root.touch->OnPointUp(&touch);
-        if (m_root.play->m_state == GAME_STATE::SHOT) ++m_launches;
-    }
-
-    GameSceneRoot& m_root;
-    int m_launches = 0;
-    int m_holdFrames = 0;
-    int m_shotFrames = 0;
-    bool m_itemUsed = false;
-    bool m_undone = false;
-};
-
 GameSceneRoot* BuildLevel(int level, const std::function<void()>& beforeBuild) {
     auto& scenes = engine::SceneManager::Get();
     scenes.Register("SceneGame", [level, beforeBuild](engine::Scene& s) {
@@ -99,14 +51,14 @@ struct Filmed {
 };
 
 // Plays `level` with uneven frames and a pause of half a second in the fifth second.
-Filmed FilmPerson(int level, std::uint64_t seed, const std::function<void(GameSceneRoot&, int)>& extra = {}) {
+Filmed FilmAPerson(int level, std::uint64_t seed, const std::function<void(GameSceneRoot&, int)>& extra = {}) {
     engine::Random::Game().Seed(seed);
     ShotFilmRecorder recorder;
     GameSceneRoot* root = BuildLevel(level, [&recorder] { recorder.BeforeBuild(); });
     Filmed out;
     if (root == nullptr) return out;
     recorder.Begin(*root);
-    Person person(*root);
+    FilmPerson person(*root);
     for (int frame = 0; frame < kMaxFrames; ++frame) {
         const GAME_STATE state = root->play->m_state;
         if (state == GAME_STATE::CLEAR || state == GAME_STATE::DIE) break;
@@ -168,7 +120,7 @@ TEST_F(ShotFilmTest, AFilmOfUnevenFramesPlaysBackToTheSameBoardBeforeEveryShotAn
         std::uint64_t seed;
     } cases[] = {{1, 1}, {3, 2}, {14, 3}};
     for (const auto& c : cases) {
-        const Filmed filmed = FilmPerson(c.level, c.seed);
+        const Filmed filmed = FilmAPerson(c.level, c.seed);
         const ShotFilm& film = filmed.film;
         ASSERT_TRUE(film.Watchable()) << "level " << c.level << ": " << film.unwatchable;
         const auto items = std::count_if(film.play.inputs.begin(), film.play.inputs.end(),
@@ -189,7 +141,7 @@ TEST_F(ShotFilmTest, AFilmOfUnevenFramesPlaysBackToTheSameBoardBeforeEveryShotAn
 }
 
 TEST_F(ShotFilmTest, AFilmThatGoesAnotherWayStopsAtTheShotWhereItDiffers) {
-    const Filmed filmed = FilmPerson(3, 2);
+    const Filmed filmed = FilmAPerson(3, 2);
     ASSERT_TRUE(filmed.film.Watchable());
     const struct {
         const char* what;
@@ -197,9 +149,11 @@ TEST_F(ShotFilmTest, AFilmThatGoesAnotherWayStopsAtTheShotWhereItDiffers) {
         bool beforeTheEnd;  // caught at a later shot, not only at the end
     } cases[] = {
         // Frames of another length alone reach the same boards (the balls only arrive sooner).
-        {"the item not used", [](ShotFilm& f) {
+        {"the item not used",
+         [](ShotFilm& f) {
              std::erase_if(f.play.inputs, [](const ReplayInput& in) { return in.kind == ReplayInputKind::Item; });
-         }, true},
+         },
+         true},
         {"the first aim elsewhere", [](ShotFilm& f) { f.play.inputs.front().x += 1.0f; }, true},
         {"another end", [](ShotFilm& f) { f.endHash ^= 1; }, false},
     };
@@ -224,7 +178,7 @@ TEST_F(ShotFilmTest, AGameWithAnInputAFilmCannotHoldIsNotWatchable) {
         {"a theme change", [](GameSceneRoot&) { Controller::Ingame::SetBrickType(BRICK_TYPE::Cool); }},
     };
     for (const auto& c : cases) {
-        const Filmed filmed = FilmPerson(1, 1, [&c](GameSceneRoot& root, int frame) {
+        const Filmed filmed = FilmAPerson(1, 1, [&c](GameSceneRoot& root, int frame) {
             if (frame == 200) c.input(root);
         });
         EXPECT_FALSE(filmed.film.Watchable()) << c.what;

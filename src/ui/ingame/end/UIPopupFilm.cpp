@@ -14,7 +14,9 @@ void UIPopupFilm::OnEnable() {
 
 void UIPopupFilm::OnDisable() { m_languageSub.Reset(); }
 
-void UIPopupFilm::AddButtonEvent() { AddButton(m_btnSkip, [this] { Skip(); }); }
+void UIPopupFilm::AddButtonEvent() {
+    AddButton(m_btnSkip, [this] { Skip(); });
+}
 
 void UIPopupFilm::RemoveButtonEvent() { RemoveButtons(); }
 
