@@ -32,7 +32,7 @@ struct IsDeque<std::deque<R>> : std::true_type {};
 
 // Record by record when the lengths agree: Data points at the records of the lists.
 template <class T>
-bool Install(T& field, T&& value) {
+bool Install(T& field, T value) {
     if constexpr (IsDeque<T>::value) {
         if (field.size() == value.size()) {
             std::move(value.begin(), value.end(), field.begin());
