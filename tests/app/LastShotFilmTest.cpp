@@ -198,5 +198,28 @@ TEST_F(LastShotFilmTest, AGameWithAnInputNoFilmHoldsOffersNoWatchButton) {
     }
 }
 
+// A film whose boards are not the recorded ones (here the physics steps another length) stops,
+// says so, and still brings back the result of the game that was played.
+TEST_F(LastShotFilmTest, AFilmThatGoesAnotherWayStopsWithANoticeOverTheSameResult) {
+    UIPopupResult* result = PlayToResult(Open(1));
+    ASSERT_NE(result, nullptr);
+    const Stored before = Keep();
+    const int stars = Lit(result);
+    const float fixedSec = engine::Time::Get().fixedDeltaTime;
+    engine::Time::Get().fixedDeltaTime = 1.0f / 97.0f;
+    ASSERT_TRUE(result->m_btnWatch->Click());
+    const bool back = RunUntil([&] { return !film.Watching() && FinishedResult() != nullptr; }, 3000);
+    engine::Time::Get().fixedDeltaTime = fixedSec;
+    ASSERT_TRUE(back);
+    EXPECT_NE(UIManager::Instance().GetOpenPopup<UIPopupNotice>(), nullptr);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::CLEAR) << "the result of the game played";
+    EXPECT_EQ(Lit(FinishedResult()), stars);
+    EXPECT_TRUE(FinishedResult()->m_objStarGroup->ActiveSelf());
+    const Stored after = Keep();
+    EXPECT_EQ(after.profile, before.profile);
+    EXPECT_EQ(after.documents, before.documents);
+    EXPECT_EQ(after.flushes, before.flushes);
+}
+
 }  // namespace
 }  // namespace endtest
