@@ -145,6 +145,7 @@ void LastShotFilm::Watch() {
     m_filmBuilt = false;
     m_skip = false;
     m_clockSec = 0;
+    m_fastForwardSec = 0;
     BF_LOG("LastShotFilm: watching level %d again, %d frames, the last shot from frame %d", m_player->Film().play.level,
            m_player->Film().endFrame, m_player->Film().LastShotFrame());
     SetNextGameLevel(m_player->Film().play.level);
@@ -187,7 +188,9 @@ void LastShotFilm::FastForward(bool toTheEnd) {
         if (spent > kFastForwardBudgetSec) break;
     }
     m_muted = false;
+    m_fastForwardSec += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!m_player->BeforeLastShot() && m_stage == Stage::FastForward) {
+        BF_LOG("LastShotFilm: %d frames stepped undrawn in %.1f ms", m_player->Frame(), m_fastForwardSec * 1000.0);
         m_stage = Stage::Playing;
         m_clockSec = 0;
     }

@@ -80,6 +80,7 @@ private:
     bool m_skip = false;
     bool m_muted = false;
     double m_clockSec = 0;
+    double m_fastForwardSec = 0;  // wall time of the undrawn frames, for the log
     Save::Snapshot m_levelStartSave;
     Data::FieldsCopy m_levelStartData;
     Save::Snapshot m_playerSave;
