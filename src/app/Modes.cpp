@@ -5,6 +5,7 @@
 
 #include "app/Autoplay.h"
 #include "app/ContentChecks.h"
+#include "app/LastShotFilm.h"
 #include "app/PreviewScenes.h"
 #include "app/StartOrder.h"
 #include "app/Startup.h"
@@ -162,6 +163,7 @@ int RunWindow(const CommandLine& options) {
     }
     {
         engine::WindowApp app;
+        LastShotFilm film;
         if (!app.Open({})) {
             std::fprintf(stderr, "brickfall: could not open the window: %s\n", engine::WindowApp::LastError().c_str());
         } else {
@@ -180,11 +182,14 @@ int RunWindow(const CommandLine& options) {
             };
             RegisterScenes(options);
             replay.Attach(app);
+            // A replay file plays alone; every other game is filmed for its result's watch button.
+            film.Attach(LastShotFilm::HooksOf(app), options.replay.empty());
             BindShareNotice();
             BindSaveFailedNotice();
             AddPersistentTools();
             engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<::Main>();
             if (engine::SceneManager::Get().LoadSceneNow("SceneIntro")) code = app.Run();
+            film.Finish();
             if (!replay.Finish() || replay.Code() != 0) code = 1;
             if (failed) code = 1;
             intro = SceneIntro::Config{};

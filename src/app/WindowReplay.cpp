@@ -51,7 +51,7 @@ void WindowReplay::Attach(engine::WindowApp& app) {
         BuildSceneGame(scene);
     });
     app.StepFixedFrames(Replay::kFrameSec);
-    app.SetAfterStep([this, &app] { AfterFrame(app); });
+    app.AddAfterStep([this, &app] { AfterFrame(app); });
     m_started = std::chrono::steady_clock::now();
 }
 

@@ -1,5 +1,6 @@
 #include "data/Data.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -246,6 +247,62 @@ LevelData* Level::GetLastClearLevelData() {
 
 void LoadData() {
     for (const auto& binding : Bindings()) binding.build();
+}
+
+namespace {
+// In place when the lengths agree, so pointers into the list stay good.
+template <class T>
+void PutBack(std::vector<T>& field, const std::vector<T>& value) {
+    if (field.size() == value.size()) {
+        std::copy(value.begin(), value.end(), field.begin());
+    } else {
+        field = value;
+    }
+}
+}  // namespace
+
+FieldsCopy TakeCopy() {
+    return {Achievement::achievementDatas,
+            Ball::ballDatas,
+            Ball::isNewOpenBall,
+            Ball::isEnableOpenBall,
+            Ball::listOpenBalls,
+            DailyBonus::dailyBonusData,
+            DailyBonus::dailyBonusRewardDatas,
+            DailyFree::dailyFreeData,
+            DailyFree::dailyFreeRewardDatas,
+            DailyFree::currentReward,
+            Item::items,
+            Level::levelDatas,
+            PlayTime::playTimeDatas,
+            Setting::settingData,
+            User::userData,
+            User::playTime,
+            User::lobbyAdsRewardCount,
+            User::shopAdsRewardCount,
+            User::shopPopupAdsRewardCount};
+}
+
+void RestoreCopy(const FieldsCopy& c) {
+    PutBack(Achievement::achievementDatas, c.achievements);
+    PutBack(Ball::ballDatas, c.balls);
+    Ball::isNewOpenBall = c.isNewOpenBall;
+    Ball::isEnableOpenBall = c.isEnableOpenBall;
+    Ball::listOpenBalls = c.listOpenBalls;
+    DailyBonus::dailyBonusData = c.dailyBonus;
+    PutBack(DailyBonus::dailyBonusRewardDatas, c.dailyBonusRewards);
+    DailyFree::dailyFreeData = c.dailyFree;
+    PutBack(DailyFree::dailyFreeRewardDatas, c.dailyFreeRewards);
+    DailyFree::currentReward = c.dailyFreeReward;
+    PutBack(Item::items, c.items);
+    PutBack(Level::levelDatas, c.levels);
+    PutBack(PlayTime::playTimeDatas, c.playTimes);
+    Setting::settingData = c.setting;
+    User::userData = c.user;
+    User::playTime = c.playTime;
+    User::lobbyAdsRewardCount = c.lobbyAdsRewardCount;
+    User::shopAdsRewardCount = c.shopAdsRewardCount;
+    User::shopPopupAdsRewardCount = c.shopPopupAdsRewardCount;
 }
 
 void Reset() {

@@ -77,6 +77,33 @@ inline int shopPopupAdsRewardCount = 0;
 
 // Builds every declared field from the tables and the save documents.
 void LoadData();
+
+// A copy of every field, built and live, to put back after the save documents were lent out and
+// restored record by record (Save::RestoreSnapshot): records keep their addresses, so screens
+// that point at them stay good.
+struct FieldsCopy {
+    std::vector<AchievementData> achievements;
+    std::vector<BallData> balls;
+    bool isNewOpenBall = false;
+    bool isEnableOpenBall = false;
+    std::deque<int> listOpenBalls;
+    DailyBonusData dailyBonus;
+    std::vector<DailyBonusRewardData> dailyBonusRewards;
+    DailyFreeData dailyFree;
+    std::vector<DailyFreeRewardData> dailyFreeRewards;
+    int dailyFreeReward = 0;
+    std::vector<ItemData> items;
+    std::vector<LevelData> levels;
+    std::vector<PlayTimeData> playTimes;
+    SettingData setting;
+    UserData user;
+    float playTime = 0;
+    int lobbyAdsRewardCount = 0;
+    int shopAdsRewardCount = 0;
+    int shopPopupAdsRewardCount = 0;
+};
+FieldsCopy TakeCopy();
+void RestoreCopy(const FieldsCopy& copy);
 // Clears built and live fields alike (tests).
 void Reset();
 

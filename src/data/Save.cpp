@@ -1,6 +1,8 @@
 #include "data/Save.h"
 
+#include <deque>
 #include <memory>
+#include <type_traits>
 
 #include "data/DeviceLocale.h"
 #include "data/GameTypes.h"
@@ -17,10 +19,32 @@ struct SaveLoad {
     std::string name;
     bool cloud = false;
     std::function<Json()> write;
-    // Parses a value over a fresh document; returns the commit that installs it, or null.
-    std::function<std::function<void()>(const Json&, std::string*)> stage;
+    // Parses a value over a fresh document; returns the commit that installs it, or null. The
+    // commit returns false when it replaced a list instead of its records.
+    std::function<std::function<bool()>(const Json&, std::string*)> stage;
     std::function<void()> fresh;
 };
+
+template <class T>
+struct IsDeque : std::false_type {};
+template <class R>
+struct IsDeque<std::deque<R>> : std::true_type {};
+
+// Record by record when the lengths agree: Data points at the records of the lists.
+template <class T>
+bool Install(T& field, T value) {
+    if constexpr (IsDeque<T>::value) {
+        if (field.size() == value.size()) {
+            std::move(value.begin(), value.end(), field.begin());
+            return true;
+        }
+        field = std::move(value);
+        return false;
+    } else {
+        field = std::move(value);
+        return true;
+    }
+}
 
 template <class T>
 SaveLoad SaveLoadObject(
@@ -29,14 +53,14 @@ SaveLoad SaveLoadObject(
     b.name = std::move(key);
     b.cloud = cloud;
     b.write = [&field] { return Util::JsonText::Write(field); };
-    b.stage = [&field, makeFresh](const Json& j, std::string* error) -> std::function<void()> {
+    b.stage = [&field, makeFresh](const Json& j, std::string* error) -> std::function<bool()> {
         auto value = std::make_shared<T>(makeFresh());
         std::string why;
         if (!j.is_null() && !Util::JsonText::Read(j, *value, why)) {
             if (error) *error = why;
             return nullptr;
         }
-        return [&field, value] { field = std::move(*value); };
+        return [&field, value] { return Install(field, std::move(*value)); };
     };
     b.fresh = [&field, makeFresh] { field = makeFresh(); };
     return b;
@@ -114,6 +138,7 @@ void LoadOne(const SaveLoad& binding) {
 }
 
 bool g_saveFailing = false;
+bool g_savingHeld = false;
 
 template <class List>
 auto& GetOrCreate(List& list, int index) {
@@ -151,6 +176,7 @@ engine::Event& SaveFailedEvent() {
 bool IsSaveFailing() { return g_saveFailing; }
 
 bool SaveData() {
+    if (g_savingHeld) return true;
     auto& prefs = engine::Prefs::Get();
     for (const auto& binding : Bindings()) prefs.SetString(binding.name, Util::JsonText::Dump(binding.write()));
     if (!prefs.Flush()) {
@@ -200,7 +226,7 @@ bool LoadCloud(const std::vector<std::uint8_t>& bytes, std::string* error) {
     }
     if (version->get<std::int64_t>() > kCloudVersion) return fail("made by a newer version of the game");
     // Decode every document before replacing any, so a bad one leaves all local progress alone.
-    std::vector<std::function<void()>> commits;
+    std::vector<std::function<bool()>> commits;
     for (const auto& binding : Bindings()) {
         const auto doc = documents->find(binding.name);
         if (!binding.cloud || doc == documents->end()) continue;
@@ -213,9 +239,40 @@ bool LoadCloud(const std::vector<std::uint8_t>& bytes, std::string* error) {
     return true;
 }
 
+Snapshot TakeSnapshot() {
+    Json documents = Json::object();
+    for (const auto& binding : Bindings()) documents[binding.name] = binding.write();
+    return {Util::JsonText::Dump(documents)};
+}
+
+bool RestoreSnapshot(const Snapshot& snapshot, bool* rebuilt) {
+    if (rebuilt) *rebuilt = false;
+    const auto documents = Util::JsonText::Parse(snapshot.text);
+    if (!documents || !documents->is_object()) return false;
+    std::vector<std::function<bool()>> commits;
+    for (const auto& binding : Bindings()) {
+        const auto doc = documents->find(binding.name);
+        std::string why;
+        auto commit = binding.stage(doc != documents->end() ? *doc : Json(), &why);
+        if (!commit) {
+            BF_LOG_ERROR("save snapshot: document \"%s\": %s; nothing replaced", binding.name.c_str(), why.c_str());
+            return false;
+        }
+        commits.push_back(std::move(commit));
+    }
+    for (auto& commit : commits) {
+        if (!commit() && rebuilt) *rebuilt = true;
+    }
+    return true;
+}
+
+void HoldSaving(bool hold) { g_savingHeld = hold; }
+bool IsSavingHeld() { return g_savingHeld; }
+
 void Reset() {
     for (const auto& binding : Bindings()) binding.fresh();
     g_saveFailing = false;
+    g_savingHeld = false;
     SaveFailedEvent().Clear();
 }
 

@@ -69,6 +69,20 @@ bool LoadCloud(const std::vector<std::uint8_t>& bytes, std::string* error);
 
 constexpr int kCloudVersion = 1;
 
+// Every document as it stands, written by the same bindings the save and the cloud snapshot use.
+struct Snapshot {
+    std::string text;
+};
+Snapshot TakeSnapshot();
+// Puts every document of `snapshot` back. A list of records as long as the one in memory is put
+// back record by record, so the pointers Data holds stay good; `rebuilt` tells whether a list had
+// to be replaced (Data must then be built again). False (nothing replaced) when it does not decode.
+bool RestoreSnapshot(const Snapshot& snapshot, bool* rebuilt);
+// While held, SaveData writes nothing and succeeds: the documents in memory are not the player's
+// (a film of a game runs on those of the level's start).
+void HoldSaving(bool hold);
+bool IsSavingHeld();
+
 void Reset();  // every document fresh (tests)
 
 }  // namespace Save

@@ -1,6 +1,13 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/editor/SceneEditor.h"
+#include "ui/ingame/end/EndPopupsTour.h"
+#include "ui/ingame/end/UIPopupContinue.h"
+#include "ui/ingame/end/UIPopupFilm.h"
+#include "ui/ingame/end/UIPopupPause.h"
+#include "ui/ingame/end/UIPopupResult.h"
+#include "ui/ingame/end/UIResultStar.h"
 #include "ui/ingame/hud/HudTour.h"
 #include "ui/ingame/hud/UIFreeItem.h"
 #include "ui/ingame/hud/UIInfiniteFreeItem.h"
@@ -9,11 +16,6 @@
 #include "ui/ingame/hud/UIIngameTop.h"
 #include "ui/ingame/hud/UIPopupSpeedUp.h"
 #include "ui/ingame/hud/UIRetrieveBallGuide.h"
-#include "ui/ingame/end/EndPopupsTour.h"
-#include "ui/ingame/end/UIPopupContinue.h"
-#include "ui/ingame/end/UIPopupPause.h"
-#include "ui/ingame/end/UIPopupResult.h"
-#include "ui/ingame/end/UIResultStar.h"
 #include "ui/ingame/notices/NoticesTour.h"
 #include "ui/ingame/notices/UIChangeBallEffect.h"
 #include "ui/ingame/notices/UIChangeBrick.h"
@@ -24,7 +26,6 @@
 #include "ui/ingame/notices/UIPopupTutorialFocusItem.h"
 #include "ui/ingame/notices/UIPopupTutorialItem.h"
 #include "ui/ingame/notices/UIPopupTutorialSplash.h"
-#include "ui/editor/SceneEditor.h"
 #include "ui/lobby/LobbyTour.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UIItemShopItem.h"
@@ -121,6 +122,8 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultThreeStars, "UIPopupResult_Clear3"),
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultStarsAppearing, "UIPopupResult_Stars"),
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultFail, "UIPopupResult_Fail"),
+        PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultWatch, "UIPopupResult_Watch"),
+        PopupRow<UIPopupFilm>(&EndPopupsTour::ShowFilm),
         // In-game notices, each over a running game: the aiming hand of level 1, the tutorials and their
         // pointing hands, the cheer, the damage flash, the theme chooser (free and by video), the ball carousel.
         PopupRow<UIGuideAim>(&NoticesTour::ShowGuideAim),

@@ -23,6 +23,10 @@ public:
 
     // One frame of `realDtSec` real seconds (cut to Time::kMaxFrameSec).
     void StepFrame(float realDtSec);
+    // Scaled seconds not yet stepped by a fixed step; a film of a game restores it to step the same
+    // fixed steps in each of its frames.
+    double Accumulator() const { return m_accumulator; }
+    void SetAccumulator(double sec) { m_accumulator = sec; }
     // How many fixed steps the last frame ran.
     int LastFixedSteps() const { return m_lastFixedSteps; }
 

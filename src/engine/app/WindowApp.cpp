@@ -188,9 +188,16 @@ bool WindowApp::Frame(float dtSec) {
     const Uint64 start = SDL_GetPerformanceCounter();
     // A rest frame covers a long wait: it is stepped in slices the fixed-step catch-up can keep
     // up with, so game time keeps pace with the clock.
-    for (const float slice : FrameSlices(dtSec, m_slicing)) {
-        Engine::Get().StepFrame(slice);  // routes the input first
-        if (m_afterStep) m_afterStep();
+    if (m_frameDriver) {
+        // A copy: the driver may hand the frames back to the window.
+        const auto driver = m_frameDriver;
+        driver(dtSec);
+    } else {
+        for (const float slice : FrameSlices(dtSec, m_slicing)) {
+            Engine::Get().StepFrame(slice);  // routes the input first
+            for (const auto& afterStep : m_afterSteps) afterStep();
+            if (m_frameDriver) break;
+        }
     }
     const bool draw = FrameChanged();
     if (draw) m_renderer->RenderFrame();

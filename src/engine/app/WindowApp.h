@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/FrameSlices.h"
 #include "engine/core/Event.h"
@@ -45,8 +46,13 @@ public:
     void RequestQuit() { m_quit = true; }
     // Every window frame steps exactly one engine frame of `frameSec` (0: follow the clock again).
     void StepFixedFrames(float frameSec) { m_slicing.lockstepSec = frameSec; }
-    // Runs after every engine frame the window steps, between its end and the next one's input.
-    void SetAfterStep(std::function<void()> afterStep) { m_afterStep = std::move(afterStep); }
+    // Runs after every engine frame the window steps, between its end and the next one's input;
+    // each call adds one, run in the order added.
+    void AddAfterStep(std::function<void()> afterStep) { m_afterSteps.push_back(std::move(afterStep)); }
+    // While set, each window frame is stepped by `driver` (given the clock's seconds) instead of the
+    // window: it calls Engine::StepFrame itself, as often as it likes (none: the game stands still).
+    // Set during a frame's steps, it takes over from the next step on.
+    void SetFrameDriver(std::function<void(float dtSec)> driver) { m_frameDriver = std::move(driver); }
     // Frames drawn and presented, and frames skipped because nothing changed.
     long long DrawnFrames() const { return m_drawnFrames; }
     long long SkippedFrames() const { return m_frames - m_drawnFrames; }
@@ -83,7 +89,8 @@ private:
     std::unique_ptr<Renderer> m_renderer;
     bool m_quit = false;
     FrameSlicing m_slicing;
-    std::function<void()> m_afterStep;
+    std::vector<std::function<void()>> m_afterSteps;
+    std::function<void(float)> m_frameDriver;
     Event::Token m_quitAsked = 0;
     bool m_vsync = false;
     bool m_sdlStarted = false;

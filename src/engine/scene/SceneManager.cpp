@@ -26,6 +26,11 @@ void SceneManager::Register(const std::string& name, Builder builder) { m_builde
 
 bool SceneManager::Has(const std::string& name) const { return m_builders.count(name) != 0; }
 
+SceneManager::Builder SceneManager::BuilderOf(const std::string& name) const {
+    const auto it = m_builders.find(name);
+    return it != m_builders.end() ? it->second : Builder{};
+}
+
 bool SceneManager::LoadScene(const std::string& name) {
     if (!Has(name)) {
         BF_LOG_ERROR("unknown scene \"%s\"", name.c_str());

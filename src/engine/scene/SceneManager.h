@@ -22,6 +22,8 @@ public:
 
     void Register(const std::string& name, Builder builder);
     bool Has(const std::string& name) const;
+    // The builder registered under `name` (empty when none), so a wrapper can call it.
+    Builder BuilderOf(const std::string& name) const;
     // Deferred to the end of the frame; false (and nothing happens) for an unknown name.
     bool LoadScene(const std::string& name);
     // Loads at once (start-up, tests). Not to be called from inside an update.

@@ -69,6 +69,11 @@ struct IngameMeta {
     std::function<void()> playIngameBgm = [] {};
     std::function<void(float)> setBgmVolume = [](float) {};
 
+    // The window's film of the game just played: whether the result may offer to watch its last
+    // shot again, and watching it (the result has closed; it opens again, as it was, after the film).
+    std::function<bool()> canWatchLastShot = [] { return false; };
+    std::function<void()> watchLastShot = [] {};
+
     // Opens a fresh game scene of `level` (the shell's scene change); empty rebuilds the scene here.
     std::function<void(int)> openLevel;
 

@@ -20,7 +20,8 @@ struct Kind {
 constexpr Kind kKinds[] = {{ReplayInputKind::Aim, "a"},
                            {ReplayInputKind::Item, "i"},
                            {ReplayInputKind::Recall, "r"},
-                           {ReplayInputKind::Undo, "u"}};
+                           {ReplayInputKind::Undo, "u"},
+                           {ReplayInputKind::Splash, "s"}};
 
 const char* CodeOf(ReplayInputKind k) {
     for (const Kind& e : kKinds) {
@@ -77,6 +78,10 @@ bool ReadInput(const json& e, int& frame, int lastFrame, ReplayInput& in) {
             if (e.size() != 3 || !ReadInt(e[2], 0, static_cast<int>(ITEM_TYPE::GOLDEN_AIM), n)) return false;
             in.item = static_cast<int>(n);
             return true;
+        case ReplayInputKind::Splash:
+            if (e.size() != 3 || !ReadInt(e[2], 0, 1, n)) return false;
+            in.item = static_cast<int>(n);
+            return true;
         case ReplayInputKind::Recall:
         case ReplayInputKind::Undo:
             return e.size() == 2;
@@ -96,7 +101,7 @@ std::string Replay::ToJson() const {
             e.push_back(in.x);
             e.push_back(in.y);
             e.push_back(in.draws);
-        } else if (in.kind == ReplayInputKind::Item) {
+        } else if (in.kind == ReplayInputKind::Item || in.kind == ReplayInputKind::Splash) {
             e.push_back(in.item);
         }
         list.push_back(std::move(e));

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-enum class ReplayInputKind { Aim, Item, Recall, Undo };
+enum class ReplayInputKind { Aim, Item, Recall, Undo, Splash };
 
 struct ReplayInput {
     int frame = 0;  // frames stepped before the input
     ReplayInputKind kind = ReplayInputKind::Aim;
     float x = 0, y = 0;  // Aim: the released point, world units
     int draws = 0;       // Aim: values the aiming player drew from the game's generator first
-    int item = 0;        // Item: its ITEM_TYPE
+    int item = 0;        // Item: its ITEM_TYPE; Splash: 1 when a video paid for it
 };
 
 struct Replay {

@@ -31,6 +31,9 @@ bool ApplyReplayInput(GameSceneRoot& root, const ReplayInput& input) {
         case ReplayInputKind::Undo:
             root.game->RestoreStage();
             return false;
+        case ReplayInputKind::Splash:
+            root.game->UseSplash(input.item != 0);
+            return false;
     }
     return false;
 }

@@ -20,3 +20,5 @@ void ReplayRecorder::Item(ITEM_TYPE type) { Add({0, ReplayInputKind::Item, 0, 0,
 void ReplayRecorder::Recall() { Add({0, ReplayInputKind::Recall}); }
 
 void ReplayRecorder::Undo() { Add({0, ReplayInputKind::Undo}); }
+
+void ReplayRecorder::Splash(bool isAds) { Add({0, ReplayInputKind::Splash, 0, 0, 0, isAds ? 1 : 0}); }

@@ -19,6 +19,7 @@ public:
     void Item(ITEM_TYPE type);
     void Recall();
     void Undo();
+    void Splash(bool isAds);
 
     const Replay& Recorded() const { return m_replay; }
 

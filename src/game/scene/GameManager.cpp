@@ -358,6 +358,11 @@ void GameManager::RetrieveBall() {
     m_ballManager->RetrieveBall();
 }
 
+void GameManager::UseSplash(bool isAds) {
+    if (m_recorder != nullptr) m_recorder->Splash(isAds);
+    Controller::Ingame::SetSplash(*m_play, true, isAds);
+}
+
 void GameManager::SetHintSource(engine::physics::PhysicsWorld* world, std::function<engine::Vec3()> launchPoint) {
     m_hintWorld = world;
     m_launchPoint = std::move(launchPoint);

@@ -66,6 +66,8 @@ public:
     void RestoreStage();
     bool CanRestoreStage() const;
     void RetrieveBall();
+    // The splash skill switched on: from a full energy bar, or paid by a video (`isAds`).
+    void UseSplash(bool isAds);
     // From now on every input given through the calls above goes into `recorder` (null: none).
     void RecordInto(ReplayRecorder* recorder) { m_recorder = recorder; }
     void ShowAdsAddBall();

@@ -18,6 +18,7 @@
 #include "game/balls/GameBallManager.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/level/IngameMeta.h"
+#include "game/replay/BoardHash.h"
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
@@ -26,32 +27,6 @@
 #include "game/scene/GameScene.h"
 
 namespace {
-
-// FNV-1a over the state, the board's cells and every shot ball's position, frame after frame.
-struct BoardHash {
-    std::uint64_t value = 0xcbf29ce484222325ull;
-    void Add(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            value ^= (v >> (i * 8)) & 0xffu;
-            value *= 0x100000001b3ull;
-        }
-    }
-    void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
-    void AddFrame(GameSceneRoot& root) {
-        Add(static_cast<std::uint64_t>(root.play->m_state));
-        for (int x = 0; x < ConstData::mapX; ++x) {
-            for (int y = 0; y < ConstData::mapY; ++y) {
-                GameTileData* t = root.play->board.Tile(x, y);
-                Add(t == nullptr ? std::uint64_t{0} : static_cast<std::uint64_t>(t->kind) + 1);
-                if (t != nullptr && t->AsBrick() != nullptr) Add(static_cast<std::uint64_t>(t->AsBrick()->hp));
-            }
-        }
-        for (GameBallItem* b : root.balls->ShotBalls()) {
-            Add(b->GetNode()->Position().x);
-            Add(b->GetNode()->Position().y);
-        }
-    }
-};
 
 class ReplayTest : public EngineFixture {
 protected:
@@ -83,7 +58,7 @@ TEST_F(ReplayTest, RecordedAutoplayPlaysBackToTheSameLineAndBoard) {
             const AutoplayResult back = PlayReplay(*loaded, [&](GameSceneRoot& root) { replayed.AddFrame(root); });
             ResetBallFigures();
             EXPECT_EQ(Line(back), Line(played)) << "level " << level << " seed " << seed;
-            EXPECT_EQ(replayed.value, recorded.value) << "level " << level << " seed " << seed;
+            EXPECT_EQ(replayed.Value(), recorded.Value()) << "level " << level << " seed " << seed;
             EXPECT_LT(replay.ToJson().size(), 2048u) << "level " << level;
         }
     }
@@ -97,17 +72,21 @@ TEST_F(ReplayTest, ARecordedFileRoundTripsExactly) {
     r.inputs = {{10, ReplayInputKind::Aim, 0.1f, -3.33333325f, 72, 0},
                 {10, ReplayInputKind::Item, 0, 0, 0, 2},
                 {400, ReplayInputKind::Recall},
-                {420, ReplayInputKind::Undo}};
+                {420, ReplayInputKind::Undo},
+                {430, ReplayInputKind::Splash, 0, 0, 0, 0}};
     const auto back = Replay::FromJson(r.ToJson(), nullptr);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->seed, r.seed);
     EXPECT_EQ(back->frames, 900);
-    ASSERT_EQ(back->inputs.size(), 4u);
+    ASSERT_EQ(back->inputs.size(), 5u);
     EXPECT_EQ(back->inputs[0].y, -3.33333325f);
     EXPECT_EQ(back->inputs[1].frame, 10);
     EXPECT_EQ(back->inputs[1].item, 2);
     EXPECT_EQ(back->inputs[3].kind, ReplayInputKind::Undo);
     EXPECT_EQ(back->inputs[3].frame, 420);
+    // The splash, a kind added to format 1: a file holding it is read by this build.
+    EXPECT_EQ(back->inputs[4].kind, ReplayInputKind::Splash);
+    EXPECT_EQ(back->inputs[4].frame, 430);
 }
 
 TEST_F(ReplayTest, FilesOfAnotherFormatOrOutOfRangeAreRefusedWithAReason) {
@@ -128,6 +107,8 @@ TEST_F(ReplayTest, FilesOfAnotherFormatOrOutOfRangeAreRefusedWithAReason) {
         {R"({"format":1,"level":1,"seed":1,"frames":10,"inputs":[[5,"a",1.0,-3.0,-1]]})", "bad input"},
         {R"({"format":1,"level":1,"seed":1,"frames":10,"inputs":[[5,"i",9]]})", "bad input"},
         {R"({"format":1,"level":1,"seed":1,"frames":10,"inputs":[[5,"x"]]})", "bad input"},
+        {R"({"format":1,"level":1,"seed":1,"frames":10,"inputs":[[5,"s",2]]})", "bad input"},
+        {R"({"format":1,"level":1,"seed":1,"frames":10,"inputs":[[5,"s"]]})", "bad input"},
         {R"({"format":1,"level":1,"seed":1,"frames":10,"inputs":[[-5,"r"]]})", "bad input"},
         {std::string(Replay::kMaxFileBytes + 1, ' '), "larger than"},
     };
@@ -234,7 +215,7 @@ PersonPlay RecordPerson(int level, std::uint64_t seed, int maxLaunches) {
                                                    : "LIMIT",
                           person.Launches(), engine::Time::Get().time - t0);
     out.result.level = level;
-    out.hash = hash.value;
+    out.hash = hash.Value();
     return out;
 }
 
@@ -273,7 +254,7 @@ TEST_F(ReplayTest, APersonsRecordedPlayPlaysBackToTheSameLineAndBoard) {
         const AutoplayResult back = PlayReplay(*loaded, [&](GameSceneRoot& root) { replayed.AddFrame(root); });
         ResetBallFigures();
         EXPECT_EQ(Line(back), Line(person.result)) << "level " << c.level << " seed " << c.seed;
-        EXPECT_EQ(replayed.value, person.hash) << "level " << c.level << " seed " << c.seed;
+        EXPECT_EQ(replayed.Value(), person.hash) << "level " << c.level << " seed " << c.seed;
     }
     IngameMeta::Get() = IngameMeta{};
 }

@@ -1,11 +1,17 @@
 #include "ui/ingame/end/EndPopupsTour.h"
 
+#include <utility>
+
 #include "data/Data.h"
 #include "engine/app/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "game/aim/TouchManager.h"
 #include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
 #include "game/scene/GameScene.h"
 #include "ui/ingame/IngamePopupRoutes.h"
+#include "ui/ingame/end/UIPopupFilm.h"
 #include "ui/ingame/end/UIPopupPause.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/UIManager.h"
@@ -68,6 +74,26 @@ void ShowResultOneStar() { ShowResultWithStars(0, 1, kResultFrames); }
 void ShowResultTwoStars() { ShowResultWithStars(1, 2, kResultFrames); }
 void ShowResultThreeStars() { ShowResultWithStars(0, 3, kResultFrames); }
 void ShowResultStarsAppearing() { ShowResultWithStars(0, 3, kStarBurstFrames); }
+
+void ShowResultWatch() {
+    auto& meta = IngameMeta::Get();
+    const auto canWatch = std::exchange(meta.canWatchLastShot, [] { return true; });
+    ShowResultWithStars(1, 2, 0);
+    meta.canWatchLastShot = canWatch;
+    engine::HeadlessRunner::RunFrames(kResultFrames, kFrameSec);
+}
+
+void ShowFilm() {
+    PlaySampleLevel(GAME_STATE::READY);
+    GameSceneRoot* root = GameSceneRoot::Find(*engine::SceneManager::Get().Current());
+    if (root == nullptr || root->touch == nullptr) return;
+    TouchPointerData aim{engine::Camera::Main().WorldToScreen({2.0f, 4.0f})};
+    root->touch->OnPointDown(&aim);
+    engine::HeadlessRunner::RunFrames(2, kFrameSec);
+    root->touch->OnPointUp(&aim);
+    UIManager::Instance().OpenPopup<UIPopupFilm>(0.0f, true, true);
+    engine::HeadlessRunner::RunFrames(50, kFrameSec);
+}
 
 void ShowResultFail() {
     PlaySampleLevel(GAME_STATE::DIE);

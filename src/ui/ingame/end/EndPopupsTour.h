@@ -11,5 +11,8 @@ void ShowResultTwoStars();
 void ShowResultThreeStars();
 void ShowResultStarsAppearing();
 void ShowResultFail();
+// The result offering the last shot again, and that shot playing under the film's banner.
+void ShowResultWatch();
+void ShowFilm();
 
 }  // namespace EndPopupsTour

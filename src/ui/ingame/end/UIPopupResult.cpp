@@ -8,6 +8,7 @@
 #include "data/Save.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/level/IngameData.h"
+#include "game/level/IngameMeta.h"
 #include "rules/Controller.h"
 #include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/ingame/end/EndPopupParts.h"
@@ -66,6 +67,7 @@ void UIPopupResult::BindTemplate(engine::UiBinder& bind) {
     m_btnRetry = bind.Get<engine::UiButton>("Panel/Buttons1/Retry");
     m_btnNext = bind.Get<engine::UiButton>("Panel/Buttons1/Next");
     m_btnLobby = bind.Get<engine::UiButton>("Panel/Buttons2/Lobby");
+    m_btnWatch = bind.Get<engine::UiButton>("Panel/Buttons1/Watch");
     m_btnGetGem = bind.Get<engine::UiButton>("Panel/Buttons2/GetGem");
     m_objGetGemAlert = bind.Child("Panel/Buttons2/GetGem/Alert");
     m_btnLevelBonus = bind.Get<engine::UiButton>("Panel/Bonus/Button");
@@ -105,6 +107,7 @@ void UIPopupResult::SetUp() {
     SetActive(m_btnFailRetry != nullptr ? m_btnFailRetry->GetNode() : nullptr, !clear);
     SetActive(m_btnRetry != nullptr ? m_btnRetry->GetNode() : nullptr, clear);
     SetActive(m_btnNext != nullptr ? m_btnNext->GetNode() : nullptr, clear);
+    SetActive(m_btnWatch != nullptr ? m_btnWatch->GetNode() : nullptr, IngameMeta::Get().canWatchLastShot());
     SetGroup(m_groupButton1, 1.0f, false);
     SetGroup(m_groupButton2, 0.0f, false);
 
@@ -250,6 +253,7 @@ void UIPopupResult::AddButtonEvent() {
     AddButton(m_btnRetry, [this] { CloseAs(CLOSE_TYPE::RETRY); });
     AddButton(m_btnFailRetry, [this] { CloseAs(CLOSE_TYPE::RETRY); });
     AddButton(m_btnNext, [this] { CloseAs(CLOSE_TYPE::NEXT); });
+    AddButton(m_btnWatch, [this] { CloseAs(CLOSE_TYPE::WATCH); });
     AddButton(m_btnGetGem, [] {
         PlayButtonSound();
         IngamePopupRoutes::Open(PopupRequest{"RewardAdsGem"});
@@ -272,6 +276,12 @@ void UIPopupResult::CloseAs(CLOSE_TYPE type) {
 
 void UIPopupResult::OnCompleteCloseAnimation() {
     const CLOSE_TYPE type = m_closeType;
+    if (type == CLOSE_TYPE::WATCH) {
+        // The game stays for the film; the film's end opens the result again.
+        PopupBaseAnimation::OnCompleteCloseAnimation();
+        IngameMeta::Get().watchLastShot();
+        return;
+    }
     auto onClose = std::exchange(m_request.onClose, {});
     PopupBaseAnimation::OnCompleteCloseAnimation();
     ReleaseGame();
@@ -285,6 +295,8 @@ void UIPopupResult::OnCompleteCloseAnimation() {
             break;
         case CLOSE_TYPE::LOBBY:
             OpenLobby();
+            break;
+        case CLOSE_TYPE::WATCH:  // taken above
             break;
     }
     if (onClose) onClose();

@@ -1,8 +1,9 @@
 #pragma once
 // The end of every game not abandoned from the pause. After a clear: the level's best stars (the
 // new ones appear one by one), the progress to the next clear bonus, and next, retry and lobby;
-// after a loss: the failure line with retry and lobby. The game is released once it has closed,
-// then the chosen way is taken.
+// after a loss: the failure line with retry and lobby. Either offers to watch the last shot again
+// when the game's film can show it. The game is released once it has closed, then the chosen way
+// is taken; watching keeps the game, and the result opens again after the film.
 
 #include <array>
 
@@ -17,7 +18,7 @@ class UIResultStar;
 class UIPopupResult : public PopupBaseAnimation, public IngamePopup {
 public:
     static constexpr const char* kClassName = "UIPopupResult";
-    enum class CLOSE_TYPE { LOBBY = 0, RETRY = 1, NEXT = 2 };
+    enum class CLOSE_TYPE { LOBBY = 0, RETRY = 1, NEXT = 2, WATCH = 3 };
     static constexpr int kStarCount = 3;
     static constexpr int kReviewLevel = 15;
     static constexpr float kBetweenStarsSec = 0.3f;
@@ -37,6 +38,7 @@ public:
     engine::UiButton* m_btnRetry = nullptr;
     engine::UiButton* m_btnNext = nullptr;
     engine::UiButton* m_btnLobby = nullptr;
+    engine::UiButton* m_btnWatch = nullptr;  // the last shot again, when the game's film can show it
     engine::UiButton* m_btnGetGem = nullptr;
     engine::UiButton* m_btnLevelBonus = nullptr;
     engine::CanvasGroup* m_groupButton1 = nullptr;

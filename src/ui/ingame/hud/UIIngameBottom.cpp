@@ -322,17 +322,26 @@ void UIIngameBottom::OnClickAddBallClose() {
 void UIIngameBottom::OnClickSplash() {
     if (!IsAimState(Data::Play().m_state)) return;
     if (LevelOffersSplashVideo()) {
-        AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [alive = m_alive] {
+        AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [this, alive = m_alive] {
             if (!*alive) return;
             Play(Sound::SkillBall);
-            Controller::Ingame::SetSplash(true, true);
+            UseSplash(true);
         });
         return;
     }
     if (Data::Play().splashEnergyCount >= ConstData::splashEnergyMaxCount) {
         Play(Sound::SkillBall);
         IngamePopupRoutes::Close("FocusTutorial");
-        Controller::Ingame::SetSplash(true, false);
+        UseSplash(false);
+    }
+}
+
+// Through the game, so a recording holds it; a screen without one switches it on alone.
+void UIIngameBottom::UseSplash(bool isAds) {
+    if (m_gameManager != nullptr) {
+        m_gameManager->UseSplash(isAds);
+    } else {
+        Controller::Ingame::SetSplash(true, isAds);
     }
 }
 

@@ -92,6 +92,7 @@ public:
     void CallbackCompleteAds();
     void OnClickAddBallClose();
     void OnClickSplash();
+    void UseSplash(bool isAds);
     void CallbackClickItem(const ItemData& itemData);
 
 private:
