@@ -158,7 +158,8 @@ TEST_F(LastShotFilmTest, TheLastShotPlaysBackAndTheSameResultComesBackWithNothin
     const Stored after = Keep();
     EXPECT_EQ(after.profile, before.profile);
     EXPECT_EQ(after.documents, before.documents);
-    EXPECT_EQ(after.flushes, before.flushes) << "nothing saved during the film";
+    // One save as the film starts puts the player's own documents on the store; none during it.
+    EXPECT_EQ(after.flushes, before.flushes + 1) << "nothing saved during the film";
     EXPECT_EQ(std::count(m_states->begin(), m_states->end(), GAME_STATE::CLEAR), 2) << "the film's clear too";
 
     // Next works once, and the next game is filmed with the player's documents.
@@ -218,7 +219,7 @@ TEST_F(LastShotFilmTest, AFilmThatGoesAnotherWayStopsWithANoticeOverTheSameResul
     const Stored after = Keep();
     EXPECT_EQ(after.profile, before.profile);
     EXPECT_EQ(after.documents, before.documents);
-    EXPECT_EQ(after.flushes, before.flushes);
+    EXPECT_EQ(after.flushes, before.flushes + 1);
 }
 
 }  // namespace
