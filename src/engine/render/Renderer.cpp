@@ -155,7 +155,9 @@ bool Renderer::FillPixels(const SDL_FRect& dst, SDL_Rect& px) const {
 }
 
 bool Renderer::Hidden(const SDL_FRect& dst) {
-    if (!m_occlusion.Active() || !(dst.w >= 0.0f && dst.h >= 0.0f)) return false;
+    // A small draw costs less than the look-up: balls and glyphs are drawn without asking.
+    constexpr float kMinAreaPx = 64.0f * 64.0f;
+    if (!m_occlusion.Active() || !(dst.w >= 0.0f && dst.h >= 0.0f) || dst.w * dst.h < kMinAreaPx) return false;
     // A pixel of margin all round: a scaled copy may round its edges either way.
     const SDL_FRect reach{std::floor(dst.x) - 1.0f, std::floor(dst.y) - 1.0f, std::ceil(dst.w) + 3.0f,
                           std::ceil(dst.h) + 3.0f};
