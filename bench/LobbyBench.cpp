@@ -24,8 +24,8 @@
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "ui/lobby/SceneLobby.h"
-#include "ui/shell/UIManager.h"
 #include "ui/shell/ShellScenes.h"
+#include "ui/shell/UIManager.h"
 #include "util/EasingNames.h"
 
 namespace {
@@ -118,6 +118,9 @@ void BM_LobbyFrameWhileFlinging_Drawn(benchmark::State& state) {
     ReportAllocations(state, before);
     state.counters["rows_built"] = frame.list->CreatedRowCount();
     state.counters["sprite_copies"] = static_cast<double>(frame.renderer->SpriteCopies().CopyCount());
+    const engine::Renderer::FrameStats& last = frame.renderer->LastFrame();
+    state.counters["fill_px_left_out"] = static_cast<double>(last.fillPixelsLeftOut);
+    state.counters["clear_left_out"] = last.clearLeftOut ? 1.0 : 0.0;
 }
 BENCHMARK(BM_LobbyFrameWhileFlinging_Drawn)->Unit(benchmark::kMillisecond);
 

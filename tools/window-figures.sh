@@ -2,7 +2,9 @@
 # Figures of the game's window under a virtual X display (Xvfb), as a player would run it:
 # the processor share while it waits for the first aim with no input, then the peak memory over
 # a minute of play with a shot every few seconds. Needs xvfb and xdotool (tools/install-deps.sh).
-#   tools/window-figures.sh [BRICKFALL] [LEVEL]      default build/brickfall, level 5
+#   tools/window-figures.sh [BRICKFALL] [LEVEL]      default build/brickfall, level 6
+# The level must open straight on the aim: level 5 opens on the extra-ball tutorial, which the
+# drags below never close, so its play figures are of a game that waits.
 set -eu
 
 if [ "${1:-}" = "--inside" ]; then
@@ -43,5 +45,5 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 bin=$(realpath "${1:-build/brickfall}")
-level=${2:-5}
+level=${2:-6}
 exec xvfb-run -a -s "-screen 0 900x1400x24" "$0" --inside "$bin" "$level"

@@ -88,21 +88,83 @@ void Renderer::RenderFrame() {
         m_atlasBytes = 0;
     }
     const std::int64_t rendersBefore = m_texts.RasterizeCount();
-    const Color bg = Camera::Main().background;
-    SDL_SetRenderDrawColor(m_sdl, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-    SDL_RenderClear(m_sdl);
+    m_stats = {};
     if (m_collectedFrame != Time::Get().frameCount) DrawList::Collect(m_world, m_canvases);
     m_collectedFrame = -1;
+    const bool occludes = Occludes();
+    if (occludes) GatherOccluders();
+    m_stats.clearLeftOut = occludes && m_occlusion.CoversAll(m_target.w, m_target.h);
+    if (!m_stats.clearLeftOut) {
+        const Color bg = Camera::Main().background;
+        SDL_SetRenderDrawColor(m_sdl, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+        SDL_RenderClear(m_sdl);
+    }
     for (const auto& item : m_world) DrawWorld(item);
     FlushShapes();
-    for (Canvas* c : m_canvases) m_painter.Paint(*c);
+    m_paintingCanvases = true;
+    for (Canvas* c : m_canvases) m_painter.Paint(*c, !occludes);
+    m_paintingCanvases = false;
+    m_occlusion.Stop();
     m_texts.EndFrame();
     m_spriteCopies.EndFrame();
     m_boxCopies.EndFrame();
     m_sizes.EndFrame();
     ++m_frame;
-    m_stats = {static_cast<int>(m_world.size()), static_cast<int>(m_canvases.size()),
-               static_cast<int>(m_texts.RasterizeCount() - rendersBefore)};
+    m_stats.worldItems = static_cast<int>(m_world.size());
+    m_stats.canvases = static_cast<int>(m_canvases.size());
+    m_stats.textRenders = static_cast<int>(m_texts.RasterizeCount() - rendersBefore);
+}
+
+bool Renderer::Occludes() const {
+    if (!m_occlusionOn || !DrawsCopies() || SDL_GetRenderTarget(m_sdl) != nullptr) return false;
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(m_sdl, &w, &h) != 0) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_sdl, &viewport);
+    return viewport.x == 0 && viewport.y == 0 && viewport.w == w && viewport.h == h;
+}
+
+void Renderer::GatherOccluders() {
+    SDL_GetRendererOutputSize(m_sdl, &m_target.w, &m_target.h);
+    m_occlusion.BeginGathering();
+    // The same walk as the painting, so the k-th opaque fill gathered is the k-th one drawn.
+    m_gathering = true;
+    for (Canvas* c : m_canvases) m_painter.Paint(*c, true);
+    m_gathering = false;
+    m_occlusion.BeginDrawing();
+}
+
+bool Renderer::FillPixels(const SDL_FRect& dst, SDL_Rect& px) const {
+    constexpr float kFar = 1.0e8f;
+    if (!(dst.w >= 0.0f && dst.h >= 0.0f && std::abs(dst.x) < kFar && std::abs(dst.y) < kFar && dst.w < kFar &&
+          dst.h < kFar)) {
+        return false;
+    }
+    // As SDL's software fill rounds: corners toward zero, at least a pixel each way.
+    const SDL_Rect filled{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+                          std::max(static_cast<int>(dst.h), 1)};
+    SDL_Rect bounds = m_target;
+    if (SDL_RenderIsClipEnabled(m_sdl)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_sdl, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) bounds = {0, 0, 0, 0};
+    }
+    if (!SDL_IntersectRect(&filled, &bounds, &px)) px = {filled.x, filled.y, 0, 0};
+    return true;
+}
+
+bool Renderer::Hidden(const SDL_FRect& dst) {
+    // A small draw costs less than the look-up: balls and glyphs are drawn without asking.
+    constexpr float kMinAreaPx = 64.0f * 64.0f;
+    if (!m_occlusion.Active() || !(dst.w >= 0.0f && dst.h >= 0.0f) || dst.w * dst.h < kMinAreaPx) return false;
+    // A pixel of margin all round: a scaled copy may round its edges either way.
+    const SDL_FRect reach{std::floor(dst.x) - 1.0f, std::floor(dst.y) - 1.0f, std::ceil(dst.w) + 3.0f,
+                          std::ceil(dst.h) + 3.0f};
+    SDL_Rect px;
+    if (!FillPixels(reach, px) || px.w <= 0 || px.h <= 0 || !m_occlusion.Covered(px)) return false;
+    ++m_stats.drawsLeftOut;
+    return true;
 }
 
 void Renderer::DrawWorld(const DrawItem& item) {
@@ -141,8 +203,10 @@ void Renderer::SubmitGeometry(const Geometry& g) {
 
 void Renderer::DrawTexture(const TextureInfo& tex, const Rect& sourcePx, const SDL_FRect& dst, double angleDeg,
                            SDL_RendererFlip flip, Color color) {
+    if (m_gathering) return;
     FlushShapes();
     if (color.a <= 0.0f) return;
+    if (angleDeg == 0.0 && Hidden(dst)) return;
     SDL_SetTextureColorMod(tex.texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(tex.texture, Byte(color.a));
     SDL_Rect src{0, 0, tex.width, tex.height};
@@ -182,20 +246,39 @@ bool Renderer::DrawCopy(const TextureInfo& tex, const SDL_Rect& src, const SDL_F
 }
 
 void Renderer::DrawGeometry(const Geometry& g) {
+    if (m_gathering) return;
     FlushShapes();
     if (g.indices.empty()) return;
     SubmitGeometry(g);
 }
 
 void Renderer::FillRect(const SDL_FRect& dst, Color color) {
+    SDL_Rect px;
+    if (m_gathering) {
+        if (Byte(color.a) == 255 && FillPixels(dst, px)) m_occlusion.Add(px);
+        return;
+    }
     FlushShapes();
     if (color.a <= 0.0f) return;
     const Uint8 a = Byte(color.a);
+    SDL_Rect visible{0, 0, 0, 0};
+    bool trimmed = false;
+    if (m_occlusion.Active() && FillPixels(dst, px)) {
+        if (a == 255 && m_paintingCanvases) m_occlusion.Pass(px);
+        visible = m_occlusion.Visible(px);
+        trimmed = visible.w != px.w || visible.h != px.h;
+        m_stats.fillPixelsLeftOut += std::int64_t{px.w} * px.h - std::int64_t{visible.w} * visible.h;
+        if (visible.w <= 0 || visible.h <= 0) return;
+    }
     SDL_SetRenderDrawColor(m_sdl, Byte(color.r), Byte(color.g), Byte(color.b), a);
     // An opaque fill looks the same either way, and unblended it is a plain store per pixel:
     // the software renderer blends every pixel even at full alpha.
     if (a == 255) SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(m_sdl, &dst);
+    if (trimmed) {
+        SDL_RenderFillRect(m_sdl, &visible);
+    } else {
+        SDL_RenderFillRectF(m_sdl, &dst);
+    }
     if (a == 255) SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
 }
 
@@ -204,7 +287,8 @@ void Renderer::FillRoundedRect(const SDL_FRect& box, Color color, float radiusPx
         FillRect(box, color);
         return;
     }
-    if (color.a <= 0.0f) return;
+    if (m_gathering || color.a <= 0.0f) return;
+    if (Hidden(box)) return;
     if (DrawsCopies()) {
         const int w = static_cast<int>(box.w);
         const int h = static_cast<int>(box.h);
@@ -362,6 +446,7 @@ bool Renderer::DrawFromAtlas(const TextRequest& request, Color color, const SDL_
 
 void Renderer::DrawText(const TextRequest& request, Color color, const SDL_FRect& box, VAlign valign, double angleDeg,
                         bool changesOften, float scale) {
+    if (m_gathering) return;
     if (request.text.empty() || color.a <= 0.0f || request.pixelSize <= 0) return;
     const bool atlasPath = request.wrapWidthPx == 0 && angleDeg == 0.0 &&
                            (changesOften ? GlyphAtlas::CanDraw(request.text) : GlyphAtlas::LooksNumeric(request.text));

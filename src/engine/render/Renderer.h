@@ -15,6 +15,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/RoundedBoxCopies.h"
 #include "engine/render/ScaledSprites.h"
 #include "engine/render/ShapeGeometry.h"
@@ -33,6 +34,9 @@ public:
         int worldItems = 0;
         int canvases = 0;
         int textRenders = 0;  // texts rasterised this frame (0 while nothing changes)
+        bool clearLeftOut = false;
+        std::int64_t fillPixelsLeftOut = 0;  // of plain fills that later opaque ones paint over
+        int drawsLeftOut = 0;                // sprites and boxes wholly under a later opaque fill
     };
 
     // Glyph atlases alive at once, and their texture bytes; beyond either a text takes the text
@@ -55,6 +59,11 @@ public:
     void RenderFrame();
     // The device lost its textures: drop every cache so they are made again.
     void OnDeviceReset();
+    // Where the CPU draws, what a later opaque plain fill of the interface covers is left out
+    // (the same pixels either way); on by default, off to compare.
+    void SetOcclusion(bool on) { m_occlusionOn = on; }
+    // True while the interface is walked only to learn its opaque fills: nothing is drawn.
+    bool Gathering() const { return m_gathering; }
 
     SDL_Renderer* Sdl() const { return m_sdl; }
     TextureCache& Textures() { return m_textures; }
@@ -93,6 +102,12 @@ private:
     // Copies drawn pixel for pixel beat scaled or tinted ones only where the CPU draws.
     bool DrawCopy(const TextureInfo& tex, const SDL_Rect& src, const SDL_FRect& dst, Color color);
     bool DrawsCopies() const;
+    bool Occludes() const;
+    void GatherOccluders();
+    // The pixels SDL's software fill writes for `dst`, within the clip and the target.
+    bool FillPixels(const SDL_FRect& dst, SDL_Rect& px) const;
+    // Whether a later opaque fill covers every pixel a draw into `dst` can reach.
+    bool Hidden(const SDL_FRect& dst);
 
     SDL_Renderer* m_sdl;
     bool m_software;
@@ -104,6 +119,11 @@ private:
     std::vector<Vec2> m_boxOutline;  // reused: rounded boxes are drawn every frame
     std::vector<Vec2> m_boxScratch;
     UiPainter m_painter;
+    Occlusion m_occlusion;
+    bool m_occlusionOn = true;
+    bool m_gathering = false;
+    bool m_paintingCanvases = false;
+    SDL_Rect m_target{0, 0, 0, 0};
     struct AtlasSlot {
         std::unique_ptr<GlyphAtlas> atlas;
         std::int64_t lastUsedFrame = 0;

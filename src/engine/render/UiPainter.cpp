@@ -37,8 +37,8 @@ Renderer::VAlign ToVAlign(UiText::VerticalAlign v) {
 
 }  // namespace
 
-void UiPainter::Paint(Canvas& canvas) {
-    canvas.Layout();
+void UiPainter::Paint(Canvas& canvas, bool layout) {
+    if (layout) canvas.Layout();
     m_clips.clear();
     PaintNode(*canvas.GetNode(), 1.0f);
     SDL_RenderSetClipRect(m_renderer.Sdl(), nullptr);
@@ -86,6 +86,7 @@ void UiPainter::PaintImage(const UiImage& image, const SDL_FRect& dst, float alp
         m_renderer.FillRoundedRect(box, c, image.cornerRadius * Canvas::Scale());
         return;
     }
+    if (m_renderer.Gathering()) return;  // only plain fills hide what is under them
     const TextureInfo* tex = m_renderer.Textures().Get(image.sprite);
     if (tex == nullptr) return;
     Rect src = image.sourceRect;
@@ -137,6 +138,7 @@ void UiPainter::PaintSliced(const TextureInfo& tex, const Rect& src, const float
 }
 
 void UiPainter::PaintText(const UiText& text, const SDL_FRect& dst, float alpha, float scale) {
+    if (m_renderer.Gathering()) return;
     const int px = static_cast<int>(std::lround(text.fontSize * scale * Canvas::Scale()));
     if (px < 2) return;
     const int shownPx = std::min(px, 256);

@@ -21,7 +21,8 @@ class UiText;
 class UiPainter {
 public:
     explicit UiPainter(Renderer& renderer) : m_renderer(renderer) {}
-    void Paint(Canvas& canvas);
+    // Lays the canvas out first unless the caller has this frame already.
+    void Paint(Canvas& canvas, bool layout = true);
 
 private:
     void PaintNode(const Node& node, float parentAlpha);

@@ -98,8 +98,18 @@ TTF_Font* FontLibrary::Get(const std::string& name, int pixelSize) {
     const FontFace* face = FindOrAddFile(name);
     if (face == nullptr) face = Find("default");
     if (face == nullptr || pixelSize <= 0 || !m_ttfReady) return nullptr;
-    const auto key = std::make_pair(face->name, pixelSize);
-    if (const auto it = m_open.find(key); it != m_open.end()) return it->second;
+    if (const auto it = m_open.find(face->name); it != m_open.end()) {
+        OpenFace& open = it->second;
+        if (open.pixelSize != pixelSize) {
+            if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+                BF_LOG_ERROR("%s: font '%s' does not take size %d: %s", face->file.c_str(), face->name.c_str(),
+                             pixelSize, TTF_GetError());
+                return nullptr;
+            }
+            open.pixelSize = pixelSize;
+        }
+        return open.font;
+    }
     if (m_failed.count(face->name) != 0) return nullptr;
     SDL_RWops* rw = SDL_RWFromFile(Resources::FullPath(face->file).c_str(), "rb");
     TTF_Font* font = rw == nullptr ? nullptr : TTF_OpenFontIndexRW(rw, 1, pixelSize, face->face);
@@ -111,7 +121,7 @@ TTF_Font* FontLibrary::Get(const std::string& name, int pixelSize) {
     // Light hinting skips the TrueType bytecode interpreter, which costs more than the shaping
     // itself on the Arabic and CJK faces and gains nothing at phone densities.
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    m_open[key] = font;
+    m_open[face->name] = {font, pixelSize};
     return font;
 }
 
@@ -124,7 +134,7 @@ int FontLibrary::OpenAll(int pixelSize) {
 }
 
 void FontLibrary::CloseAll() {
-    for (auto& [key, font] : m_open) TTF_CloseFont(font);
+    for (auto& [name, open] : m_open) TTF_CloseFont(open.font);
     m_open.clear();
     m_failed.clear();
 }

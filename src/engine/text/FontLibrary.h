@@ -1,7 +1,8 @@
 #pragma once
-// Fonts by name ("default", "thai", "arabic", ...) from the table "Fonts/fonts", opened once per
-// pixel size, plus the fallback order used when a font lacks a character.
+// Fonts by name ("default", "thai", "arabic", ...) from the table "Fonts/fonts", each face opened
+// once and set to the size asked for, plus the fallback order used when a font lacks a character.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -42,8 +43,11 @@ public:
 
     // The font at a pixel size, opened on first use; nullptr when the name or file is unknown.
     // Names outside the table are looked up as font files ("Fonts/<name>.ttf"), then fall back
-    // to "default".
+    // to "default". A face is one font whatever the size: it keeps this size until the next Get
+    // of the same face at another, so use it before asking for that face at another size.
     TTF_Font* Get(const std::string& name, int pixelSize);
+    // Fonts open, one a face.
+    std::size_t OpenCount() const { return m_open.size(); }
     // Opens every face at one size; the count of faces that opened.
     int OpenAll(int pixelSize);
     void CloseAll();
@@ -55,7 +59,13 @@ private:
     std::vector<FontFace> m_faces;
     std::vector<std::string> m_fallback;
     std::vector<std::string> m_fallbackBold;
-    std::map<std::pair<std::string, int>, TTF_Font*> m_open;
+    struct OpenFace {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    // One font a face: a face of a CJK collection holds megabytes of parsed tables, and each
+    // size opened apart would hold them again.
+    std::map<std::string, OpenFace> m_open;
     std::map<std::string, bool> m_failed;  // log a broken file once, not every frame
     bool m_ttfReady = false;
 };

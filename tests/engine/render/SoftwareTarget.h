@@ -37,6 +37,19 @@ public:
         return c;
     }
 
+    // Pixels whose colour differs from `other`'s, a target of the same size.
+    int DifferingPixels(const SoftwareTarget& other) const {
+        int n = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* a =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(other.surface->pixels) +
+                                                            y * other.surface->pitch);
+            for (int x = 0; x < surface->w; ++x) n += a[x] != b[x] ? 1 : 0;
+        }
+        return n;
+    }
+
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<engine::Renderer> renderer;
