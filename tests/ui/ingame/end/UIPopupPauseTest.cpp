@@ -98,13 +98,15 @@ TEST_F(UIPopupPauseTest, RestartReleasesTheGameAndOpensTheSameLevelAfresh) {
     auto* pause = OpenPause();
     ASSERT_NE(pause, nullptr);
     RecordStates();
-    const Data::LevelInPlay* before = &Data::Play();
+    // Marks the game in play: a new one may reuse its freed memory, so its address tells nothing.
+    constexpr int kMarkedScore = 987654;
+    Data::Play().score = kMarkedScore;
     pause->m_btnRestart->Click();
     pause->m_btnRestart->Click();  // a double tap
     Frames(20);
     EXPECT_TRUE(Entered(GAME_STATE::Release));
     ASSERT_TRUE(RunUntilFirstAim());
-    EXPECT_NE(&Data::Play(), before) << "a fresh game scene";
+    EXPECT_NE(Data::Play().score, kMarkedScore) << "a fresh game scene";
     EXPECT_EQ(Data::Play().level, 4);
     EXPECT_EQ(SceneName(), SceneGame::kSceneName);
     EXPECT_EQ(engine::Time::Get().timeScale, 1.0f);

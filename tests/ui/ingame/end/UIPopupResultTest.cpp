@@ -150,7 +150,9 @@ TEST_F(UIPopupResultTest, EveryWayOutReleasesTheGameOnceThenLeaves) {
         ASSERT_NE(popup, nullptr);
         if (c.end == GAME_STATE::CLEAR) EXPECT_FALSE((popup->*c.button)->Click()) << "the buttons wait for the stars";
         ASSERT_TRUE(Finish(popup));
-        const Data::LevelInPlay* before = &Data::Play();
+        // Marks the game in play: a new one may reuse its freed memory, so its address tells nothing.
+        constexpr int kMarkedScore = 987654;
+        Data::Play().score = kMarkedScore;
         EXPECT_TRUE((popup->*c.button)->Click());
         popup->m_btnLobby->Click();  // a second tap, elsewhere
         Frames(60);
@@ -158,7 +160,7 @@ TEST_F(UIPopupResultTest, EveryWayOutReleasesTheGameOnceThenLeaves) {
         EXPECT_EQ(SceneName(), c.scene);
         if (c.nextLevel > 0) {
             ASSERT_TRUE(RunUntilFirstAim());
-            EXPECT_NE(&Data::Play(), before);
+            EXPECT_NE(Data::Play().score, kMarkedScore) << "a fresh game";
             EXPECT_EQ(Data::Play().level, c.nextLevel);
         }
     }
