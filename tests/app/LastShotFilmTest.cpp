@@ -10,7 +10,7 @@
 #include "app/LastShotFilm.h"
 #include "data/Save.h"
 #include "engine/prefs/Prefs.h"
-#include "game/replay/FilmPerson.h"
+#include "game/replay/ScriptedPerson.h"
 #include "ui/ingame/end/EndPopupsFixture.h"
 #include "ui/ingame/end/UIPopupFilm.h"
 #include "ui/ingame/end/UIPopupResult.h"
@@ -81,7 +81,7 @@ protected:
     // Played by the scripted person to its end and its result, finished.
     UIPopupResult* PlayToResult(GameSceneRoot* r, const std::function<void(GameSceneRoot&, int)>& extra = {}) {
         if (r == nullptr) return nullptr;
-        FilmPerson person(*r);
+        ScriptedPerson person(*r);
         int frame = 0;
         const bool ended = RunUntil(
             [&] {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BallStage.h"
+#include "ScriptedPerson.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Time.h"
 #include "engine/core/Random.h"
@@ -121,62 +122,9 @@ TEST_F(ReplayTest, FilesOfAnotherFormatOrOutOfRangeAreRefusedWithAReason) {
 
 namespace {
 
-// A person at the board, through the calls the touch area and the buttons make: a release below
-// the cancel line (no shot), aims held a few frames, an item before the second shot, an undo
-// early in the third and a recall late in every long one.
-class ScriptedPerson {
-public:
-    explicit ScriptedPerson(GameSceneRoot& root) : m_root(root) {}
-
-    void AfterFrame() {
-        const GAME_STATE state = m_root.play->m_state;
-        if (state == GAME_STATE::READY || state == GAME_STATE::FIRST) {
-            m_shotFrames = 0;
-            Aim();
-        } else if (state == GAME_STATE::SHOT) {
-            ++m_shotFrames;
-            if (m_launches == 3 && m_shotFrames == 30 && !m_undone) {
-                m_undone = true;
-                m_root.game->RestoreStage();
-            }
-            if (m_shotFrames == 150) m_root.game->RetrieveBall();
-        }
-    }
-    int Launches() const { return m_launches; }
-
-private:
-    void Aim() {
-        const engine::Vec3 start = m_root.balls->StartPosition();
-        static constexpr float kAimDx[] = {-2.5f, 1.5f, 3.0f, -1.0f, 0.5f};
-        const bool cancel = m_launches == 0 && !m_cancelled;
-        const engine::Vec2 world = cancel ? engine::Vec2{start.x, GameLayout::kCancelY - 1.0f}
-                                          : engine::Vec2{start.x + kAimDx[m_launches % 5], start.y + 5.0f};
-        TouchPointerData touch{engine::Camera::Main().WorldToScreen(world)};
-        if (m_holdFrames == 0) {
-            if (m_launches == 1 && !m_itemUsed) {
-                m_itemUsed = true;
-                m_root.game->UseItem(ITEM_TYPE::REMOVE_LASTLINE);
-            }
-            m_root.touch->OnPointDown(&touch);
-        }
-        if (++m_holdFrames < 4) return;
-        m_holdFrames = 0;
-        m_root.touch->OnPointUp(&touch);
-        if (cancel) {
-            m_cancelled = true;
-        } else if (m_root.play->m_state == GAME_STATE::SHOT) {
-            ++m_launches;
-        }
-    }
-
-    GameSceneRoot& m_root;
-    int m_launches = 0;
-    int m_holdFrames = 0;
-    int m_shotFrames = 0;
-    bool m_cancelled = false;
-    bool m_itemUsed = false;
-    bool m_undone = false;
-};
+// The replay's person also makes a release below the cancel line, holds each aim a frame longer and
+// recalls sooner than the film's.
+constexpr PersonScript kReplayPerson{true, 4, 30, 150, {-2.5f, 1.5f, 3.0f, -1.0f, 0.5f}, 5};
 
 struct PersonPlay {
     Replay replay;
@@ -194,7 +142,7 @@ PersonPlay RecordPerson(int level, std::uint64_t seed, int maxLaunches) {
     if (root == nullptr) return out;
     ReplayRecorder recorder(level, seed);
     root->game->RecordInto(&recorder);
-    ScriptedPerson person(*root);
+    ScriptedPerson person(*root, kReplayPerson);
     BoardHash hash;
     const double t0 = engine::Time::Get().time;
     for (int frame = 0; frame < 30000; ++frame) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BallStage.h"
-#include "FilmPerson.h"
+#include "ScriptedPerson.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Time.h"
 #include "engine/core/Random.h"
@@ -58,7 +58,7 @@ Filmed FilmAPerson(int level, std::uint64_t seed, const std::function<void(GameS
     Filmed out;
     if (root == nullptr) return out;
     recorder.Begin(*root);
-    FilmPerson person(*root);
+    ScriptedPerson person(*root);
     for (int frame = 0; frame < kMaxFrames; ++frame) {
         const GAME_STATE state = root->play->m_state;
         if (state == GAME_STATE::CLEAR || state == GAME_STATE::DIE) break;
