@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "engine/app/AppEvents.h"
@@ -18,6 +19,27 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+namespace {
+
+// A Linux desktop with no graphics device (a virtual machine, a virtual display) has only a
+// software OpenGL, which costs about 85 MB of memory and three times the processor of drawing
+// straight into the window's framebuffer with the engine's own software path. A renderer named in
+// SDL_RENDER_DRIVER is left to SDL.
+bool PrefersFramebuffer() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
 
 WindowApp::WindowApp() = default;
 
@@ -53,8 +75,12 @@ bool WindowApp::Open(const WindowConfig& config) {
         BF_LOG_ERROR("WindowApp: no window: %s", SDL_GetError());
         return false;
     }
+    const bool framebuffer = PrefersFramebuffer();
+    // Without it SDL presents a software renderer's pictures through OpenGL after all.
+    if (framebuffer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags =
-        SDL_RENDERER_ACCELERATED | (config.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+        framebuffer ? static_cast<Uint32>(SDL_RENDERER_SOFTWARE)
+                    : SDL_RENDERER_ACCELERATED | (config.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
     m_sdlRenderer = SDL_CreateRenderer(m_window, -1, flags);
     if (m_sdlRenderer == nullptr) m_sdlRenderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (m_sdlRenderer == nullptr) {
@@ -63,7 +89,8 @@ bool WindowApp::Open(const WindowConfig& config) {
     }
     SDL_RendererInfo info;
     m_vsync = SDL_GetRendererInfo(m_sdlRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    BF_LOG("WindowApp: renderer %s, vsync %s", info.name, m_vsync ? "on" : "off");
+    BF_LOG("WindowApp: renderer %s, vsync %s%s", info.name, m_vsync ? "on" : "off",
+           framebuffer ? " (no graphics device: drawn into the window's framebuffer)" : "");
     m_renderer = std::make_unique<Renderer>(m_sdlRenderer);
     SDL_AddEventWatch(&WindowApp::EventWatch, this);
     m_quitAsked = AppEvents::QuitAsked().Subscribe([this] { RequestQuit(); });
