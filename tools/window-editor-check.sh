@@ -20,7 +20,6 @@ launch() {
     sleep 1.5
     WIN=$(xdotool search --sync --pid "$GAME" | head -1)
 }
-quit() { kill "$GAME"; wait "$GAME" 2>/dev/null || true; }
 # A quick click for the editor's panel and board.
 click() { xdotool mousemove --window "$WIN" "$1" "$2"; xdotool mousedown 1; sleep 0.05; xdotool mouseup 1; sleep 0.12; }
 # Board cell (column, row on screen) of the game's layout in a 720 x 1280 window.

@@ -12,15 +12,6 @@ rm -rf "$OUT" && mkdir -p "$OUT/die" "$OUT/clear" "$OUT/pause"
 . "$(dirname "$0")/xvfb-window.sh"
 export LANG=en_US.UTF-8
 
-launch() {  # folder, level
-    (cd "$1" && exec "$BIN" --prefs-dir "$PREFS" --level "$2" >run.log 2>&1) &
-    GAME=$!
-    sleep 1.5
-    WIN=$(xdotool search --sync --pid "$GAME" | head -1)
-}
-quit() { kill "$GAME"; wait "$GAME" 2>/dev/null || true; }
-states() { grep -c "State = $1" "$LOG" || true; }
-last_state() { grep "State = " "$LOG" | tail -1 | sed 's/.*State = //'; }
 # Shoots towards (x, y) whenever the game waits for an aim, until the log has shown `state`
 # `count` times. A tap at any other time could land on a popup or the board's own hints.
 shoot_until() {  # state, count, max seconds, x, y
@@ -48,7 +39,7 @@ PY
 }
 
 # A first launch writes the documents; the player then has 500 gems.
-launch "$OUT/die" 1
+launch_level "$OUT/die" 1
 sleep 3
 quit
 give_gems 500
@@ -56,7 +47,7 @@ give_gems 500
 # A death, a continue for 200 gems; then play on until the game ends. Three rows fewer often
 # make the level winnable: a win shows its result, and a fresh game dies to be declined.
 LOG="$OUT/die/run.log"
-launch "$OUT/die" 410
+launch_level "$OUT/die" 410
 sleep 4
 shoot_until DIE 1 300 360 600; sleep 1.5; shot  # the continue offer
 tap 226 870; sleep 1.5; shot                    # 200 gems: the lowest rows go
@@ -69,7 +60,7 @@ if [ "$(states DIE)" -lt 2 ]; then
     quit
     mkdir -p "$OUT/die2"
     LOG="$OUT/die2/run.log"
-    launch "$OUT/die2" 410
+    launch_level "$OUT/die2" 410
     sleep 4
     shoot_until DIE 1 300 360 600; sleep 1.5; shot
 fi
@@ -77,7 +68,7 @@ tap 634 376; sleep 2; shot                      # declined: the result's failure
 quit
 
 LOG="$OUT/clear/run.log"
-launch "$OUT/clear" 1
+launch_level "$OUT/clear" 1
 sleep 4
 shoot_until CLEAR 1 200 360 600; sleep 5; shot          # the result with its stars
 tap 500 825; sleep 4; shot                      # next: level 2
@@ -85,7 +76,7 @@ quit
 grep -q "State = INIT" "$LOG"
 
 LOG="$OUT/pause/run.log"
-launch "$OUT/pause" 3
+launch_level "$OUT/pause" 3
 sleep 4
 xdotool key --window "$WIN" Escape; sleep 1; shot   # the pause
 tap 494 776; sleep 1; shot                          # the lobby asks first

@@ -30,7 +30,6 @@ launch() {
     sleep 1.5
     WIN=$(xdotool search --sync --pid "$GAME" | head -1)
 }
-quit() { kill "$GAME"; wait "$GAME" 2>/dev/null || true; }
 # A drag from the lower middle of the board up to (x, y), released: one shot.
 aim() {
     xdotool mousemove --window "$WIN" 360 900; xdotool mousedown 1

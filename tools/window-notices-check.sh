@@ -17,7 +17,6 @@ launch() {
     sleep 1.5
     WIN=$(xdotool search --sync --pid "$GAME" | head -1)
 }
-quit() { kill "$GAME"; wait "$GAME" 2>/dev/null || true; }
 # Waits until the log says the state `$2` was entered for the `$3`-th time (at most `$4` seconds).
 wait_state() {
     for _ in $(seq 1 $(($4 * 4))); do

@@ -19,7 +19,6 @@ launch() {
     sleep 1.5
     WIN=$(xdotool search --sync --pid "$GAME" | head -1)
 }
-quit() { kill "$GAME"; wait "$GAME" 2>/dev/null || true; }
 
 BRICKFALL_CLOCK_OFFSET=0 launch "$OUT/first"
 sleep 4.5; shot          # the lobby with day 1 waiting

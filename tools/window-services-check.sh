@@ -22,8 +22,6 @@ launch() {  # folder, level
     sleep 1.5
     WIN=$(xdotool search --sync --pid "$GAME" | head -1)
 }
-quit() { kill "$GAME"; wait "$GAME" 2>/dev/null || true; }
-states() { grep -c "State = $1" "$LOG" || true; }
 # Straight-up shots whenever the game waits for an aim (taps at other times could hit a popup),
 # until the log has shown `state` once.
 shoot_until() {  # state, max seconds

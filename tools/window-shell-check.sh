@@ -16,7 +16,6 @@ launch() {
     sleep 1.5
     WIN=$(xdotool search --sync --pid "$GAME" | head -1)
 }
-quit() { kill "$GAME"; wait "$GAME" 2>/dev/null || true; }
 
 launch "$OUT/first"
 sleep 0.4; shot          # the logo

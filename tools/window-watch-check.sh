@@ -14,15 +14,6 @@ rm -rf "$OUT" && mkdir -p "$OUT/watch" "$OUT/hint"
 . "$(dirname "$0")/xvfb-window.sh"
 export LANG=en_US.UTF-8
 
-launch() {  # folder, level
-    (cd "$1" && exec "$BIN" --prefs-dir "$PREFS" --level "$2" >run.log 2>&1) &
-    GAME=$!
-    sleep 1.5
-    WIN=$(xdotool search --sync --pid "$GAME" | head -1)
-}
-quit() { kill "$GAME"; wait "$GAME" 2>/dev/null || true; }
-states() { grep -c "State = $1" "$LOG" || true; }
-last_state() { grep "State = " "$LOG" | tail -1 | sed 's/.*State = //'; }
 fail() { echo "window-watch-check: $*" >&2; quit; exit 1; }
 wait_log() {  # text, max seconds
     for _ in $(seq $(($2 * 4))); do grep -q "$1" "$LOG" && return 0; sleep 0.25; done
@@ -43,13 +34,13 @@ PY
 
 # A first launch writes the documents (two of each item); the player then has 500 gems.
 LOG="$OUT/watch/run.log"
-launch "$OUT/watch" 1
+launch_level "$OUT/watch" 1
 sleep 3
 quit
 give_gems 500
 
 # Level 1 by taps straight up; the last line removed by the item before the second shot.
-launch "$OUT/watch" 1
+launch_level "$OUT/watch" 1
 sleep 4
 used=0
 for _ in $(seq 800); do
@@ -80,7 +71,7 @@ quit
 # The hint on level 2 (no tutorial in the way): 30 gems, saved, and the ghost guide on the board.
 LOG="$OUT/hint/run.log"
 before=$(gems)
-launch "$OUT/hint" 2
+launch_level "$OUT/hint" 2
 sleep 5; shot
 tap 570 1158; sleep 1                           # the first shot's video offer closed: the bar below
 tap 520 1195; sleep 1; shot                     # the ghost guide

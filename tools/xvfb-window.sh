@@ -12,5 +12,16 @@ sleep 1
 export DISPLAY=$DISPLAY_NO SDL_AUDIODRIVER=dummy
 
 shot() { xdotool key --window "$WIN" F12; sleep 0.5; }
+# The game ($BIN) on `level`, started in `folder` (its log there), and its window.
+launch_level() {  # folder, level
+    (cd "$1" && exec "$BIN" --prefs-dir "$PREFS" --level "$2" >run.log 2>&1) &
+    GAME=$!
+    sleep 1.5
+    WIN=$(xdotool search --sync --pid "$GAME" | head -1)
+}
+quit() { kill "$GAME"; wait "$GAME" 2>/dev/null || true; }
+# How often the game's log ($LOG) shows state $1, and its last state.
+states() { grep -c "State = $1" "$LOG" || true; }
+last_state() { grep "State = " "$LOG" | tail -1 | sed 's/.*State = //'; }
 # Window points of a 720 x 1280 window, y from the top.
 tap() { xdotool mousemove --window "$WIN" "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.6; }
