@@ -31,7 +31,10 @@ aim() {
 
 for level in 8 29; do
     launch "$OUT/safe$level" --level "$level" --color-safe --large-numbers
-    sleep 5; shot
+    sleep 5
+    # Level 8 opens on its free item's tutorial: its OK first, so the bricks show.
+    if [ "$level" = 8 ]; then click 360 925; sleep 1.5; fi
+    shot
     aim 300; sleep 0.4; shot   # mid-shot, the balls and the bricks' glyphs
     quit
     for png in "$OUT/safe$level"/brickfall-*.png; do python3 "$SIM" image "$png" "${png%.png}-cvd.png"; done
