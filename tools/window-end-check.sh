@@ -25,18 +25,6 @@ shoot_until() {  # state, count, max seconds, x, y
     echo "no '$1' within $3 s" >&2
     return 1
 }
-# The player's gems, written into the saved user document while the game is not running.
-give_gems() {
-    python3 - "$PREFS/prefs.json" "$1" <<'PY'
-import json, sys
-path, gems = sys.argv[1], int(sys.argv[2])
-prefs = json.load(open(path))
-user = json.loads(prefs.get("userData", "{}"))
-user["gem"] = gems
-prefs["userData"] = json.dumps(user)
-json.dump(prefs, open(path, "w"))
-PY
-}
 
 # A first launch writes the documents; the player then has 500 gems.
 launch_level "$OUT/die" 1

@@ -20,17 +20,6 @@ wait_log() {  # text, max seconds
     return 1
 }
 gems() { python3 -c "import json,sys; print(json.loads(json.load(open(sys.argv[1]))['userData'])['gem'])" "$PREFS/prefs.json"; }
-give_gems() {
-    python3 - "$PREFS/prefs.json" "$1" <<'PY'
-import json, sys
-path, gems = sys.argv[1], int(sys.argv[2])
-prefs = json.load(open(path))
-user = json.loads(prefs.get("userData", "{}"))
-user["gem"] = gems
-prefs["userData"] = json.dumps(user)
-json.dump(prefs, open(path, "w"))
-PY
-}
 
 # A first launch writes the documents (two of each item); the player then has 500 gems.
 LOG="$OUT/watch/run.log"

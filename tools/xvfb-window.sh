@@ -23,5 +23,17 @@ quit() { kill "$GAME"; wait "$GAME" 2>/dev/null || true; }
 # How often the game's log ($LOG) shows state $1, and its last state.
 states() { grep -c "State = $1" "$LOG" || true; }
 last_state() { grep "State = " "$LOG" | tail -1 | sed 's/.*State = //'; }
+# The player's gems, written into the saved user document while the game is not running.
+give_gems() {
+    python3 - "$PREFS/prefs.json" "$1" <<'PY'
+import json, sys
+path, gems = sys.argv[1], int(sys.argv[2])
+prefs = json.load(open(path))
+user = json.loads(prefs.get("userData", "{}"))
+user["gem"] = gems
+prefs["userData"] = json.dumps(user)
+json.dump(prefs, open(path, "w"))
+PY
+}
 # Window points of a 720 x 1280 window, y from the top.
 tap() { xdotool mousemove --window "$WIN" "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.6; }
