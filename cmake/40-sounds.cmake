@@ -67,9 +67,16 @@ add_custom_target(brickfall_sounds ALL DEPENDS ${BRICKFALL_SOUND_FILES})
 add_dependencies(brickfall brickfall_sounds)
 
 # The tests read the rendered clips; their target is made after this file, so tie them at the end.
+# Ninja sees the whole build as one graph, so there the clips need only be made before the tests
+# link, and the tests compile meanwhile; a target dependency would hold back their compiling too.
 function(_bf_sounds_before_tests)
     foreach(_bf_target brickfall_tests brickfall_soak)
-        if(TARGET ${_bf_target})
+        if(NOT TARGET ${_bf_target})
+            continue()
+        endif()
+        if(CMAKE_GENERATOR MATCHES "Ninja")
+            set_property(TARGET ${_bf_target} APPEND PROPERTY LINK_DEPENDS ${BRICKFALL_SOUND_FILES})
+        else()
             add_dependencies(${_bf_target} brickfall_sounds)
         endif()
     endforeach()

@@ -10,6 +10,7 @@ PACKAGES="
 build-essential
 cmake
 ninja-build
+lld
 pkg-config
 libsdl2-dev
 libsdl2-ttf-dev
