@@ -77,6 +77,23 @@ std::string Lines(const std::vector<std::string>& v) {
     return s;
 }
 
+// Every line under `root` that holds `needle`, as file:line, but in the `exempt` files.
+std::vector<std::string> LinesWith(const fs::path& root, const std::string& needle,
+                                   const std::set<std::string>& exempt) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        const std::string rel = fs::relative(e.path(), root).generic_string();
+        if (exempt.count(rel)) continue;
+        std::ifstream in(e.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (line.find(needle) != std::string::npos) found.push_back(rel + ":" + std::to_string(n));
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 TEST(Layers, NoFileOfSrcReachesAboveItsLayerOrIntoSdl) {
@@ -110,18 +127,15 @@ TEST(Layers, TheCheckNamesEachKindOfBreach) {
 // The game layer works on the level in play it was handed; only the screens' forms of
 // Controller::Ingame (beside the accessor itself) reach for the running game's level.
 TEST(Layers, TheGameLayerUsesTheLevelItWasHanded) {
-    const fs::path game = fs::path(BRICKFALL_SOURCE_DIR) / "src" / "game";
-    const std::set<std::string> screensForms = {"level/IngameData.h", "level/IngameController.cpp"};
-    std::vector<std::string> found;
-    for (const auto& e : fs::recursive_directory_iterator(game)) {
-        if (!e.is_regular_file()) continue;
-        const std::string rel = fs::relative(e.path(), game).generic_string();
-        if (screensForms.count(rel)) continue;
-        std::ifstream in(e.path());
-        std::string line;
-        for (int n = 1; std::getline(in, line); ++n) {
-            if (line.find("Data::Play()") != std::string::npos) found.push_back(rel + ":" + std::to_string(n));
-        }
-    }
+    const std::vector<std::string> found = LinesWith(fs::path(BRICKFALL_SOURCE_DIR) / "src" / "game", "Data::Play()",
+                                                     {"level/IngameData.h", "level/IngameController.cpp"});
+    EXPECT_TRUE(found.empty()) << Lines(found);
+}
+
+// The parts of the game report facts; the game manager's table alone enters states.
+TEST(Layers, OnlyTheGameManagerEntersAState) {
+    const std::vector<std::string> found = LinesWith(
+        fs::path(BRICKFALL_SOURCE_DIR) / "src", "Ingame::ChangeState(",
+        {"game/level/IngameData.h", "game/level/IngameController.cpp", "game/scene/GameManagerTransitions.cpp"});
     EXPECT_TRUE(found.empty()) << Lines(found);
 }

@@ -42,7 +42,7 @@ bool GameAim::OnPointUp(engine::Vec3 position) {
         HideAimGuide();
         m_ballManager->SetDirectLine(position, false);
         m_ballManager->ShotBall(position);
-        Controller::Ingame::ChangeState(*m_play, GAME_STATE::SHOT);
+        Controller::Ingame::Report(*m_play, GAME_FACT::SHOT_LAUNCHED);
         launched = true;
     }
     m_ballManager->SetActiveDirectionLine(false);

@@ -217,7 +217,7 @@ void GameBallManager::ApplyItem(ITEM_TYPE type) {
 
 void GameBallManager::AddBallWithAds() {
     Controller::Ingame::SetAddBallWithAds(*m_play, true);
-    auto done = [play = m_play] { Controller::Ingame::ChangeState(*play, GAME_STATE::READY); };
+    auto done = [play = m_play] { Controller::Ingame::Report(*play, GAME_FACT::EXTRA_BALLS_ADDED); };
     if (m_effectManager != nullptr) {
         m_effectManager->ShowAddBall(m_startBallPosi, done);
     } else {

@@ -285,9 +285,7 @@ void GameBrickManager::ExplosionForceBrick(GameBrickData* brick, bool isEnableSF
     if (m_actionExplosionBrick) m_actionExplosionBrick(brick, true);
     CheckBrickEvent(brick, isEnableSFX);
     AddRemoveBrick(brick);
-    if (m_play->board.m_listMissionBrick.empty() && m_play->m_state != GAME_STATE::CLEAR) {
-        Controller::Ingame::ChangeState(*m_play, GAME_STATE::CLEAR);
-    }
+    if (m_play->board.m_listMissionBrick.empty()) Controller::Ingame::Report(*m_play, GAME_FACT::BOARD_CLEARED);
 }
 
 void GameBrickManager::AddRemoveBrick(GameBrickData* brick) {

@@ -32,7 +32,7 @@ engine::Sequence GameBrickManager::AdvanceSequence() {
 engine::Sequence GameBrickManager::LandingSequence() {
     co_await engine::WaitUntil<&GameBrickManager::HasBoardLanded>(this);
     RemoveRowZeroBuffs();
-    if (m_play->m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(*m_play, GAME_STATE::CHECK);
+    Controller::Ingame::Report(*m_play, GAME_FACT::ADVANCE_DONE);
 }
 
 bool GameBrickManager::RemoveTouchedBuffs() {

@@ -90,6 +90,26 @@ struct GameStateChange {
     GAME_STATE to = GAME_STATE::NONE;
 };
 
+// What a part of the game reports once it has happened. The parts only report; the game manager
+// alone decides which state a fact leads to.
+enum class GAME_FACT : int {
+    STARTED,
+    BOARD_SET,
+    BOARD_APPEARED,
+    SHOT_LAUNCHED,
+    ALL_BALLS_BACK,
+    ADVANCE_DONE,
+    BOARD_CLEARED,
+    BOARD_SAFE,
+    BOARD_LOST,
+    ITEM_DONE,
+    CONTINUE_PAID,
+    RETRY_DONE,
+    SHOT_UNDONE,
+    EXTRA_BALLS_ADDED,
+    GAME_LEFT,
+};
+
 enum class FREE_ITEM_STATE : int { NOT_FREE = 0, ENABLE_FREE = 1, INFINITE_FREE = 2 };
 
 struct ConstData {
@@ -139,4 +159,5 @@ constexpr bool IsValidEventType(int v) { return v >= -1 && v <= 9; }
 
 // Member names, for the log and for sprite names.
 const char* GameStateName(GAME_STATE state);
+const char* GameFactName(GAME_FACT fact);
 const char* BrickPaletteName(BRICK_TYPE palette);

@@ -76,6 +76,8 @@ struct Ingame {
     using Play = Data::LevelInPlay;
 
     static inline engine::BasicEvent<GameStateChange> m_eventChangeGameState;
+    // A fact of the game in play, for the game manager of that game to act on.
+    static inline engine::BasicEvent<Play*, GAME_FACT> m_eventFact;
     static inline engine::Event m_eventChangeScore;
     static inline engine::Event m_eventChangeGiftCount;
     static inline engine::Event m_eventChangeGemCount;
@@ -87,8 +89,11 @@ struct Ingame {
     // Reads the map of play.level and resets every figure; false (and an empty board) when the
     // map is missing or invalid.
     static bool InitData(Play& play);
-    // Records `state` as the next one. Outside a change it is entered at once; asked for by a
-    // listener of a change, it is entered once that change has reached every listener.
+    // Tells the game manager of `play` that `fact` has happened; the manager picks the next state.
+    static void Report(Play& play, GAME_FACT fact) { m_eventFact.Invoke(&play, fact); }
+    // Records `state` as the next one (the game manager's to call). Outside a change it is entered
+    // at once; asked for by a listener of a change, it is entered once that change has reached
+    // every listener.
     static void ChangeState(Play& play, GAME_STATE state);
     // Forgets the changes not yet entered (a new game starts from INIT alone).
     static void ResetStateQueue();
@@ -127,6 +132,7 @@ struct Ingame {
     static void SetLevel(int level) { SetLevel(Data::Play(), level); }
     static bool InitData() { return InitData(Data::Play()); }
     static void ChangeState(GAME_STATE state) { ChangeState(Data::Play(), state); }
+    static void Report(GAME_FACT fact) { Report(Data::Play(), fact); }
     static void SetScore(int n) { SetScore(Data::Play(), n); }
     static void AddScore(int n) { AddScore(Data::Play(), n); }
     static void SetGiftCount(int n) { SetGiftCount(Data::Play(), n); }

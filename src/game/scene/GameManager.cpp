@@ -39,16 +39,22 @@ void GameManager::SetDisplayObjects(engine::Node* aimGuide, engine::Node* alertD
 void GameManager::OnEnable() {
     m_stateSub = engine::Subscription(Controller::Ingame::m_eventChangeGameState,
                                       [this](GameStateChange change) { ChangeGameState(change); });
+    m_factSub = engine::Subscription(Controller::Ingame::m_eventFact, [this](Data::LevelInPlay* play, GAME_FACT fact) {
+        if (play == m_play) Apply(fact);
+    });
     if (m_touchManager != nullptr) {
         m_touchManager->SetEvent([this](engine::Vec3 p) { OnPointDown(p); }, [this](engine::Vec3 p) { OnDrag(p); },
                                  [this](engine::Vec3 p) { OnPointUp(p); });
     }
     // Changes a previous game asked for and never entered are not this game's.
     Controller::Ingame::ResetStateQueue();
-    Controller::Ingame::ChangeState(*m_play, GAME_STATE::INIT);
+    Apply(GAME_FACT::STARTED);
 }
 
-void GameManager::OnDisable() { m_stateSub.Reset(); }
+void GameManager::OnDisable() {
+    m_stateSub.Reset();
+    m_factSub.Reset();
+}
 
 void GameManager::OnDestroy() { *m_alive = false; }
 
@@ -152,21 +158,21 @@ void GameManager::StateInit() {
     m_ballManager->Init([this] { OnAllBallArrived(); });
     ShowObject(m_objAlertDie, false);
     StopTimers();
-    Controller::Ingame::ChangeState(*m_play, GAME_STATE::FIRST_EFFECT);
+    Apply(GAME_FACT::BOARD_SET);
 }
 
 void GameManager::StateCheck() {
     StopTimers();
     Controller::Ingame::SetSplash(*m_play, false, false);
-    GAME_STATE next = GAME_STATE::READY;
+    GAME_FACT fact = GAME_FACT::BOARD_SAFE;
     if (m_brickManager->IsClear()) {
-        next = GAME_STATE::CLEAR;
+        fact = GAME_FACT::BOARD_CLEARED;
     } else if (m_brickManager->IsDie()) {
-        next = GAME_STATE::DIE;
+        fact = GAME_FACT::BOARD_LOST;
     } else if (m_brickManager->IsAlertDie()) {
         ShowObject(m_objAlertDie, true);
     }
-    Controller::Ingame::ChangeState(*m_play, next);
+    Apply(fact);
 }
 
 void GameManager::StateDie() {
@@ -203,13 +209,7 @@ void GameManager::OnPointUp(engine::Vec3 position) {
 
 // ---- balls, breaks and buffs
 
-void GameManager::OnAllBallArrived() {
-    // A recall after a clearing break can report twice; only a game in play advances, once.
-    const GAME_STATE s = m_play->m_state;
-    if (s == GAME_STATE::SHOT || s == GAME_STATE::READY || s == GAME_STATE::FIRST || s == GAME_STATE::USE_ITEM) {
-        Controller::Ingame::ChangeState(*m_play, GAME_STATE::NEXT_ROUND);
-    }
-}
+void GameManager::OnAllBallArrived() { Apply(GAME_FACT::ALL_BALLS_BACK); }
 
 void GameManager::ShowBreakEffects(GameBrickData* brick, bool isForce) {
     if (m_effectManager == nullptr) return;
@@ -350,7 +350,7 @@ void GameManager::RestoreStage() {
     m_play->roundGem = 0;
     Controller::Ingame::SetGemCount(*m_play, 0);
     Controller::Ingame::SetGiftCount(*m_play, 0);
-    Controller::Ingame::ChangeState(*m_play, GAME_STATE::READY);
+    Apply(GAME_FACT::SHOT_UNDONE);
 }
 
 void GameManager::RetrieveBall() {

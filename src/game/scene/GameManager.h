@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -53,6 +54,10 @@ public:
                            engine::Node* retrieveBallGuide);
 
     void ChangeGameState(GameStateChange change);
+    // The state `fact` leads to from `current`; none when the fact changes nothing there.
+    static std::optional<GAME_STATE> NextState(GAME_STATE current, GAME_FACT fact);
+    // Enters the state the fact leads to from the game's current state, if any.
+    void Apply(GAME_FACT fact);
     void OnPointDown(engine::Vec3 position);
     void OnDrag(engine::Vec3 position);
     void OnPointUp(engine::Vec3 position);
@@ -130,6 +135,7 @@ private:
     engine::SequenceHandle m_coroutineSpeedUp;
     engine::SequenceHandle m_coroutineRetrieveGuide;
     engine::Subscription m_stateSub;
+    engine::Subscription m_factSub;
     bool m_isUpRandom90 = false;
     double m_lastPlayLaserSound = -1e9;
     int m_lastShotGem = 0;  // gems of the shot the board last advanced after

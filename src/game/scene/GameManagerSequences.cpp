@@ -37,7 +37,7 @@ Sequence GameManager::FirstEffect() {
     // The board's test, not the fly-in's handle (which ends a frame after the last landing).
     co_await engine::WaitUntil<&GameManager::HasBoardAppeared>(this);
     co_await engine::WaitScaledSeconds(0.5f);
-    Controller::Ingame::ChangeState(*m_play, GAME_STATE::FIRST);
+    Apply(GAME_FACT::BOARD_APPEARED);
 }
 
 Sequence GameManager::WaitEffect() {
@@ -62,7 +62,7 @@ Sequence GameManager::NextRoundSequence() {
 
 Sequence GameManager::UseItemSequence() {
     co_await engine::WaitFor(StartSequence(WaitEffect()));
-    Controller::Ingame::ChangeState(*m_play, GAME_STATE::READY);
+    Apply(GAME_FACT::ITEM_DONE);
 }
 
 Sequence GameManager::Retry() {
@@ -73,7 +73,7 @@ Sequence GameManager::Retry() {
             co_await engine::WaitScaledSeconds(0.2f);
         }
     }
-    if (m_play->m_state != GAME_STATE::CLEAR) Controller::Ingame::ChangeState(*m_play, GAME_STATE::READY);
+    Apply(GAME_FACT::RETRY_DONE);
 }
 
 Sequence GameManager::Clear() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BallStage.h"
+#include "FactLog.h"
 #include "ScriptedBallSide.h"
 #include "game/aim/GameAim.h"
 #include "game/aim/TouchManager.h"
@@ -29,6 +30,7 @@ protected:
     ScriptedBallSide side;
     engine::Node* guide = nullptr;
     GameAim aim;
+    FactLog facts;
 };
 
 TEST_F(GameAimTest, ReleasingOnTheCancelLineLaunchesAndBelowItDoesNot) {
@@ -36,10 +38,12 @@ TEST_F(GameAimTest, ReleasingOnTheCancelLineLaunchesAndBelowItDoesNot) {
     for (auto [y, launches] : cases) {
         ResetBallFigures();
         side.calls.clear();
+        facts.Clear();
         side.directionLineActive = true;
         EXPECT_EQ(aim.OnPointUp({1, y, 0}), launches) << y;
         EXPECT_EQ(Has(side, "ShotBall"), launches) << y;
-        EXPECT_EQ(Data::Play().m_state, launches ? GAME_STATE::SHOT : GAME_STATE::READY) << y;
+        EXPECT_EQ(facts.Count(GAME_FACT::SHOT_LAUNCHED), launches ? 1 : 0) << y;
+        EXPECT_EQ(Data::Play().m_state, GAME_STATE::READY) << "the aim reports; it changes no state";
         EXPECT_FALSE(side.directionLineActive) << "the line is hidden in every case";
     }
 }
@@ -62,7 +66,7 @@ TEST_F(GameAimTest, TouchesCountOnlyWhileTheGameWaitsForAShot) {
         aim.OnDrag({0, 0, 0});
         EXPECT_FALSE(aim.OnPointUp({0, 1, 0}));
         EXPECT_FALSE(Has(side, "ShotBall"));
-        EXPECT_EQ(Data::Play().m_state, s);
+        EXPECT_EQ(facts.Count(GAME_FACT::SHOT_LAUNCHED), 0) << GameStateName(s);
     }
     Data::Play().m_state = GAME_STATE::FIRST;
     EXPECT_TRUE(aim.OnPointUp({0, 1, 0}));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BallStage.h"
+#include "FactLog.h"
 #include "game/effects/EffectBuffAddBall.h"
 
 using engine::Vec2;
@@ -164,10 +165,10 @@ TEST_F(GameBallManagerTest, ItemAndVideoBallsAddUpAsTheRulesSay) {
     EXPECT_EQ(balls->WaitCount(), 59u);
     balls->ApplyItem(ITEM_TYPE::ADD_BALL);
     EXPECT_EQ(balls->WaitCount(), 109u) << "the item's 50 wait at once";
-    Data::Play().m_state = GAME_STATE::SHOT;
+    FactLog facts;
     balls->AddBallWithAds();
-    EXPECT_EQ(Data::Play().m_state, GAME_STATE::SHOT) << "READY comes when the shower ends";
-    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([] { return Data::Play().m_state == GAME_STATE::READY; }, 200));
+    EXPECT_EQ(facts.Count(GAME_FACT::EXTRA_BALLS_ADDED), 0) << "reported when the shower ends";
+    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([&] { return facts.Count(GAME_FACT::EXTRA_BALLS_ADDED) == 1; }, 200));
     balls->SetReady();
     EXPECT_EQ(balls->WaitCount(), 159u);
     balls->SetNextRound();

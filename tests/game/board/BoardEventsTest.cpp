@@ -1,5 +1,6 @@
 // Brick events, laser buffs and items on a real board.
 
+#include "FactLog.h"
 #include "GameplayFixture.h"
 
 namespace {
@@ -109,9 +110,9 @@ TEST_F(BoardEventsTest, RemoveLastLineSkipsRowsOfUnbreakablesAndIsForced) {
 
 TEST_F(BoardEventsTest, ForcedRemovalOfTheLastMissionBrickClearsAtOnce) {
     MakeBoard(Map({B(2, 5, 9), B(3, 8, 9, kUnbreakableShape)}));
-    Data::Play().m_state = GAME_STATE::SHOT;
+    FactLog facts;
     EXPECT_TRUE(board->RemoveLastLine(false));
-    EXPECT_EQ(Data::Play().m_state, GAME_STATE::CLEAR);
+    EXPECT_EQ(facts.Count(GAME_FACT::BOARD_CLEARED), 1);
 }
 
 TEST_F(BoardEventsTest, MissileLandingOnABrickThatAlreadyBrokeDoesNothing) {

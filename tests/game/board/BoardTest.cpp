@@ -1,5 +1,6 @@
 // Scenarios on a real board: hits, breaks, splash, undo and the row advance.
 
+#include "FactLog.h"
 #include "GameplayFixture.h"
 
 class BoardTest : public GameplayFixture {
@@ -10,6 +11,7 @@ protected:
         board->SetNextRound();
         ASSERT_TRUE(engine::HeadlessRunner::RunUntil([this] { return !board->IsAdvancing(); }, 300));
     }
+    FactLog facts;
 };
 
 TEST_F(BoardTest, LastPointBreaksOnThatHitReportedAsNotForced) {
@@ -117,7 +119,7 @@ TEST_F(BoardTest, AdvanceMovesEverythingDownAndFeedsTheTopRow) {
     EXPECT_EQ(top->hp, 4);
     ASSERT_NE(top->brickItem, nullptr);
     EXPECT_EQ(top->brickItem->GetNode()->LocalPosition(), GameBrickManager::CellPosition(4, 12));
-    EXPECT_EQ(Data::Play().m_state, GAME_STATE::CHECK);
+    EXPECT_EQ(facts.Count(GAME_FACT::ADVANCE_DONE), 1) << "once the board has landed";
     EXPECT_EQ(Sounds("BrickDown"), 1);
 }
 

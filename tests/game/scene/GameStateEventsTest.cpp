@@ -1,6 +1,8 @@
 // Screens subscribe to the state change long after the game scene is built: they must still hear
 // every state of a shot once, in the order the game went through them.
 
+#include <optional>
+
 #include "GameManagerFixture.h"
 
 TEST_F(GameManagerTest, AListenerAddedAfterTheSceneHearsEveryStateOfAShotOnceInOrder) {
@@ -41,4 +43,54 @@ TEST_F(GameManagerTest, AChangeAskedForByAListenerWaitsUntilEveryListenerHeardTh
         {1, GAME_STATE::SHOT}, {2, GAME_STATE::SHOT}, {1, GAME_STATE::USE_ITEM}, {2, GAME_STATE::USE_ITEM}};
     EXPECT_EQ(heard, expected);
     EXPECT_EQ(Data::Play().m_state, GAME_STATE::USE_ITEM);
+}
+
+// The facts that must not move a game that has gone past them, beside the ones that do.
+TEST(GameTransitions, AFactLeadsOnlyFromTheStatesItCanArriveIn) {
+    using S = GAME_STATE;
+    using F = GAME_FACT;
+    const struct {
+        S from;
+        F fact;
+        std::optional<S> to;
+    } cases[] = {
+        {S::READY, F::SHOT_LAUNCHED, S::SHOT},
+        {S::FIRST, F::SHOT_LAUNCHED, S::SHOT},
+        {S::SHOT, F::SHOT_LAUNCHED, std::nullopt},
+        {S::SHOT, F::ALL_BALLS_BACK, S::NEXT_ROUND},
+        {S::CLEAR, F::ALL_BALLS_BACK, std::nullopt},
+        {S::NEXT_ROUND, F::ALL_BALLS_BACK, std::nullopt},
+        {S::NEXT_ROUND, F::ADVANCE_DONE, S::CHECK},
+        {S::CLEAR, F::ADVANCE_DONE, std::nullopt},
+        {S::SHOT, F::BOARD_CLEARED, S::CLEAR},
+        {S::CHECK, F::BOARD_CLEARED, S::CLEAR},
+        {S::CLEAR, F::BOARD_CLEARED, std::nullopt},
+        {S::CHECK, F::BOARD_SAFE, S::READY},
+        {S::CHECK, F::BOARD_LOST, S::DIE},
+        {S::READY, F::BOARD_LOST, std::nullopt},
+        {S::DIE, F::CONTINUE_PAID, S::RETRY},
+        {S::READY, F::CONTINUE_PAID, std::nullopt},
+        {S::RETRY, F::RETRY_DONE, S::READY},
+        {S::CLEAR, F::RETRY_DONE, std::nullopt},
+        {S::NEXT_ROUND, F::SHOT_UNDONE, std::nullopt},
+        {S::DIE, F::GAME_LEFT, S::Release},
+        {S::INIT, F::BOARD_SET, S::FIRST_EFFECT},
+        {S::FIRST_EFFECT, F::BOARD_APPEARED, S::FIRST},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameManager::NextState(c.from, c.fact), c.to)
+            << GameStateName(c.from) << " + " << GameFactName(c.fact);
+    }
+}
+
+TEST_F(GameManagerTest, AFactOfAnotherGameLeavesThisOneAlone) {
+    StartAtFirst(kTwoRows);
+    Data::LevelInPlay other;
+    other.m_state = GAME_STATE::READY;
+    Controller::Ingame::Report(other, GAME_FACT::SHOT_LAUNCHED);
+    Controller::Ingame::Report(other, GAME_FACT::GAME_LEFT);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::FIRST);
+    EXPECT_EQ(other.m_state, GAME_STATE::READY);
+    Controller::Ingame::Report(GAME_FACT::SHOT_LAUNCHED);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::SHOT);
 }

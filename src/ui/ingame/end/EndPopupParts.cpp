@@ -17,7 +17,7 @@ bool IsDailyFreeLeft() {
 
 }  // namespace
 
-void ReleaseGame() { Controller::Ingame::ChangeState(GAME_STATE::Release); }
+void ReleaseGame() { Controller::Ingame::Report(GAME_FACT::GAME_LEFT); }
 
 void OpenLevel(int level) {
     if (IngameMeta::Get().openLevel) IngameMeta::Get().openLevel(level);

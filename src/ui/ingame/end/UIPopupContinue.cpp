@@ -30,7 +30,7 @@ engine::Sequence ContinueWithVideo(Data::LevelInPlay* play, float delaySec) {
     co_await engine::WaitScaledSeconds(delaySec);
     if (&Data::Play() != play || play->m_state != GAME_STATE::DIE) co_return;
     Controller::Ingame::Continue(true);
-    Controller::Ingame::ChangeState(GAME_STATE::RETRY);
+    Controller::Ingame::Report(GAME_FACT::CONTINUE_PAID);
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void UIPopupContinue::OnClickGem() {
     Save::SaveData();
     StopSequence(m_timer);
     Close();
-    Controller::Ingame::ChangeState(GAME_STATE::RETRY);
+    Controller::Ingame::Report(GAME_FACT::CONTINUE_PAID);
 }
 
 void UIPopupContinue::OnClickAds() {
