@@ -23,8 +23,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiTemplateLibrary.h"
+#include "ui/ShellScenes.h"
 #include "ui/lobby/SceneLobby.h"
-#include "ui/shell/ShellScenes.h"
 #include "ui/shell/UIManager.h"
 #include "util/EasingNames.h"
 

@@ -24,9 +24,9 @@
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/content/DataBrick.h"
 #include "rules/Controller.h"
+#include "ui/ShellScenes.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/SceneIntro.h"
-#include "ui/shell/ShellScenes.h"
 #include "util/EasingNames.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The layers of src/ as the build links them: each folder may include its own layer and the ones
-// below it, and only the engine sees SDL. A file that reaches up (or into SDL) is named.
+// below it, and only the engine sees SDL. Inside the game and the screens, the rooms (their
+// folders) are in order too (docs/rooms.md). A file that reaches up (or into SDL) is named.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,6 +39,50 @@ const std::map<std::string, std::set<std::string>>& Allowed() {
     return allowed;
 }
 
+// The rooms of the layers that have them, lowest first. A file may include a room of lower rank;
+// rooms of one rank know nothing of each other. "" is the files at the layer's top.
+const std::map<std::string, std::map<std::string, int>>& Rooms() {
+    static const std::map<std::string, std::map<std::string, int>> rooms = {
+        {"game",
+         {{"content", 0},
+          {"level", 1},
+          {"balls", 2},
+          {"board", 3},
+          {"aim", 4},
+          {"effects", 4},
+          {"scene", 5},
+          {"replay", 6},
+          {"bot", 7}}},
+        {"ui", {{"shell", 0}, {"services", 1}, {"rewards", 1}, {"editor", 1}, {"lobby", 2}, {"ingame", 3}, {"", 4}}},
+    };
+    return rooms;
+}
+
+// The room of `path` (relative to src/, or an include), empty when its layer has no rooms.
+std::string RoomOf(const fs::path& path) {
+    auto part = path.begin();
+    const std::string layer = part->string();
+    if (!Rooms().count(layer)) return "";
+    ++part;
+    const bool atTop = std::next(part) == path.end();
+    return layer + "/" + (atTop ? "" : part->string());
+}
+
+// Why an include from room `from` of a layer into room `to` breaks the order; empty when it does not.
+std::string RoomBreach(const std::string& from, const std::string& to) {
+    if (from.empty() || to.empty() || from == to) return "";
+    const std::string layer = from.substr(0, from.find('/'));
+    if (to.rfind(layer + "/", 0) != 0) return "";
+    const auto& ranks = Rooms().at(layer);
+    const auto a = ranks.find(from.substr(layer.size() + 1));
+    const auto b = ranks.find(to.substr(layer.size() + 1));
+    if (a == ranks.end()) return "src/" + from + " is not a room the build knows";
+    if (b == ranks.end()) return "src/" + to + " is not a room the build knows";
+    if (b->second > a->second) return "room " + to + " is above " + from;
+    if (b->second == a->second) return "room " + to + " is beside " + from;
+    return "";
+}
+
 std::vector<std::string> LayerViolations(const fs::path& src) {
     static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<std::string> found;
@@ -65,7 +110,12 @@ std::vector<std::string> LayerViolations(const fs::path& src) {
             }
             const auto slash = target.find('/');
             if (slash == std::string::npos) continue;  // beside itself
-            if (!rule->second.count(target.substr(0, slash))) found.push_back(where + " (above src/" + top + ")");
+            if (!rule->second.count(target.substr(0, slash))) {
+                found.push_back(where + " (above src/" + top + ")");
+                continue;
+            }
+            const std::string breach = RoomBreach(RoomOf(rel), RoomOf(target));
+            if (!breach.empty()) found.push_back(where + " (" + breach + ")");
         }
     }
     return found;
@@ -94,6 +144,23 @@ std::vector<std::string> LinesWith(const fs::path& root, const std::string& need
     return found;
 }
 
+// Writes `files` (path under src/, text) into a scratch tree and expects the check to name exactly
+// the breaches that begin with each of `want`.
+void ExpectBreaches(const std::vector<std::pair<std::string, std::string>>& files,
+                    const std::vector<std::string>& want) {
+    const fs::path root = fs::temp_directory_path() / ("bf_layers_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    for (const auto& [rel, text] : files) {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel) << text;
+    }
+    const std::vector<std::string> found = LayerViolations(root);
+    fs::remove_all(root);
+    const std::string all = Lines(found);
+    EXPECT_EQ(found.size(), want.size()) << all;
+    for (const std::string& w : want) EXPECT_NE(all.find(w), std::string::npos) << w << "\n" << all;
+}
+
 }  // namespace
 
 TEST(Layers, NoFileOfSrcReachesAboveItsLayerOrIntoSdl) {
@@ -102,26 +169,33 @@ TEST(Layers, NoFileOfSrcReachesAboveItsLayerOrIntoSdl) {
 }
 
 TEST(Layers, TheCheckNamesEachKindOfBreach) {
-    const fs::path root = fs::temp_directory_path() / ("bf_layers_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    auto write = [&](const std::string& rel, const std::string& text) {
-        fs::create_directories((root / rel).parent_path());
-        std::ofstream(root / rel) << text;
-    };
-    write("game/board/Board.cpp", "#include <SDL.h>\n#include \"engine/core/Vec.h\"\n#include \"data/Data.h\"\n");
-    write("engine/scene/Node.cpp", "#include \"engine/scene/Node.h\"\n  #  include \"util/Move.h\"\n");
-    write("data/Save.cpp", "#include <SDL2/SDL_events.h>\n#include \"game/GameTypes.h\"\n#include <vector>\n");
-    write("ui/lobby/Lobby.cpp", "#include \"game/GameScene.h\"\n#include \"app/Modes.h\"\n#include \"Lobby.h\"\n");
-    write("tools/Gen.cpp", "int main() {}\n");
-    const std::vector<std::string> found = LayerViolations(root);
-    const std::string all = Lines(found);
-    EXPECT_EQ(found.size(), 6u) << all;
-    for (const char* want : {"game/board/Board.cpp:1 includes SDL.h", "engine/scene/Node.cpp:2 includes util/Move.h",
-                             "data/Save.cpp:1 includes SDL2/SDL_events.h", "data/Save.cpp:2 includes game/GameTypes.h",
-                             "ui/lobby/Lobby.cpp:2 includes app/Modes.h", "src/tools is not a layer"}) {
-        EXPECT_NE(all.find(want), std::string::npos) << want << "\n" << all;
-    }
-    fs::remove_all(root);
+    ExpectBreaches(
+        {{"game/board/Board.cpp", "#include <SDL.h>\n#include \"engine/core/Vec.h\"\n#include \"data/Data.h\"\n"},
+         {"engine/scene/Node.cpp", "#include \"engine/scene/Node.h\"\n  #  include \"util/Move.h\"\n"},
+         {"data/Save.cpp", "#include <SDL2/SDL_events.h>\n#include \"game/GameTypes.h\"\n#include <vector>\n"},
+         {"ui/lobby/Lobby.cpp", "#include \"game/GameScene.h\"\n#include \"app/Modes.h\"\n#include \"Lobby.h\"\n"},
+         {"tools/Gen.cpp", "int main() {}\n"}},
+        {"game/board/Board.cpp:1 includes SDL.h", "engine/scene/Node.cpp:2 includes util/Move.h",
+         "data/Save.cpp:1 includes SDL2/SDL_events.h", "data/Save.cpp:2 includes game/GameTypes.h",
+         "ui/lobby/Lobby.cpp:2 includes app/Modes.h", "src/tools is not a layer"});
+}
+
+TEST(Layers, TheCheckNamesARoomThatReachesUpOrAside) {
+    ExpectBreaches(
+        {{"game/board/Brick.cpp",
+          "#include \"game/board/Brick.h\"\n#include \"game/level/IngameData.h\"\n#include "
+          "\"game/scene/GameLayout.h\"\n"},
+         {"game/aim/Aim.cpp", "#include \"game/balls/GameBallSide.h\"\n#include \"game/effects/EffectScore.h\"\n"},
+         {"game/sound/Beep.cpp", "#include \"game/content/GameTypes.h\"\n"},
+         {"game/bot/Bot.cpp", "#include \"game/sound/Beep.h\"\n#include \"game/replay/Replay.h\"\n"},
+         {"ui/shell/ShellScenes.cpp", "#include \"ui/shell/UIManager.h\"\n#include \"ui/lobby/SceneLobby.h\"\n"},
+         {"ui/lobby/Shop.cpp", "#include \"ui/ScreenTable.h\"\n#include \"ui/rewards/RewardWidget.h\"\n"}},
+        {"game/board/Brick.cpp:3 includes game/scene/GameLayout.h (room game/scene is above game/board)",
+         "game/aim/Aim.cpp:2 includes game/effects/EffectScore.h (room game/effects is beside game/aim)",
+         "game/sound/Beep.cpp:1 includes game/content/GameTypes.h (src/game/sound is not a room",
+         "game/bot/Bot.cpp:1 includes game/sound/Beep.h (src/game/sound is not a room",
+         "ui/shell/ShellScenes.cpp:2 includes ui/lobby/SceneLobby.h (room ui/lobby is above ui/shell)",
+         "ui/lobby/Shop.cpp:1 includes ui/ScreenTable.h (room ui/ is above ui/lobby)"});
 }
 
 // The game layer works on the level in play it was handed; only the screens' forms of

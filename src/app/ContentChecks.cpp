@@ -7,7 +7,7 @@
 #include "data/DataContentCheck.h"
 #include "game/content/GameplayContentCheck.h"
 #include "text/TextContentCheck.h"
-#include "ui/shell/TemplateContentCheck.h"
+#include "ui/TemplateContentCheck.h"
 
 namespace brickfall {
 namespace {

@@ -14,7 +14,7 @@
 #include "rules/Controller.h"
 #include "services/ServiceStartup.h"
 #include "text/TranslateManager.h"
-#include "ui/shell/ShellScenes.h"
+#include "ui/ShellScenes.h"
 
 namespace brickfall {
 namespace {

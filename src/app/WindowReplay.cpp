@@ -13,6 +13,7 @@
 #include "game/level/IngameMeta.h"
 #include "game/scene/GameManager.h"
 #include "game/scene/GameScene.h"
+#include "ui/ingame/IngameScene.h"
 #include "ui/shell/SceneGame.h"
 
 namespace brickfall {

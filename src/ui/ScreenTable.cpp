@@ -1,6 +1,7 @@
 #include "ui/ScreenTable.h"
 
 #include "engine/ui/UiBinder.h"
+#include "ui/ShellTour.h"
 #include "ui/editor/SceneEditor.h"
 #include "ui/ingame/end/EndPopupsTour.h"
 #include "ui/ingame/end/UIPopupContinue.h"
@@ -52,7 +53,6 @@
 #include "ui/services/UIPopupRewardVideo.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneTerm.h"
-#include "ui/shell/ShellTour.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupExit.h"

@@ -8,9 +8,9 @@
 #include "game/balls/GameBallManager.h"
 #include "game/balls/GameFrame.h"
 #include "game/balls/GamePhysicsHost.h"
+#include "game/content/GameLayout.h"
 #include "game/effects/GameEffectManager.h"
 #include "game/level/IngameData.h"
-#include "game/scene/GameLayout.h"
 #include "support/EngineFixture.h"
 
 inline void ResetBallFigures() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/effects/GameEffectSide.h"
+#include "game/board/GameEffectSide.h"
 
 class InstantEffectSide : public GameEffectSide {
 public:

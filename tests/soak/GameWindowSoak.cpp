@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "game/aim/BallDirectionLine.h"
+#include "game/balls/BallDirectionLine.h"
 #include "game/balls/GameBallManager.h"
 #include "game/level/IngameData.h"
 #include "game/scene/GameScene.h"

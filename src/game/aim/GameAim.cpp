@@ -1,8 +1,8 @@
 #include "game/aim/GameAim.h"
 
 #include "game/balls/GameBallSide.h"
+#include "game/content/GameLayout.h"
 #include "game/level/IngameData.h"
-#include "game/scene/GameLayout.h"
 
 bool GameAim::IsAimState() const {
     if (m_play == nullptr) return false;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/aim/BallDirectionLine.h"
-#include "game/aim/GuideLineDontMove.h"
+#include "game/balls/BallDirectionLine.h"
 #include "game/balls/BallLook.h"
 #include "game/balls/GameBallItem.h"
+#include "game/balls/GuideLineDontMove.h"
 #include "game/level/IngameData.h"
 
 using engine::Vec2;
@@ -37,7 +37,7 @@ engine::Node* MakeGlow(engine::Node& parent, const char* name, const char* path,
 }  // namespace
 
 GameBallManager* GameBallManager::Create(engine::Node& parent, engine::physics::PhysicsWorld& world,
-                                         GameEffectManager* effects, Vec3 rootBall, Data::LevelInPlay& play) {
+                                         GameBallEffects* effects, Vec3 rootBall, Data::LevelInPlay& play) {
     engine::Node* node = parent.CreateChild("GameBallManager");
     auto* m = node->AddBehaviour<GameBallManager>();
     m->m_play = &play;

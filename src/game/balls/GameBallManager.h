@@ -21,7 +21,7 @@ struct LevelInPlay;
 class BallDirectionLine;
 class EffectBuffAddBall;
 class GameBallItem;
-class GameEffectManager;
+class GameBallEffects;
 
 enum class BALL_BELONG : int { WAIT = 0, SHOT = 1, ARRIVE = 2 };
 
@@ -35,8 +35,8 @@ public:
 
     // Builds the manager with its markers, counter and direction line under `parent`; balls
     // gather on the height of `rootBall` (world).
-    static GameBallManager* Create(engine::Node& parent, engine::physics::PhysicsWorld& world,
-                                   GameEffectManager* effects, engine::Vec3 rootBall, Data::LevelInPlay& play);
+    static GameBallManager* Create(engine::Node& parent, engine::physics::PhysicsWorld& world, GameBallEffects* effects,
+                                   engine::Vec3 rootBall, Data::LevelInPlay& play);
 
     // GameBallSide
     void Init(std::function<void()> actionBallArrive) override;
@@ -81,7 +81,7 @@ public:
     engine::Vec2 Direction() const { return m_direction; }
     float Speed() const { return m_speed; }
 
-    GameEffectManager* m_effectManager = nullptr;
+    GameBallEffects* m_effectManager = nullptr;
     engine::Node* m_transRootBall = nullptr;
     engine::WorldText* m_textBallCount = nullptr;
     engine::Node* m_transdummyStartBall = nullptr;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/app/Time.h"
-#include "game/aim/BallDirectionLine.h"
+#include "game/balls/BallDirectionLine.h"
 #include "game/balls/BallLook.h"
+#include "game/balls/GameBallEffects.h"
 #include "game/balls/GameBallItem.h"
 #include "game/balls/GameBallManager.h"
 #include "game/balls/GameMoves.h"
-#include "game/effects/GameEffectManager.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 #include "util/Move.h"

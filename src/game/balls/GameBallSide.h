@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/core/Vec.h"
-#include "game/board/GameTileData.h"
 #include "game/content/GameTypes.h"
+#include "game/level/GameTileData.h"
 
 class GameBallSide {
 public:

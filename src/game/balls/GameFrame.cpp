@@ -2,7 +2,7 @@
 
 #include "engine/render/Drawables.h"
 #include "game/balls/GameWall.h"
-#include "game/scene/GameLayout.h"
+#include "game/content/GameLayout.h"
 
 using namespace GameLayout;
 

@@ -2,8 +2,8 @@
 
 #include "engine/app/Engine.h"
 #include "game/balls/GamePhysics.h"
-#include "game/scene/GameLayout.h"
-#include "game/scene/GameWorldInstall.h"
+#include "game/balls/GameWorldInstall.h"
+#include "game/content/GameLayout.h"
 
 GamePhysicsHost::GamePhysicsHost() {
     engine::physics::WorldDef def;

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/scene/Node.h"
+#include "game/board/GameEffectSide.h"
+#include "game/board/SplashLightningEffect.h"
 #include "game/board/SpriteManager.h"
 #include "game/content/DataBrick.h"
-#include "game/effects/GameEffectSide.h"
-#include "game/effects/SplashLightningEffect.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 

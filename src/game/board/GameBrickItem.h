@@ -12,7 +12,7 @@
 #include "engine/render/Drawables.h"
 #include "engine/scene/Behaviour.h"
 #include "game/balls/GamePhysics.h"
-#include "game/board/GameTileData.h"
+#include "game/level/GameTileData.h"
 
 namespace Data {
 struct LevelInPlay;

@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "game/board/GameBrickItem.h"
 #include "game/board/GameBuffItem.h"
-#include "game/effects/GameEffectSide.h"
+#include "game/board/GameEffectSide.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 #include "util/Move.h"

@@ -13,8 +13,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/sequence/Sequence.h"
 #include "game/board/BoardSnapshot.h"
-#include "game/board/GameTileData.h"
 #include "game/content/GameTypes.h"
+#include "game/level/GameTileData.h"
 #include "util/EasingType.h"
 
 namespace Data {

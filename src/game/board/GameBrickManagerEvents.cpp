@@ -6,7 +6,7 @@
 #include "game/board/BlastPattern.h"
 #include "game/board/GameBrickItem.h"
 #include "game/board/GameBrickManager.h"
-#include "game/effects/GameEffectSide.h"
+#include "game/board/GameEffectSide.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 

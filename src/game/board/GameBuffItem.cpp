@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "game/board/GameEffectSide.h"
 #include "game/board/SpriteManager.h"
-#include "game/effects/GameEffectSide.h"
 #include "game/level/IngameData.h"
 #include "util/EasingCurve.h"
 

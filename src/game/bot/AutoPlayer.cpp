@@ -123,21 +123,6 @@ AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
     return out;
 }
 
-AutoplayResult ResultOf(GameSceneRoot& root, const std::string& result, int shots, double simSeconds) {
-    AutoplayResult r;
-    r.level = root.play->level;
-    r.result = result;
-    r.shots = shots;
-    r.score = root.play->score;
-    r.bricksLeft = static_cast<int>(root.play->board.m_listMissionBrick.size());
-    r.balls = GameBallManager::BallTotal(*root.play);
-    r.simSeconds = simSeconds;
-    if (r.result == "CLEAR") {
-        r.stars = r.score < root.play->secondStarScore ? 1 : (r.score > root.play->maxStarScore ? 3 : 2);
-    }
-    return r;
-}
-
 std::string AutoplayJson(const AutoplayResult& r, double wallSeconds) {
     return engine::Format(
         "{\"level\":%d,\"result\":\"%s\",\"shots\":%d,\"score\":%d,\"stars\":%d,\"bricks_left\":%d,\"balls\":%d,"

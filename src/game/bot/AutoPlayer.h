@@ -10,20 +10,10 @@
 
 #include "engine/core/Vec.h"
 #include "game/bot/ShotChooser.h"
+#include "game/replay/PlayResult.h"
 
 class GameSceneRoot;
 struct Replay;
-
-struct AutoplayResult {
-    int level = 0;
-    std::string result;  // CLEAR, DIE or LIMIT
-    int shots = 0;
-    int score = 0;
-    int stars = 0;
-    int bricksLeft = 0;
-    int balls = 0;
-    double simSeconds = 0;
-};
 
 class AutoPlayer {
 public:
@@ -78,7 +68,5 @@ private:
 AutoplayResult PlayLevel(int level, std::uint64_t seed, int maxShots,
                          const std::function<void(GameSceneRoot&, AutoPlayer&)>& perFrame = {},
                          AutoPlayerSkill skill = {}, Replay* record = nullptr);
-// The figures of the level in `root` once play ended with `result` after `shots` shots.
-AutoplayResult ResultOf(GameSceneRoot& root, const std::string& result, int shots, double simSeconds);
 // The one JSON line of the command line contract, without the wall time.
 std::string AutoplayJson(const AutoplayResult& r, double wallSeconds);

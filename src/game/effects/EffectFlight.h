@@ -8,7 +8,7 @@
 #include "engine/render/Drawables.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
-#include "game/board/GameTileData.h"
+#include "game/level/GameTileData.h"
 
 class EffectFlight : public engine::Behaviour {
 public:

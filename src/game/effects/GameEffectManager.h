@@ -10,8 +10,9 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
+#include "game/balls/GameBallEffects.h"
+#include "game/board/GameEffectSide.h"
 #include "game/effects/EffectFlight.h"
-#include "game/effects/GameEffectSide.h"
 
 class EffectAddBall;
 class EffectAddLaser;
@@ -22,7 +23,7 @@ class EffectLaser;
 class EffectLightning;
 class EffectMissile;
 
-class GameEffectManager : public engine::Behaviour, public GameEffectSide {
+class GameEffectManager : public engine::Behaviour, public GameEffectSide, public GameBallEffects {
 public:
     // The manager with its effects root at `boardOrigin` (world) under `parent`.
     static GameEffectManager* Create(engine::Node& parent, engine::Vec3 boardOrigin);
@@ -49,13 +50,13 @@ public:
     void ShowLightningEffect(int x, int y, const std::vector<const GameBrickData*>& targets) override;
     void ShowBuffLaserFlash(int x, int y, BUFF_TYPE type) override;
 
-    // The ball manager's effects.
-    void ShowAddBall(engine::Vec3 point, std::function<void()> onComplete);
-    void ShowDropBuffAddBallEffect(const GameBuffData& buff, std::function<void(EffectBuffAddBall*)> onComplete);
+    // GameBallEffects
+    void ShowAddBall(engine::Vec3 point, std::function<void()> onComplete) override;
+    void ShowDropBuffAddBallEffect(const GameBuffData& buff,
+                                   std::function<void(EffectBuffAddBall*)> onComplete) override;
     void ShowSumBuffAddBallEffect(engine::Vec3 point, EffectBuffAddBall* effect,
-                                  std::function<void(BUFF_TYPE)> onComplete);
-    // Every token that has landed and waits slides to `point`, in list order.
-    void ShowSumBuffAddBall(engine::Vec3 point, std::function<void(BUFF_TYPE)> onComplete);
+                                  std::function<void(BUFF_TYPE)> onComplete) override;
+    void ShowSumBuffAddBall(engine::Vec3 point, std::function<void(BUFF_TYPE)> onComplete) override;
 
     void RemoveBuffAddBall(EffectBuffAddBall* effect);
     void RemoveMissilEffect(EffectMissile* effect);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/board/Board.h"
-#include "game/board/GameTileData.h"
 #include "game/content/GameTypes.h"
+#include "game/level/Board.h"
+#include "game/level/GameTileData.h"
 
 struct TableMap;
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/bot/AutoPlayer.h"
+#include "game/replay/PlayResult.h"
 #include "game/replay/Replay.h"
 
 class GameSceneRoot;

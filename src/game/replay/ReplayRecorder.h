@@ -7,19 +7,20 @@
 #include "engine/core/Vec.h"
 #include "game/content/GameTypes.h"
 #include "game/replay/Replay.h"
+#include "game/scene/GameInputRecorder.h"
 
-class ReplayRecorder {
+class ReplayRecorder : public GameInputRecorder {
 public:
     ReplayRecorder(int level, std::uint64_t seed);
 
     // Called once after every frame the game steps; inputs before the next call fall on this count.
     void EndFrame() { ++m_replay.frames; }
-    // A release that launched a shot toward `target` (world units).
-    void Aim(engine::Vec3 target);
-    void Item(ITEM_TYPE type);
-    void Recall();
-    void Undo();
-    void Splash(bool isAds);
+    // GameInputRecorder
+    void Aim(engine::Vec3 target) override;
+    void Item(ITEM_TYPE type) override;
+    void Recall() override;
+    void Undo() override;
+    void Splash(bool isAds) override;
 
     const Replay& Recorded() const { return m_replay; }
 

@@ -8,11 +8,10 @@
 #include "game/aim/GameTouchSide.h"
 #include "game/balls/GameBallSide.h"
 #include "game/board/GameBrickManager.h"
-#include "game/bot/ShotChooser.h"
-#include "game/effects/GameEffectSide.h"
+#include "game/board/GameEffectSide.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
-#include "game/replay/ReplayRecorder.h"
+#include "game/scene/GameInputRecorder.h"
 
 using engine::Sequence;
 
@@ -368,16 +367,10 @@ void GameManager::SetHintSource(engine::physics::PhysicsWorld* world, std::funct
     m_launchPoint = std::move(launchPoint);
 }
 
-AimHint GameManager::ComputeHint() const {
-    AimHint hint;
+engine::physics::PhysicsWorld* GameManager::HintWorld() const {
     const GAME_STATE s = m_play != nullptr ? m_play->m_state : GAME_STATE::NONE;
-    if (m_hintWorld == nullptr || !m_launchPoint || (s != GAME_STATE::READY && s != GAME_STATE::FIRST)) return hint;
-    const engine::Vec2 start = m_launchPoint().XY();
-    engine::Random draws = engine::Random::Game();
-    hint.direction = ShotChooser::ChooseDirection(*m_hintWorld, AutoPlayerSkill::Expert(), start, draws);
-    hint.path = ShotChooser::TracePath(*m_hintWorld, start, hint.direction, kHintBounces, kHintLength);
-    hint.isValid = true;
-    return hint;
+    if (!m_launchPoint || (s != GAME_STATE::READY && s != GAME_STATE::FIRST)) return nullptr;
+    return m_hintWorld;
 }
 
 void GameManager::ShowAdsAddBall() { m_ballManager->AddBallWithAds(); }

@@ -13,8 +13,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/sequence/Sequence.h"
 #include "game/aim/GameAim.h"
-#include "game/board/GameTileData.h"
 #include "game/content/GameTypes.h"
+#include "game/level/GameTileData.h"
 
 namespace Data {
 struct LevelInPlay;
@@ -24,7 +24,7 @@ class GameBallSide;
 class GameBrickManager;
 class GameEffectSide;
 class GameTouchSide;
-class ReplayRecorder;
+class GameInputRecorder;
 namespace engine {
 class Node;
 namespace physics {
@@ -32,20 +32,10 @@ class PhysicsWorld;
 }
 }  // namespace engine
 
-// The expert player's next shot for the HUD's ghost guide: an aim direction and the first ball's
-// path (launch point, then each bounce). Invalid while no aim is awaited.
-struct AimHint {
-    bool isValid = false;
-    engine::Vec2 direction{0, 1};
-    std::vector<engine::Vec2> path;
-};
-
 class GameManager : public engine::Behaviour {
 public:
     static constexpr float kSpeedUpSec = 5.0f;
     static constexpr float kRetrieveHintSec = 10.0f;
-    static constexpr int kHintBounces = 3;
-    static constexpr float kHintLength = 20.0f;
 
     // Scene wiring, before the behaviour is enabled. Effects, touch and the display objects may be null.
     void SetScene(GameBallSide* balls, GameBrickManager* bricks, GameEffectSide* effects, GameTouchSide* touch,
@@ -74,7 +64,7 @@ public:
     // The splash skill switched on: from a full energy bar, or paid by a video (`isAds`).
     void UseSplash(bool isAds);
     // From now on every input given through the calls above goes into `recorder` (null: none).
-    void RecordInto(ReplayRecorder* recorder) { m_recorder = recorder; }
+    void RecordInto(GameInputRecorder* recorder) { m_recorder = recorder; }
     void ShowAdsAddBall();
     void CheckOpenBall();
     void CheckGift();
@@ -82,9 +72,9 @@ public:
 
     // Where the hint traces its candidate shots and from where the next shot leaves.
     void SetHintSource(engine::physics::PhysicsWorld* world, std::function<engine::Vec3()> launchPoint);
-    // Works the hint out without changing the game: casts only read the world, and the candidate
-    // aims come from a copy of the game's generator (board, balls, score and generator stay as they are).
-    AimHint ComputeHint() const;
+    // The world a hint may trace, or null while no aim is awaited (or no world was given).
+    engine::physics::PhysicsWorld* HintWorld() const;
+    engine::Vec3 LaunchPoint() const { return m_launchPoint ? m_launchPoint() : engine::Vec3{}; }
 
     bool IsSpeedUpTimerRunning() const { return m_coroutineSpeedUp.IsRunning(); }
     bool IsRetrieveHintRunning() const { return m_coroutineRetrieveGuide.IsRunning(); }
@@ -128,7 +118,7 @@ private:
     GameTouchSide* m_touchManager = nullptr;
     engine::Node* m_objAimGuide = nullptr;
     GameAim m_aim;  // the aim rules, shared with the automatic player
-    ReplayRecorder* m_recorder = nullptr;
+    GameInputRecorder* m_recorder = nullptr;
     engine::Node* m_objAlertDie = nullptr;
     engine::Node* m_objSpeedUp = nullptr;
     engine::Node* m_objRetrieveBallGuide = nullptr;

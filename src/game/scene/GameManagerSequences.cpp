@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "game/balls/GameBallSide.h"
 #include "game/board/GameBrickManager.h"
-#include "game/effects/GameEffectSide.h"
+#include "game/board/GameEffectSide.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 #include "game/scene/GameManager.h"

@@ -11,11 +11,11 @@
 #include "game/balls/GameFrame.h"
 #include "game/balls/GamePhysicsHost.h"
 #include "game/board/GameBrickManager.h"
+#include "game/content/GameLayout.h"
 #include "game/effects/EndAlertEffect.h"
 #include "game/effects/GameEffectManager.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
-#include "game/scene/GameLayout.h"
 #include "game/scene/GameManager.h"
 #include "util/ScreenFitCameraRate.h"
 

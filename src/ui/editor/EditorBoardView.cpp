@@ -5,7 +5,7 @@
 #include "engine/render/Drawables.h"
 #include "game/board/SpriteManager.h"
 #include "game/content/DataBrick.h"
-#include "game/scene/GameLayout.h"
+#include "game/content/GameLayout.h"
 
 namespace EditorBoardView {
 namespace {

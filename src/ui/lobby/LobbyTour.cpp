@@ -4,9 +4,9 @@
 #include "data/DateTime.h"
 #include "data/GameTypes.h"
 #include "data/SaveRecords.h"
-#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
+#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/UIManager.h"
 
 namespace LobbyTour {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "ui/ingame/IngamePopup.h"
 #include "ui/lobby/LobbyRtl.h"
+#include "ui/shell/IngamePopup.h"
 #include "ui/shell/PopupBaseAnimation.h"
 
 class UIGem;

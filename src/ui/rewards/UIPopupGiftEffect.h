@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/UiAnimation.h"
-#include "ui/ingame/IngamePopup.h"
+#include "ui/shell/IngamePopup.h"
 #include "ui/shell/PopupBase.h"
 
 struct TablePresentReward;

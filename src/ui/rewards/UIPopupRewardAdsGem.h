@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
-#include "ui/ingame/IngamePopup.h"
+#include "ui/shell/IngamePopup.h"
 #include "ui/shell/PopupBaseAnimation.h"
 
 class UIPopupRewardAdsGem : public PopupBaseAnimation, public IngamePopup {

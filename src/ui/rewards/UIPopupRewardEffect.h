@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
-#include "ui/ingame/IngamePopup.h"
+#include "ui/shell/IngamePopup.h"
 #include "ui/shell/PopupBaseAnimation.h"
 
 class UIGem;

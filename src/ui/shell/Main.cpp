@@ -6,7 +6,6 @@
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
-#include "ui/services/UIPopupRewardVideo.h"
 #include "ui/shell/ShellRoutes.h"
 
 engine::Event& Main::ResumeNotice() {
@@ -14,10 +13,17 @@ engine::Event& Main::ResumeNotice() {
     return event;
 }
 
+std::function<void()>& Main::VideoScreen() {
+    static std::function<void()> show;
+    return show;
+}
+
 void Main::OnEnable() {
     m_saveSub = engine::Subscription(engine::AppEvents::SaveNeeded(), [] { Save::SaveData(); });
     m_resumeSub = engine::Subscription(engine::AppEvents::EnteredForeground(), [this] { OnResume(); });
-    m_videoSub = engine::Subscription(DesktopVideoAds::VideoShown(), &UIPopupRewardVideo::Open);
+    m_videoSub = engine::Subscription(DesktopVideoAds::VideoShown(), [] {
+        if (VideoScreen()) VideoScreen()();
+    });
     // The oldest listener hears the key last: anything more particular may take it first.
     m_backListener = engine::Input::Get().AddBackListener([this] {
         m_backDown = true;

@@ -4,6 +4,8 @@
 // goes to the background or quits, and on a return to the foreground lets the scene check first,
 // then re-arms the advertising resume flag.
 
+#include <functional>
+
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 
@@ -12,6 +14,8 @@ public:
     // Scenes that react to a return to the app (the game's pause) listen here, so they run before
     // the flag is re-armed.
     static engine::Event& ResumeNotice();
+    // Shows the desktop stand-in's video screen (the services' popup; set with the scenes).
+    static std::function<void()>& VideoScreen();
 
     void OnEnable() override;
     void OnDisable() override;

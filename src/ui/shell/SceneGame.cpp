@@ -2,11 +2,8 @@
 
 #include "audio/SoundManager.h"
 #include "game/level/IngameData.h"
-#include "game/scene/GameScene.h"
 #include "services/AdManager.h"
-#include "ui/ingame/IngamePopupRoutes.h"
-#include "ui/ingame/hud/IngameHud.h"
-#include "ui/ingame/notices/UIGuideAim.h"
+#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/ShellRoutes.h"
 
@@ -36,11 +33,4 @@ void SceneGame::OnResume() {
     if (playing && AdManager::Instance().m_donShowPauseAds && !ShellRoutes::IsAnyPopupOpen()) {
         IngamePopupRoutes::Open(PopupRequest{kPauseRequest});
     }
-}
-
-void BuildSceneGame(engine::Scene& scene) {
-    BuildGameScene(scene, g_nextLevel);
-    if (GameSceneRoot* game = GameSceneRoot::Find(scene)) BuildIngameHud(scene, *game);
-    UIGuideAim::Attach(scene);
-    scene.CreateNode("SceneGame")->AddBehaviour<SceneGame>();
 }

@@ -3,7 +3,6 @@
 // popup open opens the pause, and so does a return to the app while a game is still running.
 
 #include "engine/core/Event.h"
-#include "engine/scene/Scene.h"
 #include "ui/shell/SceneBase.h"
 
 class SceneGame : public SceneBase {
@@ -24,5 +23,3 @@ private:
 // The level the next game scene opens (the lobby and the command line set it).
 void SetNextGameLevel(int level);
 int NextGameLevel();
-// The board of the next level and the shell's side of it.
-void BuildSceneGame(engine::Scene& scene);

@@ -1,6 +1,5 @@
 #include "ui/shell/ShellRoutes.h"
 
-#include "ui/lobby/LobbyPopups.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupExit.h"
 #include "ui/shell/UIPopupNotice.h"
@@ -15,7 +14,6 @@ void RegisterShellPopups() {
     done = true;
     UIManager::RegisterPopup<UIPopupExit>();
     UIManager::RegisterPopup<UIPopupNotice>();
-    RegisterLobbyPopups();
 }
 
 }  // namespace

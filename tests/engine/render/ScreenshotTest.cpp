@@ -6,7 +6,7 @@
 #include "app/Modes.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SoftwareTarget.h"
-#include "game/scene/GameLayout.h"
+#include "game/content/GameLayout.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "BallStage.h"
-#include "game/aim/BallDirectionLine.h"
-#include "game/aim/GuideLineDontMove.h"
+#include "game/balls/BallDirectionLine.h"
+#include "game/balls/GuideLineDontMove.h"
 
 using engine::Vec2;
 using namespace GameLayout;

@@ -2,7 +2,7 @@
 // the mission list; the cells are bounded; clearing frees everything.
 
 #include "GameplayFixture.h"
-#include "game/board/Board.h"
+#include "game/level/Board.h"
 
 class BoardCellsTest : public GameplayFixture {};
 

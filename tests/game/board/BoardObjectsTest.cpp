@@ -4,9 +4,9 @@
 #include <map>
 
 #include "GameplayFixture.h"
+#include "game/board/SplashLightningEffect.h"
+#include "game/board/SplashLightningEffectItem.h"
 #include "game/board/SpriteManager.h"
-#include "game/effects/SplashLightningEffect.h"
-#include "game/effects/SplashLightningEffectItem.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "BallStage.h"
+#include "game/board/SplashLightningEffect.h"
+#include "game/board/SplashLightningEffectItem.h"
 #include "game/effects/EffectAddBall.h"
 #include "game/effects/EffectBuffAddBall.h"
 #include "game/effects/EffectLaser.h"
 #include "game/effects/EffectLightning.h"
 #include "game/effects/EndAlertEffect.h"
-#include "game/effects/SplashLightningEffect.h"
-#include "game/effects/SplashLightningEffectItem.h"
 #include "game/level/IngameMeta.h"
 
 class GameEffectManagerTest : public BallStage {

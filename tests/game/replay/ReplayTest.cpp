@@ -18,12 +18,12 @@
 #include "game/aim/TouchManager.h"
 #include "game/balls/GameBallManager.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/content/GameLayout.h"
 #include "game/level/IngameMeta.h"
 #include "game/replay/BoardHash.h"
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
-#include "game/scene/GameLayout.h"
 #include "game/scene/GameManager.h"
 #include "game/scene/GameScene.h"
 

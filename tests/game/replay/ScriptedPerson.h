@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "game/aim/TouchManager.h"
 #include "game/balls/GameBallManager.h"
+#include "game/content/GameLayout.h"
 #include "game/level/IngameData.h"
-#include "game/scene/GameLayout.h"
 #include "game/scene/GameManager.h"
 #include "game/scene/GameScene.h"
 

@@ -18,12 +18,12 @@
 #include "engine/scene/SceneManager.h"
 #include "game/aim/TouchManager.h"
 #include "game/balls/GameBallManager.h"
+#include "game/content/GameLayout.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 #include "game/replay/BoardHash.h"
 #include "game/replay/ShotFilmPlayer.h"
 #include "game/replay/ShotFilmRecorder.h"
-#include "game/scene/GameLayout.h"
 #include "game/scene/GameManager.h"
 #include "game/scene/GameScene.h"
 

@@ -9,10 +9,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
-#include "game/aim/BallDirectionLine.h"
 #include "game/aim/TouchManager.h"
+#include "game/balls/BallDirectionLine.h"
+#include "game/content/GameLayout.h"
 #include "game/level/IngameMeta.h"
-#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 
 class GameSceneTest : public EngineFixture {

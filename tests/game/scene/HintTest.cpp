@@ -8,6 +8,7 @@
 #include "BallStage.h"
 #include "engine/core/Random.h"
 #include "engine/res/Resources.h"
+#include "game/bot/AimHint.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/scene/GameManager.h"
 #include "game/scene/GameScene.h"
@@ -67,8 +68,8 @@ TEST_F(HintTest, AskingLeavesTheGameAsItWasAndNamesTheShotTheExpertTakes) {
         if (s == GAME_STATE::READY || s == GAME_STATE::FIRST) {
             const HintGameFigures before = HintGameFigures::Of(*root);
             const engine::Random generator = engine::Random::Game();
-            const AimHint hint = root->game->ComputeHint();
-            const AimHint again = root->game->ComputeHint();
+            const AimHint hint = ComputeAimHint(*root->game);
+            const AimHint again = ComputeAimHint(*root->game);
             ASSERT_TRUE(hint.isValid);
             EXPECT_EQ(HintGameFigures::Of(*root), before);
             engine::Random a = generator, b = engine::Random::Game();
@@ -85,7 +86,7 @@ TEST_F(HintTest, AskingLeavesTheGameAsItWasAndNamesTheShotTheExpertTakes) {
             EXPECT_NEAR(aimed.y, hint.direction.y, 1e-5f);
             ++asked;
         } else if (s == GAME_STATE::SHOT) {
-            EXPECT_FALSE(root->game->ComputeHint().isValid) << "no hint while the balls fly";
+            EXPECT_FALSE(ComputeAimHint(*root->game).isValid) << "no hint while the balls fly";
         }
         player.Tick(1.0f / 60.0f);
     }

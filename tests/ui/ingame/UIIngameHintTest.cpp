@@ -11,6 +11,7 @@
 #include "data/Data.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "game/bot/AimHint.h"
 #include "text/TranslateManager.h"
 #include "ui/ingame/HudFixture.h"
 #include "ui/ingame/hud/HintGuide.h"
@@ -82,7 +83,7 @@ TEST_F(UIIngameHintTest, ADoubleTapPaysOnceAndDrawsTheExpertsPathOverAnUnchanged
     OpenAtFirstAim(100);
     ASSERT_TRUE(HintLive());
     const GameFigures before = GameFigures::Of(*root);
-    const AimHint expected = root->game->ComputeHint();
+    const AimHint expected = ComputeAimHint(*root->game);
     ASSERT_TRUE(expected.isValid);
 
     ASSERT_TRUE(bottom->m_btnHint->Click());
@@ -105,7 +106,7 @@ TEST_F(UIIngameHintTest, ADoubleTapPaysOnceAndDrawsTheExpertsPathOverAnUnchanged
     Frames(5);
     EXPECT_TRUE(guide->IsShown()) << "stays while the player thinks";
     EXPECT_EQ(GameFigures::Of(*root), before) << "the hint changed the game";
-    EXPECT_EQ(root->game->ComputeHint().path, expected.path);
+    EXPECT_EQ(ComputeAimHint(*root->game).path, expected.path);
 }
 
 TEST_F(UIIngameHintTest, TooFewGemsOpenTheGemShopAndPayNothing) {
@@ -130,7 +131,7 @@ TEST_F(UIIngameHintTest, TheDotsGoWhenThePlayerAimsAndTheButtonIsDeadWhileTheBal
     ASSERT_EQ(Data::Play().m_state, GAME_STATE::SHOT);
 
     EXPECT_FALSE(HintLive());
-    EXPECT_FALSE(root->game->ComputeHint().isValid);
+    EXPECT_FALSE(ComputeAimHint(*root->game).isValid);
     const int gems = Gems();
     EXPECT_FALSE(bottom->m_btnHint->Click());
     bottom->OnClickHint();

@@ -12,12 +12,12 @@
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
 #include "text/TranslateManager.h"
-#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/UIItemShopItem.h"
 #include "ui/lobby/UIPopupItemShop.h"
 #include "ui/lobby/UIPopupReview.h"
 #include "ui/lobby/UIPopupShop.h"
+#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/UIManager.h"
 
 namespace {

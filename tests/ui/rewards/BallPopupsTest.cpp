@@ -2,9 +2,9 @@
 
 #include <deque>
 
-#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/rewards/UIPopupGetItem.h"
 #include "ui/rewards/UIPopupOpenBall.h"
+#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/UIManager.h"
 

@@ -5,10 +5,10 @@
 #include "data/Table.h"
 #include "engine/app/Time.h"
 #include "game/level/IngameData.h"
-#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/rewards/RewardFixture.h"
 #include "ui/rewards/UIPopupGiftEffect.h"
 #include "ui/rewards/UIPopupRewardAdsGem.h"
+#include "ui/shell/IngamePopupRoutes.h"
 
 namespace {
 

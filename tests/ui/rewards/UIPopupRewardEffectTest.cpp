@@ -3,10 +3,10 @@
 
 #include "data/GameTypes.h"
 #include "engine/app/Time.h"
-#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/rewards/RewardFixture.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
 #include "ui/rewards/UIPopupGemEffect.h"
+#include "ui/shell/IngamePopupRoutes.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/content/DataBrick.h"
 #include "game/level/IngameMeta.h"
+#include "ui/ShellScenes.h"
 #include "ui/shell/Main.h"
 #include "ui/shell/SceneIntro.h"
 #include "ui/shell/ShellRoutes.h"
-#include "ui/shell/ShellScenes.h"
 #include "util/EasingNames.h"
 
 class ShellFixture : public MetaFixture {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "ui/shell/TemplateContentCheck.h"
+#include "ui/TemplateContentCheck.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 #include "game/scene/GameScene.h"
-#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/ingame/end/UIPopupFilm.h"
 #include "ui/ingame/end/UIPopupPause.h"
+#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/UIManager.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/sequence/Sequence.h"
-#include "ui/ingame/IngamePopup.h"
+#include "ui/shell/IngamePopup.h"
 #include "ui/shell/PopupBaseAnimation.h"
 
 class UIGem;

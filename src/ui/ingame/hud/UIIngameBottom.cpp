@@ -6,13 +6,14 @@
 #include "data/Data.h"
 #include "data/Save.h"
 #include "engine/ui/UiTemplateLibrary.h"
+#include "game/bot/AimHint.h"
 #include "game/scene/GameManager.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
-#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/ingame/hud/HintGuide.h"
 #include "ui/ingame/hud/HudText.h"
 #include "ui/ingame/hud/UIIngameItem.h"
+#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/ShellWidget.h"
 #include "ui/shell/UITranslate.h"
@@ -236,7 +237,7 @@ void UIIngameBottom::SetHintGuide(HintGuide* hintGuide) {
 void UIIngameBottom::RefreshHint() {
     // Dimmed while its dots are shown, so a second tap cannot pay for the same shot again.
     const bool can = m_gameManager != nullptr && m_hintGuide != nullptr && !m_hintGuide->IsShown() &&
-                     m_gameManager->ComputeHint().isValid;
+                     ComputeAimHint(*m_gameManager).isValid;
     SetGroupLive(m_groupHint, can ? 1.0f : 0.4f, can);
 }
 
@@ -279,7 +280,7 @@ void UIIngameBottom::OnClickRestoreStage() {
 void UIIngameBottom::OnClickHint() {
     PlayButtonSound();
     if (m_gameManager == nullptr || m_hintGuide == nullptr || m_hintGuide->IsShown()) return;
-    const AimHint hint = m_gameManager->ComputeHint();
+    const AimHint hint = ComputeAimHint(*m_gameManager);
     if (!hint.isValid) return;
     if (UserGems() < kHintPrice) {
         IngamePopupRoutes::Open(PopupRequest{"Shop", 0});

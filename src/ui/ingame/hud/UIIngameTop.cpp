@@ -8,8 +8,8 @@
 #include "engine/ui/UiTemplate.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
-#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/ingame/hud/HudText.h"
+#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UITranslate.h"
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/level/IngameData.h"
 #include "game/scene/GameScene.h"
-#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/ingame/notices/UIChangeBallEffect.h"
+#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/UIManager.h"
 

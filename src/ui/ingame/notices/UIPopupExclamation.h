@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/ingame/IngamePopup.h"
+#include "ui/shell/IngamePopup.h"
 #include "ui/shell/PopupBase.h"
 
 class UIPopupExclamation : public PopupBase, public IngamePopup {

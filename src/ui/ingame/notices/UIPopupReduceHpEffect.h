@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ui/ingame/IngamePopup.h"
+#include "ui/shell/IngamePopup.h"
 #include "ui/shell/PopupBase.h"
 
 class UIPopupReduceHpEffect : public PopupBase, public IngamePopup {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/GameTypes.h"
-#include "ui/ingame/IngamePopup.h"
+#include "ui/shell/IngamePopup.h"
 #include "ui/shell/PopupBase.h"
 
 class UIPopupTutorialFocusItem : public PopupBase, public IngamePopup {

@@ -9,9 +9,9 @@
 #include "game/balls/GameBallManager.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
-#include "ui/ingame/IngamePopupRoutes.h"
 #include "ui/ingame/end/EndPopupsFixture.h"
 #include "ui/ingame/end/UIPopupPause.h"
+#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/UIPopupNotice.h"
 
 namespace endtest {

@@ -2,7 +2,7 @@
 // mode, gone at the first touch.
 
 #include "engine/render/Drawables.h"
-#include "game/aim/BallDirectionLine.h"
+#include "game/balls/BallDirectionLine.h"
 #include "game/balls/GameBallManager.h"
 #include "ui/ingame/notices/NoticesFixture.h"
 #include "ui/ingame/notices/UIGuideAim.h"

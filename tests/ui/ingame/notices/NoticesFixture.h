@@ -6,7 +6,7 @@
 #include "game/scene/GameManager.h"
 #include "game/scene/GameScene.h"
 #include "text/TranslateManager.h"
-#include "ui/ingame/IngamePopupRoutes.h"
+#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/UIManager.h"

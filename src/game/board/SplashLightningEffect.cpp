@@ -1,7 +1,7 @@
-#include "game/effects/SplashLightningEffect.h"
+#include "game/board/SplashLightningEffect.h"
 
 #include "engine/scene/Node.h"
-#include "game/effects/SplashLightningEffectItem.h"
+#include "game/board/SplashLightningEffectItem.h"
 
 void SplashLightningEffect::SetData(const std::vector<engine::Vec2>& points, int width, int height) {
     std::vector<engine::Vec2> corners = points;

@@ -1,4 +1,4 @@
-#include "ui/shell/TemplateContentCheck.h"
+#include "ui/TemplateContentCheck.h"
 
 #include <algorithm>
 #include <filesystem>

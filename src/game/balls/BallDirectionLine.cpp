@@ -1,10 +1,10 @@
-#include "game/aim/BallDirectionLine.h"
+#include "game/balls/BallDirectionLine.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Node.h"
-#include "game/aim/GuideLineDontMove.h"
+#include "game/balls/GuideLineDontMove.h"
 #include "game/level/IngameData.h"
 
 using engine::Vec2;

@@ -8,7 +8,7 @@
 #include "engine/core/Vec.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Behaviour.h"
-#include "game/aim/GuidePointData.h"
+#include "game/balls/GuidePointData.h"
 
 class GuideLineDontMove;
 namespace Data {

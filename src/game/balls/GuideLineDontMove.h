@@ -7,7 +7,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Node.h"
-#include "game/aim/GuidePointData.h"
+#include "game/balls/GuidePointData.h"
 
 namespace Data {
 struct LevelInPlay;

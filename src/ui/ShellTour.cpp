@@ -1,4 +1,4 @@
-#include "ui/shell/ShellTour.h"
+#include "ui/ShellTour.h"
 
 #include "engine/scene/SceneManager.h"
 #include "text/TranslateManager.h"

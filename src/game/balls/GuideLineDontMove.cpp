@@ -1,4 +1,4 @@
-#include "game/aim/GuideLineDontMove.h"
+#include "game/balls/GuideLineDontMove.h"
 
 #include <cmath>
 

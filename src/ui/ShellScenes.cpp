@@ -1,11 +1,16 @@
-#include "ui/shell/ShellScenes.h"
+#include "ui/ShellScenes.h"
 
 #include <utility>
 
 #include "engine/scene/SceneManager.h"
 #include "game/level/IngameMeta.h"
-#include "ui/ingame/IngamePopupRoutes.h"
+#include "ui/PopupRoutes.h"
+#include "ui/ingame/IngameScene.h"
+#include "ui/lobby/LobbyPopups.h"
 #include "ui/lobby/SceneLobby.h"
+#include "ui/services/UIPopupRewardVideo.h"
+#include "ui/shell/IngamePopupRoutes.h"
+#include "ui/shell/Main.h"
 #include "ui/shell/SceneGame.h"
 #include "ui/shell/SceneIntro.h"
 #include "ui/shell/SceneTerm.h"
@@ -23,6 +28,10 @@ void RegisterShellScenes() {
     for (const auto& [name, build] : shell) {
         if (!scenes.Has(name)) scenes.Register(name, build);
     }
+    // What the shell opens by name but does not know: the popups of the rooms above it.
+    RegisterLobbyPopups();
+    RegisterPopupRoutes();
+    Main::VideoScreen() = &UIPopupRewardVideo::Open;
 }
 
 void BindShellToGame() {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/board/GameTileData.h"
 #include "game/content/GameTypes.h"
+#include "game/level/GameTileData.h"
 
 struct TableMap;
 

@@ -1,4 +1,4 @@
-#include "game/board/Board.h"
+#include "game/level/Board.h"
 
 #include <algorithm>
 #include <cmath>

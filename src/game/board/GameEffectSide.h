@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/board/GameTileData.h"
 #include "game/content/GameTypes.h"
+#include "game/level/GameTileData.h"
 
 class GameEffectSide {
 public:

@@ -1,4 +1,4 @@
-#include "game/effects/SplashLightningEffectItem.h"
+#include "game/board/SplashLightningEffectItem.h"
 
 #include <cmath>
 
