@@ -172,13 +172,13 @@ void UIPopupAchievement::AndroidBackKey() {
 void UIPopupAchievement::OnClickAchievement(const AchievementData& achievementData) {
     if (achievementData.rewardState != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
     const int type = achievementData.type;
-    UIPopupRewardEffect::ClaimGems([type] { Controller::Achievement::GetAchievementReward(type); },
+    UIPopupRewardEffect::ClaimGems([type] { return Controller::Achievement::GetAchievementReward(type); },
                                    kAchievementVideoMultiple);
 }
 
 void UIPopupAchievement::OnClickPlayTime(const PlayTimeData& playTimeData) {
     if (playTimeData.saveData == nullptr || playTimeData.saveData->state != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
     const int index = playTimeData.index;
-    UIPopupRewardEffect::ClaimGems([index] { Controller::PlayTime::GetPlayTimeReward(index); },
+    UIPopupRewardEffect::ClaimGems([index] { return Controller::PlayTime::GetPlayTimeReward(index); },
                                    kAchievementVideoMultiple);
 }

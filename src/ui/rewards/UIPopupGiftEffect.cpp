@@ -4,7 +4,6 @@
 
 #include "audio/SoundManager.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
 #include "data/Table.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/level/IngameData.h"
@@ -158,7 +157,6 @@ void UIPopupGiftEffect::OnRewardAds() {
     } else if (m_presentReward->type == ToInt(REWARD_TYPE::ITEM)) {
         Controller::Item::AddPreItem(m_presentReward->reward, m_presentReward->count);
     }
-    Save::SaveData();
     m_isWatchingAds = false;
     GiftDone();
 }

@@ -81,7 +81,7 @@ void UIPopupRewardAdsGem::OnRewardAds() {
     m_isPaid = true;
     m_isWatchingAds = false;
     Controller::Shop::ShowPopupAdsReward();
-    UIPopupRewardEffect::ClaimGems([] { Controller::User::AddPrevGem(kGems); }, 1, [this] { Close(); });
+    UIPopupRewardEffect::ClaimGems([] { return Controller::User::AddPrevGem(kGems); }, 1, [this] { Close(); });
 }
 
 void UIPopupRewardAdsGem::OnCompleteCloseAnimation() {

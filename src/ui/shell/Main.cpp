@@ -1,6 +1,5 @@
 #include "ui/shell/Main.h"
 
-#include "data/Save.h"
 #include "engine/app/AppEvents.h"
 #include "engine/input/Input.h"
 #include "rules/Controller.h"
@@ -15,7 +14,6 @@ engine::Event& Main::ResumeNotice() {
 }
 
 void Main::OnEnable() {
-    m_saveSub = engine::Subscription(engine::AppEvents::SaveNeeded(), [] { Save::SaveData(); });
     m_resumeSub = engine::Subscription(engine::AppEvents::EnteredForeground(), [this] { OnResume(); });
     m_videoSub = engine::Subscription(DesktopVideoAds::VideoShown(), &UIPopupRewardVideo::Open);
     // The oldest listener hears the key last: anything more particular may take it first.
@@ -26,7 +24,6 @@ void Main::OnEnable() {
 }
 
 void Main::OnDisable() {
-    m_saveSub.Reset();
     m_resumeSub.Reset();
     m_videoSub.Reset();
     engine::Input::Get().RemoveListener(m_backListener);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/Data.h"
-#include "data/Save.h"
 #include "engine/app/Time.h"
 #include "engine/sequence/SequenceRunner.h"
 #include "game/level/IngameData.h"
@@ -120,8 +119,8 @@ void UIPopupContinue::AndroidBackKey() {
     if (IsOpenComplete()) Decline();
 }
 
-// Paid and saved before anything shows the continue: a crash after this keeps the gems spent
-// and the continue counted together.
+// Paid in the same frame as the continue, so the save point keeps the gems spent and the
+// continue counted together.
 void UIPopupContinue::OnClickGem() {
     PlayButtonSound();
     const int price = CurrentPrice();
@@ -133,7 +132,6 @@ void UIPopupContinue::OnClickGem() {
     m_isAnswered = true;
     Controller::User::AddGem(-price);
     Controller::Ingame::Continue(false);
-    Save::SaveData();
     StopSequence(m_timer);
     Close();
     Controller::Ingame::ChangeState(GAME_STATE::RETRY);
@@ -171,9 +169,9 @@ void UIPopupContinue::Decline() {
     auto& meta = IngameMeta::Get();
     meta.openPopup(PopupRequest{"Result"});
     meta.analytics("level_fail", Data::Play().level);
+    // The offer of a splash for a video survives the app being closed right here: the rule marks
+    // it for this frame's save point.
     meta.setEnableAdsSplash(true);
-    // The offer of a splash for a video survives the app being closed right here.
-    Save::SaveData();
 }
 
 void UIPopupContinue::OnCompleteCloseAnimation() {

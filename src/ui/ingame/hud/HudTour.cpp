@@ -53,7 +53,7 @@ void ShowReady() {
     SetItemCounts({3, 0, 12, 0});
     if (OpenAtFirstAim(12) == nullptr) return;
     Controller::Ingame::SetSplashEnergy(ConstData::splashEnergyMaxCount);
-    Controller::Item::m_eventChangeItemCount.Invoke();
+    Controller::Item::m_eventChangeItemCount.Invoke(Receipt{});
 }
 
 void ShowHint() {

@@ -4,7 +4,6 @@
 
 #include "audio/SoundManager.h"
 #include "data/Data.h"
-#include "data/Save.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/scene/GameManager.h"
 #include "rules/Controller.h"
@@ -286,7 +285,6 @@ void UIIngameBottom::OnClickHint() {
         return;
     }
     Controller::User::AddGem(-kHintPrice);
-    Save::SaveData();
     m_hintGuide->Show(hint.path);
     RefreshHint();
 }
