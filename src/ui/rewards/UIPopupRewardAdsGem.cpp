@@ -4,7 +4,6 @@
 
 #include "data/Data.h"
 #include "data/GameTypes.h"
-#include "engine/app/Time.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "ui/rewards/RewardText.h"
@@ -37,8 +36,6 @@ void UIPopupRewardAdsGem::OnEnable() {
 void UIPopupRewardAdsGem::OnDisable() {
     PopupBaseAnimation::OnDisable();
     m_languageSub.Reset();
-    // The shop stopped the game's time and left it stopped for this offer.
-    engine::Time::Get().timeScale = 1.0f;
 }
 
 void UIPopupRewardAdsGem::SetTexts() {

@@ -86,11 +86,12 @@ TEST_F(GiftAndOfferPopupsTest, AGiftTakenThroughTheVideoIsPaidSavedAndCountedDon
 
 TEST_F(GiftAndOfferPopupsTest, TheGemOfferPaysFiftyOnceClosesWithItsRewardAndRestartsTheGamesTime) {
     Data::User::shopPopupAdsRewardCount = 3;
-    engine::Time::Get().timeScale = 0.0f;  // as the shop leaves it
     ASSERT_TRUE(IngamePopupRoutes::Open(PopupRequest{"RewardAdsGem"}));
-    Seconds(0.5f);
     auto* offer = UIManager::Instance().GetOpenPopup<UIPopupRewardAdsGem>();
     ASSERT_NE(offer, nullptr);
+    offer->KeepGamePaused(engine::PauseToken::Hold());  // as the shop hands its pause on
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale, 0.0f);
     EXPECT_EQ(offer->m_textGemCount->text, "x50");
     offer->m_btnShowAds->Click();
     offer->m_btnShowAds->Click();

@@ -2,7 +2,6 @@
 
 #include "data/Data.h"
 #include "data/SaveRecords.h"
-#include "engine/app/Time.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
 #include "ui/ingame/IngamePopupRoutes.h"
@@ -45,7 +44,6 @@ void UIPopupPause::OnEnable() {
 }
 
 void UIPopupPause::OnDisable() {
-    engine::Time::Get().timeScale = 1.0f;
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_tokens[0]);
     Controller::Setting::m_eventChangeBGM.Unsubscribe(m_tokens[1]);
     Controller::Setting::m_eventChangeSFX.Unsubscribe(m_tokens[2]);
@@ -55,7 +53,7 @@ void UIPopupPause::OnDisable() {
 // A frame late, so the frame that opened the pause still finishes with the game running.
 engine::Sequence UIPopupPause::StopTimeNextFrame() {
     co_await engine::NextFrame();
-    engine::Time::Get().timeScale = 0.0f;
+    PauseGame();
 }
 
 void UIPopupPause::SetTexts() {

@@ -50,7 +50,7 @@ private:
     void SetIcons();
     void CloseAs(CLOSE_TYPE type);
     void AskLobby();
-    static engine::Sequence StopTimeNextFrame();
+    engine::Sequence StopTimeNextFrame();
 
     std::array<engine::Event::Token, 3> m_tokens{};
     PopupRequest m_request{"Pause"};
