@@ -9,16 +9,11 @@
 
 #include "data/DataRecords.h"
 #include "engine/core/Event.h"
+#include "rules/CountChange.h"
 #include "rules/Receipt.h"
 #include "rules/RuleHooks.h"
 
 namespace Controller {
-
-// A balance as it was and as it is now.
-struct CountChange {
-    int from = 0;
-    int to = 0;
-};
 
 // Settles the rules' state after Data is built: start-up and after a cloud load.
 void Init();

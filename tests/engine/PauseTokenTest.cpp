@@ -1,5 +1,5 @@
 // The game's time stops while anyone holds a pause and runs again only when the last holder lets
-// go: the shop opened over the pause used to start the game again behind the pause when it closed.
+// go, whichever closes first.
 #include <gtest/gtest.h>
 
 #include <utility>

@@ -164,9 +164,9 @@ void UIPopupGiftEffect::OnRewardAds() {
 // One gift less; the next box while the game has more, the request's close action after the last.
 void UIPopupGiftEffect::GiftDone() {
     UIManager::Instance().ClosePopup(this);
-    Controller::Ingame::AddGiftCount(-1);
+    Controller::Ingame::AddGiftCount(Data::Play(), -1);
     if (Data::Play().giftCount > 0 && UIManager::Instance().OpenPopup<UIPopupGiftEffect>() != nullptr) return;
-    if (Data::Play().giftCount < 0) Controller::Ingame::SetGiftCount(0);
+    if (Data::Play().giftCount < 0) Controller::Ingame::SetGiftCount(Data::Play(), 0);
     std::function<void()> onClosed = std::exchange(m_onClosed, {});
     if (onClosed) onClosed();
 }

@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(GiftAndOfferPopupsTest, TwoGiftsShowTwoBoxesInTurnAndTheGameGoesOnAfterTheLast) {
-    Controller::Ingame::SetGiftCount(2);
+    Controller::Ingame::SetGiftCount(Data::Play(), 2);
     bool done = false;
     PopupRequest request{"Gift", 2};
     request.onClose = [&done] { done = true; };
@@ -61,7 +61,7 @@ TEST_F(GiftAndOfferPopupsTest, TwoGiftsShowTwoBoxesInTurnAndTheGameGoesOnAfterTh
 TEST_F(GiftAndOfferPopupsTest, AGiftTakenThroughTheVideoIsPaidSavedAndCountedDone) {
     for (const REWARD_TYPE type : {REWARD_TYPE::GEM, REWARD_TYPE::ITEM}) {
         const TablePresentReward& present = FirstPresentOf(type);
-        Controller::Ingame::SetGiftCount(1);
+        Controller::Ingame::SetGiftCount(Data::Play(), 1);
         User().prevGem = 0;
         auto* gift = UIManager::Instance().OpenPopup<UIPopupGiftEffect>();
         ASSERT_NE(gift, nullptr);

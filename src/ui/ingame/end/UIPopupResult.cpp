@@ -285,7 +285,7 @@ void UIPopupResult::OnCompleteCloseAnimation() {
     ReleaseGame();
     switch (type) {
         case CLOSE_TYPE::NEXT:
-            Controller::Ingame::SetLevel(Data::Play().level + 1);
+            Controller::Ingame::SetLevel(Data::Play(), Data::Play().level + 1);
             OpenLevel(Data::Play().level);
             break;
         case CLOSE_TYPE::RETRY:
