@@ -40,7 +40,7 @@ void UIPopupShop::OnEnable() {
     PauseGame();
     Controller::Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP), 1);
     PopupBaseAnimation::OnEnable();
-    m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     Controller::User::CheckNewDate();
     for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetData(tab, [this](SHOP_TYPE t) { OnClickTab(t); });
     SetTexts();
@@ -54,7 +54,6 @@ void UIPopupShop::OnEnable() {
 }
 
 void UIPopupShop::OnDisable() {
-    Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
     const bool offerVideoGems = Data::User::shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM;
     // The offer that follows keeps the game paused until it closes.
     if (offerVideoGems) {
@@ -90,8 +89,6 @@ void UIPopupShop::AddButtonEvent() {
         if (!packs.empty()) LobbyStore::Buy(packs.front());
     });
 }
-
-void UIPopupShop::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupShop::OnClickTab(SHOP_TYPE type) {
     PlayButtonSound();

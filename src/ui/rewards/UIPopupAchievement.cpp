@@ -61,8 +61,8 @@ void UIPopupAchievement::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupAchievement::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
-    m_dailyFreeSub = engine::Subscription(Controller::DailyFree::m_eventChangeDailyFree, [this] { SetDailyFree(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::DailyFree::m_eventChangeDailyFree, [this] { SetDailyFree(); });
     Controller::User::CheckNewDate();
     SetDailyFree();
     SetTexts();
@@ -87,8 +87,6 @@ void UIPopupAchievement::OnEnable() {
 
 void UIPopupAchievement::OnDisable() {
     PopupBaseAnimation::OnDisable();
-    m_languageSub.Reset();
-    m_dailyFreeSub.Reset();
     m_coroutineTime.Stop();
 }
 
@@ -162,8 +160,6 @@ void UIPopupAchievement::AddButtonEvent() {
         UIManager::Instance().OpenPopupByName(kDailyFreePopup);
     });
 }
-
-void UIPopupAchievement::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupAchievement::AndroidBackKey() {
     if (IsOpenComplete()) Close();

@@ -64,6 +64,7 @@ void UIPopupGemEffect::OnDisable() {
     HideAll();
     // An interrupted flight still pays: whatever did not land lands now.
     Controller::User::CheckPrevGem();
+    PopupBase::OnDisable();
 }
 
 void UIPopupGemEffect::PayPendingGems(int gemCount, Action onComplete) {

@@ -69,7 +69,7 @@ void UIPopupGiftEffect::SetRequest(const PopupRequest& request) { m_onClosed = r
 
 void UIPopupGiftEffect::OnEnable() {
     PlayEffect(SoundManager::SOUND_EFFECT_TYPE::BoxPopup);
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     m_isBoxOpen = false;
     m_isWatchingAds = false;
     m_presentReward = Table::Reward::GetRandomTablePresentReward();
@@ -80,10 +80,7 @@ void UIPopupGiftEffect::OnEnable() {
     StartSequence(Opening());
 }
 
-void UIPopupGiftEffect::OnDisable() {
-    RemoveButtons();
-    m_languageSub.Reset();
-}
+void UIPopupGiftEffect::OnDisable() { PopupBase::OnDisable(); }
 
 void UIPopupGiftEffect::ShowReward() {
     const bool isGem = m_presentReward != nullptr && m_presentReward->type == ToInt(REWARD_TYPE::GEM);

@@ -27,16 +27,13 @@ void UIPopupRewardAdsGem::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupRewardAdsGem::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     m_isWatchingAds = false;
     m_isPaid = false;
     SetTexts();
 }
 
-void UIPopupRewardAdsGem::OnDisable() {
-    PopupBaseAnimation::OnDisable();
-    m_languageSub.Reset();
-}
+void UIPopupRewardAdsGem::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 void UIPopupRewardAdsGem::SetTexts() {
     RewardText::SetKey(m_textTitle, "Normal105");
@@ -57,8 +54,6 @@ void UIPopupRewardAdsGem::AddButtonEvent() {
         Close();
     });
 }
-
-void UIPopupRewardAdsGem::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupRewardAdsGem::AndroidBackKey() {
     if (IsOpenComplete()) Close();

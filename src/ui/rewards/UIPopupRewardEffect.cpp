@@ -53,14 +53,13 @@ void UIPopupRewardEffect::BindTemplate(engine::UiBinder& bind) {
 void UIPopupRewardEffect::OnEnable() {
     PopupBaseAnimation::OnEnable();
     PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     if (m_uiGem == nullptr && m_transUIGem != nullptr) m_uiGem = UIGem::Create(*m_transUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(false);
 }
 
 void UIPopupRewardEffect::OnDisable() {
     PopupBaseAnimation::OnDisable();
-    m_languageSub.Reset();
     // A video's extra gems that had no flight yet still land.
     if (std::exchange(m_extraWaiting, false)) Controller::User::CheckPrevGem();
 }
@@ -144,8 +143,6 @@ void UIPopupRewardEffect::AddButtonEvent() {
     });
     AddButton(m_btnAds, [this] { OnClickAds(); });
 }
-
-void UIPopupRewardEffect::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupRewardEffect::AndroidBackKey() {
     if (IsOpenComplete()) Receive();

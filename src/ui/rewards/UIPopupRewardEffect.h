@@ -64,7 +64,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
     // The video has paid and its extra is granted, but not yet shown.
@@ -84,7 +83,6 @@ private:
     engine::Sequence ShowExtraAfterVideo(int extra);
     engine::Sequence PlaceAdsIcon();
 
-    engine::Subscription m_languageSub;
     Action m_onClosed;
     bool m_isWatchingAds = false;
     bool m_extraWaiting = false;

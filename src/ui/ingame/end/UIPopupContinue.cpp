@@ -60,7 +60,7 @@ void UIPopupContinue::OnEnable() {
     m_opening = std::make_shared<int>(0);
     m_isAnswered = false;
     m_isWatchingVideo = false;
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     SetTexts();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
@@ -70,7 +70,6 @@ void UIPopupContinue::OnEnable() {
 }
 
 void UIPopupContinue::OnDisable() {
-    m_languageSub.Reset();
     StopSequence(m_timer);
     m_opening.reset();
     PopupBaseAnimation::OnDisable();
@@ -112,8 +111,6 @@ void UIPopupContinue::AddButtonEvent() {
         Decline();
     });
 }
-
-void UIPopupContinue::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupContinue::AndroidBackKey() {
     if (IsOpenComplete()) Decline();

@@ -39,7 +39,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 protected:
@@ -52,6 +51,5 @@ private:
     void AskLobby();
     engine::Sequence StopTimeNextFrame();
 
-    std::array<engine::Event::Token, 3> m_tokens{};
     PopupRequest m_request{"Pause"};
 };

@@ -263,8 +263,6 @@ void UIPopupResult::AddButtonEvent() {
     });
 }
 
-void UIPopupResult::RemoveButtonEvent() { RemoveButtons(); }
-
 void UIPopupResult::CloseAs(CLOSE_TYPE type) {
     if (!IsOpenComplete()) return;
     PlayButtonSound();
