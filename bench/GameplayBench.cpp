@@ -38,7 +38,7 @@ struct BenchBoard {
                 map.br.push_back(b);
             }
         }
-        Controller::Ingame::SetBlockData(map);
+        Controller::Ingame::SetBlockData(Data::Play(), map);
         engine::Node* root = engine::SceneManager::Get().Current()->CreateNode("Board");
         board = root->AddBehaviour<GameBrickManager>();
         board->SetScene(root->CreateChild("Blocks"), root->CreateChild("Hide"), nullptr, Data::Play());
@@ -75,7 +75,7 @@ static void BM_BoardAdvance(benchmark::State& state) {
         benchmark::DoNotOptimize(Data::Play().board.m_arrayTiles);
     }
     engine::Engine::Get().Reset();
-    Controller::Ingame::ClearBoard();
+    Controller::Ingame::ClearBoard(Data::Play());
 }
 BENCHMARK(BM_BoardAdvance)->Unit(benchmark::kMicrosecond);
 
@@ -91,7 +91,7 @@ static void BM_BombChain(benchmark::State& state) {
     }
     state.counters["breaks"] = b.breaks;
     engine::Engine::Get().Reset();
-    Controller::Ingame::ClearBoard();
+    Controller::Ingame::ClearBoard(Data::Play());
 }
 BENCHMARK(BM_BombChain)->Unit(benchmark::kMicrosecond);
 
@@ -106,6 +106,6 @@ static void BM_ReduceHpFullBoard(benchmark::State& state) {
         benchmark::DoNotOptimize(Data::Play().board.m_arrayTiles);
     }
     engine::Engine::Get().Reset();
-    Controller::Ingame::ClearBoard();
+    Controller::Ingame::ClearBoard(Data::Play());
 }
 BENCHMARK(BM_ReduceHpFullBoard)->Unit(benchmark::kMicrosecond);

@@ -10,8 +10,8 @@
 #include "engine/res/Resources.h"
 #include "game/content/DataBrick.h"
 #include "game/content/GameTypes.h"
-#include "game/level/IngameData.h"
 #include "game/content/TableMap.h"
+#include "game/level/IngameData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetLogEnabled(false);
@@ -43,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(again.empty(), "the checks agree with the reader");
     // Builds the column feeds as a level start does (ASan watches every index).
     Controller::Ingame::SetBlockData(*map);
-    Controller::Ingame::ClearBoard();
+    Controller::Ingame::ClearBoard(Data::Play());
     return 0;
 }

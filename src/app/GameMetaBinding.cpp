@@ -59,12 +59,7 @@ LevelResult CurrentGame() {
 
 void BindRules(IngameMeta& meta) {
     Controller::Hooks().currentGame = CurrentGame;
-    // The win is saved once it is recorded: a save on the state change itself would run before
-    // the game manager records it.
-    meta.clearLevel = [] {
-        Controller::Level::ClearLevel();
-        Save::OnLevelEnd();
-    };
+    meta.clearLevel = [] { Controller::Level::ClearLevel(); };
     meta.setEnableAdsSplash = [](bool on) { Controller::Level::SetEnableAdsSplash(on); };
     meta.isLevelFirstClear = [](int level) {
         const LevelData* d = Data::Level::GetLevelData(level);
@@ -95,7 +90,10 @@ void BindPlayerChoices(IngameMeta& meta) {
         return u != nullptr ? static_cast<BRICK_TYPE>(u->brickType) : BRICK_TYPE::Cool;
     };
     meta.saveBrickPalette = [](BRICK_TYPE type) {
-        if (SaveLocalUserData* u = LocalUser()) u->brickType = static_cast<int>(type);
+        SaveLocalUserData* u = LocalUser();
+        if (u == nullptr || u->brickType == static_cast<int>(type)) return;
+        u->brickType = static_cast<int>(type);
+        Save::MarkChanged();
     };
     meta.colorSafe = [] { return g_forceColorSafe || Controller::Setting::IsColorSafe(); };
     meta.largeNumbers = [] { return g_forceLargeNumbers || Controller::Setting::IsLargeNumbers(); };
@@ -104,7 +102,10 @@ void BindPlayerChoices(IngameMeta& meta) {
         return u == nullptr || u->isShowSplashTutorial;
     };
     meta.markSplashTutorialShown = [] {
-        if (SaveLocalUserData* u = LocalUser()) u->isShowSplashTutorial = true;
+        SaveLocalUserData* u = LocalUser();
+        if (u == nullptr || u->isShowSplashTutorial) return;
+        u->isShowSplashTutorial = true;
+        Save::MarkChanged();
     };
     meta.levelRefused = [](int level) {
         engine::Scene* scene = engine::SceneManager::Get().Current();
@@ -129,13 +130,13 @@ void BindSound(IngameMeta& meta) {
     meta.setBgmVolume = [](float volume) { SoundManager::Instance()->ChangeBGMVolume(volume); };
 }
 
-// A lost level is progress worth keeping even if the app dies right after (a won one is saved
-// by clearLevel, after the win is recorded).
+// A lost level is progress worth keeping even if the app dies right after: the save point writes
+// it at the end of the frame (a won one is marked by the rule that records the win).
 void SaveWhenALevelIsLost() {
     static engine::Event::Token token = 0;
     Controller::Ingame::m_eventChangeGameState.Unsubscribe(token);
     token = Controller::Ingame::m_eventChangeGameState.Subscribe([](GameStateChange change) {
-        if (change.to == GAME_STATE::DIE) Save::OnLevelEnd();
+        if (change.to == GAME_STATE::DIE) Save::MarkChanged();
     });
 }
 

@@ -226,7 +226,7 @@ void LastShotFilm::End() {
 // The film's game begins from the documents its level began with; the player's wait aside.
 void LastShotFilm::LendDocuments() {
     // On the store first: a film that never ends (the app killed) then loses nothing of the player's.
-    Save::SaveData();
+    Save::SaveIfChanged();
     m_playerSave = Save::TakeSnapshot();
     m_playerData = Data::TakeCopy();
     Save::HoldSaving(true);
@@ -238,13 +238,16 @@ void LastShotFilm::LendDocuments() {
 
 void LastShotFilm::GiveBackDocuments() {
     if (!m_lent) return;
+    const SaveUserData* user = Data::User::userData.saveData;
+    const int filmGems = user != nullptr ? user->gem : 0;
     bool rebuilt = false;
     if (Save::RestoreSnapshot(m_playerSave, &rebuilt) && !rebuilt) Data::RestoreCopy(m_playerData);
     if (rebuilt) Data::LoadData();
     Save::HoldSaving(false);
     m_lent = false;
-    Controller::User::m_eventChangeGem.Invoke();
-    Controller::Item::m_eventChangeItemCount.Invoke();
+    user = Data::User::userData.saveData;
+    Controller::User::m_eventChangeGem.Invoke({filmGems, user != nullptr ? user->gem : 0});
+    Controller::Item::m_eventChangeItemCount.Invoke(Receipt{});
 }
 
 // The film's game asks for no popup, counts no analytics and takes no opened ball; after the

@@ -33,8 +33,6 @@ namespace {
 constexpr const char* kPrefsOrg = "Brickfall";
 constexpr const char* kPrefsApp = "Brickfall";
 
-bool g_lifecycleInstalled = false;
-
 // Headless runs keep their progress in memory unless told where to store it, so a bot never
 // touches the player's saves.
 void InstallPrefs(const CommandLine& options, bool window) {
@@ -72,6 +70,8 @@ void PrepareStart(const CommandLine& options, bool window) {
     BindRuleHooks(window);
     UseDeviceServices();
     ApplyDevClockOffset();
+    // The save point, for every mode: the window's intro runs the start steps on its own.
+    SaveLifecycle::Install();
 #if defined(BRICKFALL_DEV_LOG)
     if (const char* popup = std::getenv("BRICKFALL_LOBBY_POPUP")) SetLobbyDevPopup(popup);
 #endif
@@ -82,18 +82,13 @@ bool StartGame(const CommandLine& options, const StartupOptions& how, std::strin
     StartOrderOptions order;
     order.sound = how.window;
     order.shapedText = how.shapedText;
-    if (!RunStartSteps(StartSteps(order), error)) return false;
-    if (how.window) {
-        SaveLifecycle::Install();
-        g_lifecycleInstalled = true;
-    }
-    return true;
+    return RunStartSteps(StartSteps(order), error);
 }
 
 bool ShutDownGame() {
-    const bool saved = Save::SaveData();
-    if (g_lifecycleInstalled) SaveLifecycle::Uninstall();
-    g_lifecycleInstalled = false;
+    // A failed write is tried once more at quit, whether or not anything changed since.
+    const bool saved = Save::IsSaveFailing() ? Save::SaveData() : Save::SaveIfChanged();
+    SaveLifecycle::Uninstall();
     engine::Engine::Get().Reset();
     engine::SetTextRasterizer(nullptr);
     Controller::Hooks() = RuleHooks{};

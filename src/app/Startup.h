@@ -13,8 +13,8 @@ struct StartupOptions {
     bool shapedText = false;  // bidi and Thai-aware text (anything that draws text)
 };
 
-// Resources, preferences, the rules' hooks and the device services: what must stand before the
-// start steps run (the intro runs them itself).
+// Resources, preferences, the rules' hooks, the device services and the save point: what must
+// stand before the start steps run (the intro runs them itself).
 void PrepareStart(const CommandLine& options, bool window);
 // PrepareStart, then every start step at once. False with one line in `error` when content needed to run is missing or
 // broken.

@@ -139,6 +139,8 @@ void LoadOne(const SaveLoad& binding) {
 
 bool g_saveFailing = false;
 bool g_savingHeld = false;
+bool g_changed = false;
+bool g_changedBeforeHold = false;
 
 template <class List>
 auto& GetOrCreate(List& list, int index) {
@@ -176,6 +178,7 @@ engine::Event& SaveFailedEvent() {
 bool IsSaveFailing() { return g_saveFailing; }
 
 bool SaveData() {
+    g_changed = false;
     if (g_savingHeld) return true;
     auto& prefs = engine::Prefs::Get();
     for (const auto& binding : Bindings()) prefs.SetString(binding.name, Util::JsonText::Dump(binding.write()));
@@ -195,7 +198,9 @@ bool SaveData() {
     return true;
 }
 
-void OnLevelEnd() { SaveData(); }
+void MarkChanged() { g_changed = true; }
+bool HasUnsavedChanges() { return g_changed; }
+bool SaveIfChanged() { return !g_changed || SaveData(); }
 
 std::vector<std::uint8_t> GetCloudSaveData() {
     Json documents = Json::object();
@@ -266,13 +271,21 @@ bool RestoreSnapshot(const Snapshot& snapshot, bool* rebuilt) {
     return true;
 }
 
-void HoldSaving(bool hold) { g_savingHeld = hold; }
+void HoldSaving(bool hold) {
+    if (hold == g_savingHeld) return;
+    // What changes while held is not the player's; what was waiting before still is.
+    if (hold) g_changedBeforeHold = g_changed;
+    if (!hold) g_changed = g_changedBeforeHold;
+    g_savingHeld = hold;
+}
 bool IsSavingHeld() { return g_savingHeld; }
 
 void Reset() {
     for (const auto& binding : Bindings()) binding.fresh();
     g_saveFailing = false;
     g_savingHeld = false;
+    g_changed = false;
+    g_changedBeforeHold = false;
     SaveFailedEvent().Clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Save: the player's documents, each bound to a preference key in Save.cpp; loaded once at
-// start-up, written on background, quit and level end, and partly packed into the cloud snapshot.
+// start-up, written by the save point at the end of a frame that changed them (and on background
+// and quit), and partly packed into the cloud snapshot.
 
 #include <cstdint>
 #include <deque>
@@ -58,8 +59,14 @@ bool IsSaveFailing();
 // out-of-range field, not a text) starts fresh and is kept byte for byte under "<key>.corrupt",
 // or "<key>.corrupt-2" and so on when an earlier copy is there.
 void LoadData();
-// Writes the documents when a game ends, so a crash loses at most the game in progress.
-void OnLevelEnd();
+// Whoever changes a document marks it; the save point writes every marked change at the end of
+// the frame, so a crash loses at most the frame in progress.
+void MarkChanged();
+bool HasUnsavedChanges();
+// The save point: SaveData when something was marked since the last write, else nothing. A failed
+// write is not retried every frame (SaveFailedEvent has told the player); the next change, the
+// background or the quit writes everything again.
+bool SaveIfChanged();
 
 // The snapshot of "achievement", "ball", "item", "level" and "userData".
 std::vector<std::uint8_t> GetCloudSaveData();
@@ -79,7 +86,8 @@ Snapshot TakeSnapshot();
 // to be replaced (Data must then be built again). False (nothing replaced) when it does not decode.
 bool RestoreSnapshot(const Snapshot& snapshot, bool* rebuilt);
 // While held, SaveData writes nothing and succeeds: the documents in memory are not the player's
-// (a film of a game runs on those of the level's start).
+// (a film of a game runs on those of the level's start). Marks made while held are dropped when
+// the hold ends.
 void HoldSaving(bool hold);
 bool IsSavingHeld();
 

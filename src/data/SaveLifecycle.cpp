@@ -2,6 +2,7 @@
 
 #include "data/Save.h"
 #include "engine/app/AppEvents.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Event.h"
 
 namespace SaveLifecycle {
@@ -22,11 +23,13 @@ bool& Installed() {
 void Install() {
     if (Installed()) return;
     Listening() = engine::Subscription(engine::AppEvents::SaveNeeded(), [] { Save::SaveData(); });
+    engine::Engine::Get().SetFrameEndStage([] { Save::SaveIfChanged(); });
     Installed() = true;
 }
 
 void Uninstall() {
     Listening().Reset();
+    engine::Engine::Get().SetFrameEndStage(nullptr);
     Installed() = false;
 }
 

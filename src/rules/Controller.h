@@ -1,6 +1,7 @@
 #pragma once
 // Controller: every rule of the meta game, grouped by area. Rules change Data (and through it the
-// saved documents) and raise parameterless change events that screens subscribe to.
+// saved documents), mark the documents for the save point, return a receipt of what they paid or
+// spent, and raise change events that screens subscribe to.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "data/DataRecords.h"
 #include "engine/core/Event.h"
+#include "rules/CountChange.h"
+#include "rules/Receipt.h"
 #include "rules/RuleHooks.h"
 
 namespace Controller {
@@ -18,12 +21,13 @@ void Init();
 void Reset();
 
 namespace User {
-inline engine::Event m_eventChangeGem;
+inline engine::BasicEvent<CountChange> m_eventChangeGem;
 inline engine::Event m_eventChangeLobbyAdsRewardCount;
-void CheckPrevGem();
-void AddPrevGem(int gem);
-void AddGem(int gem);
-void AddBall(int count);
+// Lands the gems still waiting for their flight.
+Receipt CheckPrevGem();
+Receipt AddPrevGem(int gem);
+Receipt AddGem(int gem);
+Receipt AddBall(int count);
 void ClearLevel();
 void CheckNewDate();
 bool IsCheckEUTerm();
@@ -31,16 +35,18 @@ bool IsCheckKRTerm();
 void CheckAdsRewardTime();
 void ShowAdsReward();
 void SystemPause(bool isPause);
+// The review question is asked once in a player's life.
+void MarkReviewAsked();
 }  // namespace User
 
 namespace Item {
-inline engine::Event m_eventChangeItemCount;
+inline engine::BasicEvent<Receipt> m_eventChangeItemCount;
 void CheckPrevItem();
-void AddPreItem(int type, int count);
-void AddItem(int type, int count);
-void BuyItem(const ItemData& itemData);
-void UseItem(int type, int count);
-void AddIngameAdsItem(int type);
+Receipt AddPreItem(int type, int count);
+Receipt AddItem(int type, int count);
+Receipt BuyItem(const ItemData& itemData);
+Receipt UseItem(int type, int count);
+Receipt AddIngameAdsItem(int type);
 }  // namespace Item
 
 namespace Level {
@@ -56,28 +62,29 @@ namespace Reward {
 inline engine::Event m_eventChangeRewardClearCount;
 int ClearRewardProgress();  // clearLevel - 5 * rewardClearLevel
 bool CanGetClearReward();
-// Pays the next clear bonus; null (and nothing paid) when the table has no row for it.
-const ClearRewardData* GetClearReward();
+// Pays the next clear bonus; an empty receipt (nothing paid) when none is due or the table has
+// no row for it.
+Receipt GetClearReward();
 }  // namespace Reward
 
 namespace DailyBonus {
 inline engine::Event m_eventChangeDailyBonus;
 void SetNewDate();
-void GetReward();
+Receipt GetReward();
 }  // namespace DailyBonus
 
 namespace DailyFree {
 inline engine::Event m_eventChangeDailyFree;
 void SetNewDate();
-void GetReward();
-void AddReward(int count);
+Receipt GetReward();
+Receipt AddReward(int count);
 }  // namespace DailyFree
 
 namespace PlayTime {
 inline engine::Event m_eventChangePlayTime;
 void AddPlayTime(float seconds);
 void CheckEnableReward();
-void GetPlayTimeReward(int index);
+Receipt GetPlayTimeReward(int index);
 void SetNewDate();
 bool IsAnyEnableReward();
 }  // namespace PlayTime
@@ -87,7 +94,7 @@ inline engine::Event m_eventChangeAchievement;
 void Init();
 void AddAchievement(int type, int count = 1);
 void CheckAchievementRewardState(AchievementData& achievementData);
-void GetAchievementReward(int type);
+Receipt GetAchievementReward(int type);
 bool IsAnyEnableReward();
 void SetNewDate();
 void AchieveGameservice(int clearLevel);

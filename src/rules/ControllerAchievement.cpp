@@ -1,6 +1,7 @@
 #include "data/Caps.h"
 #include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Save.h"
 #include "rules/Controller.h"
 
 namespace Controller::Achievement {
@@ -16,6 +17,7 @@ void AddAchievement(int type, int /*count: every call counts one event*/) {
     AchievementData* a = Data::Achievement::GetAchievementData(type);
     if (!a) return;
     a->saveData->achievementCount = Caps::AddCapped(a->saveData->achievementCount, 1, 0, Caps::kMaxTally);
+    Save::MarkChanged();
     CheckAchievementRewardState(*a);
     m_eventChangeAchievement.Invoke();
 }
@@ -24,13 +26,15 @@ void CheckAchievementRewardState(AchievementData& a) {
     a.rewardState = Data::Achievement::RewardState(a.repeat, a.complete, *a.saveData);
 }
 
-void GetAchievementReward(int type) {
+Receipt GetAchievementReward(int type) {
     AchievementData* a = Data::Achievement::GetAchievementData(type);
-    if (!a || a->rewardState != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
+    if (!a || a->rewardState != ToInt(REWARD_STATE::ENABLE_REWARD)) return {};
     a->saveData->rewardCount = Caps::AddCapped(a->saveData->rewardCount, 1, 0, Caps::kMaxTally);
-    User::AddPrevGem(a->reward);
+    Save::MarkChanged();
+    const Receipt receipt = User::AddPrevGem(a->reward);
     CheckAchievementRewardState(*a);
     m_eventChangeAchievement.Invoke();
+    return receipt;
 }
 
 bool IsAnyEnableReward() {
@@ -45,6 +49,7 @@ void SetNewDate() {
         if (a.repeat != ToInt(ACHIEVEMENT_REPREAT_TYPE::DAILY)) continue;
         a.saveData->rewardCount = 0;
         a.saveData->achievementCount = 0;
+        Save::MarkChanged();
         CheckAchievementRewardState(a);
     }
     m_eventChangeAchievement.Invoke();

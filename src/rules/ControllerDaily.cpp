@@ -2,26 +2,33 @@
 
 #include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Save.h"
 #include "rules/Controller.h"
 
 namespace Controller {
 namespace DailyBonus {
 
 void SetNewDate() {
-    if (SaveDailyBonus* save = Data::DailyBonus::dailyBonusData.saveData) save->enableReward = true;
+    if (SaveDailyBonus* save = Data::DailyBonus::dailyBonusData.saveData) {
+        save->enableReward = true;
+        Save::MarkChanged();
+    }
     m_eventChangeDailyBonus.Invoke();
 }
 
 // Pays only while today's bonus waits, so a double tap cannot pay twice.
-void GetReward() {
+Receipt GetReward() {
+    Receipt receipt;
     SaveDailyBonus* save = Data::DailyBonus::dailyBonusData.saveData;
-    if (!save || !save->enableReward) return;
+    if (!save || !save->enableReward) return receipt;
     if (const DailyBonusRewardData* slot = Data::DailyBonus::GetDailyBonusReward(save->nextReward)) {
-        User::AddPrevGem(slot->count);
+        receipt = User::AddPrevGem(slot->count);
     }
     save->enableReward = false;
     save->nextReward += 1;
     if (!Data::DailyBonus::GetDailyBonusReward(save->nextReward)) save->nextReward = 0;
+    Save::MarkChanged();
+    return receipt;
 }
 
 }  // namespace DailyBonus
@@ -29,23 +36,28 @@ void GetReward() {
 namespace DailyFree {
 
 void SetNewDate() {
-    if (SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData) save->rewardCount = 0;
+    if (SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData) {
+        save->rewardCount = 0;
+        Save::MarkChanged();
+    }
     m_eventChangeDailyFree.Invoke();
 }
 
-void GetReward() {
+Receipt GetReward() {
     SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
-    if (!save) return;
+    if (!save) return {};
     const DailyFreeRewardData* reward = Data::DailyFree::GetDailyFreeRewardData(save->rewardCount);
-    if (!reward) return;  // beyond the day's claims
-    AddReward(reward->rewardCount);
+    if (!reward) return {};  // beyond the day's claims
+    const Receipt receipt = AddReward(reward->rewardCount);
     save->rewardCount += 1;
+    Save::MarkChanged();
     m_eventChangeDailyFree.Invoke();
+    return receipt;
 }
 
-void AddReward(int count) {
+Receipt AddReward(int count) {
     Data::DailyFree::currentReward = count;
-    User::AddPrevGem(count);
+    return User::AddPrevGem(count);
 }
 
 }  // namespace DailyFree
@@ -63,24 +75,29 @@ void CheckEnableReward() {
         if (reward.saveData->state != ToInt(REWARD_STATE::WAIT)) continue;
         if (static_cast<double>(reward.completeTime) * 60.0 > Data::User::playTime) continue;
         reward.saveData->state = ToInt(REWARD_STATE::ENABLE_REWARD);
+        Save::MarkChanged();
         m_eventChangePlayTime.Invoke();
     }
 }
 
-void GetPlayTimeReward(int index) {
+Receipt GetPlayTimeReward(int index) {
+    Receipt receipt;
     PlayTimeData* reward = Data::PlayTime::GetPlayTimeData(index);
     if (reward && reward->saveData->state == ToInt(REWARD_STATE::ENABLE_REWARD)) {
         reward->saveData->state = ToInt(REWARD_STATE::COMPLETE);
-        User::AddPrevGem(reward->reward);
+        receipt = User::AddPrevGem(reward->reward);
+        Save::MarkChanged();
         m_eventChangePlayTime.Invoke();
     }
     const auto& all = Data::PlayTime::playTimeDatas;
     if (!all.empty() && all.back().saveData->state == ToInt(REWARD_STATE::COMPLETE)) SetNewDate();
+    return receipt;
 }
 
 void SetNewDate() {
     Data::User::playTime = 0;
     for (auto& reward : Data::PlayTime::playTimeDatas) {
+        if (reward.saveData->state != ToInt(REWARD_STATE::WAIT)) Save::MarkChanged();
         reward.saveData->state = ToInt(REWARD_STATE::WAIT);
         m_eventChangePlayTime.Invoke();
     }

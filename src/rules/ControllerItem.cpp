@@ -1,55 +1,73 @@
 #include "data/Caps.h"
 #include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Save.h"
 #include "rules/Controller.h"
+#include "rules/SavedCount.h"
 
 namespace Controller::Item {
 
 void CheckPrevItem() {
     for (auto& item : Data::Item::items) {
+        if (item.saveData->prevAddCount == 0) continue;
+        Save::MarkChanged();
         item.saveData->count =
             Caps::AddCapped(item.saveData->count, item.saveData->prevAddCount, 0, Caps::kMaxItemCount);
         item.saveData->prevAddCount = 0;
     }
 }
 
-void AddPreItem(int type, int count) {
-    if (ItemData* item = Data::Item::GetItemData(type)) {
-        item->saveData->prevAddCount = Caps::AddCapped(item->saveData->prevAddCount, count, 0, Caps::kMaxItemCount);
-    }
+Receipt AddPreItem(int type, int count) {
+    Receipt receipt;
+    ItemData* item = Data::Item::GetItemData(type);
+    if (!item) return receipt;
+    receipt.itemType = type;
+    receipt.pendingItems = SavedCount::Add(item->saveData->prevAddCount, count, 0, Caps::kMaxItemCount);
+    return receipt;
 }
 
-void AddItem(int type, int count) {
+Receipt AddItem(int type, int count) {
+    Receipt receipt;
     ItemData* item = Data::Item::GetItemData(type);
-    if (!item) return;
+    if (!item) return receipt;
     if (Hooks().analyticsItemGet) Hooks().analyticsItemGet(type, count);
-    item->saveData->count = Caps::AddCapped(item->saveData->count, count, 0, Caps::kMaxItemCount);
-    m_eventChangeItemCount.Invoke();
+    receipt.itemType = type;
+    receipt.items = SavedCount::Add(item->saveData->count, count, 0, Caps::kMaxItemCount);
+    m_eventChangeItemCount.Invoke(receipt);
+    return receipt;
 }
 
-void BuyItem(const ItemData& itemData) {
-    if (!Data::Item::GetItemData(itemData.type)) return;
-    User::AddGem(-itemData.price);
-    AddItem(itemData.type, 1);
+Receipt BuyItem(const ItemData& itemData) {
+    Receipt receipt;
+    if (!Data::Item::GetItemData(itemData.type)) return receipt;
+    receipt += User::AddGem(-itemData.price);
+    receipt += AddItem(itemData.type, 1);
+    return receipt;
 }
 
-void UseItem(int type, int count) {
+Receipt UseItem(int type, int count) {
+    Receipt receipt;
     ItemData* item = Data::Item::GetItemData(type);
-    if (!item) return;
+    if (!item) return receipt;
+    receipt.itemType = type;
     if (item->saveData->count > 0) {
         // Never below zero, even when asked for more than the stock holds.
         const int used = count < item->saveData->count ? count : item->saveData->count;
         item->saveData->count -= used;
+        receipt.items = -used;
+        Save::MarkChanged();
         if (Hooks().analyticsItemUse) Hooks().analyticsItemUse(type, used);
     }
     Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::USE_ITEM), 1);
-    m_eventChangeItemCount.Invoke();
+    m_eventChangeItemCount.Invoke(receipt);
+    return receipt;
 }
 
-void AddIngameAdsItem(int type) {
-    if (!Data::Item::GetItemData(type) || !Data::User::userData.saveLocalData) return;
+Receipt AddIngameAdsItem(int type) {
+    if (!Data::Item::GetItemData(type) || !Data::User::userData.saveLocalData) return {};
     Data::User::userData.saveLocalData->ingameItemShopAdsTime = DateTime::Now().AddHours(MetaConst::adsCoolDownHours);
-    AddItem(type, 1);
+    Save::MarkChanged();
+    return AddItem(type, 1);
 }
 
 }  // namespace Controller::Item

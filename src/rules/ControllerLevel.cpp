@@ -1,6 +1,7 @@
 #include "data/Caps.h"
 #include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Save.h"
 #include "rules/Controller.h"
 
 namespace Controller {
@@ -34,6 +35,8 @@ void ClearLevel(const LevelResult& game) {
     levelData->prevStarCount = save.star;
     if (stars > save.star) save.star = stars;
     SetEnableAdsSplash(game.level, false);
+    // A win is written at the end of its frame even when it changed nothing stored.
+    Save::MarkChanged();
 }
 
 void SetEnableAdsSplash(bool isEnable) {
@@ -43,6 +46,7 @@ void SetEnableAdsSplash(bool isEnable) {
 void SetEnableAdsSplash(int level, bool isEnable) {
     LevelData* levelData = Data::Level::GetLevelData(level);
     if (!levelData) return;
+    if (levelData->saveData->enableAdsSplash != isEnable) Save::MarkChanged();
     levelData->saveData->enableAdsSplash = isEnable;
     m_eventChangeEnableSplashAds.Invoke();
 }
@@ -62,20 +66,22 @@ bool CanGetClearReward() {
 }
 
 // Refuses a bonus not yet earned (a double tap must not pay ahead) or beyond the table.
-const ClearRewardData* GetClearReward() {
-    if (!CanGetClearReward()) return nullptr;
+Receipt GetClearReward() {
+    Receipt receipt;
+    if (!CanGetClearReward()) return receipt;
     SaveUserData& user = *Data::User::userData.saveData;
     const ClearRewardData* reward = Data::Level::GetClearRewardData(user.rewardClearLevel);
     if (reward->type == ToInt(REWARD_TYPE::BALL)) {
-        User::AddBall(reward->count);
+        receipt = User::AddBall(reward->count);
     } else if (reward->type == ToInt(REWARD_TYPE::GEM)) {
-        User::AddPrevGem(reward->count);
+        receipt = User::AddPrevGem(reward->count);
     } else if (reward->type == ToInt(REWARD_TYPE::ITEM)) {
-        Item::AddItem(reward->itemIndex, reward->count);
+        receipt = Item::AddItem(reward->itemIndex, reward->count);
     }
     user.rewardClearLevel = Caps::AddCapped(user.rewardClearLevel, 1, 0, Caps::kMaxTally);
+    Save::MarkChanged();
     m_eventChangeRewardClearCount.Invoke();
-    return reward;
+    return receipt;
 }
 
 }  // namespace Reward

@@ -14,6 +14,7 @@ void ChangeLanguage() {
     // A stored value outside the list (a damaged save) steps to the first language.
     const bool known = s->language >= 0 && s->language < kLanguageCount;
     s->language = known ? (s->language + 1) % kLanguageCount : 0;
+    Save::MarkChanged();
     if (Hooks().setLanguage) Hooks().setLanguage(s->language);
     if (Hooks().setChangeFont) Hooks().setChangeFont(true);
     m_eventChangeLanguage.Invoke();
@@ -24,6 +25,7 @@ void ChangeBGM() {
     SaveSetting* s = Settings();
     if (!s) return;
     s->EnableBGM = !s->EnableBGM;
+    Save::MarkChanged();
     if (Hooks().muteBgm) Hooks().muteBgm(!s->EnableBGM);
     m_eventChangeBGM.Invoke();
 }
@@ -32,6 +34,7 @@ void ChangeSFX() {
     SaveSetting* s = Settings();
     if (!s) return;
     s->EnableSFX = !s->EnableSFX;
+    Save::MarkChanged();
     if (Hooks().muteSfx) Hooks().muteSfx(!s->EnableSFX);
     m_eventChangeSFX.Invoke();
 }
@@ -40,6 +43,7 @@ void ChangePush() {
     SaveSetting* s = Settings();
     if (!s) return;
     s->EnablePush = !s->EnablePush;
+    Save::MarkChanged();
     m_eventChangePush.Invoke();
 }
 
@@ -47,6 +51,7 @@ void ChangeColorSafe() {
     SaveSetting* s = Settings();
     if (!s) return;
     s->EnableColorSafe = !s->EnableColorSafe;
+    Save::MarkChanged();
     m_eventChangeColorSafe.Invoke();
 }
 
@@ -54,6 +59,7 @@ void ChangeLargeNumbers() {
     SaveSetting* s = Settings();
     if (!s) return;
     s->EnableLargeNumbers = !s->EnableLargeNumbers;
+    Save::MarkChanged();
     m_eventChangeLargeNumbers.Invoke();
 }
 
@@ -64,6 +70,7 @@ std::vector<std::uint8_t> SaveCloudData() { return Save::GetCloudSaveData(); }
 
 bool LoadCloudData(const std::vector<std::uint8_t>& bytes, std::string* error) {
     if (!Save::LoadCloud(bytes, error)) return false;
+    Save::MarkChanged();
     Data::LoadData();
     Init();
     return true;

@@ -1,5 +1,6 @@
 #include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Save.h"
 #include "rules/AdsCounter.h"
 #include "rules/Controller.h"
 
@@ -22,8 +23,10 @@ void CheckOpenBall() {
         SaveBall& save = *ball.saveData;
         if (save.state == ToInt(BALL_STATE::OPEN) && ball.price == 0) {
             save.state = ToInt(BALL_STATE::GET);
+            Save::MarkChanged();
         } else if (save.state == ToInt(BALL_STATE::CLOSE) && progress >= ball.openLevel) {
             save.state = ball.price == 0 ? ToInt(BALL_STATE::GET) : ToInt(BALL_STATE::OPEN);
+            Save::MarkChanged();
             ball.isNewOpenBall = true;
             Data::Ball::isNewOpenBall = true;
             if (ball.openLevel > 0) {
@@ -46,6 +49,7 @@ void BuyBall(int index) {
     if (ball && ball->saveData->state == ToInt(BALL_STATE::OPEN)) {
         ball->isNewOpenBall = false;
         ball->saveData->state = ToInt(BALL_STATE::GET);
+        Save::MarkChanged();
     }
     m_eventChangeNewBallAlert.Invoke();
 }
@@ -56,6 +60,7 @@ void SelectBall(int index) {
     if (!chosen || chosen->saveData->state != ToInt(BALL_STATE::GET)) return;
     for (auto& ball : Data::Ball::ballDatas) ball.saveData->isSelect = false;
     chosen->saveData->isSelect = true;
+    Save::MarkChanged();
     m_eventChangeBall.Invoke();
 }
 
@@ -65,6 +70,7 @@ void CheckGetAndSelect() {
         // A selection of a ball not owned (a damaged save) is dropped as well.
         if (ball.saveData->isSelect && (selected || ball.saveData->state != ToInt(BALL_STATE::GET))) {
             ball.saveData->isSelect = false;
+            Save::MarkChanged();
         }
         selected = selected || ball.saveData->isSelect;
     }
@@ -72,6 +78,7 @@ void CheckGetAndSelect() {
     for (auto& ball : Data::Ball::ballDatas) {
         if (ball.saveData->state == ToInt(BALL_STATE::GET)) {
             ball.saveData->isSelect = true;
+            Save::MarkChanged();
             return;
         }
     }
@@ -85,6 +92,7 @@ void CheckAdsRewardTime() {
 
 void ShowAdsReward() {
     if (Local() && AdsCounter::Spend(Data::User::shopAdsRewardCount, Local()->shopAdsRewardTime)) {
+        Save::MarkChanged();
         m_eventChangeShopAdsRewardCount.Invoke();
     }
 }
@@ -94,7 +102,9 @@ void CheckPopupAdsRewardTime() {
 }
 
 void ShowPopupAdsReward() {
-    if (Local()) AdsCounter::Spend(Data::User::shopPopupAdsRewardCount, Local()->shopPopupAdsRewardTime);
+    if (Local() && AdsCounter::Spend(Data::User::shopPopupAdsRewardCount, Local()->shopPopupAdsRewardTime)) {
+        Save::MarkChanged();
+    }
 }
 
 }  // namespace Controller::Shop

@@ -5,9 +5,11 @@
 #include "data/Caps.h"
 #include "data/Data.h"
 #include "data/DeviceLocale.h"
+#include "data/Save.h"
 #include "engine/prefs/Prefs.h"
 #include "rules/AdsCounter.h"
 #include "rules/Controller.h"
+#include "rules/SavedCount.h"
 
 namespace Controller {
 
@@ -25,13 +27,15 @@ void Init() {
 }
 
 void Reset() {
+    User::m_eventChangeGem.Clear();
+    Item::m_eventChangeItemCount.Clear();
     for (engine::Event* e :
-         {&User::m_eventChangeGem, &User::m_eventChangeLobbyAdsRewardCount, &Item::m_eventChangeItemCount,
-          &Level::m_eventChangeEnableSplashAds, &Reward::m_eventChangeRewardClearCount,
-          &DailyBonus::m_eventChangeDailyBonus, &DailyFree::m_eventChangeDailyFree, &PlayTime::m_eventChangePlayTime,
-          &Achievement::m_eventChangeAchievement, &Shop::m_eventChangeNewBallAlert, &Shop::m_eventChangeBall,
-          &Shop::m_eventChangeShopAdsRewardCount, &Setting::m_eventChangeLanguage, &Setting::m_eventChangeBGM,
-          &Setting::m_eventChangeSFX, &Setting::m_eventChangePush}) {
+         {&User::m_eventChangeLobbyAdsRewardCount, &Level::m_eventChangeEnableSplashAds,
+          &Reward::m_eventChangeRewardClearCount, &DailyBonus::m_eventChangeDailyBonus,
+          &DailyFree::m_eventChangeDailyFree, &PlayTime::m_eventChangePlayTime, &Achievement::m_eventChangeAchievement,
+          &Shop::m_eventChangeNewBallAlert, &Shop::m_eventChangeBall, &Shop::m_eventChangeShopAdsRewardCount,
+          &Setting::m_eventChangeLanguage, &Setting::m_eventChangeBGM, &Setting::m_eventChangeSFX,
+          &Setting::m_eventChangePush}) {
         e->Clear();
     }
     Hooks() = RuleHooks{};
@@ -49,29 +53,44 @@ constexpr std::array<std::string_view, 28> kEuCountries = {"GR", "NL", "DK", "DE
 
 }  // namespace
 
-void CheckPrevGem() {
-    if (!Save()) return;
-    Save()->gem = Caps::AddCapped(Save()->gem, Save()->prevGem, -Caps::kMaxGem, Caps::kMaxGem);
+Receipt CheckPrevGem() {
+    Receipt receipt;
+    if (!Save()) return receipt;
+    const CountChange change{Save()->gem, Caps::AddCapped(Save()->gem, Save()->prevGem, -Caps::kMaxGem, Caps::kMaxGem)};
+    receipt.gems = change.to - change.from;
+    receipt.pendingGems = -Save()->prevGem;
+    if (!receipt.IsEmpty()) Save::MarkChanged();
+    Save()->gem = change.to;
     Save()->prevGem = 0;
-    m_eventChangeGem.Invoke();
+    m_eventChangeGem.Invoke(change);
+    return receipt;
 }
 
-void AddPrevGem(int gem) {
-    if (Save()) Save()->prevGem = Caps::AddCapped(Save()->prevGem, gem, 0, Caps::kMaxGem);
+Receipt AddPrevGem(int gem) {
+    Receipt receipt;
+    if (Save()) receipt.pendingGems = SavedCount::Add(Save()->prevGem, gem, 0, Caps::kMaxGem);
+    return receipt;
 }
 
-void AddGem(int gem) {
-    if (!Save()) return;
-    Save()->gem = Caps::AddCapped(Save()->gem, gem, -Caps::kMaxGem, Caps::kMaxGem);
-    m_eventChangeGem.Invoke();
+Receipt AddGem(int gem) {
+    Receipt receipt;
+    if (!Save()) return receipt;
+    const int from = Save()->gem;
+    receipt.gems = SavedCount::Add(Save()->gem, gem, -Caps::kMaxGem, Caps::kMaxGem);
+    m_eventChangeGem.Invoke({from, Save()->gem});
+    return receipt;
 }
 
-void AddBall(int count) {
-    if (Save()) Save()->additiveBall = Caps::AddCapped(Save()->additiveBall, count, 0, Caps::kMaxExtraBalls);
+Receipt AddBall(int count) {
+    Receipt receipt;
+    if (Save()) receipt.balls = SavedCount::Add(Save()->additiveBall, count, 0, Caps::kMaxExtraBalls);
+    return receipt;
 }
 
 void ClearLevel() {
-    if (Save()) Save()->clearLevel = Caps::AddCapped(Save()->clearLevel, 1, 0, Caps::kMaxTally);
+    if (!Save()) return;
+    Save()->clearLevel = Caps::AddCapped(Save()->clearLevel, 1, 0, Caps::kMaxTally);
+    Save::MarkChanged();
 }
 
 // Rolls over on the first call on or after the local midnight following the last rollover. Local
@@ -82,6 +101,7 @@ void CheckNewDate() {
     DateTime& last = Local()->lastLoginDate;
     if (!last.IsNeverSet() && today.DaysSince(last) < 1) return;
     last = today;
+    Save::MarkChanged();
     Data::User::playTime = 0;
     Achievement::SetNewDate();
     DailyFree::SetNewDate();
@@ -110,8 +130,15 @@ void CheckAdsRewardTime() {
 
 void ShowAdsReward() {
     if (Local() && AdsCounter::Spend(Data::User::lobbyAdsRewardCount, Local()->lobbyAdsRewardTime)) {
+        Save::MarkChanged();
         m_eventChangeLobbyAdsRewardCount.Invoke();
     }
+}
+
+void MarkReviewAsked() {
+    if (!Local() || Local()->isShowReviewPopup) return;
+    Local()->isShowReviewPopup = true;
+    Save::MarkChanged();
 }
 
 void SystemPause(bool isPause) {

@@ -2,6 +2,7 @@
 
 #include "app/GameMetaBinding.h"
 #include "data/MetaFixture.h"
+#include "engine/app/Engine.h"
 #include "game/balls/BallLook.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
@@ -18,6 +19,7 @@ protected:
         Data::LoadData();
         Controller::Init();
         brickfall::BindIngameMeta(false);
+        SaveLifecycle::Install();
     }
     void TearDown() override {
         BallLook::SetSelected(0, 0);
@@ -53,7 +55,7 @@ TEST_F(GameMetaBinding, BindingAgainDoesNotDoubleTheSubscription) {
     EXPECT_EQ(redraw.count, 1);
 }
 
-TEST_F(GameMetaBinding, AWonOrLostLevelReachesThePreferencesAtOnce) {
+TEST_F(GameMetaBinding, AWonOrLostLevelReachesThePreferencesByTheEndOfItsFrame) {
     struct Case {
         const char* what;
         std::function<void()> end;
@@ -66,9 +68,11 @@ TEST_F(GameMetaBinding, AWonOrLostLevelReachesThePreferencesAtOnce) {
         {"won", [] { IngameMeta::Get().clearLevel(); }, true},
     };
     for (const Case& c : cases) {
+        ASSERT_TRUE(Save::SaveData());  // start-up's own changes written
         engine::Prefs::Get().DeleteKey("userData");
         User().gem = 1234;
         c.end();
+        engine::HeadlessRunner::RunFrames(1);
         const std::string stored = engine::Prefs::Get().GetString("userData", "");
         EXPECT_EQ(stored.find("1234") != std::string::npos, c.saved) << c.what << ": " << stored;
     }

@@ -158,8 +158,9 @@ TEST_F(LastShotFilmTest, TheLastShotPlaysBackAndTheSameResultComesBackWithNothin
     const Stored after = Keep();
     EXPECT_EQ(after.profile, before.profile);
     EXPECT_EQ(after.documents, before.documents);
-    // One save as the film starts puts the player's own documents on the store; none during it.
-    EXPECT_EQ(after.flushes, before.flushes + 1) << "nothing saved during the film";
+    // The save point wrote the player's documents at the level's end, so the film's start has
+    // nothing left to write, and nothing is written during it.
+    EXPECT_EQ(after.flushes, before.flushes) << "nothing saved during the film";
     EXPECT_EQ(std::count(m_states->begin(), m_states->end(), GAME_STATE::CLEAR), 2) << "the film's clear too";
 
     // Next works once, and the next game is filmed with the player's documents.
@@ -219,7 +220,7 @@ TEST_F(LastShotFilmTest, AFilmThatGoesAnotherWayStopsWithANoticeOverTheSameResul
     const Stored after = Keep();
     EXPECT_EQ(after.profile, before.profile);
     EXPECT_EQ(after.documents, before.documents);
-    EXPECT_EQ(after.flushes, before.flushes + 1);
+    EXPECT_EQ(after.flushes, before.flushes);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/StartOrder.h"
 #include "data/MetaFixture.h"
+#include "data/SaveLifecycle.h"
 #include "engine/app/Engine.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/scene/SceneManager.h"
@@ -29,6 +30,8 @@ protected:
         fs::remove_all(CloudDir());
         engine::Prefs::Install(std::make_unique<engine::FilePrefs>(m_dir.string()));
         engine::Resources::SetRoot(BRICKFALL_TEST_RES_DIR);
+        // The game writes its documents only through the save point, as the app installs it.
+        SaveLifecycle::Install();
     }
     void TearDown() override {
         engine::Engine::Get().Reset();

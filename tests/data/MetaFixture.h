@@ -10,6 +10,7 @@
 #include "data/DateTime.h"
 #include "data/DeviceLocale.h"
 #include "data/Save.h"
+#include "data/SaveLifecycle.h"
 #include "data/Table.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,7 @@ protected:
     }
 
     static void ResetHolders() {
+        SaveLifecycle::Uninstall();
         Controller::Reset();
         Data::Reset();
         Save::Reset();
@@ -78,7 +80,8 @@ protected:
 
 // Counts how often an event fires while the counter lives.
 struct EventCounter {
-    explicit EventCounter(engine::Event& e) : sub(e, [this] { ++count; }) {}
+    template <typename... Args>
+    explicit EventCounter(engine::BasicEvent<Args...>& e) : sub(e, [this] { ++count; }) {}
     int count = 0;
     engine::Subscription sub;
 };

@@ -59,7 +59,8 @@ TEST_F(SaveSnapshotTest, WhileSavingIsHeldNothingReachesTheStore) {
     Save::HoldSaving(true);
     Controller::User::AddGem(250);
     EXPECT_TRUE(Save::SaveData()) << "held, not failed";
-    Save::OnLevelEnd();
+    Save::MarkChanged();
+    EXPECT_TRUE(Save::SaveIfChanged());
     EXPECT_EQ(Stored("userData"), user);
     EXPECT_EQ(Memory().flushCount, flushes);
     Save::HoldSaving(false);

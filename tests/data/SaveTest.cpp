@@ -3,6 +3,7 @@
 #include "data/MetaFixture.h"
 #include "data/SaveLifecycle.h"
 #include "engine/app/AppEvents.h"
+#include "engine/app/Engine.h"
 
 namespace {
 const char* kAllKeys[] = {"achievement", "ball",     "dailyBonus", "dailyFree", "item",
@@ -153,11 +154,29 @@ TEST_F(SaveTest, SavingWhenTheAppAsksForIt) {
     EXPECT_EQ(Prefs().flushCount, flushes);
 }
 
-TEST_F(SaveTest, LevelEndWritesTheDocuments) {
+// Any number of changes in a frame are one write at its end; a frame that changed nothing writes
+// nothing.
+TEST_F(SaveTest, TheSavePointWritesOnceAtTheEndOfAFrameThatChangedSomething) {
     Save::LoadData();
+    SaveLifecycle::Install();
+    const int flushes = Prefs().flushCount;
+    engine::HeadlessRunner::RunFrames(3);
+    EXPECT_EQ(Prefs().flushCount, flushes) << "nothing changed";
     Save::UserData::userSave.clearLevel = 4;
-    Save::OnLevelEnd();
+    Save::MarkChanged();
+    Save::MarkChanged();
+    EXPECT_EQ(Prefs().flushCount, flushes) << "not before the frame ends";
+    engine::HeadlessRunner::RunFrames(1);
+    EXPECT_EQ(Prefs().flushCount, flushes + 1);
     EXPECT_NE(Prefs().GetString("userData", "").find("\"clearLevel\":4"), std::string::npos);
+    engine::HeadlessRunner::RunFrames(2);
+    EXPECT_EQ(Prefs().flushCount, flushes + 1) << "written once";
+
+    SaveLifecycle::Uninstall();
+    Save::MarkChanged();
+    engine::HeadlessRunner::RunFrames(1);
+    EXPECT_EQ(Prefs().flushCount, flushes + 1) << "no save point once uninstalled";
+    EXPECT_TRUE(Save::HasUnsavedChanges());
 }
 
 TEST_F(SaveTest, StartUpRunsServicesBetweenTheDataAndTheRules) {
@@ -240,14 +259,19 @@ TEST_F(SaveTest, AFailedSaveKeepsTheProgressTellsOnceAndRetriesAtTheNextSavePoin
     Save::UserData::userSave.clearLevel = 1;
     EXPECT_FALSE(Save::SaveData());
     Save::UserData::userSave.clearLevel = 2;
-    Save::OnLevelEnd();
+    Save::MarkChanged();
+    EXPECT_FALSE(Save::SaveIfChanged());
     EXPECT_TRUE(Save::IsSaveFailing());
+    const int tries = Prefs().flushCount;
+    EXPECT_TRUE(Save::SaveIfChanged()) << "nothing new: the failed write waits for the next change";
+    EXPECT_EQ(Prefs().flushCount, tries);
     EXPECT_EQ(notices, 1) << "one notice for a run of failures";
     EXPECT_EQ(Save::UserData::userSave.clearLevel, 2) << "the unsaved state is kept";
 
     Prefs().failFlush = false;
     const int flushes = Prefs().flushCount;
-    Save::OnLevelEnd();
+    Save::MarkChanged();
+    EXPECT_TRUE(Save::SaveIfChanged());
     EXPECT_EQ(Prefs().flushCount, flushes + 1);
     EXPECT_FALSE(Save::IsSaveFailing());
     EXPECT_NE(Prefs().GetString("userData", "").find("\"clearLevel\":2"), std::string::npos);

@@ -43,7 +43,7 @@ protected:
         IngameMeta::Get().playEffect = [this](const std::string& s) { sounds.push_back(s); };
         IngameMeta::Get().openPopup = [this](const PopupRequest& r) { popups.push_back(r.name); };
         GamePhysics::SetColliders(nullptr);
-        Controller::Ingame::ClearBoard();
+        Controller::Ingame::ClearBoard(Data::Play());
         Data::Play().m_state = GAME_STATE::NONE;
         Data::Play().level = 1;
         Data::Play().enableSplash = false;
@@ -63,7 +63,7 @@ protected:
 
     void TearDown() override {
         EngineFixture::TearDown();
-        Controller::Ingame::ClearBoard();
+        Controller::Ingame::ClearBoard(Data::Play());
         IngameMeta::Get() = IngameMeta{};
         std::filesystem::remove_all(m_dir);
     }
@@ -75,7 +75,7 @@ protected:
     // A board of the given map, objects placed without the fly-in; breaks and buff touches are
     // recorded (and buffs do what GameManager would do for lasers, when `dispatchLasers`).
     GameBrickManager& MakeBoard(const TableMap& map) {
-        Controller::Ingame::SetBlockData(map);
+        Controller::Ingame::SetBlockData(Data::Play(), map);
         engine::Node* root = TestScene().CreateNode("Board");
         engine::Node* blocks = root->CreateChild("Blocks");
         engine::Node* hide = root->CreateChild("Hide");

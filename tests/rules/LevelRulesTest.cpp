@@ -90,13 +90,11 @@ TEST_F(LevelRules, ClearBonusProgressAndPayment) {
     User() = {0, 0, 9, 0, 0};
     EXPECT_EQ(Controller::Reward::ClearRewardProgress(), 9);
     EventCounter paid(Controller::Reward::m_eventChangeRewardClearCount);
-    const ClearRewardData* first = Controller::Reward::GetClearReward();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->index, 0);
+    EXPECT_FALSE(Controller::Reward::GetClearReward().IsEmpty());
     EXPECT_EQ(paid.count, 1);
     EXPECT_EQ(Controller::Reward::ClearRewardProgress(), 4);
     EXPECT_FALSE(Controller::Reward::CanGetClearReward());
-    EXPECT_EQ(Controller::Reward::GetClearReward(), nullptr) << "a second tap pays nothing";
+    EXPECT_TRUE(Controller::Reward::GetClearReward().IsEmpty()) << "a second tap pays nothing";
     EXPECT_EQ(User().rewardClearLevel, 1);
 }
 
@@ -104,13 +102,18 @@ TEST_F(LevelRules, ClearBonusPaysByItsType) {
     Data::Level::clearRewardDatas = {{0, 2, 0, 3}, {1, 1, 0, 120}, {2, 0, 3, 2}};
     User() = {0, 0, 15, 0, 0};
     const int aims = Data::Item::GetItemData(3)->saveData->count;
-    Controller::Reward::GetClearReward();
+    const Receipt balls = Controller::Reward::GetClearReward();
     EXPECT_EQ(User().additiveBall, 3);
-    Controller::Reward::GetClearReward();
+    EXPECT_EQ(balls.balls, 3);
+    const Receipt gems = Controller::Reward::GetClearReward();
     EXPECT_EQ(User().prevGem, 120);
     EXPECT_EQ(User().gem, 0);
-    Controller::Reward::GetClearReward();
+    EXPECT_EQ(gems.pendingGems, 120);
+    EXPECT_EQ(gems.gems, 0) << "the gems wait for their flight";
+    const Receipt items = Controller::Reward::GetClearReward();
     EXPECT_EQ(Data::Item::GetItemData(3)->saveData->count, aims + 2) << "items at once";
+    EXPECT_EQ(items.itemType, 3);
+    EXPECT_EQ(items.items, 2);
 }
 
 TEST_F(LevelRules, NoBonusBeyondTheTable) {
@@ -118,6 +121,6 @@ TEST_F(LevelRules, NoBonusBeyondTheTable) {
     EXPECT_EQ(Controller::Reward::ClearRewardProgress(), 0);
     User() = {0, 0, 2000, 200, 0};  // a damaged save claims more clears than levels
     EXPECT_FALSE(Controller::Reward::CanGetClearReward());
-    EXPECT_EQ(Controller::Reward::GetClearReward(), nullptr);
+    EXPECT_TRUE(Controller::Reward::GetClearReward().IsEmpty());
     EXPECT_EQ(User().rewardClearLevel, 200);
 }

@@ -43,12 +43,12 @@ TEST_F(GameScreenshots, StartMiddleOfAShotAndGoldenAim) {
     Frames(1);
     EXPECT_TRUE(Shot("level8_aim.png"));
 
-    Controller::Ingame::SetGoldenAim(true);
+    Controller::Ingame::SetGoldenAim(Data::Play(), true);
     root->balls->SetGuideLineLength();
     root->balls->SetDirectLine({-1.2f, 0.0f, 0}, false);
     Frames(1);
     EXPECT_TRUE(Shot("level8_golden_aim.png"));
-    Controller::Ingame::SetGoldenAim(false);
+    Controller::Ingame::SetGoldenAim(Data::Play(), false);
     root->balls->SetGuideLineLength();
     root->balls->SetActiveDirectionLine(false);
 

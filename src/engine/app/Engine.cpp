@@ -30,6 +30,8 @@ void Engine::SetInputStage(std::function<void()> dispatch, std::function<void()>
     m_inputReset = std::move(reset);
 }
 
+void Engine::SetFrameEndStage(std::function<void()> stage) { m_frameEnd = std::move(stage); }
+
 void Engine::StepFrame(float realDtSec) {
     Time& t = Time::Get();
     const float realDt = std::clamp(realDtSec, 0.0f, Time::kMaxFrameSec);
@@ -68,6 +70,7 @@ void Engine::StepFrame(float realDtSec) {
     scenes.UpdateBehaviours(t.deltaTime);
     sequences.TickFrame();
     scenes.EndOfFrame();
+    if (m_frameEnd) m_frameEnd();
 }
 
 void Engine::Reset() {

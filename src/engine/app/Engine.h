@@ -20,6 +20,8 @@ public:
 
     // Input routing runs first in every frame; `reset` runs with Reset. Kept across resets.
     void SetInputStage(std::function<void()> dispatch, std::function<void()> reset);
+    // Runs last in every frame, after the deferred work (the save point). Kept across resets.
+    void SetFrameEndStage(std::function<void()> stage);
 
     // One frame of `realDtSec` real seconds (cut to Time::kMaxFrameSec).
     void StepFrame(float realDtSec);
@@ -41,6 +43,7 @@ private:
     std::vector<Hook> m_fixedHooks;
     std::function<void()> m_inputDispatch;
     std::function<void()> m_inputReset;
+    std::function<void()> m_frameEnd;
     int m_lastHookId = 0;
     double m_accumulator = 0.0;
     int m_lastFixedSteps = 0;

@@ -1,5 +1,7 @@
 #include "engine/app/Time.h"
 
+#include "engine/app/PauseToken.h"
+
 namespace engine {
 
 Time& Time::Get() {
@@ -7,6 +9,9 @@ Time& Time::Get() {
     return instance;
 }
 
-void Time::Reset() { Get() = Time{}; }
+void Time::Reset() {
+    Get() = Time{};
+    PauseToken::ForgetAll();
+}
 
 }  // namespace engine

@@ -84,18 +84,21 @@ void Ingame::ChangeState(Play& play, GAME_STATE state) {
 void Ingame::ResetStateQueue() { s_pendingStates.clear(); }
 
 void Ingame::SetScore(Play& play, int n) {
+    const CountChange change{play.score, n};
     play.score = n;
-    m_eventChangeScore.Invoke();
+    m_eventChangeScore.Invoke(change);
 }
 void Ingame::AddScore(Play& play, int n) { SetScore(play, play.score + n); }
 void Ingame::SetGiftCount(Play& play, int n) {
+    const CountChange change{play.giftCount, n};
     play.giftCount = n;
-    m_eventChangeGiftCount.Invoke();
+    m_eventChangeGiftCount.Invoke(change);
 }
 void Ingame::AddGiftCount(Play& play, int n) { SetGiftCount(play, play.giftCount + n); }
 void Ingame::SetGemCount(Play& play, int n) {
+    const CountChange change{play.gemCount, n};
     play.gemCount = n;
-    m_eventChangeGemCount.Invoke();
+    m_eventChangeGemCount.Invoke(change);
 }
 void Ingame::AddGemCount(Play& play, int n) { SetGemCount(play, play.gemCount + n); }
 void Ingame::SetRoundGem(Play& play, int n) { play.roundGem = n; }

@@ -12,6 +12,7 @@
 #include "game/content/GameTypes.h"
 #include "game/level/Board.h"
 #include "game/level/GameTileData.h"
+#include "rules/CountChange.h"
 
 struct TableMap;
 
@@ -70,17 +71,17 @@ void ReleasePlay(const LevelInPlay* play);
 
 namespace Controller {
 
-// Every writer takes the level in play it writes; the game layer hands over its own. The forms
-// without one are the screens': they write the running game's level (Data::Play()).
+// Every writer takes the level in play it writes; the game layer hands over its own, and the game
+// scene hands the HUD the same one.
 struct Ingame {
     using Play = Data::LevelInPlay;
 
     static inline engine::BasicEvent<GameStateChange> m_eventChangeGameState;
     // A fact of the game in play, for the game manager of that game to act on.
     static inline engine::BasicEvent<Play*, GAME_FACT> m_eventFact;
-    static inline engine::Event m_eventChangeScore;
-    static inline engine::Event m_eventChangeGiftCount;
-    static inline engine::Event m_eventChangeGemCount;
+    static inline engine::BasicEvent<CountChange> m_eventChangeScore;
+    static inline engine::BasicEvent<CountChange> m_eventChangeGiftCount;
+    static inline engine::BasicEvent<CountChange> m_eventChangeGemCount;
     static inline engine::Event m_eventChangeFreeItem;
     static inline engine::Event m_eventChangeSplash;
     static inline engine::Event m_eventChangeBrick;
@@ -128,35 +129,10 @@ struct Ingame {
     // Empties the board and all lists (also frees the occupants).
     static void ClearBoard(Play& play);
 
-    // The screens' forms, on the running game's level.
-    static void SetLevel(int level) { SetLevel(Data::Play(), level); }
-    static bool InitData() { return InitData(Data::Play()); }
+    // The screens' forms of the state change and the continue, on the running game's level.
     static void ChangeState(GAME_STATE state) { ChangeState(Data::Play(), state); }
     static void Report(GAME_FACT fact) { Report(Data::Play(), fact); }
-    static void SetScore(int n) { SetScore(Data::Play(), n); }
-    static void AddScore(int n) { AddScore(Data::Play(), n); }
-    static void SetGiftCount(int n) { SetGiftCount(Data::Play(), n); }
-    static void AddGiftCount(int n) { AddGiftCount(Data::Play(), n); }
-    static void SetGemCount(int n) { SetGemCount(Data::Play(), n); }
-    static void AddGemCount(int n) { AddGemCount(Data::Play(), n); }
-    static void SetRoundGem(int n) { SetRoundGem(Data::Play(), n); }
-    static void AddRoundGem(int n) { AddRoundGem(Data::Play(), n); }
-    static void SetSplash(bool isEnable, bool isAds) { SetSplash(Data::Play(), isEnable, isAds); }
-    static void SetSplashEnergy(int n) { SetSplashEnergy(Data::Play(), n); }
-    static void AddSplashEnergy() { AddSplashEnergy(Data::Play()); }
-    static void SetAddBallWithItem(bool b) { SetAddBallWithItem(Data::Play(), b); }
-    static void SetAddBallWithAds(bool b) { SetAddBallWithAds(Data::Play(), b); }
-    static void SetGoldenAim(bool b) { SetGoldenAim(Data::Play(), b); }
-    static void SetBuffBall(int n) { SetBuffBall(Data::Play(), n); }
-    static void AddBuffBall(int n) { AddBuffBall(Data::Play(), n); }
     static void Continue(bool isAds) { Continue(Data::Play(), isAds); }
-    static void InitContinueCount() { InitContinueCount(Data::Play()); }
-    static void SetFreeItemState() { SetFreeItemState(Data::Play()); }
-    static void UseFreeItem(ITEM_TYPE type) { UseFreeItem(Data::Play(), type); }
-    static void SetScoreStarPoint() { SetScoreStarPoint(Data::Play()); }
-    static void SetBlockData(const TableMap& map) { SetBlockData(Data::Play(), map); }
-    static void CreateBigBrickData(GameBrickData& brick) { CreateBigBrickData(Data::Play(), brick); }
-    static void ClearBoard() { ClearBoard(Data::Play()); }
 
 private:
     struct PendingState {

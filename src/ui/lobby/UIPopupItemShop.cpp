@@ -43,18 +43,14 @@ void UIPopupItemShop::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupItemShop::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); });
-    m_itemToken = Controller::Item::m_eventChangeItemCount.Subscribe([this] { RefreshCounts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Item::m_eventChangeItemCount, [this] { RefreshCounts(); });
     SetTexts();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(false);
 }
 
-void UIPopupItemShop::OnDisable() {
-    Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
-    Controller::Item::m_eventChangeItemCount.Unsubscribe(m_itemToken);
-    PopupBaseAnimation::OnDisable();
-}
+void UIPopupItemShop::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 void UIPopupItemShop::SetRequest(const PopupRequest& request) {
     m_onClose = request.onClose;
@@ -110,8 +106,6 @@ void UIPopupItemShop::AddButtonEvent() {
     });
     AddButton(m_btnPackage, [this] { OnClickPackage(); });
 }
-
-void UIPopupItemShop::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupItemShop::AndroidBackKey() {
     if (IsOpenComplete()) Close();

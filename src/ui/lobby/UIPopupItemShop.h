@@ -39,7 +39,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
     void OnClickItem(UIItemShopItem* slot);
@@ -54,8 +53,6 @@ private:
     void CreateSlots();
     void OpenGemShop();
 
-    engine::Event::Token m_languageToken = 0;
-    engine::Event::Token m_itemToken = 0;
     std::function<void()> m_onClose;
     LobbyRtl::Mirror m_mirror;  // the bundle: its pictures and its texts change sides
 };

@@ -29,16 +29,13 @@ void UIPopupReview::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupReview::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     SetTexts();
     if (m_uiGem == nullptr && m_transRootGem != nullptr) m_uiGem = UIGem::Create(*m_transRootGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
 }
 
-void UIPopupReview::OnDisable() {
-    Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
-    PopupBaseAnimation::OnDisable();
-}
+void UIPopupReview::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 void UIPopupReview::SetTexts() {
     SetText(m_textExplain, "Normal71");
@@ -50,8 +47,6 @@ void UIPopupReview::AddButtonEvent() {
     AddButton(m_btnLater, [this] { OnClickLater(); });
     AddButton(m_btnOK, [this] { OnClickOK(); });
 }
-
-void UIPopupReview::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupReview::AndroidBackKey() {
     if (IsOpenComplete()) OnClickLater();

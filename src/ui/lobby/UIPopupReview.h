@@ -23,13 +23,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 private:
     void SetTexts();
     void OnClickLater();
     void OnClickOK();
-
-    engine::Event::Token m_languageToken = 0;
 };

@@ -65,12 +65,12 @@ void UIPopupSetting::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupSetting::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_tokens = {Controller::Setting::m_eventChangeBGM.Subscribe([this] { SetIcons(); }),
-                Controller::Setting::m_eventChangeSFX.Subscribe([this] { SetIcons(); }),
-                Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); }),
-                Controller::Setting::m_eventChangePush.Subscribe([this] { SetIcons(); }),
-                Controller::Setting::m_eventChangeColorSafe.Subscribe([this] { SetIcons(); }),
-                Controller::Setting::m_eventChangeLargeNumbers.Subscribe([this] { SetIcons(); })};
+    Listen(Controller::Setting::m_eventChangeBGM, [this] { SetIcons(); });
+    Listen(Controller::Setting::m_eventChangeSFX, [this] { SetIcons(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangePush, [this] { SetIcons(); });
+    Listen(Controller::Setting::m_eventChangeColorSafe, [this] { SetIcons(); });
+    Listen(Controller::Setting::m_eventChangeLargeNumbers, [this] { SetIcons(); });
     m_saveFileToken =
         GameServiceManager::Instance().AddEventChangeSaveFile([this](SaveDataValid valid) { SetLastSave(valid); });
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
@@ -80,12 +80,6 @@ void UIPopupSetting::OnEnable() {
 }
 
 void UIPopupSetting::OnDisable() {
-    Controller::Setting::m_eventChangeBGM.Unsubscribe(m_tokens[0]);
-    Controller::Setting::m_eventChangeSFX.Unsubscribe(m_tokens[1]);
-    Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_tokens[2]);
-    Controller::Setting::m_eventChangePush.Unsubscribe(m_tokens[3]);
-    Controller::Setting::m_eventChangeColorSafe.Unsubscribe(m_tokens[4]);
-    Controller::Setting::m_eventChangeLargeNumbers.Unsubscribe(m_tokens[5]);
     GameServiceManager::Instance().RemoveEventChangeSaveFile(m_saveFileToken);
     PopupBaseAnimation::OnDisable();
 }
@@ -167,8 +161,6 @@ void UIPopupSetting::AddButtonEvent() {
     AddButton(m_btnSave, [this] { OnClickSave(); });
     AddButton(m_btnLoad, [this] { OnClickLoad(); });
 }
-
-void UIPopupSetting::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupSetting::AndroidBackKey() {
     if (IsOpenComplete()) Close();

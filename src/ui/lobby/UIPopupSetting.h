@@ -60,7 +60,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
     void OnClickSave();
@@ -81,7 +80,6 @@ private:
     void OnLoadResult(bool ok, const std::vector<std::uint8_t>& bytes);
     static void Notice(const std::string& contents);
 
-    std::array<engine::Event::Token, 6> m_tokens{};
     int m_saveFileToken = 0;
     LobbyRtl::Mirror m_mirror;  // the switch rows: caption and switch change sides
 };

@@ -2,7 +2,6 @@
 
 #include "data/Data.h"
 #include "data/GameTypes.h"
-#include "engine/app/Time.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "ui/lobby/LobbyStore.h"
@@ -38,10 +37,10 @@ void UIPopupShop::BindTemplate(engine::UiBinder& bind) {
 }
 
 void UIPopupShop::OnEnable() {
-    engine::Time::Get().timeScale = 0.0f;
+    PauseGame();
     Controller::Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP), 1);
     PopupBaseAnimation::OnEnable();
-    m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     Controller::User::CheckNewDate();
     for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetData(tab, [this](SHOP_TYPE t) { OnClickTab(t); });
     SetTexts();
@@ -55,11 +54,12 @@ void UIPopupShop::OnEnable() {
 }
 
 void UIPopupShop::OnDisable() {
-    Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
-    PopupBaseAnimation::OnDisable();
     const bool offerVideoGems = Data::User::shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM;
-    // The offer that follows restores the game's time when it closes; without it, we do.
-    if (!offerVideoGems || !ShellRoutes::OpenPopup(kAdsGemPopup)) engine::Time::Get().timeScale = 1.0f;
+    // The offer that follows keeps the game paused until it closes.
+    if (offerVideoGems) {
+        if (PopupBase* offer = ShellRoutes::OpenPopupByName(kAdsGemPopup)) offer->KeepGamePaused(TakePause());
+    }
+    PopupBaseAnimation::OnDisable();
     m_type = SHOP_TYPE::NONE;
     for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetEnable(false);
     for (engine::Node* page : m_arrayShopItems) {
@@ -89,8 +89,6 @@ void UIPopupShop::AddButtonEvent() {
         if (!packs.empty()) LobbyStore::Buy(packs.front());
     });
 }
-
-void UIPopupShop::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupShop::OnClickTab(SHOP_TYPE type) {
     PlayButtonSound();

@@ -35,7 +35,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 private:
@@ -43,6 +42,4 @@ private:
     void OnClickBack();
     void OnClickAdsGem();
     void SetTexts();
-
-    engine::Event::Token m_languageToken = 0;
 };

@@ -61,8 +61,8 @@ void UIPopupAchievement::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupAchievement::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
-    m_dailyFreeSub = engine::Subscription(Controller::DailyFree::m_eventChangeDailyFree, [this] { SetDailyFree(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::DailyFree::m_eventChangeDailyFree, [this] { SetDailyFree(); });
     Controller::User::CheckNewDate();
     SetDailyFree();
     SetTexts();
@@ -87,8 +87,6 @@ void UIPopupAchievement::OnEnable() {
 
 void UIPopupAchievement::OnDisable() {
     PopupBaseAnimation::OnDisable();
-    m_languageSub.Reset();
-    m_dailyFreeSub.Reset();
     m_coroutineTime.Stop();
 }
 
@@ -163,8 +161,6 @@ void UIPopupAchievement::AddButtonEvent() {
     });
 }
 
-void UIPopupAchievement::RemoveButtonEvent() { RemoveButtons(); }
-
 void UIPopupAchievement::AndroidBackKey() {
     if (IsOpenComplete()) Close();
 }
@@ -172,13 +168,13 @@ void UIPopupAchievement::AndroidBackKey() {
 void UIPopupAchievement::OnClickAchievement(const AchievementData& achievementData) {
     if (achievementData.rewardState != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
     const int type = achievementData.type;
-    UIPopupRewardEffect::ClaimGems([type] { Controller::Achievement::GetAchievementReward(type); },
+    UIPopupRewardEffect::ClaimGems([type] { return Controller::Achievement::GetAchievementReward(type); },
                                    kAchievementVideoMultiple);
 }
 
 void UIPopupAchievement::OnClickPlayTime(const PlayTimeData& playTimeData) {
     if (playTimeData.saveData == nullptr || playTimeData.saveData->state != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
     const int index = playTimeData.index;
-    UIPopupRewardEffect::ClaimGems([index] { Controller::PlayTime::GetPlayTimeReward(index); },
+    UIPopupRewardEffect::ClaimGems([index] { return Controller::PlayTime::GetPlayTimeReward(index); },
                                    kAchievementVideoMultiple);
 }

@@ -40,7 +40,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 private:
@@ -51,7 +50,4 @@ private:
     engine::Sequence CountDown();
     void OnClickAchievement(const AchievementData& achievementData);
     void OnClickPlayTime(const PlayTimeData& playTimeData);
-
-    engine::Subscription m_languageSub;
-    engine::Subscription m_dailyFreeSub;
 };

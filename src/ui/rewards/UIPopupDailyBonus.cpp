@@ -43,9 +43,9 @@ void UIPopupDailyBonus::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupDailyBonus::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     // A rollover while it is open lights the new day's button.
-    m_bonusSub = engine::Subscription(Controller::DailyBonus::m_eventChangeDailyBonus, [this] { Fill(); });
+    Listen(Controller::DailyBonus::m_eventChangeDailyBonus, [this] { Fill(); });
     SetTexts();
     CreateCards();
     Fill();
@@ -53,11 +53,7 @@ void UIPopupDailyBonus::OnEnable() {
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
 }
 
-void UIPopupDailyBonus::OnDisable() {
-    PopupBaseAnimation::OnDisable();
-    m_languageSub.Reset();
-    m_bonusSub.Reset();
-}
+void UIPopupDailyBonus::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 void UIPopupDailyBonus::SetTexts() {
     RewardText::SetKey(m_textTitle, "Normal83");
@@ -114,8 +110,6 @@ void UIPopupDailyBonus::AddButtonEvent() {
     AddButton(m_btnReceive, [this] { OnClickReceive(); });
     AddButton(m_btnClose, [this] { OnClickClose(); });
 }
-
-void UIPopupDailyBonus::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupDailyBonus::OnClickReceive() {
     // The rule pays only while the bonus waits, so a second tap opens nothing.

@@ -32,7 +32,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 private:
@@ -43,7 +42,4 @@ private:
     void OnClickReceive();
     void OnClickClose();
     engine::Sequence PlaceTitlePoint();
-
-    engine::Subscription m_languageSub;
-    engine::Subscription m_bonusSub;
 };

@@ -52,8 +52,8 @@ void UIPopupDailyFree::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupDailyFree::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
-    m_dailyFreeSub = engine::Subscription(Controller::DailyFree::m_eventChangeDailyFree, [this] { Fill(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::DailyFree::m_eventChangeDailyFree, [this] { Fill(); });
     // A new day resets the claims before they are shown.
     Controller::User::CheckNewDate();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
@@ -64,8 +64,6 @@ void UIPopupDailyFree::OnEnable() {
 
 void UIPopupDailyFree::OnDisable() {
     PopupBaseAnimation::OnDisable();
-    m_languageSub.Reset();
-    m_dailyFreeSub.Reset();
     m_isWatchingAds = false;
     Action action = std::exchange(m_actionClose, {});
     if (action) action();
@@ -120,8 +118,6 @@ void UIPopupDailyFree::AddButtonEvent() {
         Close();
     });
 }
-
-void UIPopupDailyFree::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupDailyFree::AndroidBackKey() {
     if (IsOpenComplete()) Close();

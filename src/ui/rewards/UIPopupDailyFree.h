@@ -38,7 +38,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
     static int ClaimsToday();
@@ -50,7 +49,5 @@ private:
     void OnRewardAds();
     engine::Sequence PlaceIcons();
 
-    engine::Subscription m_languageSub;
-    engine::Subscription m_dailyFreeSub;
     bool m_isWatchingAds = false;
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "data/Save.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTemplate.h"
 #include "rules/Controller.h"
@@ -65,17 +64,15 @@ void UIPopupGemEffect::OnDisable() {
     HideAll();
     // An interrupted flight still pays: whatever did not land lands now.
     Controller::User::CheckPrevGem();
-    Save::SaveData();
+    PopupBase::OnDisable();
 }
 
 void UIPopupGemEffect::PayPendingGems(int gemCount, Action onComplete) {
-    Save::SaveData();
     if (auto* flight = UIManager::Instance().OpenPopup<UIPopupGemEffect>(0.0f, false, false)) {
         flight->SetData(gemCount, std::move(onComplete));
         return;
     }
     Controller::User::CheckPrevGem();
-    Save::SaveData();
     if (onComplete) onComplete();
 }
 
@@ -109,9 +106,8 @@ engine::Sequence UIPopupGemEffect::Flight(int gemCount, Action onComplete) {
         co_await engine::WaitRealSeconds(kBetweenGemsSec);
     }
     co_await engine::WaitWhile<&UIPopupGemEffect::IsFlying>(this);
-    // The remainder of the division and any other pending gems; saved before anyone hears "paid".
+    // The remainder of the division and any other pending gems, landed before anyone hears "paid".
     Controller::User::CheckPrevGem();
-    Save::SaveData();
     if (onComplete) onComplete();
     co_await engine::WaitRealSeconds(kRestAfterSec);
     HideAll();

@@ -19,13 +19,10 @@ void UIPopupGetItem::OnEnable() {
     PopupBaseAnimation::OnEnable();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
 }
 
-void UIPopupGetItem::OnDisable() {
-    PopupBaseAnimation::OnDisable();
-    m_languageSub.Reset();
-}
+void UIPopupGetItem::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 void UIPopupGetItem::SetData(const BallData& ballData, Action actionOK) {
     m_ballData = &ballData;
@@ -46,8 +43,6 @@ void UIPopupGetItem::AddButtonEvent() {
         Receive();
     });
 }
-
-void UIPopupGetItem::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupGetItem::AndroidBackKey() {
     if (IsOpenComplete()) Receive();

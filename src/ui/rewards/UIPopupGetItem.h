@@ -31,12 +31,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 private:
     void SetTexts();
     void Receive();
-
-    engine::Subscription m_languageSub;
 };

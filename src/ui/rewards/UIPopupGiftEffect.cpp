@@ -4,7 +4,6 @@
 
 #include "audio/SoundManager.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
 #include "data/Table.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/level/IngameData.h"
@@ -70,7 +69,7 @@ void UIPopupGiftEffect::SetRequest(const PopupRequest& request) { m_onClosed = r
 
 void UIPopupGiftEffect::OnEnable() {
     PlayEffect(SoundManager::SOUND_EFFECT_TYPE::BoxPopup);
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     m_isBoxOpen = false;
     m_isWatchingAds = false;
     m_presentReward = Table::Reward::GetRandomTablePresentReward();
@@ -81,10 +80,7 @@ void UIPopupGiftEffect::OnEnable() {
     StartSequence(Opening());
 }
 
-void UIPopupGiftEffect::OnDisable() {
-    RemoveButtons();
-    m_languageSub.Reset();
-}
+void UIPopupGiftEffect::OnDisable() { PopupBase::OnDisable(); }
 
 void UIPopupGiftEffect::ShowReward() {
     const bool isGem = m_presentReward != nullptr && m_presentReward->type == ToInt(REWARD_TYPE::GEM);
@@ -158,7 +154,6 @@ void UIPopupGiftEffect::OnRewardAds() {
     } else if (m_presentReward->type == ToInt(REWARD_TYPE::ITEM)) {
         Controller::Item::AddPreItem(m_presentReward->reward, m_presentReward->count);
     }
-    Save::SaveData();
     m_isWatchingAds = false;
     GiftDone();
 }
@@ -166,9 +161,9 @@ void UIPopupGiftEffect::OnRewardAds() {
 // One gift less; the next box while the game has more, the request's close action after the last.
 void UIPopupGiftEffect::GiftDone() {
     UIManager::Instance().ClosePopup(this);
-    Controller::Ingame::AddGiftCount(-1);
+    Controller::Ingame::AddGiftCount(Data::Play(), -1);
     if (Data::Play().giftCount > 0 && UIManager::Instance().OpenPopup<UIPopupGiftEffect>() != nullptr) return;
-    if (Data::Play().giftCount < 0) Controller::Ingame::SetGiftCount(0);
+    if (Data::Play().giftCount < 0) Controller::Ingame::SetGiftCount(Data::Play(), 0);
     std::function<void()> onClosed = std::exchange(m_onClosed, {});
     if (onClosed) onClosed();
 }

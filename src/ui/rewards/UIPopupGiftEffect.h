@@ -52,7 +52,6 @@ private:
     engine::Sequence Opening();
     engine::Sequence PlaceAdsIcon();
 
-    engine::Subscription m_languageSub;
     std::function<void()> m_onClosed;
     bool m_isBoxOpen = false;
     bool m_isWatchingAds = false;

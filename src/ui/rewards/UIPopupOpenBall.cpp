@@ -21,13 +21,10 @@ void UIPopupOpenBall::OnEnable() {
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
     }
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
 }
 
-void UIPopupOpenBall::OnDisable() {
-    PopupBaseAnimation::OnDisable();
-    m_languageSub.Reset();
-}
+void UIPopupOpenBall::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 void UIPopupOpenBall::SetData(int ballIndex, Action actionClose) {
     m_ballData = Data::Ball::GetBallData(ballIndex);
@@ -50,8 +47,6 @@ void UIPopupOpenBall::AddButtonEvent() {
     AddButton(m_btnClose, [this] { OnClickClose(); });
     AddButton(m_btnOK, [this] { OnClickClose(); });
 }
-
-void UIPopupOpenBall::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupOpenBall::OnClickClose() {
     PlayButtonSound();

@@ -34,7 +34,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 protected:
@@ -43,6 +42,4 @@ protected:
 private:
     void SetTexts();
     void OnClickClose();
-
-    engine::Subscription m_languageSub;
 };

@@ -4,7 +4,6 @@
 
 #include "data/Data.h"
 #include "data/GameTypes.h"
-#include "engine/app/Time.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "ui/rewards/RewardText.h"
@@ -28,18 +27,13 @@ void UIPopupRewardAdsGem::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupRewardAdsGem::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     m_isWatchingAds = false;
     m_isPaid = false;
     SetTexts();
 }
 
-void UIPopupRewardAdsGem::OnDisable() {
-    PopupBaseAnimation::OnDisable();
-    m_languageSub.Reset();
-    // The shop stopped the game's time and left it stopped for this offer.
-    engine::Time::Get().timeScale = 1.0f;
-}
+void UIPopupRewardAdsGem::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 void UIPopupRewardAdsGem::SetTexts() {
     RewardText::SetKey(m_textTitle, "Normal105");
@@ -61,8 +55,6 @@ void UIPopupRewardAdsGem::AddButtonEvent() {
     });
 }
 
-void UIPopupRewardAdsGem::RemoveButtonEvent() { RemoveButtons(); }
-
 void UIPopupRewardAdsGem::AndroidBackKey() {
     if (IsOpenComplete()) Close();
 }
@@ -81,7 +73,7 @@ void UIPopupRewardAdsGem::OnRewardAds() {
     m_isPaid = true;
     m_isWatchingAds = false;
     Controller::Shop::ShowPopupAdsReward();
-    UIPopupRewardEffect::ClaimGems([] { Controller::User::AddPrevGem(kGems); }, 1, [this] { Close(); });
+    UIPopupRewardEffect::ClaimGems([] { return Controller::User::AddPrevGem(kGems); }, 1, [this] { Close(); });
 }
 
 void UIPopupRewardAdsGem::OnCompleteCloseAnimation() {

@@ -25,7 +25,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 protected:
@@ -37,7 +36,6 @@ private:
     void OnRewardAds();
     engine::Sequence PlaceAdsIcon();
 
-    engine::Subscription m_languageSub;
     std::function<void()> m_onClosed;
     bool m_isWatchingAds = false;
     bool m_isPaid = false;

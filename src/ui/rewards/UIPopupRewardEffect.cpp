@@ -6,7 +6,6 @@
 #include "audio/SoundManager.h"
 #include "data/Data.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
 #include "engine/core/Log.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
@@ -54,19 +53,15 @@ void UIPopupRewardEffect::BindTemplate(engine::UiBinder& bind) {
 void UIPopupRewardEffect::OnEnable() {
     PopupBaseAnimation::OnEnable();
     PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     if (m_uiGem == nullptr && m_transUIGem != nullptr) m_uiGem = UIGem::Create(*m_transUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(false);
 }
 
 void UIPopupRewardEffect::OnDisable() {
     PopupBaseAnimation::OnDisable();
-    m_languageSub.Reset();
     // A video's extra gems that had no flight yet still land.
-    if (std::exchange(m_extraWaiting, false)) {
-        Controller::User::CheckPrevGem();
-        Save::SaveData();
-    }
+    if (std::exchange(m_extraWaiting, false)) Controller::User::CheckPrevGem();
 }
 
 void UIPopupRewardEffect::SetData(int type, int count, int multiple, Action actionOK) {
@@ -149,8 +144,6 @@ void UIPopupRewardEffect::AddButtonEvent() {
     AddButton(m_btnAds, [this] { OnClickAds(); });
 }
 
-void UIPopupRewardEffect::RemoveButtonEvent() { RemoveButtons(); }
-
 void UIPopupRewardEffect::AndroidBackKey() {
     if (IsOpenComplete()) Receive();
 }
@@ -177,25 +170,25 @@ void UIPopupRewardEffect::OnClickAds() {
         [this] { OnRewardAds(); });
 }
 
-// Granted and saved at once, so nothing is lost if the popup goes before the player is back.
+// Granted at once (the save point writes it this frame), so nothing is lost if the popup goes
+// before the player is back.
 void UIPopupRewardEffect::OnRewardAds() {
     if (!m_isWatchingAds || m_multiple <= 1 || m_extraWaiting) return;
     const int extra = m_rewardCount * (m_multiple - 1);
+    Receipt receipt;
     if (m_type == ToInt(REWARD_TYPE::GEM)) {
-        Controller::User::AddPrevGem(extra);
+        receipt = Controller::User::AddPrevGem(extra);
     } else if (m_type == ToInt(REWARD_TYPE::ITEM)) {
-        Controller::Item::AddItem(m_rewardIndex, extra);
+        receipt = Controller::Item::AddItem(m_rewardIndex, extra);
     }
     m_multiple = 1;
     if (!IsActiveAndEnabled()) {
         m_isWatchingAds = false;
         Controller::User::CheckPrevGem();
-        Save::SaveData();
         return;
     }
-    Save::SaveData();
     m_extraWaiting = true;
-    StartSequence(ShowExtraAfterVideo(extra));
+    StartSequence(ShowExtraAfterVideo(receipt.pendingGems + receipt.items));
 }
 
 engine::Sequence UIPopupRewardEffect::ShowExtraAfterVideo(int extra) {
@@ -221,22 +214,20 @@ void UIPopupRewardEffect::SetRequest(const PopupRequest& request) {
         SetData(request.arg % kMultipleUnit, std::max(1, multiple), {});
         return;
     }
-    const ClearRewardData* reward =
-        Controller::Reward::CanGetClearReward() ? Controller::Reward::GetClearReward() : nullptr;
-    if (reward == nullptr) {
+    const Receipt receipt = Controller::Reward::GetClearReward();
+    if (receipt.IsEmpty()) {
         BF_LOG("no clear bonus is due");
         Action onClosed = std::exchange(m_onClosed, {});
         UIManager::Instance().ClosePopup(this);
         if (onClosed) onClosed();
         return;
     }
-    Save::SaveData();
-    if (reward->type == ToInt(REWARD_TYPE::ITEM)) {
-        SetData(reward->itemIndex, reward->count, kClearItemMultiple, {});
-    } else if (reward->type == ToInt(REWARD_TYPE::GEM)) {
-        SetData(reward->count, kClearGemMultiple, {});
+    if (receipt.items > 0) {
+        SetData(receipt.itemType, receipt.items, kClearItemMultiple, {});
+    } else if (receipt.pendingGems > 0) {
+        SetData(receipt.pendingGems, kClearGemMultiple, {});
     } else {
-        SetData(reward->count, {});
+        SetData(receipt.balls, {});
     }
 }
 
@@ -261,14 +252,9 @@ UIPopupRewardEffect* UIPopupRewardEffect::OpenGems(int count, int multiple, Acti
     return popup;
 }
 
-int UIPopupRewardEffect::ClaimGems(const std::function<void()>& rule, int multiple, Action actionOK) {
-    const SaveUserData* user = Data::User::userData.saveData;
-    if (user == nullptr) return 0;
-    const int before = user->prevGem;
-    rule();
-    const int paid = user->prevGem - before;
+int UIPopupRewardEffect::ClaimGems(const std::function<Receipt()>& rule, int multiple, Action actionOK) {
+    const int paid = rule().pendingGems;
     if (paid <= 0) return 0;
-    Save::SaveData();
     OpenGems(paid, multiple, std::move(actionOK));
     return paid;
 }

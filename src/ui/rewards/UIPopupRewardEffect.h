@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
+#include "rules/Receipt.h"
 #include "ui/shell/IngamePopup.h"
 #include "ui/shell/PopupBaseAnimation.h"
 
@@ -52,9 +53,9 @@ public:
 
     // Opens it for gems already granted as pending gems.
     static UIPopupRewardEffect* OpenGems(int count, int multiple, Action actionOK = {});
-    // Runs a claim rule; what it paid in pending gems is saved, then shown with the video's
-    // multiple. A rule that pays nothing (a second tap) opens nothing. Returns the gems paid.
-    static int ClaimGems(const std::function<void()>& rule, int multiple, Action actionOK = {});
+    // Runs a claim rule and shows the pending gems of its receipt with the video's multiple. A
+    // rule that pays nothing (a second tap) opens nothing. Returns the gems paid.
+    static int ClaimGems(const std::function<Receipt()>& rule, int multiple, Action actionOK = {});
     // Opens it for the next clear bonus, paid here; false (nothing paid, nothing opened) when none is due.
     static bool OpenClearBonus(Action onClose = {});
 
@@ -63,7 +64,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
     // The video has paid and its extra is granted, but not yet shown.
@@ -83,7 +83,6 @@ private:
     engine::Sequence ShowExtraAfterVideo(int extra);
     engine::Sequence PlaceAdsIcon();
 
-    engine::Subscription m_languageSub;
     Action m_onClosed;
     bool m_isWatchingAds = false;
     bool m_extraWaiting = false;

@@ -29,7 +29,7 @@ void UIPopupRewardVideo::OnEnable() {
     AddButtonEvent();
 }
 
-void UIPopupRewardVideo::OnDisable() { RemoveButtonEvent(); }
+void UIPopupRewardVideo::OnDisable() { PopupBase::OnDisable(); }
 
 void UIPopupRewardVideo::Update(float /*dtSec*/) {
     const DesktopVideoAds* ads = DesktopVideoAds::Current();
@@ -49,8 +49,6 @@ void UIPopupRewardVideo::ShowSecondsLeft() {
 }
 
 void UIPopupRewardVideo::AddButtonEvent() { AddButton(m_btnClose, &LeaveEarly); }
-
-void UIPopupRewardVideo::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupRewardVideo::AndroidBackKey() { LeaveEarly(); }
 

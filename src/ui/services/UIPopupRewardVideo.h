@@ -20,7 +20,6 @@ public:
     void OnDisable() override;
     void Update(float dtSec) override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
     // Opens over everything whenever the stand-in starts a video.

@@ -1,6 +1,5 @@
 #include "ui/shell/Main.h"
 
-#include "data/Save.h"
 #include "engine/app/AppEvents.h"
 #include "engine/input/Input.h"
 #include "rules/Controller.h"
@@ -19,7 +18,6 @@ std::function<void()>& Main::VideoScreen() {
 }
 
 void Main::OnEnable() {
-    m_saveSub = engine::Subscription(engine::AppEvents::SaveNeeded(), [] { Save::SaveData(); });
     m_resumeSub = engine::Subscription(engine::AppEvents::EnteredForeground(), [this] { OnResume(); });
     m_videoSub = engine::Subscription(DesktopVideoAds::VideoShown(), [] {
         if (VideoScreen()) VideoScreen()();
@@ -32,7 +30,6 @@ void Main::OnEnable() {
 }
 
 void Main::OnDisable() {
-    m_saveSub.Reset();
     m_resumeSub.Reset();
     m_videoSub.Reset();
     engine::Input::Get().RemoveListener(m_backListener);

@@ -24,7 +24,6 @@ public:
 private:
     void OnResume();
 
-    engine::Subscription m_saveSub;
     engine::Subscription m_resumeSub;
     engine::Subscription m_videoSub;  // the desktop stand-in's video screen
     int m_backListener = 0;

@@ -13,3 +13,9 @@ void PopupBase::RemoveButtons() {
     for (const auto& b : m_buttons) b.button->RemoveClickHandler(b.id);
     m_buttons.clear();
 }
+
+void PopupBase::OnDisable() {
+    RemoveButtons();
+    m_listening.clear();
+    m_pause.Release();
+}

@@ -27,6 +27,7 @@ void PopupBaseAnimation::OnEnable() {
 void PopupBaseAnimation::OnDisable() {
     popupState = POPUP_ANIMATION_STATE::CLOSE_COMPLETE;
     RemoveButtonEvent();
+    PopupBase::OnDisable();
 }
 
 void PopupBaseAnimation::OnCompleteOpenAnimation() {

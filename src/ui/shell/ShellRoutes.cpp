@@ -27,9 +27,11 @@ void SetScene(const std::string& sceneName) {
 
 bool AndroidBackKey() { return UIManager::Instance().AndroidBackKey(); }
 
-bool OpenPopup(const std::string& popupClass) {
+bool OpenPopup(const std::string& popupClass) { return OpenPopupByName(popupClass) != nullptr; }
+
+PopupBase* OpenPopupByName(const std::string& popupClass) {
     RegisterShellPopups();
-    return UIManager::Instance().OpenPopupByName(popupClass) != nullptr;
+    return UIManager::Instance().OpenPopupByName(popupClass);
 }
 
 bool IsAnyPopupOpen() { return UIManager::Exists() && UIManager::Instance().GetCurrentOpenPopup() != nullptr; }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+class PopupBase;
+
 namespace ShellRoutes {
 
 // Changes to the scene named `sceneName` ("SceneLobby") behind the fade cover.
@@ -14,6 +16,7 @@ void SetScene(const std::string& sceneName);
 bool AndroidBackKey();
 // Opens the popup of class `popupClass`; false (logged) when there is none.
 bool OpenPopup(const std::string& popupClass);
+PopupBase* OpenPopupByName(const std::string& popupClass);
 bool IsAnyPopupOpen();
 void Reset();
 

@@ -22,15 +22,12 @@ void UIPopupExit::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupExit::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     SetTexts();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
 }
 
-void UIPopupExit::OnDisable() {
-    Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
-    PopupBaseAnimation::OnDisable();
-}
+void UIPopupExit::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 // The texts are the template's keys ("Normal87", "Normal88", "Normal11", "Normal12").
 void UIPopupExit::SetTexts() {
@@ -59,8 +56,6 @@ void UIPopupExit::AddButtonEvent() {
     AddButton(m_btnYes, [this] { OnClickYes(); });
     AddButton(m_btnNo, [this] { OnClickNo(); });
 }
-
-void UIPopupExit::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupExit::OnClickYes() {
     PlayButtonSound();

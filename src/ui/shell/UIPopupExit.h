@@ -25,7 +25,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 private:
@@ -33,6 +32,4 @@ private:
     engine::Sequence PlaceTitlePoint();
     void OnClickYes();
     void OnClickNo();
-
-    engine::Event::Token m_languageToken = 0;
 };

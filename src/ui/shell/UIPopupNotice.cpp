@@ -63,8 +63,6 @@ void UIPopupNotice::AddButtonEvent() {
     AddButton(m_btnOK, [this] { Select(SELECT_TYPE::OK); });
 }
 
-void UIPopupNotice::RemoveButtonEvent() { RemoveButtons(); }
-
 void UIPopupNotice::Select(SELECT_TYPE type) {
     PlayButtonSound();
     m_selectType = type;

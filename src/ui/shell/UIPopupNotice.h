@@ -39,7 +39,6 @@ public:
     void BindTemplate(engine::UiBinder& bind) override;
     void OnEnable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 protected:

@@ -21,7 +21,7 @@ TEST_F(BoardModelTest, HitPointThresholdsRoundHalvesToEven) {
         TableMap map;
         map.h = 13;
         map.br = {B(0, 5, c.hp)};
-        Controller::Ingame::SetBlockData(map);
+        Controller::Ingame::SetBlockData(Data::Play(), map);
         ASSERT_EQ(Data::Play().board.m_listMissionBrick.size(), 1u);
         EXPECT_EQ(Data::Play().board.m_listMissionBrick[0]->hpRateValue, c.expected) << "hp " << c.hp;
     }
@@ -39,8 +39,8 @@ TEST_F(BoardModelTest, StarThresholdsFromBreakableBricksOnly) {
         for (int i = 0; i < c.breakable; ++i) map.br.push_back(B(i, 5, 3));
         for (int i = 0; i < c.unbreakable; ++i)
             map.br.push_back(B(i, 7, 1, static_cast<int>(BRICK_SHAPE::unbreakable)));
-        Controller::Ingame::SetBlockData(map);
-        Controller::Ingame::SetScoreStarPoint();
+        Controller::Ingame::SetBlockData(Data::Play(), map);
+        Controller::Ingame::SetScoreStarPoint(Data::Play());
         EXPECT_EQ(Data::Play().secondStarScore, c.second) << c.breakable << " bricks";
         EXPECT_EQ(Data::Play().maxStarScore, c.max) << c.breakable << " bricks";
         EXPECT_EQ(Data::Play().board.m_listMissionBrick.size(), static_cast<std::size_t>(c.breakable));
@@ -51,7 +51,7 @@ TEST_F(BoardModelTest, LargeBrickCoversCellsToItsRightAndAbove) {
     TableMap map;
     map.h = 13;
     map.br = {B(3, 5, 10, 0, -1, 2, 2)};
-    Controller::Ingame::SetBlockData(map);
+    Controller::Ingame::SetBlockData(Data::Play(), map);
     auto slot = [](int x, int y) { return Data::Play().board.m_arrayLineTiles[x].arrayTiles[y]; };
     GameBrickData* brick = slot(3, 5)->AsBrick();
     ASSERT_NE(brick, nullptr);
@@ -69,7 +69,7 @@ TEST_F(BoardModelTest, BuffReadLaterTakesTheSlotAndTheHiddenBrickLeavesTheMissio
     map.h = 13;
     map.br = {B(2, 4, 3), B(5, 5, 3)};
     map.bu = {F(2, 4, BUFF_TYPE::ADD_BALL_1)};
-    Controller::Ingame::SetBlockData(map);
+    Controller::Ingame::SetBlockData(Data::Play(), map);
     ASSERT_NE(Data::Play().board.m_arrayLineTiles[2].arrayTiles[4]->AsBuff(), nullptr);
     // The displaced brick never reaches the board, so it cannot keep the level from being cleared.
     ASSERT_EQ(Data::Play().board.m_listMissionBrick.size(), 1u);
@@ -82,7 +82,7 @@ TEST_F(BoardModelTest, BrickFieldsFollowKindAndEvent) {
     map.br = {B(0, 5, 4, static_cast<int>(BRICK_SHAPE::unbreakable)),
               B(1, 5, 4, 0, static_cast<int>(BRICK_EVENT_TYPE::fix)),
               B(2, 5, 4, static_cast<int>(BRICK_SHAPE::open_and_close))};
-    Controller::Ingame::SetBlockData(map);
+    Controller::Ingame::SetBlockData(Data::Play(), map);
     auto slot = [](int x) { return Data::Play().board.m_arrayLineTiles[x].arrayTiles[5]->AsBrick(); };
     EXPECT_FALSE(slot(0)->enableBreak);
     EXPECT_FALSE(slot(0)->enableMoveDown);  // the catalogue's unbreakable bricks stay put

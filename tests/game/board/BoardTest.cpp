@@ -193,7 +193,7 @@ TEST_F(BoardTest, DeathAndDangerLookAtBricksOnly) {
 
 TEST_F(BoardTest, FlyInLandsEveryObjectThenEnds) {
     TableMap map = Map({B(0, 4, 1), B(10, 12, 1), B(5, 6, 1, 0, -1, 2, 2)}, {F(3, 3, BUFF_TYPE::ADD_BALL_1)});
-    Controller::Ingame::SetBlockData(map);
+    Controller::Ingame::SetBlockData(Data::Play(), map);
     engine::Node* root = TestScene().CreateNode("Board");
     board = root->AddBehaviour<GameBrickManager>();
     board->SetScene(root->CreateChild("Blocks"), root->CreateChild("Hide"), &effects, Data::Play());

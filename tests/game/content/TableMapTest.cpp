@@ -129,11 +129,11 @@ TEST_F(TableMapTest, MissingOrInvalidLevelIsRefusedOthersStillLoad) {
     EXPECT_EQ(Table::Map::ResourceName(7), "Table/Output/level_0007");
 
     Data::Play().level = 2;
-    EXPECT_FALSE(Controller::Ingame::InitData());
+    EXPECT_FALSE(Controller::Ingame::InitData(Data::Play()));
     EXPECT_FALSE(Data::Play().isMapValid);
     EXPECT_TRUE(Data::Play().board.m_listMissionBrick.empty());
     Data::Play().level = 1;
-    EXPECT_TRUE(Controller::Ingame::InitData());
+    EXPECT_TRUE(Controller::Ingame::InitData(Data::Play()));
     EXPECT_EQ(Data::Play().board.m_listMissionBrick.size(), 1u);
 }
 

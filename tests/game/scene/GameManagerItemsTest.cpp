@@ -51,13 +51,13 @@ TEST_F(GameManagerTest, FreeItemCountIsTheNumberOfFreeUses) {
         int free = 0;
         for (int i = 0; i < 6; ++i) {
             if (Data::Play().freeItemInfo->state == FREE_ITEM_STATE::NOT_FREE) break;
-            Controller::Ingame::UseFreeItem(ITEM_TYPE::REMOVE_LASTLINE);
+            Controller::Ingame::UseFreeItem(Data::Play(), ITEM_TYPE::REMOVE_LASTLINE);
             ++free;
         }
         EXPECT_EQ(free, c.freeUses) << "count " << c.count;
     }
     Data::Play().freeItemInfo = FreeItemInfo(ITEM_TYPE::REMOVE_LASTLINE, 1);
-    Controller::Ingame::UseFreeItem(ITEM_TYPE::ADD_BALL);  // another item: not consumed
+    Controller::Ingame::UseFreeItem(Data::Play(), ITEM_TYPE::ADD_BALL);  // another item: not consumed
     EXPECT_EQ(Data::Play().freeItemInfo->state, FREE_ITEM_STATE::ENABLE_FREE);
 }
 
@@ -123,8 +123,8 @@ TEST_P(GameManagerUndoTest, UndoTakesBackTheScoreAndTheSplashEnergyOfTheShot) {
     const bool afterAdvance = GetParam();
     StartAtFirst(R"({"h":20,"br":[{"x":2,"y":6,"hp":1,"t":0,"c":0},{"x":6,"y":9,"hp":9,"t":0,"c":0}],
         "bu":[{"x":7,"y":6,"buff":10}]})");
-    Controller::Ingame::SetScore(40);  // what earlier shots scored
-    Controller::Ingame::SetSplashEnergy(2);
+    Controller::Ingame::SetScore(Data::Play(), 40);  // what earlier shots scored
+    Controller::Ingame::SetSplashEnergy(Data::Play(), 2);
     auto playShot = [&] {
         Shoot();
         BrickAt(2, 6)->brickItem->Hit();
@@ -196,7 +196,7 @@ TEST_F(GameManagerTest, SplashTutorialOpensOnceWhenTheEnergyIsFull) {
     StartAtFirst(kTwoRows);
     Controller::Ingame::ChangeState(GAME_STATE::READY);
     EXPECT_EQ(Popups("SplashTutorial"), 0);
-    Controller::Ingame::SetSplashEnergy(5);
+    Controller::Ingame::SetSplashEnergy(Data::Play(), 5);
     Controller::Ingame::ChangeState(GAME_STATE::READY);
     Controller::Ingame::ChangeState(GAME_STATE::READY);
     EXPECT_EQ(Popups("SplashTutorial"), 1);

@@ -180,12 +180,12 @@ TEST_F(GameManagerTest, BuffDispatchByKind) {
 
 TEST_F(GameManagerTest, SplashNeedsFullEnergyAndEndsAtCheck) {
     StartAtFirst(kTwoRows);
-    Controller::Ingame::SetSplash(true, false);
+    Controller::Ingame::SetSplash(Data::Play(), true, false);
     EXPECT_FALSE(Data::Play().enableSplash);
-    Controller::Ingame::SetSplashEnergy(5);
-    Controller::Ingame::AddSplashEnergy();
+    Controller::Ingame::SetSplashEnergy(Data::Play(), 5);
+    Controller::Ingame::AddSplashEnergy(Data::Play());
     EXPECT_EQ(Data::Play().splashEnergyCount, 5);
-    Controller::Ingame::SetSplash(true, false);
+    Controller::Ingame::SetSplash(Data::Play(), true, false);
     EXPECT_TRUE(Data::Play().enableSplash);
     EXPECT_EQ(Data::Play().splashEnergyCount, 0);
     Shoot();
@@ -284,9 +284,9 @@ TEST_F(GameManagerTest, FirstLevelShowsTheAimHintUntilTheFirstTouch) {
 
 TEST_F(GameManagerTest, LevelIsCappedAtTheLastLevel) {
     IngameMeta::Get().lastLevel = [] { return 30; };
-    Controller::Ingame::SetLevel(31);
+    Controller::Ingame::SetLevel(Data::Play(), 31);
     EXPECT_EQ(Data::Play().level, 30);
-    Controller::Ingame::SetLevel(7);
+    Controller::Ingame::SetLevel(Data::Play(), 7);
     EXPECT_EQ(Data::Play().level, 7);
 }
 

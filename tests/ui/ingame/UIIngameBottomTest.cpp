@@ -198,14 +198,14 @@ TEST_F(UIIngameBottomTest, AnItemFreeForTheWholeLevelShowsTheInfiniteMark) {
 TEST_F(UIIngameBottomTest, TheSplashButtonNeedsFullEnergyAndTheAim) {
     OpenLevel(2);
     bottom->m_btnAdsAddBallClose->Click();
-    Controller::Ingame::SetSplashEnergy(4);
+    Controller::Ingame::SetSplashEnergy(Data::Play(), 4);
     EXPECT_FALSE(bottom->m_objSplashEnable->ActiveSelf());
     EXPECT_NEAR(bottom->m_imgSplashGauge->fillAmount, 0.8f, 1e-4f);
     bottom->OnClickSplash();
     EXPECT_FALSE(Data::Play().enableSplash);
     EXPECT_EQ(Data::Play().splashEnergyCount, 4);
 
-    Controller::Ingame::SetSplashEnergy(5);
+    Controller::Ingame::SetSplashEnergy(Data::Play(), 5);
     EXPECT_TRUE(bottom->m_objSplashEnable->ActiveSelf());
     EXPECT_EQ(bottom->m_imgSplashIcon->fillAmount, 1.0f);
     ASSERT_TRUE(bottom->m_btnSplash->Click());
@@ -214,8 +214,8 @@ TEST_F(UIIngameBottomTest, TheSplashButtonNeedsFullEnergyAndTheAim) {
     EXPECT_EQ(bottom->m_imgSplashGauge->fillAmount, 0.0f);
 
     Shoot();
-    Controller::Ingame::SetSplash(false, false);
-    Controller::Ingame::SetSplashEnergy(5);
+    Controller::Ingame::SetSplash(Data::Play(), false, false);
+    Controller::Ingame::SetSplashEnergy(Data::Play(), 5);
     bottom->OnClickSplash();
     EXPECT_FALSE(Data::Play().enableSplash) << "not while the balls fly";
 }

@@ -91,9 +91,10 @@ TEST_F(UIIngameHintTest, ADoubleTapPaysOnceAndDrawsTheExpertsPathOverAnUnchanged
     bottom->OnClickHint();  // a tap that reaches the handler anyway
     EXPECT_EQ(Gems(), 100 - kPrice) << "paid once";
     EXPECT_FALSE(ShopOpen());
+    Frames(1);
     const nlohmann::json saved =
         nlohmann::json::parse(engine::Prefs::Get().GetString("userData", "{}"), nullptr, false);
-    EXPECT_EQ(saved.value("gem", -1), 100 - kPrice) << "saved the moment it was paid";
+    EXPECT_EQ(saved.value("gem", -1), 100 - kPrice) << "saved by the end of the frame it was paid in";
 
     ASSERT_TRUE(guide->IsShown());
     EXPECT_EQ(guide->Path(), expected.path);

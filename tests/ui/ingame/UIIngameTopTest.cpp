@@ -57,7 +57,7 @@ TEST_F(UIIngameTopTest, StarsLightAsTheScorePassesTheLevelsStarPoints) {
     OpenLevel(2);
     Data::Play().secondStarScore = 1000;
     Data::Play().maxStarScore = 2000;
-    Controller::Ingame::SetScore(0);
+    Controller::Ingame::SetScore(Data::Play(), 0);
     Frames(12);
     EXPECT_FALSE(StarLit(0)) << "the game's start (100, then 0) lights nothing";
     const auto starSounds = [this] {
@@ -65,26 +65,26 @@ TEST_F(UIIngameTopTest, StarsLightAsTheScorePassesTheLevelsStarPoints) {
     };
     const int before = starSounds();
 
-    Controller::Ingame::SetScore(500);
+    Controller::Ingame::SetScore(Data::Play(), 500);
     Frames(12);  // the stars light as the count passes their points
     EXPECT_TRUE(StarLit(0));
     EXPECT_FALSE(StarLit(1));
     EXPECT_NEAR(top->m_rectSlider->sizeDelta.x, 100.0f, 1e-3f);
-    Controller::Ingame::SetScore(1500);
+    Controller::Ingame::SetScore(Data::Play(), 1500);
     Frames(12);  // the stars light as the count passes their points
     EXPECT_TRUE(StarLit(1));
     EXPECT_FALSE(StarLit(2));
     EXPECT_NEAR(top->m_rectSlider->sizeDelta.x, 245.0f, 1e-3f);
     EXPECT_NEAR(top->m_rectSlider->sizeDelta.y, 14.0f, 1e-3f) << "only the width changes";
-    Controller::Ingame::SetScore(2500);
+    Controller::Ingame::SetScore(Data::Play(), 2500);
     Frames(12);  // the stars light as the count passes their points
     EXPECT_TRUE(StarLit(2));
     EXPECT_NEAR(top->m_rectSlider->sizeDelta.x, 290.0f, 1e-3f);
-    Controller::Ingame::SetScore(2600);
+    Controller::Ingame::SetScore(Data::Play(), 2600);
     Frames(12);  // the stars light as the count passes their points
     EXPECT_EQ(starSounds() - before, 3) << "one sound per star, when it lights";
     // An undo takes the score back below the second point: its star goes out again.
-    Controller::Ingame::SetScore(800);
+    Controller::Ingame::SetScore(Data::Play(), 800);
     Frames(12);
     EXPECT_TRUE(StarLit(0));
     EXPECT_FALSE(StarLit(1));
@@ -95,7 +95,7 @@ TEST_F(UIIngameTopTest, TheScoreCountsUpOntoTheNewScore) {
     OpenLevel(2);
     Frames(20);
     ASSERT_EQ(ShownScore(), 0);
-    Controller::Ingame::SetScore(1234);
+    Controller::Ingame::SetScore(Data::Play(), 1234);
     Frames(3);
     const int midway = ShownScore();
     EXPECT_GT(midway, 0);
@@ -108,12 +108,12 @@ TEST_F(UIIngameTopTest, TheScoreCountsUpOntoTheNewScore) {
 TEST_F(UIIngameTopTest, ANewScoreMidCountStartsOverFromWhatIsShown) {
     OpenLevel(2);
     Frames(20);
-    Controller::Ingame::SetScore(600);
+    Controller::Ingame::SetScore(Data::Play(), 600);
     Frames(4);
     const int shownAtChange = ShownScore();
     ASSERT_GT(shownAtChange, 0);
     ASSERT_LT(shownAtChange, 600);
-    Controller::Ingame::SetScore(3000);
+    Controller::Ingame::SetScore(Data::Play(), 3000);
     std::vector<int> seen;
     for (int i = 0; i < 14; ++i) {
         Frames(1);

@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(GiftAndOfferPopupsTest, TwoGiftsShowTwoBoxesInTurnAndTheGameGoesOnAfterTheLast) {
-    Controller::Ingame::SetGiftCount(2);
+    Controller::Ingame::SetGiftCount(Data::Play(), 2);
     bool done = false;
     PopupRequest request{"Gift", 2};
     request.onClose = [&done] { done = true; };
@@ -61,7 +61,7 @@ TEST_F(GiftAndOfferPopupsTest, TwoGiftsShowTwoBoxesInTurnAndTheGameGoesOnAfterTh
 TEST_F(GiftAndOfferPopupsTest, AGiftTakenThroughTheVideoIsPaidSavedAndCountedDone) {
     for (const REWARD_TYPE type : {REWARD_TYPE::GEM, REWARD_TYPE::ITEM}) {
         const TablePresentReward& present = FirstPresentOf(type);
-        Controller::Ingame::SetGiftCount(1);
+        Controller::Ingame::SetGiftCount(Data::Play(), 1);
         User().prevGem = 0;
         auto* gift = UIManager::Instance().OpenPopup<UIPopupGiftEffect>();
         ASSERT_NE(gift, nullptr);
@@ -86,11 +86,12 @@ TEST_F(GiftAndOfferPopupsTest, AGiftTakenThroughTheVideoIsPaidSavedAndCountedDon
 
 TEST_F(GiftAndOfferPopupsTest, TheGemOfferPaysFiftyOnceClosesWithItsRewardAndRestartsTheGamesTime) {
     Data::User::shopPopupAdsRewardCount = 3;
-    engine::Time::Get().timeScale = 0.0f;  // as the shop leaves it
     ASSERT_TRUE(IngamePopupRoutes::Open(PopupRequest{"RewardAdsGem"}));
-    Seconds(0.5f);
     auto* offer = UIManager::Instance().GetOpenPopup<UIPopupRewardAdsGem>();
     ASSERT_NE(offer, nullptr);
+    offer->KeepGamePaused(engine::PauseToken::Hold());  // as the shop hands its pause on
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(engine::Time::Get().timeScale, 0.0f);
     EXPECT_EQ(offer->m_textGemCount->text, "x50");
     offer->m_btnShowAds->Click();
     offer->m_btnShowAds->Click();

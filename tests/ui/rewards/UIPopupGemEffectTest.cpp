@@ -37,15 +37,14 @@ protected:
     }
 };
 
-TEST_F(UIPopupGemEffectTest, EachGemAddsItsShareTheRestLandsAtTheEndAndIsSavedBeforeTheCallback) {
+TEST_F(UIPopupGemEffectTest, EachGemAddsItsShareTheRestLandsAtTheEndAndIsSavedInTheFrameOfTheCallback) {
     auto* flight = OpenFlight(100);
     ASSERT_NE(flight, nullptr);
     ASSERT_EQ(flight->m_arrayImgEffectGems.size(), 8u);
     int gemAtComplete = -1;
-    int savedAtComplete = -1;
     flight->SetData(100, [&] {
         gemAtComplete = User().gem;
-        savedAtComplete = SavedGem();
+        EXPECT_TRUE(Save::HasUnsavedChanges()) << "marked for this frame's save point";
     });
     ASSERT_NE(flight->m_uiGem, nullptr);
     Seconds(0.82f);  // the first gem has landed, the second not yet
@@ -57,7 +56,7 @@ TEST_F(UIPopupGemEffectTest, EachGemAddsItsShareTheRestLandsAtTheEndAndIsSavedBe
     EXPECT_EQ(gemAtComplete, -1);
     Seconds(0.2f);
     EXPECT_EQ(gemAtComplete, 100);
-    EXPECT_EQ(savedAtComplete, 100) << "paid and saved before anyone is told";
+    EXPECT_EQ(SavedGem(), 100) << "saved by the end of the frame that told anyone";
     EXPECT_EQ(User().prevGem, 0);
     Seconds(0.7f);
     EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupGemEffect>(), nullptr) << "it closes by itself";
@@ -72,6 +71,7 @@ TEST_F(UIPopupGemEffectTest, HiddenMidFlightStillPaysEveryPendingGem) {
     UIManager::Instance().ClosePopup(flight);
     EXPECT_EQ(User().gem, 100);
     EXPECT_EQ(User().prevGem, 0);
+    Frames(1);
     EXPECT_EQ(SavedGem(), 100);
     Seconds(2.0f);
     EXPECT_FALSE(completed) << "a stopped flight never calls back";

@@ -34,6 +34,7 @@ TEST_F(UIPopupRewardEffectTest, TheDailyBonusVideoDoublesTheDaysGemsAndReceiveCl
     auto* bonus = UIManager::Instance().GetOpenPopup<UIPopupDailyBonus>();
     ASSERT_NE(bonus, nullptr);
     bonus->m_btnReceive->Click();
+    Frames(1);
     EXPECT_EQ(SavedPrevGem(), slotGems) << "paid and saved before the reward popup shows it";
     Settle();
     UIPopupRewardEffect* reward = RewardPopup();

@@ -36,6 +36,8 @@ protected:
         sound->SetOutput(std::move(rec));
         RegisterShellScenes();
         main = engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<Main>();
+        // The save point PrepareStart installs before the intro runs.
+        SaveLifecycle::Install();
     }
     void TearDown() override {
         SceneIntro::NextConfig() = {};

@@ -120,11 +120,11 @@ TEST_F(UIPopupNoticeTest, GemCounterFollowsTheGemEventOnlyWhileShown) {
     engine::UiText* count = notice->m_uiGem->m_textGemCount;
     EXPECT_EQ(count->text, "5");
     user.gem = 1250;
-    Controller::User::m_eventChangeGem.Invoke();
+    Controller::User::m_eventChangeGem.Invoke({});
     EXPECT_EQ(count->text, "1250");
     Manager().ClosePopup(notice);
     user.gem = 3;
-    Controller::User::m_eventChangeGem.Invoke();
+    Controller::User::m_eventChangeGem.Invoke({});
     EXPECT_EQ(count->text, "1250") << "a hidden counter does not listen";
     Manager().OpenPopup<UIPopupNotice>();
     EXPECT_EQ(count->text, "3") << "and catches up when shown again";

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/Data.h"
-#include "data/Save.h"
 #include "engine/app/Time.h"
 #include "engine/sequence/SequenceRunner.h"
 #include "game/level/IngameData.h"
@@ -61,7 +60,7 @@ void UIPopupContinue::OnEnable() {
     m_opening = std::make_shared<int>(0);
     m_isAnswered = false;
     m_isWatchingVideo = false;
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     SetTexts();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
@@ -71,7 +70,6 @@ void UIPopupContinue::OnEnable() {
 }
 
 void UIPopupContinue::OnDisable() {
-    m_languageSub.Reset();
     StopSequence(m_timer);
     m_opening.reset();
     PopupBaseAnimation::OnDisable();
@@ -114,14 +112,12 @@ void UIPopupContinue::AddButtonEvent() {
     });
 }
 
-void UIPopupContinue::RemoveButtonEvent() { RemoveButtons(); }
-
 void UIPopupContinue::AndroidBackKey() {
     if (IsOpenComplete()) Decline();
 }
 
-// Paid and saved before anything shows the continue: a crash after this keeps the gems spent
-// and the continue counted together.
+// Paid in the same frame as the continue, so the save point keeps the gems spent and the
+// continue counted together.
 void UIPopupContinue::OnClickGem() {
     PlayButtonSound();
     const int price = CurrentPrice();
@@ -133,7 +129,6 @@ void UIPopupContinue::OnClickGem() {
     m_isAnswered = true;
     Controller::User::AddGem(-price);
     Controller::Ingame::Continue(false);
-    Save::SaveData();
     StopSequence(m_timer);
     Close();
     Controller::Ingame::Report(GAME_FACT::CONTINUE_PAID);
@@ -171,9 +166,9 @@ void UIPopupContinue::Decline() {
     auto& meta = IngameMeta::Get();
     meta.openPopup(PopupRequest{"Result"});
     meta.analytics("level_fail", Data::Play().level);
+    // The offer of a splash for a video survives the app being closed right here: the rule marks
+    // it for this frame's save point.
     meta.setEnableAdsSplash(true);
-    // The offer of a splash for a video survives the app being closed right here.
-    Save::SaveData();
 }
 
 void UIPopupContinue::OnCompleteCloseAnimation() {

@@ -42,7 +42,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 protected:
@@ -61,7 +60,6 @@ private:
     bool m_isWatchingVideo = false;
     float m_elapsedSec = 0.0f;
     engine::SequenceHandle m_timer;
-    engine::Subscription m_languageSub;
     // Each opening's own token: a video answer that arrives after the popup moved on is dropped.
     std::shared_ptr<int> m_opening = std::make_shared<int>(0);
     PopupRequest m_request{"Continue"};

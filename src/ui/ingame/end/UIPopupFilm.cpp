@@ -8,17 +8,12 @@ void UIPopupFilm::BindTemplate(engine::UiBinder& bind) { m_btnSkip = bind.Get<en
 
 void UIPopupFilm::OnEnable() {
     TranslateTexts(*GetNode());
-    m_languageSub =
-        engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { TranslateTexts(*GetNode()); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { TranslateTexts(*GetNode()); });
 }
-
-void UIPopupFilm::OnDisable() { m_languageSub.Reset(); }
 
 void UIPopupFilm::AddButtonEvent() {
     AddButton(m_btnSkip, [this] { Skip(); });
 }
-
-void UIPopupFilm::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupFilm::AndroidBackKey() { Skip(); }
 

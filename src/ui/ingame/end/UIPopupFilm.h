@@ -17,13 +17,9 @@ public:
 
     void BindTemplate(engine::UiBinder& bind) override;
     void OnEnable() override;
-    void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 private:
     void Skip();
-
-    engine::Subscription m_languageSub;
 };

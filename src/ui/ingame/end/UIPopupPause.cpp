@@ -2,7 +2,6 @@
 
 #include "data/Data.h"
 #include "data/SaveRecords.h"
-#include "engine/app/Time.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
 #include "ui/ingame/end/EndPopupParts.h"
@@ -36,26 +35,20 @@ void UIPopupPause::BindTemplate(engine::UiBinder& bind) {
 void UIPopupPause::OnEnable() {
     PopupBaseAnimation::OnEnable();
     m_closeType = CLOSE_TYPE::CONTINUE;
-    m_tokens = {Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTexts(); }),
-                Controller::Setting::m_eventChangeBGM.Subscribe([this] { SetIcons(); }),
-                Controller::Setting::m_eventChangeSFX.Subscribe([this] { SetIcons(); })};
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
+    Listen(Controller::Setting::m_eventChangeBGM, [this] { SetIcons(); });
+    Listen(Controller::Setting::m_eventChangeSFX, [this] { SetIcons(); });
     SetTexts();
     SetIcons();
     StartSequence(StopTimeNextFrame());
 }
 
-void UIPopupPause::OnDisable() {
-    engine::Time::Get().timeScale = 1.0f;
-    Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_tokens[0]);
-    Controller::Setting::m_eventChangeBGM.Unsubscribe(m_tokens[1]);
-    Controller::Setting::m_eventChangeSFX.Unsubscribe(m_tokens[2]);
-    PopupBaseAnimation::OnDisable();
-}
+void UIPopupPause::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 // A frame late, so the frame that opened the pause still finishes with the game running.
 engine::Sequence UIPopupPause::StopTimeNextFrame() {
     co_await engine::NextFrame();
-    engine::Time::Get().timeScale = 0.0f;
+    PauseGame();
 }
 
 void UIPopupPause::SetTexts() {
@@ -97,8 +90,6 @@ void UIPopupPause::AddButtonEvent() {
         AskLobby();
     });
 }
-
-void UIPopupPause::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupPause::AndroidBackKey() {
     if (IsOpenComplete()) CloseAs(CLOSE_TYPE::CONTINUE);

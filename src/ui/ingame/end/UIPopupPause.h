@@ -39,7 +39,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 protected:
@@ -50,8 +49,7 @@ private:
     void SetIcons();
     void CloseAs(CLOSE_TYPE type);
     void AskLobby();
-    static engine::Sequence StopTimeNextFrame();
+    engine::Sequence StopTimeNextFrame();
 
-    std::array<engine::Event::Token, 3> m_tokens{};
     PopupRequest m_request{"Pause"};
 };

@@ -5,7 +5,6 @@
 
 #include "data/Data.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
@@ -239,11 +238,10 @@ void UIPopupResult::ShowButtons() {
 // Asked once in a player's life, after the level that earns it.
 void UIPopupResult::CheckReview() {
     const LevelData* level = Data::Level::GetLevelData(kReviewLevel);
-    SaveLocalUserData* local = Data::User::userData.saveLocalData;
+    const SaveLocalUserData* local = Data::User::userData.saveLocalData;
     if (level == nullptr || level->saveData == nullptr || local == nullptr) return;
     if (level->saveData->state != static_cast<int>(LEVEL_STATE::COMPLETE) || local->isShowReviewPopup) return;
-    local->isShowReviewPopup = true;
-    Save::SaveData();
+    Controller::User::MarkReviewAsked();
     PlayEffect(Sfx::Popup_open);
     IngamePopupRoutes::Open(PopupRequest{"Review"});
 }
@@ -265,8 +263,6 @@ void UIPopupResult::AddButtonEvent() {
     });
 }
 
-void UIPopupResult::RemoveButtonEvent() { RemoveButtons(); }
-
 void UIPopupResult::CloseAs(CLOSE_TYPE type) {
     if (!IsOpenComplete()) return;
     PlayButtonSound();
@@ -287,7 +283,7 @@ void UIPopupResult::OnCompleteCloseAnimation() {
     ReleaseGame();
     switch (type) {
         case CLOSE_TYPE::NEXT:
-            Controller::Ingame::SetLevel(Data::Play().level + 1);
+            Controller::Ingame::SetLevel(Data::Play(), Data::Play().level + 1);
             OpenLevel(Data::Play().level);
             break;
         case CLOSE_TYPE::RETRY:

@@ -61,7 +61,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
 
 protected:
     void OnCompleteOpenAnimation() override;

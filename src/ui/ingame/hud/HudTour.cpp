@@ -52,8 +52,8 @@ void ShowFirstShot() { OpenAtFirstAim(2); }
 void ShowReady() {
     SetItemCounts({3, 0, 12, 0});
     if (OpenAtFirstAim(12) == nullptr) return;
-    Controller::Ingame::SetSplashEnergy(ConstData::splashEnergyMaxCount);
-    Controller::Item::m_eventChangeItemCount.Invoke();
+    Controller::Ingame::SetSplashEnergy(Data::Play(), ConstData::splashEnergyMaxCount);
+    Controller::Item::m_eventChangeItemCount.Invoke(Receipt{});
 }
 
 void ShowHint() {
@@ -67,7 +67,7 @@ void ShowHint() {
 void ShowShot() {
     GameSceneRoot* root = OpenAtFirstAim(12);
     if (root == nullptr || root->touch == nullptr) return;
-    Controller::Ingame::SetSplashEnergy(2);
+    Controller::Ingame::SetSplashEnergy(Data::Play(), 2);
     TouchPointerData aim{engine::Camera::Main().WorldToScreen({-2.5f, 4.0f})};
     root->touch->OnPointDown(&aim);
     engine::HeadlessRunner::RunFrames(2, kFrameSec);

@@ -51,7 +51,9 @@ IngameHud BuildIngameHud(engine::Scene& scene, GameSceneRoot& game) {
     IngameHud hud;
     hud.top = Place<UIIngameTop>(scene);
     hud.bottom = Place<UIIngameBottom>(scene);
+    if (hud.top != nullptr) hud.top->SetPlay(game.play.get());
     if (hud.bottom != nullptr) {
+        hud.bottom->SetPlay(game.play.get());
         hud.bottom->SetGameManager(game.game);
         hud.hint = game.GetNode()->CreateChild("HintGuide")->AddBehaviour<HintGuide>();
         hud.hint->SetSources(game.play.get(), game.touch);

@@ -4,7 +4,6 @@
 
 #include "audio/SoundManager.h"
 #include "data/Data.h"
-#include "data/Save.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/bot/AimHint.h"
 #include "game/scene/GameManager.h"
@@ -26,12 +25,12 @@ void Play(Sound sound) {
     if (SoundManager* manager = SoundManager::Instance()) manager->PlayEffectSound(sound);
 }
 
-bool HasFreeItem() { return Data::Play().freeItemInfo.has_value(); }
+bool HasFreeItem(const Data::LevelInPlay& play) { return play.freeItemInfo.has_value(); }
 
 bool IsAimState(GAME_STATE s) { return s == GAME_STATE::READY || s == GAME_STATE::FIRST; }
 
-bool LevelOffersSplashVideo() {
-    const LevelData* level = Data::Level::GetLevelData(Data::Play().level);
+bool LevelOffersSplashVideo(const Data::LevelInPlay& play) {
+    const LevelData* level = Data::Level::GetLevelData(play.level);
     return level != nullptr && level->saveData != nullptr && level->saveData->enableAdsSplash;
 }
 
@@ -114,6 +113,7 @@ void UIIngameBottom::BuildItems() {
     for (std::size_t i = 0; i < m_arrayBtnItems.size(); ++i) {
         UIIngameItem* button = m_arrayBtnItems[i];
         if (button == nullptr) continue;
+        button->SetPlay(&InPlay());
         button->GetNode()->SetActive(i < items.size());
         if (i < items.size())
             button->SetData(&items[i], [this](const ItemData& itemData) { CallbackClickItem(itemData); });
@@ -199,8 +199,8 @@ void UIIngameBottom::ShowSplash(bool show) { SetGroupLive(m_groupSplash, show ? 
 bool UIIngameBottom::IsSplashShown() const { return m_groupSplash != nullptr && m_groupSplash->interactable; }
 
 void UIIngameBottom::ChangeGameState() {
-    const Data::LevelInPlay& play = Data::Play();
-    const Panels p = PanelsFor(play.m_state, HasFreeItem(), play.level);
+    const Data::LevelInPlay& play = InPlay();
+    const Panels p = PanelsFor(play.m_state, HasFreeItem(play), play.level);
     ShowSplash(p.splash);
     ShowPanel(Panel::First, p.first);
     ShowPanel(Panel::Ready, p.ready);
@@ -242,11 +242,11 @@ void UIIngameBottom::RefreshHint() {
 }
 
 void UIIngameBottom::ChangeGiftCount() {
-    if (m_objGiftIcon != nullptr) m_objGiftIcon->SetActive(Data::Play().giftCount > 0);
+    if (m_objGiftIcon != nullptr) m_objGiftIcon->SetActive(InPlay().giftCount > 0);
 }
 
 void UIIngameBottom::ChangeSplash() {
-    const int e = Data::Play().splashEnergyCount;
+    const int e = InPlay().splashEnergyCount;
     const int max = ConstData::splashEnergyMaxCount;
     if (m_imgSplashGauge != nullptr)
         m_imgSplashGauge->fillAmount = std::clamp(static_cast<float>(e) / static_cast<float>(max), 0.0f, 1.0f);
@@ -256,12 +256,12 @@ void UIIngameBottom::ChangeSplash() {
 }
 
 void UIIngameBottom::ChangeEnableSplashAds() {
-    if (m_objSplashAdsIcon != nullptr) m_objSplashAdsIcon->SetActive(LevelOffersSplashVideo());
+    if (m_objSplashAdsIcon != nullptr) m_objSplashAdsIcon->SetActive(LevelOffersSplashVideo(InPlay()));
 }
 
 void UIIngameBottom::OnClickRetrieveBall() {
     // Only flying balls can be called back: a recall ends the shot and advances the board.
-    if (Data::Play().m_state != GAME_STATE::SHOT || m_gameManager == nullptr) return;
+    if (InPlay().m_state != GAME_STATE::SHOT || m_gameManager == nullptr) return;
     Play(Sound::BallCollect);
     m_gameManager->RetrieveBall();
 }
@@ -287,27 +287,26 @@ void UIIngameBottom::OnClickHint() {
         return;
     }
     Controller::User::AddGem(-kHintPrice);
-    Save::SaveData();
     m_hintGuide->Show(hint.path);
     RefreshHint();
 }
 
 void UIIngameBottom::OnClickAdsAddBall() {
-    if (Data::Play().enableAddBallWithAds) return;
+    if (InPlay().enableAddBallWithAds) return;
     AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [this, alive = m_alive] {
         if (*alive) CallbackCompleteAds();
     });
 }
 
 void UIIngameBottom::CallbackCompleteAds() {
-    if (Data::Play().enableAddBallWithAds) return;
+    if (InPlay().enableAddBallWithAds) return;
     Play(Sound::AddBall50);
     // The shower ends in READY, right only before the first shot; later the balls wait for the
     // next one (the bonus holds for the rest of the game).
-    if (Data::Play().m_state == GAME_STATE::FIRST && m_gameManager != nullptr) {
+    if (InPlay().m_state == GAME_STATE::FIRST && m_gameManager != nullptr) {
         m_gameManager->ShowAdsAddBall();
     } else {
-        Controller::Ingame::SetAddBallWithAds(true);
+        Controller::Ingame::SetAddBallWithAds(InPlay(), true);
     }
     ShowPanel(Panel::First, false);
 }
@@ -321,8 +320,8 @@ void UIIngameBottom::OnClickAddBallClose() {
 }
 
 void UIIngameBottom::OnClickSplash() {
-    if (!IsAimState(Data::Play().m_state)) return;
-    if (LevelOffersSplashVideo()) {
+    if (!IsAimState(InPlay().m_state)) return;
+    if (LevelOffersSplashVideo(InPlay())) {
         AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [this, alive = m_alive] {
             if (!*alive) return;
             Play(Sound::SkillBall);
@@ -330,7 +329,7 @@ void UIIngameBottom::OnClickSplash() {
         });
         return;
     }
-    if (Data::Play().splashEnergyCount >= ConstData::splashEnergyMaxCount) {
+    if (InPlay().splashEnergyCount >= ConstData::splashEnergyMaxCount) {
         Play(Sound::SkillBall);
         IngamePopupRoutes::Close("FocusTutorial");
         UseSplash(false);
@@ -342,7 +341,7 @@ void UIIngameBottom::UseSplash(bool isAds) {
     if (m_gameManager != nullptr) {
         m_gameManager->UseSplash(isAds);
     } else {
-        Controller::Ingame::SetSplash(true, isAds);
+        Controller::Ingame::SetSplash(InPlay(), true, isAds);
     }
 }
 

@@ -12,13 +12,14 @@
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/UiBinder.h"
 #include "game/level/IngameData.h"
+#include "ui/ingame/hud/HudPlay.h"
 
 class GameManager;
 class HintGuide;
 class UIIngameItem;
 struct ItemData;
 
-class UIIngameBottom : public engine::Behaviour {
+class UIIngameBottom : public engine::Behaviour, public HudPlay {
 public:
     static constexpr const char* kClassName = "UIIngameBottom";
     static constexpr int kRestoreStagePrice = 100;

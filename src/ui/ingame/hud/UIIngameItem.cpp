@@ -57,7 +57,7 @@ int UIIngameItem::OwnedCount() const {
 }
 
 FREE_ITEM_STATE UIIngameItem::FreeState() const {
-    const auto& info = Data::Play().freeItemInfo;
+    const auto& info = InPlay().freeItemInfo;
     if (!info.has_value() || info->type != Type()) return FREE_ITEM_STATE::NOT_FREE;
     return info->state;
 }
@@ -72,7 +72,7 @@ void UIIngameItem::SetData() {
     SetTranslate();
     const bool golden = type == ITEM_TYPE::GOLDEN_AIM;
     if (m_objGem != nullptr) m_objGem->SetActive(false);
-    if (m_objCheck != nullptr) m_objCheck->SetActive(golden && Data::Play().enableGoldenAim);
+    if (m_objCheck != nullptr) m_objCheck->SetActive(golden && InPlay().enableGoldenAim);
     if (m_textCount != nullptr) m_textCount->GetNode()->SetActive(!golden && (owned > 0 || free));
     if (m_objPlus != nullptr) m_objPlus->SetActive(!golden && owned <= 0 && !free);
     if (m_freeItem != nullptr) m_freeItem->GetNode()->SetActive(freeState == FREE_ITEM_STATE::ENABLE_FREE);

@@ -12,11 +12,12 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/UiBinder.h"
 #include "game/content/GameTypes.h"
+#include "ui/ingame/hud/HudPlay.h"
 
 class UIFreeItem;
 class UIInfiniteFreeItem;
 
-class UIIngameItem : public engine::Behaviour {
+class UIIngameItem : public engine::Behaviour, public HudPlay {
 public:
     static constexpr const char* kClassName = "UIIngameItem";
     static constexpr engine::Color kFreeColor = engine::Color::Hex(0xA8EA33);

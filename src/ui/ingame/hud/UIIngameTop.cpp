@@ -63,20 +63,22 @@ void UIIngameTop::BindTemplate(engine::UiBinder& bind) {
 
 void UIIngameTop::OnEnable() {
     m_languageToken = Controller::Setting::m_eventChangeLanguage.Subscribe([this] { SetTranslate(); });
-    m_scoreToken = Controller::Ingame::m_eventChangeScore.Subscribe([this] { ChangeScore(); });
+    m_scoreToken =
+        Controller::Ingame::m_eventChangeScore.Subscribe([this](Controller::CountChange c) { ChangeScore(c.to); });
     m_newBallToken = Controller::Shop::m_eventChangeNewBallAlert.Subscribe([this] { SetNewOpenAlert(); });
-    m_gemToken = Controller::User::m_eventChangeGem.Subscribe([this] { RefreshGems(); });
+    m_gemToken = Controller::User::m_eventChangeGem.Subscribe([this](Controller::CountChange c) { ShowGems(c.to); });
     m_clickPause = AddClick(m_btnPause, [] { OpenPopup("Pause"); });
     m_clickShop = AddClick(m_btnShop, [] { OpenPopup("Shop", 0); });
     m_clickBallShop = AddClick(m_btnBallShop, [] { OpenPopup("Shop", 1); });
     SetNewOpenAlert();
     SetTranslate();
-    RefreshGems();
+    const SaveUserData* user = Data::User::userData.saveData;
+    ShowGems(user != nullptr ? user->gem : 0);
     m_prevScore = -1;
     for (engine::Node* star : m_arrayStars) {
         if (star != nullptr) star->SetActive(false);
     }
-    ChangeScore();
+    ChangeScore(InPlay().score);
 }
 
 void UIIngameTop::OnDisable() {
@@ -92,7 +94,7 @@ void UIIngameTop::OnDisable() {
 
 void UIIngameTop::SetTranslate() {
     TranslateTexts(*GetNode());
-    HudText::Set(m_textStage, HudText::Translate("Normal23") + " " + std::to_string(Data::Play().level));
+    HudText::Set(m_textStage, HudText::Translate("Normal23") + " " + std::to_string(InPlay().level));
     if (m_refusedLevel > 0) ShowRefused(m_refusedLevel);
 }
 
@@ -106,10 +108,7 @@ void UIIngameTop::SetNewOpenAlert() {
     if (m_objNewOpenAlert != nullptr) m_objNewOpenAlert->SetActive(Data::Ball::isNewOpenBall);
 }
 
-void UIIngameTop::RefreshGems() {
-    const SaveUserData* user = Data::User::userData.saveData;
-    HudText::Set(m_textGemCount, HudText::Thousands(user != nullptr ? user->gem : 0));
-}
+void UIIngameTop::ShowGems(int gems) { HudText::Set(m_textGemCount, HudText::Thousands(gems)); }
 
 float UIIngameTop::GaugeWidth(int score, int second, int max) const {
     if (score <= 0) return 0.0f;
@@ -126,8 +125,7 @@ void UIIngameTop::ShowStar(int index) {
     star->SetActive(true);
 }
 
-void UIIngameTop::ChangeScore() {
-    const int score = Data::Play().score;
+void UIIngameTop::ChangeScore(int score) {
     StopSequence(m_coroutineScore);
     // Back at the value shown (the game's start sets 100 and then 0 at once): nothing to count.
     if (score == m_prevScore) {
@@ -140,7 +138,7 @@ void UIIngameTop::ChangeScore() {
 }
 
 void UIIngameTop::ShowStars(int score) {
-    const Data::LevelInPlay& play = Data::Play();
+    const Data::LevelInPlay& play = InPlay();
     const bool lit[] = {score > 0, score > 0 && score >= play.secondStarScore, score > 0 && score >= play.maxStarScore};
     for (int i = 0; i < 3; ++i) {
         if (lit[i]) {

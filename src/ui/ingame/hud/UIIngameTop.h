@@ -1,8 +1,8 @@
 #pragma once
 // The in-game top bar: the level, the score counting up to each new value, the star gauge whose
 // stars light as the score passes the level's star points, the gem counter (the gem shop), the
-// ball shop with its new-ball marker, and pause. It reads the level in play and holds no state
-// of the game.
+// ball shop with its new-ball marker, and pause. It reads the level in play the game scene hands
+// it and holds no state of the game; the score and the gems come with their change events.
 
 #include <array>
 
@@ -10,8 +10,9 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/ui/UiBinder.h"
+#include "ui/ingame/hud/HudPlay.h"
 
-class UIIngameTop : public engine::Behaviour {
+class UIIngameTop : public engine::Behaviour, public HudPlay {
 public:
     static constexpr const char* kClassName = "UIIngameTop";
     static constexpr float kCountUpRate = 6.0f;  // a count-up lasts 1/6 s
@@ -39,7 +40,7 @@ public:
     void OnDisable() override;
 
     void SetTranslate();
-    void ChangeScore();
+    void ChangeScore(int score);
     void SetNewOpenAlert();
     void ShowRefused(int level);
     // The gauge's width for `score` against the level's star points.
@@ -50,7 +51,7 @@ private:
     // The gauge and the stars for the score shown, so both move with the count.
     void ShowStars(int score);
     void ShowScore(int value);
-    void RefreshGems();
+    void ShowGems(int gems);
     engine::Sequence CountUp(int start, int score);
 
     engine::Event::Token m_languageToken = 0;

@@ -22,13 +22,10 @@ void TutorialPopup::OnEnable() {
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::Popup_open);
     }
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTranslate(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTranslate(); });
 }
 
-void TutorialPopup::OnDisable() {
-    m_languageSub.Reset();
-    PopupBaseAnimation::OnDisable();
-}
+void TutorialPopup::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 void TutorialPopup::PlaceTitlePoint() {
     StartSequence(NoticeUi::PlaceTitlePoint(GetNode(), m_textTitle, m_rectTitlePoint));
@@ -37,8 +34,6 @@ void TutorialPopup::PlaceTitlePoint() {
 void TutorialPopup::AddButtonEvent() {
     AddButton(m_btnOK, [this] { OnClickOK(); });
 }
-
-void TutorialPopup::RemoveButtonEvent() { RemoveButtons(); }
 
 void TutorialPopup::AndroidBackKey() {
     if (IsOpenComplete()) OnClickOK();

@@ -22,7 +22,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 protected:
@@ -37,7 +36,6 @@ protected:
 private:
     void OnClickOK();
 
-    engine::Subscription m_languageSub;
     std::function<void()> m_onClose;
     bool m_isAnswered = false;
 };

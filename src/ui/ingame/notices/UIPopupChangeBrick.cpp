@@ -24,14 +24,11 @@ void UIPopupChangeBrick::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupChangeBrick::OnEnable() {
     PopupBaseAnimation::OnEnable();
-    m_languageSub = engine::Subscription(Controller::Setting::m_eventChangeLanguage, [this] { SetTranslate(); });
+    Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTranslate(); });
     SetTranslate();
 }
 
-void UIPopupChangeBrick::OnDisable() {
-    m_languageSub.Reset();
-    PopupBaseAnimation::OnDisable();
-}
+void UIPopupChangeBrick::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 void UIPopupChangeBrick::SetTranslate() {
     NoticeUi::SetKey(m_textTitle, "Normal114");
@@ -78,8 +75,6 @@ void UIPopupChangeBrick::CallbackSelectBrick(BRICK_TYPE type) {
 void UIPopupChangeBrick::AddButtonEvent() {
     AddButton(m_btnGo, [this] { OnClickGo(); });
 }
-
-void UIPopupChangeBrick::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupChangeBrick::AndroidBackKey() {
     if (IsOpenComplete()) OnClickGo();

@@ -37,7 +37,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void AddButtonEvent() override;
-    void RemoveButtonEvent() override;
     void AndroidBackKey() override;
 
 protected:
@@ -48,6 +47,5 @@ private:
     void MakeCards();
     void OnClickGo();
 
-    engine::Subscription m_languageSub;
     float m_cardSpacing = 200.0f;
 };

@@ -33,6 +33,7 @@ void UIPopupExclamation::OnEnable() {
 void UIPopupExclamation::OnDisable() {
     m_coroutineClose = {};
     m_onClose = {};
+    PopupBase::OnDisable();
 }
 
 void UIPopupExclamation::SetRequest(const PopupRequest& request) {

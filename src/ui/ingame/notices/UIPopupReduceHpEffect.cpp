@@ -14,7 +14,10 @@ void UIPopupReduceHpEffect::SetData(std::function<void()> onComplete) {
 
 void UIPopupReduceHpEffect::SetRequest(const PopupRequest& request) { SetData(request.onClose); }
 
-void UIPopupReduceHpEffect::OnDisable() { m_coroutineWait = {}; }
+void UIPopupReduceHpEffect::OnDisable() {
+    m_coroutineWait = {};
+    PopupBase::OnDisable();
+}
 
 engine::Sequence UIPopupReduceHpEffect::WaitAndClose() {
     co_await engine::WaitScaledSeconds(kShowSec);

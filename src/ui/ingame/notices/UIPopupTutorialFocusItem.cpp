@@ -53,7 +53,7 @@ void UIPopupTutorialFocusItem::OnEnable() {
     AddButtonEvent();
 }
 
-void UIPopupTutorialFocusItem::OnDisable() { RemoveButtonEvent(); }
+void UIPopupTutorialFocusItem::OnDisable() { PopupBase::OnDisable(); }
 
 void UIPopupTutorialFocusItem::SetRequest(const PopupRequest& request) {
     if (request.arg == kSplashArg) {
@@ -85,8 +85,6 @@ void UIPopupTutorialFocusItem::AddButtonEvent() {
     RemoveButtons();
     AddButton(m_btnClose, [this] { OnClickClose(); });
 }
-
-void UIPopupTutorialFocusItem::RemoveButtonEvent() { RemoveButtons(); }
 
 void UIPopupTutorialFocusItem::AndroidBackKey() { OnClickClose(); }
 
