@@ -130,6 +130,43 @@ TEST(UiTemplateInclude, APrefabNodeIsItsPartWithTheNodesOverridesAndNestedPrefab
     EXPECT_TRUE(bind.Ok()) << bind.Missing().front();
 }
 
+TEST(UiTemplateInclude, ATemplatesOwnPrefabBuildsTheRowsItRepeats) {
+    const Parsed p = Read(R"({
+      "prefabs": {"Reward": {"rect": {"size": [120, 120]}, "children": [
+        {"name": "Gem", "image": {"sprite": "Gemstones/Gemstone1"}},
+        {"name": "Count", "rect": {"pos": [0, -50]}, "text": {"size": 32, "literal": "x1"}}]}},
+      "root": {"name": "UIPopupTest", "children": [{"name": "Gauge", "children": [
+        {"name": "Reward0", "prefab": "Reward", "rect": {"pos": [-100, 0]}},
+        {"name": "Reward1", "prefab": "Reward", "rect": {"pos": [80, 0]}},
+        {"name": "Reward2", "prefab": "Reward", "rect": {"pos": [280, 0]},
+         "children": [{"name": "Gem", "image": null}, {"name": "Count", "text": {"literal": "x5"}}]}]}]}})");
+    ASSERT_TRUE(p.problems.empty()) << p.problems.front();
+    ASSERT_TRUE(p.tree);
+    engine::UiBinder bind(*p.tree, "UIPopupTest");
+    const struct {
+        const char* row;
+        float x;
+        const char* count;
+        bool gemPicture;  // the last row took the picture away with null
+    } rows[] = {
+        {"Gauge/Reward0", -100, "x1", true}, {"Gauge/Reward1", 80, "x1", true}, {"Gauge/Reward2", 280, "x5", false}};
+    for (const auto& r : rows) {
+        const Node* row = bind.Child(r.row);
+        ASSERT_NE(row, nullptr) << r.row;
+        EXPECT_EQ(row->LocalPosition().x, r.x) << r.row;
+        EXPECT_EQ(bind.Get<engine::UiRect>(r.row)->sizeDelta.x, 120.0f) << r.row;
+        EXPECT_EQ(ChildNames(*row), (std::vector<std::string>{"Gem", "Count"})) << r.row;
+        const auto* count = bind.Get<engine::UiText>(std::string(r.row) + "/Count");
+        ASSERT_NE(count, nullptr) << r.row;
+        EXPECT_EQ(count->text, r.count) << r.row;
+        EXPECT_EQ(count->fontSize, 32.0f) << r.row;
+        const Node* gem = bind.Child(std::string(r.row) + "/Gem");
+        ASSERT_NE(gem, nullptr) << r.row;
+        EXPECT_EQ(gem->GetBehaviour<engine::UiImage>() != nullptr, r.gemPicture) << r.row;
+    }
+    EXPECT_TRUE(bind.Ok()) << bind.Missing().front();
+}
+
 TEST(UiTemplateInclude, TheScreensClipReplacesTheFramesOfTheSameNameWhole) {
     const Parsed p = Read(kPopup);
     ASSERT_TRUE(p.tmpl);
@@ -165,6 +202,10 @@ TEST(UiTemplateInclude, MissingAndCyclicPartsAreNamedAndLeftOut) {
          "Template/Prefab/Loop: Again: prefab cycle: UIPopupTest -> Prefab/Loop -> Prefab/Loop"},
         {R"({"root": {"name": "R", "children": [{"name": "F", "prefab": "Prefab/Frame"}]}})",
          "Template/UIPopupTest: F: prefab 'Prefab/Frame' has clips; only an include brings clips"},
+        {R"({"prefabs": [], "root": {"name": "R"}})",
+         "Template/UIPopupTest: (root): prefabs must be an object of named nodes"},
+        {R"({"prefabs": {"Row": {"children": [{"name": "Again", "prefab": "Row"}]}}, "root": {"name": "R", "children": [{"name": "A", "prefab": "Row"}]}})",
+         "Template/UIPopupTest: Again: prefab cycle: UIPopupTest -> UIPopupTest#Row -> UIPopupTest#Row"},
     };
     for (const auto& c : cases) {
         const Parsed p = Read(c.json);
