@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -48,6 +49,13 @@ void CheckTemplateContent(const std::string& resDir, brickfall::ContentReport& r
                                             },
                                             [&](const std::string& f) { return fonts.count(f) != 0; },
                                             [&](const std::string& k) { return keys.count(k) != 0; }};
+    // Shared parts (frames, rows) live in subfolders: read through an include, not checked alone.
+    const engine::UiTemplateSource source = [&](const std::string& name) -> std::optional<std::string> {
+        const fs::path file = root / "Template" / (name + ".json");
+        std::error_code missing;
+        if (!fs::is_regular_file(file, missing)) return std::nullopt;
+        return ReadFile(file);
+    };
     std::error_code ec;
     std::set<std::string> found;
     for (const auto& e : fs::directory_iterator(root / "Template", ec)) {
@@ -55,7 +63,7 @@ void CheckTemplateContent(const std::string& resDir, brickfall::ContentReport& r
         const std::string name = e.path().stem().string();
         found.insert(name);
         std::vector<std::string> problems;
-        const auto tmpl = engine::ParseUiTemplate(name, ReadFile(e.path()), problems);
+        const auto tmpl = engine::ParseUiTemplate(name, ReadFile(e.path()), problems, source);
         if (tmpl) {
             for (auto& p : engine::CheckUiTemplate(*tmpl, lookups)) problems.push_back(std::move(p));
             const auto& rows = ui::ScreenTable();

@@ -21,7 +21,9 @@ nlohmann::json& Child(nlohmann::json& node, const std::string& name) {
     for (auto& c : node["children"]) {
         if (c["name"] == name) return c;
     }
-    throw std::runtime_error("no child " + name);
+    // A child the screen takes from its frame is changed by naming it: it merges into the frame's.
+    node["children"].push_back(nlohmann::json::object({{"name", name}}));
+    return node["children"].back();
 }
 
 class TourTest : public RenderFixture {

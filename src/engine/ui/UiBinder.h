@@ -2,7 +2,9 @@
 // How a screen's code takes the children it works with from its template: by path, with the
 // widget it needs. Every child that is missing, or lacks that widget, is remembered as one line
 // naming the template and the path, so the content check can run the same binding and report it.
+// A screen built for use reports what it missed: a renamed node is then an error, not a null.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,9 @@ public:
 
     const std::vector<std::string>& Missing() const { return m_missing; }
     bool Ok() const { return m_missing.empty(); }
+    // For a screen built for use, once it is bound: each missing child is an error line, and in a
+    // development build (the tests are one) it also goes to the missing-child handler.
+    void ReportMissing() const;
 
 private:
     template <typename T>
@@ -79,5 +84,10 @@ private:
     std::string m_template;
     std::vector<std::string> m_missing;
 };
+
+// What a development build does with a child its screen's template lacks; with none set it stops
+// the program with the line. Returns the handler it replaces, for a test to put back.
+using MissingChildHandler = std::function<void(const std::string& line)>;
+MissingChildHandler SetMissingChildHandler(MissingChildHandler handler);
 
 }  // namespace engine

@@ -80,7 +80,7 @@ struct UiNodeDef {
     std::optional<UiToggleDef> toggle;
     std::optional<UiGroupDef> group;
     std::optional<UiScrollDef> scroll;
-    std::optional<int> canvasSortOrder;  // a canvas root: drawn over the world, higher orders on top
+    std::optional<int> canvasSortOrder;   // a canvas root: drawn over the world, higher orders on top
     std::map<std::string, float> values;  // settings a screen reads by name ("fadeTime")
     std::vector<UiNodeDef> children;
 };
@@ -107,10 +107,15 @@ public:
     std::string key;
 };
 
-// Reads a template from JSON text. Every fault is one line in `problems` ("Panel/Title: text.size
-// must be a number"); a template with problems is still returned when its tree could be read.
+// The text of another template by name ("Prefab/PopupFrame"), for an "include" or a "prefab";
+// none when there is no such template.
+using UiTemplateSource = std::function<std::optional<std::string>(const std::string& name)>;
+
+// Reads a template from JSON text, its include and prefabs taken from `source`. Every fault is one
+// line in `problems` ("Panel/Title: text.size must be a number"); a template with problems is
+// still returned when its tree could be read.
 std::optional<UiTemplate> ParseUiTemplate(const std::string& name, const std::string& json,
-                                          std::vector<std::string>& problems);
+                                          std::vector<std::string>& problems, const UiTemplateSource& source = {});
 
 // Builds the tree, detached and inactive until its caller places it. The root gets an animator
 // when the template has clips, and a UiValues when it has values.

@@ -18,7 +18,13 @@ UiTemplateLibrary::Entry UiTemplateLibrary::Read(const std::string& name) const 
         return e;
     }
     e.text = *text;
-    e.tmpl = ParseUiTemplate(name, e.text, e.problems);
+    // The included templates' texts are kept too, so a changed frame reloads every screen using it.
+    const UiTemplateSource source = [&e](const std::string& other) {
+        auto t = Resources::LoadText("Template/" + other);
+        if (t) e.text += "\n" + *t;
+        return t;
+    };
+    e.tmpl = ParseUiTemplate(name, *text, e.problems, source);
     for (const auto& p : e.problems) BF_LOG_ERROR("%s", p.c_str());
     return e;
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/UiTemplate.h"
+#include "engine/ui/UiTemplateExpand.h"
 
 namespace engine {
 namespace {
@@ -285,13 +286,14 @@ private:
 }  // namespace
 
 std::optional<UiTemplate> ParseUiTemplate(const std::string& name, const std::string& text,
-                                          std::vector<std::string>& problems) {
+                                          std::vector<std::string>& problems, const UiTemplateSource& source) {
     Reader reader(name, problems);
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    const json written = json::parse(text, nullptr, false);
+    if (written.is_discarded() || !written.is_object()) {
         problems.push_back("Template/" + name + ": not a JSON object");
         return std::nullopt;
     }
+    const json doc = ExpandUiTemplate(name, written, source, problems);
     if (!doc.contains("root") || !doc["root"].is_object()) {
         problems.push_back("Template/" + name + ": no root node");
         return std::nullopt;

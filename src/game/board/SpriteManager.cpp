@@ -48,6 +48,14 @@ std::string SpriteManager::GetColorCue(BRICK_COLOR_TYPE color) {
     return Printf2("cue/cue_%02d", static_cast<int>(color) + 1);
 }
 
+std::string SpriteManager::GetItem(ITEM_TYPE type) {
+    return Printf2("item/item_icon_%02d", static_cast<int>(type) + 1);
+}
+
+std::string SpriteManager::GetGemIcon(int index) { return "Gemstones/Gemstone" + std::to_string(index); }
+
+std::string SpriteManager::GetBallIcon(int index) { return "balls/ball_" + std::to_string(index); }
+
 std::vector<std::string> SpriteManager::AllPaths() {
     std::vector<std::string> out;
     for (int p = 0; p < static_cast<int>(BRICK_TYPE::MAX); ++p) {

@@ -23,6 +23,14 @@ public:
     // that colour, each shape unlike the others so no colour relies on its hue alone.
     static std::string GetColorCue(BRICK_COLOR_TYPE color);
 
+    // "item/item_icon_01".."04": the item's number + 1, two digits.
+    static std::string GetItem(ITEM_TYPE type);
+    // "Gemstones/Gemstone{index}"; kRewardGem is the gem of rewards and offers.
+    static std::string GetGemIcon(int index);
+    static constexpr int kRewardGem = 1;
+    // "balls/ball_{index}": the ball record's index.
+    static std::string GetBallIcon(int index);
+
     // The fixed parts of brick and buff objects.
     static constexpr const char* kBrickClosed = "block/open_close_closed";
     static constexpr const char* kBrickOpen = "block/open_close_open";

@@ -7,6 +7,7 @@
 #include "data/DateTime.h"
 #include "data/SaveRecords.h"
 #include "engine/ui/UiRect.h"
+#include "game/board/SpriteManager.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyLayout.h"
@@ -16,8 +17,6 @@
 namespace {
 
 using UiParts::SetActive;
-
-using UiParts::ItemSprite;
 
 int SavedCount(const ItemData* item) {
     return item != nullptr && item->saveData != nullptr ? item->saveData->count : 0;
@@ -81,7 +80,8 @@ void UIItemShopItem::SetData(ItemData* itemData, Action actionClick) {
     SetActive(m_objPrice, true);
     SetActive(m_objAds, false);
     if (itemData == nullptr) return;
-    if (m_imgItemIcon != nullptr) m_imgItemIcon->sprite = ItemSprite(itemData->type);
+    if (m_imgItemIcon != nullptr)
+        m_imgItemIcon->sprite = SpriteManager::GetItem(static_cast<ITEM_TYPE>(itemData->type));
     m_prevCount = SavedCount(itemData);
     if (m_textItemCount != nullptr) m_textItemCount->SetText("x" + std::to_string(m_prevCount));
     if (m_textPrice != nullptr) {
@@ -99,7 +99,7 @@ void UIItemShopItem::SetAdsData(int type, Action actionClick) {
     StopSequence(m_countRoutine);
     SetActive(m_objPrice, false);
     SetActive(m_objAds, true);
-    if (m_imgItemIcon != nullptr) m_imgItemIcon->sprite = ItemSprite(type);
+    if (m_imgItemIcon != nullptr) m_imgItemIcon->sprite = SpriteManager::GetItem(static_cast<ITEM_TYPE>(type));
     if (m_textItemCount != nullptr) m_textItemCount->SetText("x1");
     m_prevCount = SavedCountOf(type);
     SetTexts();

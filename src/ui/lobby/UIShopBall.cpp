@@ -2,6 +2,7 @@
 
 #include "data/GameTypes.h"
 #include "data/SaveRecords.h"
+#include "game/board/SpriteManager.h"
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyLayout.h"
 #include "ui/shell/UITranslate.h"
@@ -42,7 +43,7 @@ void UIShopBall::SetData(BallData* ballData, Action actionClick) {
     const int state = ballData->saveData->state;
     const bool selected = ballData->saveData->isSelect;
     const bool owned = state == ToInt(BALL_STATE::GET);
-    const std::string sprite = "balls/ball_" + std::to_string(ballData->index);
+    const std::string sprite = SpriteManager::GetBallIcon(ballData->index);
     if (m_imgIcon != nullptr) m_imgIcon->sprite = sprite;
     if (m_imgSelectIcon != nullptr) m_imgSelectIcon->sprite = sprite;
     if (m_imgPad != nullptr) m_imgPad->sprite = selected ? m_spriteSelectPad : m_spriteWaitPad;

@@ -31,6 +31,4 @@ void SetAddBall(engine::UiText* text, int addBallCount) {
     ApplyLanguageFont(*text);
 }
 
-std::string BallSprite(int index) { return "balls/ball_" + std::to_string(index); }
-
 }  // namespace RewardText

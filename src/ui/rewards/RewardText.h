@@ -16,7 +16,5 @@ void SetKey(engine::UiText* text, const char* key, const std::vector<std::string
 
 // "Balls +3": the extra starting balls a ball brings.
 void SetAddBall(engine::UiText* text, int addBallCount);
-// The packaged picture of ball `index`.
-std::string BallSprite(int index);
 
 }  // namespace RewardText

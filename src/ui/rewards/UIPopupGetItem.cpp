@@ -1,6 +1,7 @@
 #include "ui/rewards/UIPopupGetItem.h"
 
 #include "data/DataRecords.h"
+#include "game/board/SpriteManager.h"
 #include "rules/Controller.h"
 #include "ui/rewards/RewardText.h"
 #include "ui/shell/ShellSound.h"
@@ -27,7 +28,7 @@ void UIPopupGetItem::OnDisable() { PopupBaseAnimation::OnDisable(); }
 void UIPopupGetItem::SetData(const BallData& ballData, Action actionOK) {
     m_ballData = &ballData;
     m_actionReceive = std::move(actionOK);
-    if (m_imgItem != nullptr) m_imgItem->sprite = RewardText::BallSprite(ballData.index);
+    if (m_imgItem != nullptr) m_imgItem->sprite = SpriteManager::GetBallIcon(ballData.index);
     SetTexts();
 }
 

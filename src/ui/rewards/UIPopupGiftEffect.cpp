@@ -6,6 +6,7 @@
 #include "data/GameTypes.h"
 #include "data/Table.h"
 #include "engine/ui/UiTemplateLibrary.h"
+#include "game/board/SpriteManager.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
@@ -42,8 +43,6 @@ engine::Color GlowOf(const TablePresentReward& reward) {
     }
     return engine::Color::White();
 }
-
-using UiParts::ItemSprite;
 
 using UiParts::PlayEffect;
 
@@ -87,7 +86,9 @@ void UIPopupGiftEffect::ShowReward() {
     const bool isItem = m_presentReward != nullptr && m_presentReward->type == ToInt(REWARD_TYPE::ITEM);
     if (m_imgReward != nullptr) {
         m_imgReward->GetNode()->SetActive(isGem || isItem);
-        m_imgReward->sprite = isGem ? m_spriteGem : isItem ? ItemSprite(m_presentReward->reward) : "";
+        m_imgReward->sprite = isGem    ? SpriteManager::GetGemIcon(SpriteManager::kRewardGem)
+                              : isItem ? SpriteManager::GetItem(static_cast<ITEM_TYPE>(m_presentReward->reward))
+                                       : "";
         if (auto* rect = m_imgReward->GetNode()->GetBehaviour<engine::UiRect>()) {
             rect->sizeDelta = isGem ? engine::Vec2{kGemSize, kGemSize} : engine::Vec2{kItemHeight, kItemHeight};
         }

@@ -26,7 +26,6 @@ public:
     engine::UiImage* m_imgLight = nullptr;
     engine::UiImage* m_imgReward = nullptr;
     engine::UiText* m_textRewardCount = nullptr;
-    std::string m_spriteGem = "Gemstones/Gemstone1";
     const TablePresentReward* m_presentReward = nullptr;
 
     void SetRequest(const PopupRequest& request) override;

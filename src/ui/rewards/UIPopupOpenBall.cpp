@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "data/Data.h"
+#include "game/board/SpriteManager.h"
 #include "rules/Controller.h"
 #include "ui/rewards/RewardText.h"
 #include "ui/shell/ShellSound.h"
@@ -31,7 +32,7 @@ void UIPopupOpenBall::SetData(int ballIndex, Action actionClose) {
     m_actionClose = std::move(actionClose);
     if (m_imgIcon != nullptr) {
         m_imgIcon->GetNode()->SetActive(m_ballData != nullptr);
-        if (m_ballData != nullptr) m_imgIcon->sprite = RewardText::BallSprite(m_ballData->index);
+        if (m_ballData != nullptr) m_imgIcon->sprite = SpriteManager::GetBallIcon(m_ballData->index);
     }
     SetTexts();
 }

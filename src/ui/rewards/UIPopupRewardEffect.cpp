@@ -7,6 +7,7 @@
 #include "data/Data.h"
 #include "data/GameTypes.h"
 #include "engine/core/Log.h"
+#include "game/board/SpriteManager.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "text/TranslateManager.h"
@@ -29,8 +30,6 @@ constexpr float kBallScale = 1.0f;
 // The clear bonus's videos: an item doubles, gems grow five times, balls have none.
 constexpr int kClearItemMultiple = 2;
 constexpr int kClearGemMultiple = 5;
-
-using UiParts::ItemSprite;
 
 using UiParts::PlayEffect;
 
@@ -88,12 +87,12 @@ void UIPopupRewardEffect::Show(int type, int index, int count, int multiple, Act
     if (m_imgGem != nullptr) {
         float scale = kGemScale;
         if (type == ToInt(REWARD_TYPE::ITEM)) {
-            m_imgGem->sprite = ItemSprite(index);
+            m_imgGem->sprite = SpriteManager::GetItem(static_cast<ITEM_TYPE>(index));
             scale = kItemScale;
         } else if (type == ToInt(REWARD_TYPE::GEM)) {
-            m_imgGem->sprite = "Gemstones/Gemstone1";
+            m_imgGem->sprite = SpriteManager::GetGemIcon(SpriteManager::kRewardGem);
         } else {
-            m_imgGem->sprite = RewardText::BallSprite(0);
+            m_imgGem->sprite = SpriteManager::GetBallIcon(0);
             scale = kBallScale;
         }
         m_imgGem->GetNode()->SetLocalScale({scale, scale, 1});

@@ -57,5 +57,6 @@ void BuildSceneIntro(engine::Scene& scene) {
     if (root == nullptr) return;
     engine::UiBinder bind(*root, "SceneIntro");
     intro->SetLogo(bind.Child("Logo"), bind.Get<engine::UiAnimator>(""));
+    bind.ReportMissing();
     root->SetActive(true);
 }

@@ -22,6 +22,7 @@ Screen* Build(engine::Scene& scene, const std::string& templateName) {
     auto* screen = root->AddBehaviour<Screen>();
     engine::UiBinder bind(*root, templateName);
     screen->BindTemplate(bind);
+    bind.ReportMissing();
     root->SetActive(true);
     return screen;
 }

@@ -22,7 +22,7 @@ T* Create(engine::Node& parent) {
     auto* widget = tree->template AddBehaviour<T>();
     engine::UiBinder bind(*tree, T::kClassName);
     widget->BindTemplate(bind);
-    for (const auto& line : bind.Missing()) BF_LOG_ERROR("%s", line.c_str());
+    bind.ReportMissing();
     TranslateTexts(*tree);
     engine::Node* node = parent.AddChild(std::move(tree));
     node->SetLocalPosition({0, 0, 0});

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "data/Data.h"
-#include "engine/core/Log.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "rules/Controller.h"
 #include "ui/shell/ShellSound.h"
@@ -21,7 +20,7 @@ UIGem* UIGem::Create(engine::Node& parent) {
     auto* gem = tree->AddBehaviour<UIGem>();
     engine::UiBinder bind(*tree, kClassName);
     gem->BindTemplate(bind);
-    for (const auto& line : bind.Missing()) BF_LOG_ERROR("%s", line.c_str());
+    bind.ReportMissing();
     TranslateTexts(*tree);
     engine::Node* node = parent.AddChild(std::move(tree));
     node->SetLocalPosition({0, 0, 0});

@@ -74,7 +74,7 @@ void UIManager::Awake() {
     engine::SceneManager::Get().KeepAcrossScenes(&root);
     engine::UiBinder bind(root, kClassName);
     BindTemplate(bind);
-    for (const auto& line : bind.Missing()) BF_LOG_ERROR("%s", line.c_str());
+    bind.ReportMissing();
     if (m_transRootPopup == nullptr) m_transRootPopup = &root;
     if (m_popupBack != nullptr) m_popupBack->SetActivePopupBack(false);
     auto& scenes = engine::SceneManager::Get();
@@ -133,7 +133,7 @@ PopupBase* UIManager::CreatePopup(const char* className, AttachFn attach) {
     popup->SetClassName(className);
     engine::UiBinder bind(*tree, className);
     popup->BindTemplate(bind);
-    for (const auto& line : bind.Missing()) BF_LOG_ERROR("%s", line.c_str());
+    bind.ReportMissing();
     engine::Node* node = m_transRootPopup->AddChild(std::move(tree));
     node->SetLocalPosition({0, 0, 0});
     node->SetLocalScale({1, 1, 1});

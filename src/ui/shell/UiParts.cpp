@@ -28,9 +28,4 @@ void SetActive(engine::UiButton* button, bool active) {
 
 int Gems() { return Data::User::userData.saveData != nullptr ? Data::User::userData.saveData->gem : 0; }
 
-std::string ItemSprite(int type) {
-    const int number = type + 1;
-    return std::string("item/item_icon_") + (number < 10 ? "0" : "") + std::to_string(number);
-}
-
 }  // namespace UiParts

@@ -23,7 +23,5 @@ void PlayEffect(SoundManager::SOUND_EFFECT_TYPE type);
 int Gems();
 // A button the template may lack is skipped.
 void SetActive(engine::UiButton* button, bool active);
-// The inventory picture of item `type` (its ITEM_TYPE).
-std::string ItemSprite(int type);
 
 }  // namespace UiParts

@@ -1,7 +1,10 @@
 // The brick and buff objects: looks as drawable data, colliders from the catalogue, reactions.
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "GameplayFixture.h"
 #include "game/board/SplashLightningEffect.h"
@@ -316,6 +319,23 @@ TEST_F(BoardObjectsTest, ContactRoutingTellsTheBallFirstThenTheBrick) {
     c.collider = 999;  // an unknown collider (a wall) reaches nobody on the board
     GamePhysics::Route(c);
     EXPECT_EQ(ball.brick->hp, 2);
+}
+
+// The screens' icons: the item's number is written with two digits from 1, the others as they are,
+// and each names a packaged picture.
+TEST_F(BoardObjectsTest, IconLookupsNamePackagedPictures) {
+    const std::pair<std::string, const char*> cases[] = {
+        {SpriteManager::GetItem(ITEM_TYPE::REDUCE_HP), "item/item_icon_01"},
+        {SpriteManager::GetItem(ITEM_TYPE::GOLDEN_AIM), "item/item_icon_04"},
+        {SpriteManager::GetGemIcon(SpriteManager::kRewardGem), "Gemstones/Gemstone1"},
+        {SpriteManager::GetBallIcon(0), "balls/ball_0"},
+        {SpriteManager::GetBallIcon(12), "balls/ball_12"},
+    };
+    for (const auto& [path, want] : cases) {
+        EXPECT_EQ(path, want);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(BRICKFALL_TEST_RES_DIR) + "/Sprites/" + path + ".png"))
+            << path;
+    }
 }
 
 TEST_F(BoardObjectsTest, EverySpritePathIsListed) {

@@ -86,6 +86,10 @@ protected:
             std::filesystem::copy_file(from, m_dir / "Template" / from.filename(),
                                        std::filesystem::copy_options::overwrite_existing);
         }
+        // The shipped popups are built on the shared frame and buttons.
+        std::filesystem::copy(
+            std::filesystem::path(BRICKFALL_SOURCE_DIR) / "resources/Template/Prefab", m_dir / "Template/Prefab",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         for (const char* name : {"PopupA", "PopupB", "PopupC"}) Write(name, kAnimatedTemplate);
         Write("GemEffect", R"({"root": {"name": "G", "rect": {"stretch": true}}})");
         Write("TestScene", R"({"root": {"name": "S", "rect": {"stretch": true}}})");

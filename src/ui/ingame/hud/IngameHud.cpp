@@ -26,7 +26,7 @@ Screen* Place(engine::Scene& scene) {
     auto* screen = root->AddBehaviour<Screen>();
     engine::UiBinder bind(*root, Screen::kClassName);
     screen->BindTemplate(bind);
-    for (const auto& line : bind.Missing()) BF_LOG_ERROR("%s", line.c_str());
+    bind.ReportMissing();
     return screen;
 }
 

@@ -1,15 +1,12 @@
 #include "ui/ingame/hud/UIIngameItem.h"
 
+#include "game/board/SpriteManager.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
 #include "ui/ingame/hud/HudText.h"
 #include "ui/ingame/hud/UIFreeItem.h"
 #include "ui/ingame/hud/UIInfiniteFreeItem.h"
 #include "ui/shell/ShellWidget.h"
-
-std::string UIIngameItem::IconOf(ITEM_TYPE type) {
-    return "item/item_icon_0" + std::to_string(static_cast<int>(type) + 1);
-}
 
 void UIIngameItem::BindTemplate(engine::UiBinder& bind) {
     m_btnClick = bind.Get<engine::UiButton>("Button");
@@ -68,7 +65,7 @@ void UIIngameItem::SetData() {
     const FREE_ITEM_STATE freeState = FreeState();
     const bool free = freeState != FREE_ITEM_STATE::NOT_FREE;
     const int owned = OwnedCount();
-    if (m_imgIcon != nullptr) m_imgIcon->sprite = IconOf(type);
+    if (m_imgIcon != nullptr) m_imgIcon->sprite = SpriteManager::GetItem(type);
     SetTranslate();
     const bool golden = type == ITEM_TYPE::GOLDEN_AIM;
     if (m_objGem != nullptr) m_objGem->SetActive(false);

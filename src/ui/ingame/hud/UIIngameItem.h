@@ -36,9 +36,6 @@ public:
     Action m_actionClick;
     const ItemData* m_itemData = nullptr;
 
-    // The item's sprite: "item/item_icon_01" for REDUCE_HP up to _04 for GOLDEN_AIM.
-    static std::string IconOf(ITEM_TYPE type);
-
     void BindTemplate(engine::UiBinder& bind);
     void OnEnable() override;
     void OnDisable() override;

@@ -18,8 +18,6 @@ void SetKey(engine::UiText* text, const std::string& key) {
     ApplyLanguageFont(*text);
 }
 
-std::string ItemSprite(ITEM_TYPE type) { return UiParts::ItemSprite(static_cast<int>(type)); }
-
 engine::Vec2 SpriteSize(const std::string& path) {
     const auto bytes = engine::Resources::LoadBytes("Sprites/" + path + ".png");
     // The IHDR chunk follows the 8-byte signature: length, "IHDR", then width and height, big-endian.

@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces the notice screens share: a text set from its translation key in the language's
-// font, the item icons, a sprite's pixel size, and the mark that sits at a title's left end.
+// font, a sprite's pixel size, and the mark that sits at a title's left end.
 
 #include <string>
 
@@ -14,8 +14,6 @@ namespace NoticeUi {
 
 // The translation of `key` on `text` (null is skipped), with the language's font.
 void SetKey(engine::UiText* text, const std::string& key);
-// "item/item_icon_01" for REDUCE_HP, and so on by the item's number.
-std::string ItemSprite(ITEM_TYPE type);
 // The pixel size of Sprites/<path>.png, read from its header; zero when it cannot be read.
 engine::Vec2 SpriteSize(const std::string& path);
 // Waits a frame for the title's layout, then puts `point` at the left end of the title's text.

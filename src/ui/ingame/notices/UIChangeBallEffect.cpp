@@ -4,6 +4,7 @@
 
 #include "data/Data.h"
 #include "engine/ui/UiTemplateLibrary.h"
+#include "game/board/SpriteManager.h"
 #include "ui/ingame/notices/NoticeUi.h"
 
 namespace {
@@ -18,6 +19,7 @@ UIChangeBallEffect* UIChangeBallEffect::Create(engine::Node& parent) {
     auto* effect = root->AddBehaviour<UIChangeBallEffect>();
     engine::UiBinder bind(*root, kClassName);
     effect->BindTemplate(bind);
+    bind.ReportMissing();
     root->SetActive(true);
     return effect;
 }
@@ -41,7 +43,7 @@ void UIChangeBallEffect::OnDisable() { m_coroutineEffect = {}; }
 
 void UIChangeBallEffect::ShowBall(engine::UiImage* image, int index) {
     if (image == nullptr) return;
-    image->sprite = "balls/ball_" + std::to_string(index);
+    image->sprite = SpriteManager::GetBallIcon(index);
     const engine::Vec2 px = NoticeUi::SpriteSize(image->sprite);
     if (auto* rect = image->GetNode()->GetBehaviour<engine::UiRect>(); rect != nullptr && px.y > 0.0f) {
         rect->sizeDelta = {kBallHeight * px.x / px.y, kBallHeight};

@@ -39,6 +39,7 @@ UIChangeBrick* UIChangeBrick::Create(engine::Node& parent) {
     auto* card = root->AddBehaviour<UIChangeBrick>();
     engine::UiBinder bind(*root, kClassName);
     card->BindTemplate(bind);
+    bind.ReportMissing();
     TranslateTexts(*root);
     root->SetActive(true);
     return card;

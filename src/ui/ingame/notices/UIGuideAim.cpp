@@ -56,6 +56,7 @@ UIGuideAim* UIGuideAim::Attach(engine::Scene& scene) {
     aim->m_ballManager = game->balls;
     engine::UiBinder bind(*root, kClassName);
     aim->BindTemplate(bind);
+    bind.ReportMissing();
     root->SetActive(true);
     return aim;
 }

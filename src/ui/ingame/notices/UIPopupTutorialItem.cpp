@@ -1,6 +1,7 @@
 #include "ui/ingame/notices/UIPopupTutorialItem.h"
 
 #include "data/Data.h"
+#include "game/board/SpriteManager.h"
 #include "ui/ingame/notices/NoticeUi.h"
 #include "ui/ingame/notices/UIPopupTutorialFocusItem.h"
 #include "ui/shell/UIManager.h"
@@ -20,7 +21,7 @@ void UIPopupTutorialItem::SetData(ITEM_TYPE type) {
     m_itemData = Data::Item::GetItemData(static_cast<int>(type));
     if (m_imgItemIcon != nullptr) {
         m_imgItemIcon->GetNode()->SetActive(m_itemData != nullptr);
-        if (m_itemData != nullptr) m_imgItemIcon->sprite = NoticeUi::ItemSprite(type);
+        if (m_itemData != nullptr) m_imgItemIcon->sprite = SpriteManager::GetItem(type);
     }
     SetTranslate();
 }
