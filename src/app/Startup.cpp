@@ -47,6 +47,11 @@ void InstallPrefs(const CommandLine& options, bool window) {
     std::string folder = options.prefsDir;
     if (folder.empty() && window) folder = engine::FilePrefs::PlatformFolder(kPrefsOrg, kPrefsApp);
     if (folder.empty()) return;
+    // A replay plays on the player's profile but spends, earns and records nothing of it.
+    if (!options.replay.empty()) {
+        engine::Prefs::Install(engine::FilePrefs::CopyOf(folder));
+        return;
+    }
     if (!g_prefsLock || g_lockedFolder != folder) {
         g_prefsLock.reset();
         std::string why;

@@ -16,7 +16,8 @@ struct GameRun {
 inline GameRun RunGame(const std::string& args, const char* redirect = " 2>&1") {
     GameRun run;
     const std::string command =
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " BRICKFALL_BINARY_DIR "/brickfall " + args + redirect;
+        // A game that hangs fails its test with 124 rather than stopping the suite.
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " BRICKFALL_BINARY_DIR "/brickfall " + args + redirect;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     std::string all;

@@ -2,6 +2,7 @@
 // a last line that names the file (it used to print every problem twice and name only the level).
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,4 +48,47 @@ TEST(HeadlessOutput, AProgressThatCannotBeSavedFailsTheRunAndSaysSo) {
     EXPECT_EQ(CountLines(play.lines, "\"result\":"), 1) << "the game itself was played";
     EXPECT_EQ(CountLines(play.lines, "brickfall: the progress could not be saved"), 1);
     fs::remove_all(blocker);
+}
+
+// A FIFO in place of a level, a table or a replay used to hang the game and the content check for
+// good; a table of a million rows was read whole. Each is refused in one line naming the file.
+TEST(HeadlessOutput, FilesThatAreNotFilesOrTooLargeAreRefusedWithoutWaiting) {
+    const fs::path res = fs::path(BRICKFALL_BINARY_DIR) / "headless-fifo-test";
+    struct Case {
+        const char* what;
+        const char* file;  // under the resources folder, or the replay itself
+        bool fifo;         // else a file over the cap
+        const char* args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a level map that is a FIFO", "Table/Output/level_0005.json", true, "--headless --level 5 --autoplay",
+         "level_0005.json: not read: it is not a regular file"},
+        {"the ball table as a FIFO", "Table/ball.json", true, "--check-content",
+         "ball.json: not read: it is not a regular file"},
+        {"a ball table over the cap", "Table/ball.json", false, "--check-content",
+         "ball.json: not read: it is over 4 MiB"},
+        {"a replay that is a FIFO", "replay.json", true, "--headless --replay @",
+         "cannot be read: it is not a regular file"},
+        {"a replay that is a folder", "Table", false, "--headless --replay @", "cannot be read: it is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(res);
+        fs::copy(fs::path(BRICKFALL_SOURCE_DIR) / "resources", res, fs::copy_options::recursive);
+        const fs::path at = res / c.file;
+        if (c.fifo) {
+            fs::remove(at);
+            ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+        } else if (!fs::is_directory(at)) {
+            std::ofstream(at) << "[" << std::string(5u << 20, ' ') << "]";
+        }
+        std::string args = c.args;
+        if (const auto mark = args.find('@'); mark != std::string::npos) args.replace(mark, 1, at.string());
+        const GameRun run = RunGame(args + " --res-dir " + res.string());
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.exitCode, 124) << "it waited on the file";
+        EXPECT_GE(CountLines(run.lines, c.says), 1) << (run.lines.empty() ? "" : run.lines.back());
+    }
+    fs::remove_all(res);
 }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,18 @@ protected:
     GameRun Play(int level) {
         return RunGame("--headless --autoplay --level " + std::to_string(level) +
                        " --res-dir " BRICKFALL_SOURCE_DIR "/resources --prefs-dir " + Prefs().string());
+    }
+
+    // Every file of the profile and of its cloud stand-in, by path.
+    std::map<std::string, std::string> Files() const {
+        std::map<std::string, std::string> out;
+        for (const fs::path& folder : {Prefs(), m_root / "prefs-cloud"}) {
+            if (!fs::exists(folder)) continue;
+            for (const auto& e : fs::recursive_directory_iterator(folder)) {
+                if (e.is_regular_file()) out[e.path().string()] = FileText(e.path());
+            }
+        }
+        return out;
     }
 
     fs::path m_root;
@@ -85,4 +98,20 @@ TEST_F(SaveFolderTest, LinksPlantedAtEveryWrittenNameLeaveTheirTargetsAlone) {
     }
     EXPECT_NE(FileText(Prefs() / "prefs.json").find(R"({\"level\":2,\"star\":)"), std::string::npos)
         << "the progress itself is kept";
+}
+
+// A replay played with --prefs-dir used to spend the profile's items, credit gems and record its
+// level as won; it plays on a copy now.
+TEST_F(SaveFolderTest, AReplayLeavesTheProfileItPlaysOnAsItWas) {
+    const fs::path replay = m_root / "level1.json";
+    ASSERT_EQ(RunGame("--headless --autoplay --level 1 --record " + replay.string()).exitCode, 0);
+    ASSERT_EQ(Play(2).exitCode, 0);  // a profile of some play, level 1 not won
+    const auto before = Files();
+    ASSERT_EQ(before.count((Prefs() / "prefs.json").string()), 1u);
+
+    const GameRun watched = RunGame("--headless --replay " + replay.string() +
+                                    " --res-dir " BRICKFALL_SOURCE_DIR "/resources --prefs-dir " + Prefs().string());
+    EXPECT_EQ(watched.exitCode, 0);
+    EXPECT_EQ(CountLines(watched.lines, "\"result\":\"CLEAR\""), 1);
+    EXPECT_EQ(Files(), before);
 }

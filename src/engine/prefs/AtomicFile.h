@@ -45,7 +45,7 @@ public:
     // Tests: the next `count` temporary files cannot be created, failing with `err`.
     static void FailTempsForTest(int count, int err);
 
-    static constexpr std::size_t kMaxReadBytes = 16u << 20;
+    static constexpr std::size_t kMaxReadBytes = 4u << 20;  // a profile is some tens of KiB
 };
 
 }  // namespace engine

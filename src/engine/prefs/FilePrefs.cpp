@@ -82,6 +82,27 @@ std::unique_ptr<FilePrefs> FilePrefs::OpenPrefPath(const char* org, const char* 
     return std::make_unique<FilePrefs>(std::move(folder), std::move(fileName));
 }
 
+std::unique_ptr<MemoryPrefs> FilePrefs::CopyOf(const std::string& folder, const std::string& fileName) {
+    auto copy = std::make_unique<MemoryPrefs>();
+    const std::string main = (folder.empty() || folder.back() == '/' ? folder : folder + "/") + fileName;
+    for (const std::string& path : {main, main + ".bak"}) {
+        std::string text;
+        if (AtomicFile::ReadAll(path, text) != AtomicFile::ReadResult::Ok) continue;
+        const json values = json::parse(text, nullptr, false);
+        if (values.is_discarded() || !values.is_object()) continue;
+        for (const auto& [key, value] : values.items()) {
+            if (value.is_string()) {
+                copy->SetString(key, value.get<std::string>());
+            } else if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+                       value <= std::numeric_limits<int>::max()) {
+                copy->SetInt(key, value.get<int>());
+            }
+        }
+        break;
+    }
+    return copy;
+}
+
 void FilePrefs::Load() {
     AtomicFile::RemoveLeftovers(MainPath());
     AtomicFile::RemoveLeftovers(BackupPath());
