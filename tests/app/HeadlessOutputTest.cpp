@@ -92,3 +92,10 @@ TEST(HeadlessOutput, FilesThatAreNotFilesOrTooLargeAreRefusedWithoutWaiting) {
     }
     fs::remove_all(res);
 }
+
+// A picture that cannot be written whole used to leave a cut-off PNG and exit 0.
+TEST(HeadlessOutput, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const GameRun shot = RunGame("--screenshot /dev/full --res-dir " BRICKFALL_SOURCE_DIR "/resources");
+    EXPECT_EQ(shot.exitCode, 1);
+    EXPECT_EQ(CountLines(shot.lines, "brickfall: could not write /dev/full"), 1);
+}

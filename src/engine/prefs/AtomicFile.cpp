@@ -165,12 +165,22 @@ std::string AtomicFile::WriteTemp(const std::string& finalPath, const std::strin
     return temp;
 }
 
-bool AtomicFile::PublishTemp(const std::string& temp, const std::string& to) {
+namespace {
+
+// The final name may be missing or a regular file; a link, device or FIFO there is not replaced.
+bool FinalNameRefused(const std::string& to) {
     struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::lstat(to.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return false;
+    FailWith(S_ISLNK(st.st_mode) ? "a symbolic link is in its place" : "something not a file is in its place");
+    return true;
+}
+
+}  // namespace
+
+bool AtomicFile::PublishTemp(const std::string& temp, const std::string& to) {
+    if (FinalNameRefused(to)) {
         ::unlink(temp.c_str());
-        return FailWith(S_ISLNK(st.st_mode) ? "a symbolic link is in its place"
-                                            : "something not a file is in its place");
+        return false;
     }
     if (!Rename(temp, to)) {
         const int err = errno;
@@ -182,6 +192,7 @@ bool AtomicFile::PublishTemp(const std::string& temp, const std::string& to) {
 }
 
 bool AtomicFile::Replace(const std::string& path, const std::string& text) {
+    if (FinalNameRefused(path)) return false;
     const std::string temp = WriteTemp(path, text);
     if (temp.empty() || !PublishTemp(temp, path)) return false;
     const std::size_t slash = path.rfind('/');
