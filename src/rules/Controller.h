@@ -23,6 +23,12 @@ inline engine::Event m_eventChangeLobbyAdsRewardCount;
 void CheckPrevGem();
 void AddPrevGem(int gem);
 void AddGem(int gem);
+// Gems paid for something the game delivers a moment later (a continue): spent now, saved with a
+// receipt by the caller's save, and given back at the next start unless Delivered() came first,
+// so a kill in between neither keeps the gems nor pays twice.
+void PayUndelivered(int gem);
+void Delivered();
+void RefundUndelivered();  // at start-up; saves when it gave gems back
 void AddBall(int count);
 void ClearLevel();
 void CheckNewDate();

@@ -5,6 +5,7 @@
 #include "data/Caps.h"
 #include "data/Data.h"
 #include "data/DeviceLocale.h"
+#include "data/Save.h"
 #include "engine/prefs/Prefs.h"
 #include "rules/AdsCounter.h"
 #include "rules/Controller.h"
@@ -17,6 +18,7 @@ RuleHooks& Hooks() {
 }
 
 void Init() {
+    User::RefundUndelivered();
     Item::CheckPrevItem();
     User::CheckAdsRewardTime();
     User::CheckPrevGem();
@@ -64,6 +66,29 @@ void AddGem(int gem) {
     if (!Save()) return;
     Save()->gem = Caps::AddCapped(Save()->gem, gem, -Caps::kMaxGem, Caps::kMaxGem);
     m_eventChangeGem.Invoke();
+}
+
+namespace {
+constexpr const char* kReceiptKey = "undeliveredGems";
+}
+
+void PayUndelivered(int gem) {
+    AddGem(-gem);
+    engine::Prefs::Get().SetInt(kReceiptKey, engine::Prefs::Get().GetInt(kReceiptKey, 0) + gem);
+}
+
+void Delivered() {
+    if (!engine::Prefs::Get().HasKey(kReceiptKey)) return;
+    engine::Prefs::Get().DeleteKey(kReceiptKey);
+    Save::SaveData();
+}
+
+void RefundUndelivered() {
+    const int owed = engine::Prefs::Get().GetInt(kReceiptKey, 0);
+    if (!engine::Prefs::Get().HasKey(kReceiptKey)) return;
+    engine::Prefs::Get().DeleteKey(kReceiptKey);
+    if (owed > 0) AddGem(owed);
+    Save::SaveData();
 }
 
 void AddBall(int count) {

@@ -33,6 +33,12 @@ engine::Sequence ContinueWithVideo(Data::LevelInPlay* play, float delaySec) {
     Controller::Ingame::ChangeState(GAME_STATE::RETRY);
 }
 
+// The paid continue is delivered once its game has left the retry, back to aiming or cleared by it.
+engine::Sequence SettleWhenResumed(Data::LevelInPlay* play) {
+    while (&Data::Play() == play && play->m_state == GAME_STATE::RETRY) co_await engine::NextFrame();
+    if (&Data::Play() == play) Controller::User::Delivered();
+}
+
 }  // namespace
 
 int UIPopupContinue::CurrentPrice() {
@@ -120,8 +126,8 @@ void UIPopupContinue::AndroidBackKey() {
     if (IsOpenComplete()) Decline();
 }
 
-// Paid and saved before anything shows the continue: a crash after this keeps the gems spent
-// and the continue counted together.
+// Paid and saved with a receipt before anything shows the continue: a kill before the game is
+// back to aiming gives the gems back at the next start.
 void UIPopupContinue::OnClickGem() {
     PlayButtonSound();
     const int price = CurrentPrice();
@@ -131,12 +137,13 @@ void UIPopupContinue::OnClickGem() {
         return;
     }
     m_isAnswered = true;
-    Controller::User::AddGem(-price);
+    Controller::User::PayUndelivered(price);
     Controller::Ingame::Continue(false);
     Save::SaveData();
     StopSequence(m_timer);
     Close();
     Controller::Ingame::ChangeState(GAME_STATE::RETRY);
+    engine::SequenceRunner::Get().Start(SettleWhenResumed(&Data::Play()), nullptr);
 }
 
 void UIPopupContinue::OnClickAds() {
