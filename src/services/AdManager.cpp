@@ -56,8 +56,15 @@ void AdManager::ShowReward(REWARD_AD_TYPE type, Action onOpen, Action onClose, A
     }
     m_donShowPauseAds = false;
     std::erase_if(m_waits, [](const engine::SequenceHandle& h) { return !h.IsRunning(); });
-    m_waits.push_back(
-        engine::SequenceRunner::Get().Start(DelayedReal(kOpenWaitSec, [this, serial] { NotOpened(serial); }), nullptr));
+    m_waits.push_back(engine::SequenceRunner::Get().Start(
+        DelayedReal(kOpenWaitSec, [this, serial, type] { UnansweredShow(serial, type); }), nullptr));
+}
+
+void AdManager::UnansweredShow(int serial, REWARD_AD_TYPE type) {
+    if (serial != m_showSerial || m_answered) return;
+    // The video that was asked for is spent: the placement loads another.
+    if (RewardVideoPlacement* placement = m_sdk ? m_sdk->Placement(type) : nullptr) placement->Load();
+    NotOpened(serial);
 }
 
 void AdManager::NotOpened(int serial) {

@@ -51,6 +51,7 @@ private:
 
     // The SDK never answered the request: the caller hears its close and nothing after.
     void NotOpened(int serial);
+    void UnansweredShow(int serial, REWARD_AD_TYPE type);
     void OnOpen();
     void OnClose();
     void OnRewarded();

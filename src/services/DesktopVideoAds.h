@@ -22,7 +22,7 @@ public:
     void SetVerboseLogging(bool enabled) override { m_verbose = enabled; }
     void Initialize() override;
     void Load(const std::string& id) override;
-    bool IsReady(const std::string& id) const override { return m_ready.count(id) > 0; }
+    bool IsReady(const std::string& id) const override { return m_mode != Mode::NoFill && m_ready.count(id) > 0; }
     void Show(const std::string& id) override;
 
     // How the stand-in fails, as real services do: no video to fill a load, a loaded video whose
