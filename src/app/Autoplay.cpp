@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/Modes.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/res/Resources.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/content/TableMap.h"
@@ -33,7 +34,8 @@ int RunAutoplay(const CommandLine& options) {
         return 1;
     }
     if (!options.record.empty() && !replay.Save(options.record)) {
-        std::fprintf(stderr, "brickfall: the replay could not be written to %s\n", options.record.c_str());
+        std::fprintf(stderr, "brickfall: the replay could not be written to %s: %s\n", options.record.c_str(),
+                     engine::AtomicFile::LastError().c_str());
         return 1;
     }
     std::printf("%s\n", AutoplayJson(r, wall).c_str());

@@ -23,8 +23,9 @@ int RunEditor(const CommandLine& options) {
         engine::WindowApp app;
         if (!app.Open({})) {
             std::fprintf(stderr, "brickfall: could not open the window: %s\n", engine::WindowApp::LastError().c_str());
+        } else if (!PrepareStart(options, true)) {
+            std::fprintf(stderr, "brickfall: %s\n", PrefsRefusal().c_str());
         } else {
-            PrepareStart(options, true);
             SoundManager::Instance();
             SceneIntro::Config& intro = SceneIntro::NextConfig();
             intro.steps = StartSteps({.sound = true, .shapedText = true, .shell = true});

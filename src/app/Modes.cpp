@@ -166,8 +166,9 @@ int RunWindow(const CommandLine& options) {
         LastShotFilm film;
         if (!app.Open({})) {
             std::fprintf(stderr, "brickfall: could not open the window: %s\n", engine::WindowApp::LastError().c_str());
+        } else if (!PrepareStart(options, true)) {
+            std::fprintf(stderr, "brickfall: %s\n", PrefsRefusal().c_str());
         } else {
-            PrepareStart(options, true);
             // Made before any scene, so it lives in the persistent layer.
             SoundManager::Instance();
             SceneIntro::Config& intro = SceneIntro::NextConfig();

@@ -14,6 +14,7 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/prefs/FolderLock.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
@@ -33,14 +34,37 @@ namespace {
 constexpr const char* kPrefsOrg = "Brickfall";
 constexpr const char* kPrefsApp = "Brickfall";
 
+std::unique_ptr<engine::FolderLock> g_prefsLock;
+std::string g_lockedFolder;
+std::string g_prefsRefused;
+
 // Headless runs keep their progress in memory unless told where to store it, so a bot never
-// touches the player's saves.
+// touches the player's saves. A folder is locked before it is read: two games saving over each
+// other lose one's progress while both report it stored.
 void InstallPrefs(const CommandLine& options, bool window) {
-    if (!options.prefsDir.empty()) {
-        engine::Prefs::Install(std::make_unique<engine::FilePrefs>(options.prefsDir));
-    } else if (window) {
-        engine::Prefs::Install(engine::FilePrefs::OpenPrefPath(kPrefsOrg, kPrefsApp));
+    g_prefsRefused.clear();
+    std::string folder = options.prefsDir;
+    if (folder.empty() && window) folder = engine::FilePrefs::PlatformFolder(kPrefsOrg, kPrefsApp);
+    if (folder.empty()) return;
+    // A replay plays on the player's profile but spends, earns and records nothing of it.
+    if (!options.replay.empty()) {
+        engine::Prefs::Install(engine::FilePrefs::CopyOf(folder));
+        return;
     }
+    if (!g_prefsLock || g_lockedFolder != folder) {
+        g_prefsLock.reset();
+        std::string why;
+        bool heldElsewhere = false;
+        g_prefsLock = engine::FolderLock::Take(folder, &why, &heldElsewhere);
+        if (heldElsewhere) {
+            g_prefsRefused = why;
+            return;
+        }
+        // A folder that cannot be made cannot be saved into either: that failure is told at the save.
+        if (!g_prefsLock) BF_LOG_ERROR("prefs: %s", why.c_str());
+        g_lockedFolder = folder;
+    }
+    engine::Prefs::Install(std::make_unique<engine::FilePrefs>(folder));
 }
 
 void BindRuleHooks(bool window) {
@@ -63,7 +87,7 @@ void UseDeviceServices() {
 
 }  // namespace
 
-void PrepareStart(const CommandLine& options, bool window) {
+bool PrepareStart(const CommandLine& options, bool window) {
     engine::Resources::SetRoot(ResolveResourceDir(options));
     Util::RegisterEasingNames();
     InstallPrefs(options, window);
@@ -75,10 +99,16 @@ void PrepareStart(const CommandLine& options, bool window) {
 #if defined(BRICKFALL_DEV_LOG)
     if (const char* popup = std::getenv("BRICKFALL_LOBBY_POPUP")) SetLobbyDevPopup(popup);
 #endif
+    return g_prefsRefused.empty();
 }
 
+const std::string& PrefsRefusal() { return g_prefsRefused; }
+
 bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error) {
-    PrepareStart(options, how.window);
+    if (!PrepareStart(options, how.window)) {
+        if (error != nullptr) *error = g_prefsRefused;
+        return false;
+    }
     StartOrderOptions order;
     order.sound = how.window;
     order.shapedText = how.shapedText;
@@ -94,6 +124,9 @@ bool ShutDownGame() {
     Controller::Hooks() = RuleHooks{};
     DeviceLocale::Reset();
     IngameMeta::Get() = IngameMeta{};
+    g_prefsLock.reset();
+    g_lockedFolder.clear();
+    g_prefsRefused.clear();
     return saved;
 }
 

@@ -14,8 +14,10 @@ struct StartupOptions {
 };
 
 // Resources, preferences, the rules' hooks, the device services and the save point: what must
-// stand before the start steps run (the intro runs them itself).
-void PrepareStart(const CommandLine& options, bool window);
+// stand before the start steps run (the intro runs them itself). False when another game holds the
+// preferences folder: nothing of it is read, and PrefsRefusal says so in one line.
+bool PrepareStart(const CommandLine& options, bool window);
+const std::string& PrefsRefusal();
 // PrepareStart, then every start step at once. False with one line in `error` when content needed to run is missing or
 // broken.
 bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error);

@@ -17,9 +17,9 @@
 #include "engine/core/Log.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/content/DataBrick.h"
-#include "game/scene/GameScene.h"
-#include "game/level/IngameData.h"
 #include "game/content/TableMap.h"
+#include "game/level/IngameData.h"
+#include "game/scene/GameScene.h"
 
 namespace brickfall {
 namespace {
@@ -85,8 +85,12 @@ void WriteAll(int fd, const std::string& text) {
 
 [[noreturn]] void Work(const CommandLine& options, const std::vector<Task>& tasks, int job, int jobs, int fd,
                        const AutoPlayerSkill& skill) {
+    // Each worker plays on a store of its own in memory: workers sharing --prefs-dir would race
+    // each other's saves, and every row must replay as `--autoplay --seed`, which saves nowhere.
+    CommandLine own = options;
+    own.prefsDir.clear();
     std::string error;
-    if (!StartGame(options, {}, &error)) {
+    if (!StartGame(own, {}, &error)) {
         WriteAll(fd, "E " + error + "\n");
         _exit(1);
     }

@@ -6,6 +6,7 @@
 #include "engine/app/Time.h"
 #include "engine/app/WindowApp.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/scene/SceneManager.h"
 #include "game/aim/TouchManager.h"
 #include "game/bot/AutoPlayer.h"
@@ -140,7 +141,10 @@ bool WindowReplay::SaveRecording() {
     if (!m_recorder) return true;
     if (m_root != nullptr) m_root->game->RecordInto(nullptr);
     const bool saved = m_recorder->Recorded().Save(m_recordPath);
-    if (!saved) std::fprintf(stderr, "brickfall: the replay could not be written to %s\n", m_recordPath.c_str());
+    if (!saved) {
+        std::fprintf(stderr, "brickfall: the replay could not be written to %s: %s\n", m_recordPath.c_str(),
+                     engine::AtomicFile::LastError().c_str());
+    }
     m_recorder.reset();
     return saved;
 }

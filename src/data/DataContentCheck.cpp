@@ -1,10 +1,10 @@
 #include "data/DataContentCheck.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "data/GameTypes.h"
 #include "data/Table.h"
+#include "engine/res/Resources.h"
 
 namespace {
 
@@ -92,13 +92,7 @@ void CheckOthers(Report& r) {
     }
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::optional<std::string> ReadFile(const std::string& path) { return engine::Resources::ReadFile(path); }
 
 }  // namespace
 

@@ -7,8 +7,16 @@
 
 namespace AdsCounter {
 
+// A cool-down end further off than one cool-down was set by a clock that has since gone back:
+// it ends one cool-down from now instead, so no countdown shows more than its length.
+inline void ClampCoolDown(DateTime& coolDownEnd) {
+    const DateTime latest = DateTime::Now().AddHours(MetaConst::adsCoolDownHours);
+    if (coolDownEnd.UtcTicks() > latest.UtcTicks()) coolDownEnd = latest;
+}
+
 // Refills the counter when now is strictly past the cool-down end; true when it did.
-inline bool Refill(int& count, const DateTime& coolDownEnd) {
+inline bool Refill(int& count, DateTime& coolDownEnd) {
+    ClampCoolDown(coolDownEnd);
     if (DateTime::Now().UtcTicks() <= coolDownEnd.UtcTicks()) return false;
     count = MetaConst::adsRewardVideos;
     return true;

@@ -27,6 +27,12 @@ inline engine::Event m_eventChangeLobbyAdsRewardCount;
 Receipt CheckPrevGem();
 Receipt AddPrevGem(int gem);
 Receipt AddGem(int gem);
+// Gems paid for something the game delivers a moment later (a continue): spent now and marked
+// with a receipt for the same save point, and given back at the next start unless Delivered()
+// came first, so a kill in between neither keeps the gems nor pays twice.
+Receipt PayUndelivered(int gem);
+void Delivered();
+Receipt RefundUndelivered();  // at start-up
 Receipt AddBall(int count);
 void ClearLevel();
 void CheckNewDate();

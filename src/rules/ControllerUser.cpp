@@ -19,6 +19,7 @@ RuleHooks& Hooks() {
 }
 
 void Init() {
+    User::RefundUndelivered();
     Item::CheckPrevItem();
     User::CheckAdsRewardTime();
     User::CheckPrevGem();
@@ -78,6 +79,34 @@ Receipt AddGem(int gem) {
     const int from = Save()->gem;
     receipt.gems = SavedCount::Add(Save()->gem, gem, -Caps::kMaxGem, Caps::kMaxGem);
     m_eventChangeGem.Invoke({from, Save()->gem});
+    return receipt;
+}
+
+namespace {
+constexpr const char* kReceiptKey = "undeliveredGems";
+}
+
+// The receipt goes into the store with the gems it paid: both are written at the same save point.
+Receipt PayUndelivered(int gem) {
+    Receipt receipt = AddGem(-gem);
+    engine::Prefs::Get().SetInt(kReceiptKey, engine::Prefs::Get().GetInt(kReceiptKey, 0) + gem);
+    Save::MarkChanged();
+    return receipt;
+}
+
+void Delivered() {
+    if (!engine::Prefs::Get().HasKey(kReceiptKey)) return;
+    engine::Prefs::Get().DeleteKey(kReceiptKey);
+    Save::MarkChanged();
+}
+
+Receipt RefundUndelivered() {
+    Receipt receipt;
+    const int owed = engine::Prefs::Get().GetInt(kReceiptKey, 0);
+    if (!engine::Prefs::Get().HasKey(kReceiptKey)) return receipt;
+    engine::Prefs::Get().DeleteKey(kReceiptKey);
+    if (owed > 0) receipt = AddGem(owed);
+    Save::MarkChanged();
     return receipt;
 }
 

@@ -1,5 +1,7 @@
 #include "services/AdManager.h"
 
+#include <utility>
+
 #include "engine/app/Time.h"
 #include "engine/sequence/SequenceRunner.h"
 #include "rules/Controller.h"
@@ -44,18 +46,45 @@ void AdManager::ShowReward(REWARD_AD_TYPE type, Action onOpen, Action onClose, A
     m_actionRewardOpen = std::move(onOpen);
     m_actionRewardClose = std::move(onClose);
     m_actionRewardComplete = std::move(onRewarded);
+    const int serial = ++m_showSerial;
+    m_answered = false;
+    const bool ready = m_sdk && m_sdk->IsReady(type);
+    if (m_sdk) m_sdk->Show(type);  // without a video this asks for one to load
+    if (!ready) {
+        Queue([this, serial] { NotOpened(serial); });
+        return;
+    }
     m_donShowPauseAds = false;
-    if (m_sdk && m_sdk->IsInit()) m_sdk->Show(type);
+    std::erase_if(m_waits, [](const engine::SequenceHandle& h) { return !h.IsRunning(); });
+    m_waits.push_back(engine::SequenceRunner::Get().Start(
+        DelayedReal(kOpenWaitSec, [this, serial, type] { UnansweredShow(serial, type); }), nullptr));
+}
+
+void AdManager::UnansweredShow(int serial, REWARD_AD_TYPE type) {
+    if (serial != m_showSerial || m_answered) return;
+    // The video that was asked for is spent: the placement loads another.
+    if (RewardVideoPlacement* placement = m_sdk ? m_sdk->Placement(type) : nullptr) placement->Load();
+    NotOpened(serial);
+}
+
+void AdManager::NotOpened(int serial) {
+    if (serial != m_showSerial || m_answered) return;
+    Action close = std::exchange(m_actionRewardClose, {});
+    m_actionRewardOpen = m_actionRewardComplete = nullptr;
+    m_donShowPauseAds = true;  // the player never left
+    if (close) close();
 }
 
 // The SDK's notices already arrive here on the main thread, one frame late (RewardVideoSdk
 // posts them), so the caller's actions run now rather than a second frame later.
 void AdManager::OnOpen() {
+    m_answered = true;
     Controller::User::SystemPause(true);
     if (m_actionRewardOpen) m_actionRewardOpen();
 }
 
 void AdManager::OnClose() {
+    m_answered = true;
     Controller::User::SystemPause(false);
     if (m_actionRewardClose) m_actionRewardClose();
 }
@@ -100,6 +129,12 @@ engine::Sequence AdManager::PumpLoop(AdManager* manager) {
         co_await engine::NextFrame();
         manager->Pump();
     }
+}
+
+// Real time: a game paused under the request (time scale 0) must still hear that nothing opened.
+engine::Sequence AdManager::DelayedReal(float sec, Action action) {
+    co_await engine::WaitRealSeconds(sec);
+    action();
 }
 
 engine::Sequence AdManager::Delayed(float sec, Action action) {

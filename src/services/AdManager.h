@@ -27,8 +27,11 @@ public:
     // Stops everything it started (tests, shut-down); the resume flag is re-armed.
     void Shutdown();
 
-    // Replaces the previous caller's actions; any may be empty.
+    // Replaces the previous caller's actions; any may be empty. The caller always hears onClose:
+    // next frame when no video is ready, after kOpenWaitSec of real time when the SDK never
+    // opens one (its late notices then reach nobody), else when the video closes or fails.
     void ShowReward(REWARD_AD_TYPE type, Action onOpen, Action onClose, Action onRewarded);
+    static constexpr float kOpenWaitSec = 5.0f;
 
     // Runs `action` on the main thread in the next frame. Safe from any thread.
     void Queue(Action action);
@@ -46,6 +49,9 @@ private:
         Action action;
     };
 
+    // The SDK never answered the request: the caller hears its close and nothing after.
+    void NotOpened(int serial);
+    void UnansweredShow(int serial, REWARD_AD_TYPE type);
     void OnOpen();
     void OnClose();
     void OnRewarded();
@@ -54,6 +60,7 @@ private:
     void Pump();
     static engine::Sequence PumpLoop(AdManager* manager);
     static engine::Sequence Delayed(float sec, Action action);
+    static engine::Sequence DelayedReal(float sec, Action action);
 
     std::mutex m_queueLock;
     std::deque<Queued> m_queueCallbacks;
@@ -65,5 +72,7 @@ private:
     Action m_actionRewardOpen;
     Action m_actionRewardClose;
     Action m_actionRewardComplete;
+    int m_showSerial = 0;     // tells a caller's request from the one after it
+    bool m_answered = false;  // the SDK opened, closed or failed the current request's video
     std::unique_ptr<RewardVideoSdk> m_sdk;
 };

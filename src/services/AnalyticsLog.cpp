@@ -1,9 +1,9 @@
 #include "services/AnalyticsLog.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/FilePrefs.h"
 #include "services/SDKSettings.h"
 
@@ -25,7 +25,7 @@ void AnalyticsLog::Append(const nlohmann::json& event) {
         m_lines.push_back(line);
         return;
     }
-    std::ofstream out(m_path, std::ios::app);
-    out << line << '\n';
-    if (!out) BF_LOG_ERROR("analytics: cannot append to %s", m_path.c_str());
+    if (!engine::AtomicFile::Append(m_path, line + '\n')) {
+        BF_LOG_ERROR("analytics: cannot append to %s: %s", m_path.c_str(), engine::AtomicFile::LastError().c_str());
+    }
 }

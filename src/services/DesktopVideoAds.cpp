@@ -11,7 +11,28 @@ namespace {
 DesktopVideoAds* g_current = nullptr;
 }
 
-DesktopVideoAds::DesktopVideoAds() : m_videoSec(SDKSettings::Get().desktopVideoSeconds) { g_current = this; }
+DesktopVideoAds::DesktopVideoAds() : m_videoSec(SDKSettings::Get().desktopVideoSeconds) {
+    g_current = this;
+#if defined(BRICKFALL_DEV_LOG)
+    const std::string& mode = SDKSettings::Get().desktopVideoMode;
+    if (!mode.empty() && !ParseMode(mode, &m_mode)) BF_LOG_ERROR("desktop video ads: no mode '%s'", mode.c_str());
+#endif
+}
+
+bool DesktopVideoAds::ParseMode(const std::string& name, Mode* mode) {
+    static const std::pair<const char*, Mode> kModes[] = {{"fill", Mode::Fill},
+                                                          {"no-fill", Mode::NoFill},
+                                                          {"silent", Mode::Silent},
+                                                          {"closes-early", Mode::ClosesEarly},
+                                                          {"fails-after-opening", Mode::FailsAfterOpening}};
+    for (const auto& [text, value] : kModes) {
+        if (name == text) {
+            *mode = value;
+            return true;
+        }
+    }
+    return false;
+}
 
 DesktopVideoAds::~DesktopVideoAds() {
     for (engine::SequenceHandle& h : m_running) h.Stop();
@@ -45,7 +66,7 @@ void DesktopVideoAds::Initialize() {
 
 void DesktopVideoAds::Load(const std::string& id) {
     Later([this, id] {
-        if (m_failLoads) {
+        if (m_mode == Mode::NoFill) {
             if (m_notices.loadFailed) m_notices.loadFailed(id);
             return;
         }
@@ -62,7 +83,9 @@ void DesktopVideoAds::Show(const std::string& id) {
         return;
     }
     m_ready.erase(id);
+    if (m_mode == Mode::Silent) return;
     m_playingId = id;
+    m_lastShownId = id;
     ++m_playSerial;
     m_remainingSec = m_videoSec;
     Later([this, id] {
@@ -75,12 +98,24 @@ void DesktopVideoAds::Show(const std::string& id) {
 // Real time: the game may stand still (time scale 0) while the video plays.
 engine::Sequence DesktopVideoAds::PlayVideo(DesktopVideoAds* ads) {
     const int serial = ads->m_playSerial;
-    while (ads->m_playSerial == serial && ads->IsPlaying() && ads->m_remainingSec > 0.0f) {
+    // The failing modes stop at a third of the video, with nothing paid.
+    const Mode mode = ads->m_mode;
+    const float stopAtSec = mode == Mode::ClosesEarly || mode == Mode::FailsAfterOpening ? ads->m_videoSec * 2 / 3 : 0;
+    while (ads->m_playSerial == serial && ads->IsPlaying() && ads->m_remainingSec > stopAtSec) {
         co_await engine::NextFrame();
         if (ads->m_playSerial != serial) co_return;
         ads->m_remainingSec = std::max(0.0f, ads->m_remainingSec - engine::Time::Get().unscaledDeltaTime);
     }
-    if (ads->m_playSerial == serial && ads->IsPlaying()) ads->Finish(true);
+    if (ads->m_playSerial != serial || !ads->IsPlaying()) co_return;
+    if (mode == Mode::FailsAfterOpening) {
+        ads->m_playingId.clear();
+        ads->m_remainingSec = 0.0f;
+        ads->Later([ads, id = ads->m_lastShownId] {
+            if (ads->m_notices.displayFailed) ads->m_notices.displayFailed(id);
+        });
+        co_return;
+    }
+    ads->Finish(mode == Mode::Fill);
 }
 
 void DesktopVideoAds::Close() {

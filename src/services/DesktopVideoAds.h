@@ -1,8 +1,8 @@
 #pragma once
 // The desktop stand-in for the outside video SDK. It answers like one: every notice one frame
 // after the call, on the main thread. Its "video" plays for the settings' seconds of real time,
-// pays only when it runs to the end, and may be closed early for nothing. A switch makes every
-// load fail, for tests.
+// pays only when it runs to the end, and may be closed early for nothing. Its mode (SDKSettings'
+// desktopVideoMode in development builds, SetMode in tests) makes it fail as real services do.
 
 #include <set>
 #include <string>
@@ -22,11 +22,18 @@ public:
     void SetVerboseLogging(bool enabled) override { m_verbose = enabled; }
     void Initialize() override;
     void Load(const std::string& id) override;
-    bool IsReady(const std::string& id) const override { return m_ready.count(id) > 0; }
+    bool IsReady(const std::string& id) const override { return m_mode != Mode::NoFill && m_ready.count(id) > 0; }
     void Show(const std::string& id) override;
 
+    // How the stand-in fails, as real services do: no video to fill a load, a loaded video whose
+    // show is never answered, a video that closes by itself before its end, or one that fails once open.
+    enum class Mode { Fill, NoFill, Silent, ClosesEarly, FailsAfterOpening };
+    void SetMode(Mode mode) { m_mode = mode; }
+    Mode GetMode() const { return m_mode; }
+    // "fill", "no-fill", "silent", "closes-early", "fails-after-opening"; false for anything else.
+    static bool ParseMode(const std::string& name, Mode* mode);
     // Tests: loads fail while this is on.
-    void SetFailLoads(bool fail) { m_failLoads = fail; }
+    void SetFailLoads(bool fail) { m_mode = fail ? Mode::NoFill : Mode::Fill; }
     // Tests: the video's length in seconds (the settings' value by default).
     void SetVideoSeconds(float sec) { m_videoSec = sec; }
 
@@ -52,11 +59,12 @@ private:
     VideoAdNotices m_notices;
     std::string m_key;
     bool m_verbose = false;
-    bool m_failLoads = false;
+    Mode m_mode = Mode::Fill;
     float m_videoSec = 5.0f;
     float m_remainingSec = 0.0f;
     std::set<std::string> m_ready;
     std::string m_playingId;
+    std::string m_lastShownId;
     int m_playSerial = 0;  // tells a video from the one before it
     std::vector<engine::SequenceHandle> m_running;
 };

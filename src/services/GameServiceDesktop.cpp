@@ -14,14 +14,11 @@ namespace {
 std::string Text(const IGameService::Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
 // Publishes `text` as `path` whole or not at all.
-bool Publish(const std::string& folder, const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    if (!engine::AtomicFile::WriteSynced(temp, text) || !engine::AtomicFile::Rename(temp, path)) {
+bool Publish(const std::string& path, const std::string& text) {
+    if (!engine::AtomicFile::Replace(path, text)) {
         BF_LOG_ERROR("cloud stand-in: cannot write %s: %s", path.c_str(), engine::AtomicFile::LastError().c_str());
-        engine::AtomicFile::RemoveQuietly(temp);
         return false;
     }
-    engine::AtomicFile::SyncFolder(folder);
     return true;
 }
 
@@ -141,8 +138,7 @@ bool GameServiceDesktop::WriteSnapshot(const Snapshot& snapshot) {
     std::filesystem::create_directories(m_folder, ec);
     const nlohmann::json meta = {{"description", snapshot.description}, {"modified", snapshot.modified.ToText()}};
     // Data first: the record that names it as saved goes last.
-    return Publish(m_folder, m_folder + kSaveName, Text(snapshot.data)) &&
-           Publish(m_folder, m_folder + kSaveName + ".json", meta.dump());
+    return Publish(m_folder + kSaveName, Text(snapshot.data)) && Publish(m_folder + kSaveName + ".json", meta.dump());
 }
 
 void GameServiceDesktop::OpenSnapshot(const std::function<void()>& next) {
@@ -202,7 +198,7 @@ void GameServiceDesktop::WriteAchievements() const {
     if (m_folder.empty()) return;
     std::error_code ec;
     std::filesystem::create_directories(m_folder, ec);
-    Publish(m_folder, m_folder + "achievements.json", nlohmann::json(m_achievements).dump(1));
+    Publish(m_folder + "achievements.json", nlohmann::json(m_achievements).dump(1));
 }
 
 void GameServiceDesktop::ShowAchievement() { BF_LOG("game service stand-in: %zu achievements", m_achievements.size()); }

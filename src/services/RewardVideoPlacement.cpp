@@ -38,9 +38,11 @@ void RewardVideoPlacement::OnDisplayed() {
     m_owner.m_actionRewardOpen();
 }
 
+// At once, not in game time: the popup that asked may hold the game still, and its button would
+// have no video for as long as it stays open.
 void RewardVideoPlacement::OnDisplayFailed() {
     m_owner.m_actionRewardClose();
-    m_owner.WaitThen(kRetrySec, [this] { Load(); });
+    Load();
 }
 
 void RewardVideoPlacement::OnClicked() {

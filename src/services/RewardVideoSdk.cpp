@@ -71,6 +71,11 @@ RewardVideoPlacement* RewardVideoSdk::Placement(REWARD_AD_TYPE type) {
     return it == m_dicIDReward.end() ? nullptr : it->second.get();
 }
 
+bool RewardVideoSdk::IsReady(REWARD_AD_TYPE type) {
+    RewardVideoPlacement* placement = m_isInit ? Placement(type) : nullptr;
+    return placement != nullptr && m_outside->IsReady(placement->Id());
+}
+
 void RewardVideoSdk::Show(REWARD_AD_TYPE type) {
     if (!m_isInit) return;
     if (RewardVideoPlacement* placement = Placement(type)) placement->Show();

@@ -29,6 +29,8 @@ public:
 
     void Init(Handlers handlers);
     void Show(REWARD_AD_TYPE type);
+    // A video of `type` can be shown now (else Show only asks for one to load).
+    bool IsReady(REWARD_AD_TYPE type);
 
     bool IsInit() const { return m_isInit; }
     RewardVideoPlacement* Placement(REWARD_AD_TYPE type);

@@ -43,6 +43,7 @@ SDKSettings Parse(const std::string& text) {
     Read(doc, "attributionKey", &s.attributionKey);
     Read(doc, "storeAppId", &s.storeAppId);
     Read(doc, "desktopVideoSeconds", &s.desktopVideoSeconds);
+    Read(doc, "desktopVideoMode", &s.desktopVideoMode);
     Read(doc, "desktopLoginSeconds", &s.desktopLoginSeconds);
     const auto ids = doc.find("rewardIds");
     if (ids != doc.end() && ids->is_array()) {

@@ -24,6 +24,9 @@ struct SDKSettings {
     // The desktop stand-ins: how long their "video" plays, how slow their sign-in is.
     float desktopVideoSeconds = 5.0f;
     float desktopLoginSeconds = 0.0f;
+    // Development builds: how the video stand-in fails ("fill", "no-fill", "silent",
+    // "closes-early", "fails-after-opening").
+    std::string desktopVideoMode;
 
     static const SDKSettings& Get();
     // Reads the resource again (tests change it through Override).

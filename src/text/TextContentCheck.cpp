@@ -1,22 +1,18 @@
 #include "text/TextContentCheck.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "engine/res/Resources.h"
 #include "text/TranslateManager.h"
 #include "text/TranslateTableCheck.h"
 
 namespace {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return engine::Resources::ReadFile(path.string());
 }
 
 // Keys that other tables carry in their text fields must exist in the translation table.

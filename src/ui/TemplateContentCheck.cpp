@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
 
+#include "engine/res/Resources.h"
 #include "engine/ui/UiTemplate.h"
 #include "ui/ScreenTable.h"
 #include "util/EasingNames.h"
@@ -16,12 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string ReadFile(const fs::path& path) { return engine::Resources::ReadFile(path.string()).value_or(""); }
 
 // The names of one field of every object in a JSON array (or in an object's array member).
 std::set<std::string> Names(const fs::path& file, const char* member, const char* field) {

@@ -2,49 +2,15 @@
 // a last line that names the file (it used to print every problem twice and name only the level).
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
+
+#include "app/GameRun.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-struct GameRun {
-    int exitCode = -1;
-    std::vector<std::string> lines;  // stdout and stderr, without the development log's INFO lines
-};
-
-GameRun RunGame(const std::string& args, const char* redirect = " 2>&1") {
-    GameRun run;
-    const std::string command =
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " BRICKFALL_BINARY_DIR "/brickfall " + args + redirect;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::string all;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) all.append(buf, n);
-    std::istringstream in(all);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("INFO:", 0) != 0) run.lines.push_back(line);
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-int Count(const std::vector<std::string>& lines, const std::string& part) {
-    int n = 0;
-    for (const auto& l : lines) n += l.find(part) != std::string::npos ? 1 : 0;
-    return n;
-}
-
-}  // namespace
 
 TEST(HeadlessOutput, EachProblemOnceAndTheLastLineNamesTheFile) {
     const fs::path res = fs::path(BRICKFALL_BINARY_DIR) / "headless-output-test";
@@ -59,14 +25,14 @@ TEST(HeadlessOutput, EachProblemOnceAndTheLastLineNamesTheFile) {
 
     const GameRun play = RunGame("--headless --level 5 --autoplay --res-dir " + res.string());
     ASSERT_FALSE(play.lines.empty());
-    EXPECT_EQ(Count(play.lines, "br[0]: unknown brick kind t=77"), 1);
-    EXPECT_EQ(Count(play.lines, "br[1]: x=4294967299 is not an integer 0 to 10"), 1);
+    EXPECT_EQ(CountLines(play.lines, "br[0]: unknown brick kind t=77"), 1);
+    EXPECT_EQ(CountLines(play.lines, "br[1]: x=4294967299 is not an integer 0 to 10"), 1);
     EXPECT_NE(play.lines.back().find("level 5 could not be played: Table/Output/level_0005"), std::string::npos)
         << play.lines.back();
 
     const GameRun check = RunGame("--check-content --res-dir " + res.string(), " 2>&1 >/dev/null");
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_EQ(Count(check.lines, "br[0]: unknown brick kind t=77"), 1);
+    EXPECT_EQ(CountLines(check.lines, "br[0]: unknown brick kind t=77"), 1);
     fs::remove_all(res);
 }
 
@@ -79,7 +45,57 @@ TEST(HeadlessOutput, AProgressThatCannotBeSavedFailsTheRunAndSaysSo) {
                                  "/resources --prefs-dir " + (blocker / "prefs").string());
     EXPECT_EQ(play.exitCode, 1);
     ASSERT_FALSE(play.lines.empty());
-    EXPECT_EQ(Count(play.lines, "\"result\":"), 1) << "the game itself was played";
-    EXPECT_EQ(Count(play.lines, "brickfall: the progress could not be saved"), 1);
+    EXPECT_EQ(CountLines(play.lines, "\"result\":"), 1) << "the game itself was played";
+    EXPECT_EQ(CountLines(play.lines, "brickfall: the progress could not be saved"), 1);
     fs::remove_all(blocker);
+}
+
+// A FIFO in place of a level, a table or a replay used to hang the game and the content check for
+// good; a table of a million rows was read whole. Each is refused in one line naming the file.
+TEST(HeadlessOutput, FilesThatAreNotFilesOrTooLargeAreRefusedWithoutWaiting) {
+    const fs::path res = fs::path(BRICKFALL_BINARY_DIR) / "headless-fifo-test";
+    struct Case {
+        const char* what;
+        const char* file;  // under the resources folder, or the replay itself
+        bool fifo;         // else a file over the cap
+        const char* args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a level map that is a FIFO", "Table/Output/level_0005.json", true, "--headless --level 5 --autoplay",
+         "level_0005.json: not read: it is not a regular file"},
+        {"the ball table as a FIFO", "Table/ball.json", true, "--check-content",
+         "ball.json: not read: it is not a regular file"},
+        {"a ball table over the cap", "Table/ball.json", false, "--check-content",
+         "ball.json: not read: it is over 4 MiB"},
+        {"a replay that is a FIFO", "replay.json", true, "--headless --replay @",
+         "cannot be read: it is not a regular file"},
+        {"a replay that is a folder", "Table", false, "--headless --replay @", "cannot be read: it is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(res);
+        fs::copy(fs::path(BRICKFALL_SOURCE_DIR) / "resources", res, fs::copy_options::recursive);
+        const fs::path at = res / c.file;
+        if (c.fifo) {
+            fs::remove(at);
+            ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+        } else if (!fs::is_directory(at)) {
+            std::ofstream(at) << "[" << std::string(5u << 20, ' ') << "]";
+        }
+        std::string args = c.args;
+        if (const auto mark = args.find('@'); mark != std::string::npos) args.replace(mark, 1, at.string());
+        const GameRun run = RunGame(args + " --res-dir " + res.string());
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.exitCode, 124) << "it waited on the file";
+        EXPECT_GE(CountLines(run.lines, c.says), 1) << (run.lines.empty() ? "" : run.lines.back());
+    }
+    fs::remove_all(res);
+}
+
+// A picture that cannot be written whole used to leave a cut-off PNG and exit 0.
+TEST(HeadlessOutput, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const GameRun shot = RunGame("--screenshot /dev/full --res-dir " BRICKFALL_SOURCE_DIR "/resources");
+    EXPECT_EQ(shot.exitCode, 1);
+    EXPECT_EQ(CountLines(shot.lines, "brickfall: could not write /dev/full"), 1);
 }

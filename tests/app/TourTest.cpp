@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Modes.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/ui/UiTemplateLibrary.h"
 
@@ -66,6 +71,23 @@ TEST_F(TourTest, GoodContentWritesEveryScreenAndTheContactSheet) {
     for (const char* shot : {"SceneIntro", "SceneLobby", "UIPopupNotice", "UIPopupExit", "contact"}) {
         EXPECT_TRUE(fs::is_regular_file(m_dir / "shots" / (std::string(shot) + ".png"))) << shot;
     }
+}
+
+// On a full disk the tour wrote cut-off pictures and reported no problem.
+TEST_F(TourTest, EveryPictureThatCannotBeWrittenIsAProblem) {
+    engine::AtomicFile::FailTempsForTest(2, ENOSPC);
+    std::string err;
+    EXPECT_EQ(Tour(&err), 1);
+    std::vector<std::string> unwritten;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        const auto end = line.find(": picture not written");
+        if (end != std::string::npos)
+            unwritten.push_back(line.substr(line.find("tour: ") + 6, end - line.find("tour: ") - 6));
+    }
+    ASSERT_EQ(unwritten.size(), 2u) << err;
+    for (const std::string& shot : unwritten) EXPECT_FALSE(fs::exists(m_dir / "shots" / (shot + ".png"))) << shot;
+    EXPECT_TRUE(fs::is_regular_file(m_dir / "shots/contact.png")) << "the rest is written";
 }
 
 TEST_F(TourTest, NamesTheScreenWithAMissingSpriteKeyOrGlyph) {

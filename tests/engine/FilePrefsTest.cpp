@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/FilePrefs.h"
 
 namespace fs = std::filesystem;
@@ -233,12 +234,11 @@ TEST_F(FilePrefsTest, FailedWriteReturnsFalseAndKeepsTheValuesInMemory) {
     TwoFlushes();
     FilePrefs p(Dir());
     p.SetInt("level", 5);
-    fs::create_directory(Tmp());  // the temporary file cannot be created
+    engine::AtomicFile::FailTempsForTest(1, ENOSPC);  // a full disk
     EXPECT_FALSE(p.Flush());
     EXPECT_EQ(p.GetInt("level", 0), 5);
     EXPECT_EQ(FilePrefs(Dir()).GetInt("level", 0), 2);  // the last good file is untouched
-    fs::remove(Tmp());
-    ASSERT_TRUE(p.Flush());  // the same values, once the way is clear
+    ASSERT_TRUE(p.Flush());                             // the same values, once the way is clear
     EXPECT_EQ(FilePrefs(Dir()).GetInt("level", 0), 5);
 }
 
@@ -277,7 +277,7 @@ TEST_F(FilePrefsTest, TheBackupIsLinkedBeforeTheNewFileIsWritten) {
     TwoFlushes();
     FilePrefs p(Dir());
     p.SetInt("level", 3);
-    fs::create_directories(Tmp() / "blocker");  // the temporary cannot be written
+    engine::AtomicFile::FailTempsForTest(1, ENOSPC);
     EXPECT_FALSE(p.Flush());
     struct stat mainSt {
     }, bakSt{};
@@ -286,7 +286,6 @@ TEST_F(FilePrefsTest, TheBackupIsLinkedBeforeTheNewFileIsWritten) {
     EXPECT_EQ(mainSt.st_ino, bakSt.st_ino);
     EXPECT_EQ(mainSt.st_nlink, 2u);
     EXPECT_EQ(FilePrefs(Dir()).GetInt("level", 0), 2);
-    fs::remove_all(Tmp());
     ASSERT_TRUE(p.Flush());
     EXPECT_EQ(FilePrefs(Dir()).GetInt("level", 0), 3);
     EXPECT_EQ(nlohmann::json::parse(ReadText(Bak()))["level"], 2);

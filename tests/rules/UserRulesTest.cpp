@@ -243,3 +243,17 @@ TEST_F(UserRules, GrantsStopAtTheCapsWithoutOverflow) {
     EXPECT_TRUE(Util::JsonText::FromText(Util::JsonText::ToText(User()), back, &error)) << error;
     EXPECT_EQ(back, User());
 }
+
+// A clock put back a day after the cool-down started read "1498:27" and refilled after about
+// 25 hours; the end is held to one cool-down from now.
+TEST_F(UserRules, ACoolDownNeverRunsLongerThanItselfAfterTheClockGoesBack) {
+    for (int i = 0; i < 3; ++i) Controller::User::ShowAdsReward();
+    ASSERT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    AdvanceSeconds(-86400);
+    Controller::User::CheckAdsRewardTime();
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0) << "still cooling down";
+    EXPECT_EQ(Local().lobbyAdsRewardTime.UtcTicks() - DateTime::Now().UtcTicks(), 3600 * DateTime::kTicksPerSecond);
+    AdvanceSeconds(3601);
+    Controller::User::CheckAdsRewardTime();
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3) << "refilled an hour later, not a day and an hour";
+}

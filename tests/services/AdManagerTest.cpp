@@ -106,13 +106,18 @@ TEST_F(AdManagerTest, AVideoClosedEarlyGrantsNothingButTheCallersCloseRunsAndThe
     EXPECT_EQ(sounds, (std::vector<std::string>{"sfx off", "sfx on"}));
 }
 
-TEST_F(AdManagerTest, APressWithNoVideoLoadedShowsNothingAndTheFailedLoadIsRetriedInGameTime) {
+// A press with no video used to send no notice at all, so a caller that waited on its close
+// waited for good.
+TEST_F(AdManagerTest, APressWithNoVideoLoadedClosesNextFrameAndTheFailedLoadIsRetriedInGameTime) {
     DesktopVideoAds* ads = StartDesktop(/*failLoads=*/true);
     EXPECT_EQ(State(), REWARD_AD_STATE::LOAD_FAIL) << "the caller can see the failure";
     Show();
-    Frames(10);
-    EXPECT_TRUE(heard.empty()) << "no video, no notice, no reward";
+    EXPECT_TRUE(heard.empty());
+    Frames(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"close"}) << "no video: a close and no reward";
+    EXPECT_TRUE(sounds.empty()) << "the sound was never turned off";
     EXPECT_FALSE(ads->IsPlaying());
+    heard.clear();
 
     ads->SetFailLoads(false);
     engine::Time::Get().timeScale = 0.0f;
@@ -180,5 +185,49 @@ TEST_F(AdManagerTest, WithoutAConsentAnswerNoVideoIsEverOffered) {
     Frames(2);
     EXPECT_TRUE(raw->loads.empty());
     EXPECT_TRUE(raw->shows.empty());
-    EXPECT_FALSE(AdManager::Instance().m_donShowPauseAds) << "the press still counts as an outing";
+    EXPECT_EQ(heard, std::vector<std::string>{"close"});
+    EXPECT_TRUE(AdManager::Instance().m_donShowPauseAds) << "no video opened, so the player never left";
+}
+
+// The stand-in fails as real services do; in every way the caller hears one close, a reward only
+// for a video watched to its end, and the sound comes back on whenever it went off.
+TEST_F(AdManagerTest, EveryStandInModeEndsInOneCloseAndPaysOnlyAWatchedVideo) {
+    using Mode = DesktopVideoAds::Mode;
+    struct Case {
+        const char* name;  // as SDKSettings' desktopVideoMode says it
+        std::vector<std::string> heard;
+        int openFrames;  // frames the request stays open at least
+    };
+    const int waited = static_cast<int>(AdManager::kOpenWaitSec * 60);
+    const Case cases[] = {
+        {"fill", {"open", "rewarded", "close"}, 25},  // a 0.5 s video
+        {"no-fill", {"close"}, 0},                    // closed the next frame
+        {"silent", {"close"}, waited - 2},            // given up on after the wait
+        {"closes-early", {"open", "close"}, 5},       // a third of the video
+        {"fails-after-opening", {"open", "close"}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mode mode = Mode::Fill;
+        ASSERT_TRUE(DesktopVideoAds::ParseMode(c.name, &mode));
+        auto sdk = std::make_unique<DesktopVideoAds>();
+        sdk->SetMode(mode);
+        AdManager::Instance().Init(std::move(sdk));
+        Frames(6);
+        heard.clear();
+        sounds.clear();
+        Show();
+        Frames(c.openFrames);
+        EXPECT_TRUE(heard.empty() || heard.back() != "close") << "closed too soon";
+        Frames(waited + 60);
+        EXPECT_EQ(heard, c.heard);
+        const bool opened = c.heard.front() == "open";
+        const std::vector<std::string> soundsWanted =
+            opened ? std::vector<std::string>{"sfx off", "sfx on"} : std::vector<std::string>{};
+        EXPECT_EQ(sounds, soundsWanted);
+        EXPECT_TRUE(AdManager::Instance().m_donShowPauseAds || opened) << "no outing without a video";
+        AdManager::Instance().Shutdown();
+    }
+    Mode unknown = Mode::Fill;
+    EXPECT_FALSE(DesktopVideoAds::ParseMode("sometimes", &unknown));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/app/PngFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -50,11 +51,7 @@ bool WriteContactSheet(const std::vector<std::string>& pngPaths, const std::stri
         SDL_SetSurfaceBlendMode(p, SDL_BLENDMODE_NONE);
         SDL_BlitScaled(p, nullptr, sheet.get(), &to);
     }
-    if (IMG_SavePNG(sheet.get(), outPath.c_str()) != 0) {
-        BF_LOG_ERROR("%s: not written: %s", outPath.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+    return SavePngFile(sheet.get(), outPath);
 }
 
 }  // namespace engine

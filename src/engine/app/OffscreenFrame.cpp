@@ -1,9 +1,9 @@
 #include "engine/app/OffscreenFrame.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/app/Engine.h"
+#include "engine/app/PngFile.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -32,8 +32,7 @@ bool OffscreenFrame::RenderToPng(const std::string& pngPath, int widthPx, int he
             renderer.RenderFrame();
             SDL_RenderPresent(sdl);
         }
-        ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
-        if (!ok) BF_LOG_ERROR("%s: PNG not written: %s", pngPath.c_str(), IMG_GetError());
+        ok = SavePngFile(surface, pngPath);
         SDL_DestroyRenderer(sdl);
     }
     SDL_FreeSurface(surface);

@@ -1,7 +1,6 @@
 #include "engine/app/WindowApp.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "engine/app/AppEvents.h"
 #include "engine/app/Engine.h"
 #include "engine/app/FrameActivity.h"
+#include "engine/app/PngFile.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Time.h"
 #include "engine/core/Log.h"
@@ -251,11 +251,10 @@ void WindowApp::SaveWindowPng() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s == nullptr) return;
     const std::string name = "brickfall-" + std::to_string(m_frames) + ".png";
-    if (SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-        IMG_SavePNG(s, name.c_str()) == 0) {
+    if (SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        BF_LOG_ERROR("%s: window picture not read: %s", name.c_str(), SDL_GetError());
+    } else if (SavePngFile(s, name)) {
         BF_LOG("WindowApp: saved %s", name.c_str());
-    } else {
-        BF_LOG_ERROR("%s: window picture not saved: %s", name.c_str(), SDL_GetError());
     }
     SDL_FreeSurface(s);
 }

@@ -65,18 +65,47 @@ FilePrefs::FilePrefs(std::string folder, std::string fileName)
     Load();
 }
 
-std::unique_ptr<FilePrefs> FilePrefs::OpenPrefPath(const char* org, const char* app, std::string fileName) {
+std::string FilePrefs::PlatformFolder(const char* org, const char* app) {
     char* path = SDL_GetPrefPath(org, app);
     if (path == nullptr) {
         BF_LOG_ERROR("prefs: no preference folder for %s/%s: %s", org, app, SDL_GetError());
-        return nullptr;
+        return {};
     }
     std::string folder = path;
     SDL_free(path);
+    return folder;
+}
+
+std::unique_ptr<FilePrefs> FilePrefs::OpenPrefPath(const char* org, const char* app, std::string fileName) {
+    std::string folder = PlatformFolder(org, app);
+    if (folder.empty()) return nullptr;
     return std::make_unique<FilePrefs>(std::move(folder), std::move(fileName));
 }
 
+std::unique_ptr<MemoryPrefs> FilePrefs::CopyOf(const std::string& folder, const std::string& fileName) {
+    auto copy = std::make_unique<MemoryPrefs>();
+    const std::string main = (folder.empty() || folder.back() == '/' ? folder : folder + "/") + fileName;
+    for (const std::string& path : {main, main + ".bak"}) {
+        std::string text;
+        if (AtomicFile::ReadAll(path, text) != AtomicFile::ReadResult::Ok) continue;
+        const json values = json::parse(text, nullptr, false);
+        if (values.is_discarded() || !values.is_object()) continue;
+        for (const auto& [key, value] : values.items()) {
+            if (value.is_string()) {
+                copy->SetString(key, value.get<std::string>());
+            } else if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+                       value <= std::numeric_limits<int>::max()) {
+                copy->SetInt(key, value.get<int>());
+            }
+        }
+        break;
+    }
+    return copy;
+}
+
 void FilePrefs::Load() {
+    AtomicFile::RemoveLeftovers(MainPath());
+    AtomicFile::RemoveLeftovers(BackupPath());
     bool damaged = false;
     if (TryLoad(MainPath(), damaged)) {
         m_source = Source::Main;
@@ -100,7 +129,7 @@ bool FilePrefs::TryLoad(const std::string& path, bool& damagedLeftInPlace) {
     std::string text;
     const AtomicFile::ReadResult read = AtomicFile::ReadAll(path, text);
     if (read == AtomicFile::ReadResult::Missing) return false;
-    std::string reason = read == AtomicFile::ReadResult::Unreadable ? AtomicFile::LastError() : "";
+    std::string reason = read != AtomicFile::ReadResult::Ok ? AtomicFile::LastError() : "";
     if (reason.empty()) {
         json parsed = json::parse(text, nullptr, false);
         if (!parsed.is_discarded() && parsed.is_object()) {
@@ -190,15 +219,13 @@ bool FilePrefs::Publish(const std::string& text) {
     if (m_mainIsGood && !AtomicFile::LinkOrCopy(MainPath(), BackupPath())) {
         BF_LOG_ERROR("prefs: keeping %s as backup failed: %s", MainPath().c_str(), AtomicFile::LastError().c_str());
     }
-    const std::string tmp = TempPath();
-    if (!AtomicFile::WriteSynced(tmp, text)) {
-        BF_LOG_ERROR("prefs: writing %s failed: %s", tmp.c_str(), AtomicFile::LastError().c_str());
-        AtomicFile::RemoveQuietly(tmp);
+    const std::string tmp = AtomicFile::WriteTemp(MainPath(), text);
+    if (tmp.empty()) {
+        BF_LOG_ERROR("prefs: writing a new copy of %s failed: %s", MainPath().c_str(), AtomicFile::LastError().c_str());
         return false;
     }
-    if (!AtomicFile::Rename(tmp, MainPath())) {
+    if (!AtomicFile::PublishTemp(tmp, MainPath())) {
         BF_LOG_ERROR("prefs: publishing %s failed: %s", MainPath().c_str(), AtomicFile::LastError().c_str());
-        AtomicFile::RemoveQuietly(tmp);
         return false;
     }
     m_mainIsGood = true;

@@ -20,6 +20,11 @@ public:
     // The platform's per-user folder (SDL_GetPrefPath); null, with an error line, when there is none.
     static std::unique_ptr<FilePrefs> OpenPrefPath(const char* org, const char* app,
                                                    std::string fileName = "prefs.json");
+    // That folder's path (made by SDL), or "" with an error line.
+    static std::string PlatformFolder(const char* org, const char* app);
+    // What the folder holds (its main file, else the backup) as a store in memory: a sandbox that
+    // reads the player's profile and never writes, moves or locks anything in the folder.
+    static std::unique_ptr<MemoryPrefs> CopyOf(const std::string& folder, const std::string& fileName = "prefs.json");
 
     std::string GetString(const std::string& key, const std::string& fallback) const override;
     void SetString(const std::string& key, const std::string& value) override;
@@ -34,7 +39,6 @@ public:
     const std::string& Folder() const { return m_folder; }
     std::string MainPath() const { return m_folder + m_fileName; }
     std::string BackupPath() const { return MainPath() + ".bak"; }
-    std::string TempPath() const { return MainPath() + ".tmp"; }
 
 private:
     void Load();

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <map>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -44,23 +48,26 @@ std::optional<std::vector<unsigned char>> Resources::LoadBytes(const std::string
     if (auto it = Overrides().find(relativePath); it != Overrides().end()) {
         return std::vector<unsigned char>(it->second.begin(), it->second.end());
     }
-    SDL_RWops* rw = SDL_RWFromFile(FullPath(relativePath).c_str(), "rb");
-    if (rw == nullptr) return std::nullopt;
-    size_t size = 0;
-    void* data = SDL_LoadFile_RW(rw, &size, 1);
-    if (data == nullptr) return std::nullopt;
-    std::vector<unsigned char> out(static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
-    SDL_free(data);
-    return out;
+    const std::optional<std::string> text = ReadFile(FullPath(relativePath));
+    if (!text) return std::nullopt;
+    return std::vector<unsigned char>(text->begin(), text->end());
+}
+
+std::optional<std::string> Resources::ReadFile(const std::string& path) {
+    std::string text;
+    const AtomicFile::ReadResult read = AtomicFile::ReadAll(path, text, kMaxFileBytes);
+    if (read == AtomicFile::ReadResult::Ok) return text;
+    if (read != AtomicFile::ReadResult::Missing) {
+        BF_LOG_ERROR("%s: not read: %s", path.c_str(), AtomicFile::LastError().c_str());
+    }
+    return std::nullopt;
 }
 
 bool Resources::Exists(const std::string& relativePath) {
     if (!Safe(relativePath)) return false;
     if (Overrides().count(relativePath) != 0) return true;
-    SDL_RWops* rw = SDL_RWFromFile(FullPath(relativePath).c_str(), "rb");
-    if (rw == nullptr) return false;
-    SDL_RWclose(rw);
-    return true;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FullPath(relativePath), ec);
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& logicalPath) {

@@ -19,6 +19,10 @@ public:
     // Any file by its path relative to the root, extension included.
     static std::optional<std::vector<unsigned char>> LoadBytes(const std::string& relativePath);
     static bool Exists(const std::string& relativePath);
+    // Any file read as content (a map, table, template): a regular file of at most kMaxFileBytes,
+    // opened without blocking; nullopt otherwise, with one error line unless it is simply missing.
+    static std::optional<std::string> ReadFile(const std::string& path);
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
     // The full path of a resource file (for APIs that need one).
     static std::string FullPath(const std::string& relativePath);
     // The folder of the running executable, with a trailing separator; "" when unknown.

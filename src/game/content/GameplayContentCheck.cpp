@@ -1,23 +1,17 @@
 #include "game/content/GameplayContentCheck.h"
 
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "engine/res/Resources.h"
 #include "game/content/DataBrick.h"
 #include "game/content/GameTypes.h"
 #include "game/content/TableMap.h"
 
 namespace {
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::optional<std::string> ReadFile(const std::string& path) { return engine::Resources::ReadFile(path); }
 
 std::string Name(int type, int rotation) {
     return "type " + std::to_string(type) + " rotation " + std::to_string(rotation);

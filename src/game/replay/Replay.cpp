@@ -1,10 +1,10 @@
 #include "game/replay/Replay.h"
 
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/AtomicFile.h"
 #include "game/content/GameTypes.h"
 
 namespace {
@@ -138,8 +138,8 @@ std::optional<Replay> Replay::FromJson(const std::string& text, std::string* err
         const auto it = doc.find(key);
         return it != doc.end() ? *it : none;
     };
-    if (!ReadInt(field("level"), 1, 100000, n)) {
-        Fail(error, "has no level number");
+    if (!ReadInt(field("level"), 1, ConstData::levelCount, n)) {
+        Fail(error, "has no level number from 1 to " + std::to_string(ConstData::levelCount));
         return std::nullopt;
     }
     r.level = static_cast<int>(n);
@@ -172,20 +172,12 @@ std::optional<Replay> Replay::FromJson(const std::string& text, std::string* err
 }
 
 std::optional<Replay> Replay::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Fail(error, "cannot be read");
+    std::string text;
+    if (engine::AtomicFile::ReadAll(path, text, kMaxFileBytes) != engine::AtomicFile::ReadResult::Ok) {
+        Fail(error, "cannot be read: " + engine::AtomicFile::LastError());
         return std::nullopt;
     }
-    std::string text;
-    text.resize(kMaxFileBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
     return FromJson(text, error);
 }
 
-bool Replay::Save(const std::string& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << ToJson() << "\n";
-    return static_cast<bool>(out.flush());
-}
+bool Replay::Save(const std::string& path) const { return engine::AtomicFile::Replace(path, ToJson() + "\n"); }

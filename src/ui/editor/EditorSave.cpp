@@ -30,6 +30,8 @@ EditorSaveTarget EditorSave::Resolve(const std::string& resRoot, int level, cons
                                      bool fromCommandLine) {
     EditorSaveTarget t;
     const fs::path root = Normalised(resRoot);
+    t.root = root.string();
+    t.mayLeave = fromCommandLine;
     if (root.empty()) {
         t.error = "the resources folder '" + resRoot + "' cannot be resolved";
         return t;
@@ -61,12 +63,15 @@ bool EditorSave::Save(const EditorMap& map, const EditorSaveTarget& target, std:
     if (!map.Check(fs::path(target.path).filename().string(), problems)) return false;
     std::error_code ec;
     fs::create_directories(fs::path(target.path).parent_path(), ec);
-    const std::string tmp = target.path + ".tmp";
-    if (!engine::AtomicFile::WriteSynced(tmp, map.ToText()) || !engine::AtomicFile::Rename(tmp, target.path)) {
-        problems.push_back(target.path + ": could not be written: " + engine::AtomicFile::LastError());
-        engine::AtomicFile::RemoveQuietly(tmp);
+    // Resolved again at the write: a link put in the way while the editor was open leads nowhere.
+    const fs::path now = Normalised(target.path);
+    if (now != fs::path(target.path) || (!target.mayLeave && !Inside(fs::path(target.root), now))) {
+        problems.push_back(target.path + ": not written: it now leads to " + now.string());
         return false;
     }
-    engine::AtomicFile::SyncFolder(fs::path(target.path).parent_path().string());
+    if (!engine::AtomicFile::Replace(target.path, map.ToText())) {
+        problems.push_back(target.path + ": could not be written: " + engine::AtomicFile::LastError());
+        return false;
+    }
     return true;
 }

@@ -9,8 +9,10 @@
 #include "ui/editor/EditorMap.h"
 
 struct EditorSaveTarget {
-    std::string path;   // absolute, normalised; empty when refused
-    std::string error;  // why it was refused (one line, for the log and the terminal)
+    std::string path;       // absolute, normalised; empty when refused
+    std::string error;      // why it was refused (one line, for the log and the terminal)
+    std::string root;       // the resources folder, resolved
+    bool mayLeave = false;  // typed on the command line, so it may lie outside the root
 };
 
 class EditorSave {
@@ -19,7 +21,8 @@ public:
     // `fromCommandLine`: the user typed the path, so it may lie outside the resources folder.
     static EditorSaveTarget Resolve(const std::string& resRoot, int level, const std::string& requested,
                                     bool fromCommandLine);
-    // Checks the map with the loader and, when it passes, replaces the file atomically. The
+    // Checks the map with the loader and, when it passes and the path still resolves to itself
+    // (no link planted since), replaces the file atomically. The
     // loader's lines (or the write's failure) are appended to `problems`.
     static bool Save(const EditorMap& map, const EditorSaveTarget& target, std::vector<std::string>& problems);
 };

@@ -130,7 +130,8 @@ void EditorSession::Load() {
     }
     read->l = level;
     map = EditorMap(*read);
-    target = EditorSave::Resolve(engine::Resources::Root(), level, requestedFile, true);
+    // Only a path the user typed may lead outside the resources folder; the level's own file may not.
+    target = EditorSave::Resolve(engine::Resources::Root(), level, requestedFile, !requestedFile.empty());
     if (target.path.empty()) std::fprintf(stderr, "brickfall editor: %s\n", target.error.c_str());
 }
 

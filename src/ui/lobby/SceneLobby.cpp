@@ -248,7 +248,9 @@ void SceneLobby::ShowAdsRewardTime() {
     const SaveLocalUserData* local = Data::User::userData.saveLocalData;
     if (m_textAdsRewardTime == nullptr || local == nullptr) return;
     const std::int64_t ticks = local->lobbyAdsRewardTime.UtcTicks() - DateTime::Now().UtcTicks();
-    const std::int64_t sec = ticks > 0 ? ticks / DateTime::kTicksPerSecond : 0;
+    // Never more than the cool-down, whatever the clock did since it started.
+    const std::int64_t sec = std::clamp<std::int64_t>(ticks / DateTime::kTicksPerSecond, 0,
+                                                      std::int64_t{MetaConst::adsCoolDownHours} * 3600);
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(sec / 60),
                   static_cast<long long>(sec % 60));

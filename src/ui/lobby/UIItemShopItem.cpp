@@ -8,6 +8,7 @@
 #include "data/SaveRecords.h"
 #include "engine/ui/UiRect.h"
 #include "game/board/SpriteManager.h"
+#include "rules/AdsCounter.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyLayout.h"
@@ -25,8 +26,10 @@ int SavedCount(const ItemData* item) {
 int SavedCountOf(int type) { return SavedCount(Data::Item::GetItemData(type)); }
 
 DateTime AdsTime() {
-    const SaveLocalUserData* local = Data::User::userData.saveLocalData;
-    return local != nullptr ? local->ingameItemShopAdsTime : DateTime{};
+    SaveLocalUserData* local = Data::User::userData.saveLocalData;
+    if (local == nullptr) return DateTime{};
+    AdsCounter::ClampCoolDown(local->ingameItemShopAdsTime);
+    return local->ingameItemShopAdsTime;
 }
 
 std::int64_t RemainSeconds() {

@@ -10,6 +10,7 @@
 #include "game/GameplayFixture.h"
 #include "ui/editor/EditorMap.h"
 #include "ui/editor/EditorSave.h"
+#include "ui/editor/EditorSession.h"
 
 namespace fs = std::filesystem;
 
@@ -157,4 +158,62 @@ TEST_F(EditorMapTest, OnlyTheResourcesFolderUnlessThePathWasGivenOnTheCommandLin
                                   EditorSave::Resolve(root.string(), 7, "Table/../../escape.json", false), problems));
     EXPECT_FALSE(fs::exists(root.parent_path() / "escape.json"));
     fs::remove_all(outside);
+}
+
+// A link at the level's own file, or at a name the write passes through, used to carry the save
+// out of the resources folder: the session resolved its own file as if typed on the command line.
+TEST_F(EditorMapTest, ALinkInTheWayOfASaveIsRefusedAndWhatItPointsToKept) {
+    const std::string realRoot = Root();
+    const fs::path root = fs::temp_directory_path() / ("bf_editor_links_" + std::to_string(::getpid()));
+    const fs::path outside = root.string() + "-outside.json";
+    fs::remove_all(root);
+    fs::create_directories(root / "Table" / "Output");
+    const fs::path own = root / "Table/Output/level_0007.json";
+    struct Case {
+        const char* what;
+        fs::path link;  // planted pointing outside
+        bool refused;   // the save says no (else it writes the real file in the folder)
+    };
+    const Case cases[] = {
+        {"the level's own file", own, true},
+        {"its old temporary name", own.string() + ".tmp", false},
+    };
+    engine::Resources::SetRoot(root.string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(own);
+        std::ofstream(outside) << "kept";
+        fs::create_symlink(outside, c.link);
+        EditorSession session;
+        session.level = 7;
+        session.Load();
+        session.map = EditorMap(Map({Brick(1, 1)}));
+        std::vector<std::string> problems;
+        EXPECT_EQ(EditorSave::Save(session.map, session.target, problems), !c.refused);
+        EXPECT_EQ(Read(outside.string()), "kept");
+        if (!c.refused) EXPECT_NE(Read(own.string()).find("\"br\""), std::string::npos);
+        fs::remove(c.link);
+    }
+    engine::Resources::SetRoot(realRoot);
+    fs::remove_all(root);
+    fs::remove(outside);
+}
+
+// The path is resolved again when it is written: a link put at it after the editor opened is refused.
+TEST_F(EditorMapTest, ALinkPlantedAfterTheEditorOpenedIsRefused) {
+    const fs::path root = fs::temp_directory_path() / ("bf_editor_late_" + std::to_string(::getpid()));
+    const fs::path outside = root.string() + "-outside.json";
+    fs::remove_all(root);
+    fs::create_directories(root / "Table" / "Output");
+    const EditorSaveTarget target = EditorSave::Resolve(root.string(), 7, "", false);
+    ASSERT_FALSE(target.path.empty()) << target.error;
+    std::ofstream(outside) << "kept";
+    fs::create_symlink(outside, target.path);
+    std::vector<std::string> problems;
+    EXPECT_FALSE(EditorSave::Save(EditorMap(Map({Brick(1, 1)})), target, problems));
+    EXPECT_EQ(Read(outside.string()), "kept");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("not written"), std::string::npos) << problems[0];
+    fs::remove_all(root);
+    fs::remove(outside);
 }

@@ -32,6 +32,12 @@ engine::Sequence ContinueWithVideo(Data::LevelInPlay* play, float delaySec) {
     Controller::Ingame::Report(GAME_FACT::CONTINUE_PAID);
 }
 
+// The paid continue is delivered once its game has left the retry, back to aiming or cleared by it.
+engine::Sequence SettleWhenResumed(Data::LevelInPlay* play) {
+    while (&Data::Play() == play && play->m_state == GAME_STATE::RETRY) co_await engine::NextFrame();
+    if (&Data::Play() == play) Controller::User::Delivered();
+}
+
 }  // namespace
 
 int UIPopupContinue::CurrentPrice() {
@@ -116,8 +122,9 @@ void UIPopupContinue::AndroidBackKey() {
     if (IsOpenComplete()) Decline();
 }
 
-// Paid in the same frame as the continue, so the save point keeps the gems spent and the
-// continue counted together.
+// Paid in the same frame as the continue, with a receipt, so the save point keeps the gems spent,
+// the continue counted and the receipt together: a kill before the game is back to aiming gives
+// the gems back at the next start.
 void UIPopupContinue::OnClickGem() {
     PlayButtonSound();
     const int price = CurrentPrice();
@@ -127,11 +134,12 @@ void UIPopupContinue::OnClickGem() {
         return;
     }
     m_isAnswered = true;
-    Controller::User::AddGem(-price);
+    Controller::User::PayUndelivered(price);
     Controller::Ingame::Continue(false);
     StopSequence(m_timer);
     Close();
     Controller::Ingame::Report(GAME_FACT::CONTINUE_PAID);
+    engine::SequenceRunner::Get().Start(SettleWhenResumed(&Data::Play()), nullptr);
 }
 
 void UIPopupContinue::OnClickAds() {

@@ -2,13 +2,20 @@
 // the gems, one continue per answer however often it is tapped, the video's continue once, the
 // timer's run-out to the result, and a video left early keeping the offer and its timer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "data/Save.h"
+#include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/Prefs.h"
 #include "ui/ingame/end/EndPopupsFixture.h"
 #include "ui/ingame/end/UIPopupContinue.h"
 #include "ui/ingame/end/UIPopupResult.h"
+
+namespace fs = std::filesystem;
 
 namespace endtest {
 namespace {
@@ -186,6 +193,67 @@ TEST_F(UIPopupContinueTest, TheCloseButtonAndTheBackKeyDecline) {
         EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupContinue>(), nullptr);
         UIManager::Instance().CloseAllPopup();
     }
+}
+
+}  // namespace
+}  // namespace endtest
+
+namespace endtest {
+namespace {
+
+// The store a kill left behind, opened as the next start opens it: the gems it then holds.
+int GemsAtTheNextStart(const engine::MemoryPrefs& left) {
+    engine::Prefs::Install(std::make_unique<engine::MemoryPrefs>(left));
+    Save::Reset();
+    Save::LoadData();
+    Data::LoadData();
+    Controller::User::RefundUndelivered();
+    const nlohmann::json saved =
+        nlohmann::json::parse(engine::Prefs::Get().GetString("userData", "{}"), nullptr, false);
+    return saved.value("gem", -1);
+}
+
+// A continue paid with gems and killed 0.3 s later used to keep the gems with the game not resumed.
+TEST_F(UIPopupContinueTest, AContinueKilledBeforeTheGameResumedIsRefundedAtTheNextStartAndOnlyThen) {
+    struct Case {
+        const char* what;
+        bool resumed;  // the kill comes once the game is aiming again
+        int gemsAtNextStart;
+    };
+    const Case cases[] = {
+        {"killed during the continue", false, 1000},
+        {"killed once the game is back to aiming", true, 800},
+    };
+    const fs::path folder = fs::temp_directory_path() / ("brickfall-continue-kill-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        Play(5);
+        SetGems(1000);
+        auto* popup = Die();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EXIT(
+            {
+                engine::Prefs::Install(std::make_unique<engine::FilePrefs>(folder.string()));
+                popup->m_btnGem->Click();
+                if (c.resumed) {
+                    BackToReady();
+                } else {
+                    Frames(1);
+                }
+                std::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        const auto left = engine::FilePrefs::CopyOf(folder.string());
+        const nlohmann::json paid = nlohmann::json::parse(left->GetString("userData", "{}"), nullptr, false);
+        EXPECT_EQ(paid.value("gem", -1), 800) << "the payment was saved before the kill";
+        EXPECT_EQ(GemsAtTheNextStart(*left), c.gemsAtNextStart);
+        EXPECT_FALSE(engine::Prefs::Get().HasKey("undeliveredGems")) << "a refund is paid once";
+        Save::Reset();
+        Save::LoadData();
+        Data::LoadData();
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace
