@@ -9,7 +9,7 @@
 #include "data/GameTypes.h"
 #include "data/Table.h"
 #include "game/level/IngameData.h"
-#include "ui/ingame/IngamePopupRoutes.h"
+#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/rewards/RewardFixture.h"
 #include "ui/rewards/UIPopupDailyFree.h"
 #include "ui/rewards/UIPopupGiftEffect.h"
@@ -32,7 +32,7 @@ protected:
         return {
             {"the gift's video",
              [] {
-                 Controller::Ingame::SetGiftCount(1);
+                 Controller::Ingame::SetGiftCount(Data::Play(), 1);
                  auto* gift = UIManager::Instance().OpenPopup<UIPopupGiftEffect>();
                  for (const auto& p : Table::Reward::tablePresentRewards) {
                      if (p.type == ToInt(REWARD_TYPE::GEM)) gift->SetPresent(p);

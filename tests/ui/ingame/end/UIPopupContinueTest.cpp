@@ -208,6 +208,7 @@ int GemsAtTheNextStart(const engine::MemoryPrefs& left) {
     Save::LoadData();
     Data::LoadData();
     Controller::User::RefundUndelivered();
+    Save::SaveIfChanged();  // the app's save point at the end of the first frame
     const nlohmann::json saved =
         nlohmann::json::parse(engine::Prefs::Get().GetString("userData", "{}"), nullptr, false);
     return saved.value("gem", -1);
