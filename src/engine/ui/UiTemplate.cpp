@@ -51,6 +51,7 @@ void BuildWidgets(Node& node, const UiNodeDef& def) {
         txt->align = def.text->align;
         txt->verticalAlign = def.text->verticalAlign;
         txt->wrap = def.text->wrap;
+        txt->fit = def.text->fit;
         if (!def.text->key.empty()) node.AddBehaviour<UiTextKey>()->key = def.text->key;
     }
     if (def.button) node.AddBehaviour<UiButton>();

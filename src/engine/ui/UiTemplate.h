@@ -52,6 +52,7 @@ struct UiTextDef {
     TextAlign align = TextAlign::Center;
     UiText::VerticalAlign verticalAlign = UiText::VerticalAlign::Middle;
     bool wrap = false;
+    TextFitRule fit;
 };
 
 struct UiToggleDef {
@@ -80,7 +81,7 @@ struct UiNodeDef {
     std::optional<UiToggleDef> toggle;
     std::optional<UiGroupDef> group;
     std::optional<UiScrollDef> scroll;
-    std::optional<int> canvasSortOrder;  // a canvas root: drawn over the world, higher orders on top
+    std::optional<int> canvasSortOrder;   // a canvas root: drawn over the world, higher orders on top
     std::map<std::string, float> values;  // settings a screen reads by name ("fadeTime")
     std::vector<UiNodeDef> children;
 };
