@@ -12,6 +12,7 @@
 #include "data/Save.h"
 #include "data/SaveLifecycle.h"
 #include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/Prefs.h"
@@ -72,6 +73,7 @@ void PrepareStart(const CommandLine& options, bool window) {
     BindRuleHooks(window);
     UseDeviceServices();
     ApplyDevClockOffset();
+    if (const auto& s = options.safeArea) engine::Screen::SetSafeInsets({(*s)[0], (*s)[1], (*s)[2], (*s)[3]});
 #if defined(BRICKFALL_DEV_LOG)
     if (const char* popup = std::getenv("BRICKFALL_LOBBY_POPUP")) SetLobbyDevPopup(popup);
 #endif
@@ -95,6 +97,7 @@ bool ShutDownGame() {
     if (g_lifecycleInstalled) SaveLifecycle::Uninstall();
     g_lifecycleInstalled = false;
     engine::Engine::Get().Reset();
+    engine::Screen::ClearSafeArea();
     engine::SetTextRasterizer(nullptr);
     Controller::Hooks() = RuleHooks{};
     DeviceLocale::Reset();

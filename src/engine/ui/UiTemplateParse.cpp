@@ -73,7 +73,8 @@ public:
     void ReadRect(const json& r, UiRectDef& out, const std::string& where) {
         if (!r.is_object()) return Problem(where, "rect must be an object");
         OnlyKnown(r, where, "rect key",
-                  {"stretch", "anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale", "rotation", "clip"});
+                  {"stretch", "anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale", "rotation", "clip",
+                   "safe"});
         bool stretch = false;
         Bool(r, "stretch", stretch, where, "rect");
         if (stretch) {
@@ -95,6 +96,7 @@ public:
         Pair(r, "scale", out.scale, where, "rect");
         Float(r, "rotation", out.rotationDeg, where, "rect");
         Bool(r, "clip", out.clip, where, "rect");
+        Bool(r, "safe", out.safe, where, "rect");
     }
 
     void ReadImage(const json& j, UiImageDef& out, const std::string& where) {
