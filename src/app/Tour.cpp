@@ -200,6 +200,13 @@ int RunTour(const CommandLine& options) {
     for (const ui::ScreenEntry& row : ui::ScreenTable()) {
         if (row.showForTour == nullptr) continue;
         Show(row);
+        const std::string png = (fs::path(options.tourDir) / (row.shot + ".png")).string();
+        if (engine::OffscreenFrame::RenderToPng(png, w, h, 1)) {
+            pictures.push_back(png);
+        } else {
+            problems.push_back("tour: " + row.shot + ": picture not written");
+        }
+        // After the picture: every box is laid out as it was drawn, a popup's just opened ones too.
         ScreenInspector inspector(row.shot, options.lang.empty() ? "the saved language" : options.lang);
         for (engine::Scene* scene :
              {engine::SceneManager::Get().Current(), &engine::SceneManager::Get().Persistent()}) {
@@ -207,12 +214,6 @@ int RunTour(const CommandLine& options) {
             for (const auto& root : scene->Roots()) inspector.Walk(*root);
         }
         problems.insert(problems.end(), inspector.problems.begin(), inspector.problems.end());
-        const std::string png = (fs::path(options.tourDir) / (row.shot + ".png")).string();
-        if (engine::OffscreenFrame::RenderToPng(png, w, h, 1)) {
-            pictures.push_back(png);
-        } else {
-            problems.push_back("tour: " + row.shot + ": picture not written");
-        }
     }
     const std::string sheet = (fs::path(options.tourDir) / "contact.png").string();
     if (!engine::WriteContactSheet(pictures, sheet, kSheetColumns, kThumbWidthPx)) {
