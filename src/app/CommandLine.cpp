@@ -113,6 +113,20 @@ constexpr Valued kValued[] = {
          if (!ParseSize(v, o.width, o.height)) return "--size must be WxH with sizes from 1 to 8192, not " + Quoted(v);
          return {};
      }},
+    {"--safe-area", "--safe-area needs T,B,L,R in pixels",
+     [](const std::string& v, CommandLine& o) -> std::string {
+         std::array<int, 4> insets{};
+         std::size_t from = 0;
+         for (std::size_t i = 0; i < insets.size(); ++i) {
+             const std::size_t comma = i + 1 < insets.size() ? v.find(',', from) : v.size();
+             if (comma == std::string::npos || !ParseNumber(v.substr(from, comma - from), insets[i]) || insets[i] < 0 ||
+                 insets[i] > 4096)
+                 return "--safe-area must be T,B,L,R in pixels from 0 to 4096, not " + Quoted(v);
+             from = comma + 1;
+         }
+         o.safeArea = insets;
+         return {};
+     }},
     {"--prefs-dir", "--prefs-dir needs a folder",
      [](const std::string& v, CommandLine& o) -> std::string {
          if (v.empty()) return "--prefs-dir needs a folder";
@@ -185,6 +199,7 @@ std::string CheckCombination(const CommandLine& o) {
     if (!o.scene.empty() && o.screenshot.empty()) return "--scene is only for --screenshot";
     if (o.width != 0 && o.screenshot.empty() && o.tourDir.empty()) return "--size is only for --screenshot and --tour";
     if (!o.lang.empty() && o.tourDir.empty()) return "--lang is only for --tour";
+    if (o.safeArea && o.headless) return "--safe-area is for a window, --screenshot and --tour, not --headless";
     if (!o.editFile.empty() && !o.edit) return "--edit-file is only for --edit";
     if (o.edit && (o.headless || o.level)) return "--edit opens its own window and level; drop --headless and --level";
     if (o.maxShots && !o.autoplay) return "--max-shots is only for --autoplay";

@@ -2,6 +2,7 @@
 // The command line contract of the brickfall executable. Parsing never exits: it returns the
 // options or one line saying what is wrong (the caller exits 2 with it).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ struct CommandLine {
     std::string scene;       // lobby | game
     int width = 0;           // --size WxH
     int height = 0;
+    // --safe-area T,B,L,R: pixels a notch and a gesture bar take from each edge, as a phone reports them.
+    std::optional<std::array<int, 4>> safeArea;
     std::string prefsDir;
     std::string tourDir;        // --tour: where the tour writes its pictures
     std::string lang;           // --lang XX: the tour's language (a column of the translation table)

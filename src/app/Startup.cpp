@@ -12,6 +12,7 @@
 #include "data/Save.h"
 #include "data/SaveLifecycle.h"
 #include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/FolderLock.h"
@@ -94,6 +95,7 @@ bool PrepareStart(const CommandLine& options, bool window) {
     BindRuleHooks(window);
     UseDeviceServices();
     ApplyDevClockOffset();
+    if (const auto& s = options.safeArea) engine::Screen::SetSafeInsets({(*s)[0], (*s)[1], (*s)[2], (*s)[3]});
     // The save point, for every mode: the window's intro runs the start steps on its own.
     SaveLifecycle::Install();
 #if defined(BRICKFALL_DEV_LOG)
@@ -120,6 +122,7 @@ bool ShutDownGame() {
     const bool saved = Save::IsSaveFailing() ? Save::SaveData() : Save::SaveIfChanged();
     SaveLifecycle::Uninstall();
     engine::Engine::Get().Reset();
+    engine::Screen::ClearSafeArea();
     engine::SetTextRasterizer(nullptr);
     Controller::Hooks() = RuleHooks{};
     DeviceLocale::Reset();

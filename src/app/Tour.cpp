@@ -22,6 +22,7 @@
 #include "engine/text/GlyphCoverage.h"
 #include "engine/text/ShapingTextRasterizer.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
@@ -59,7 +60,7 @@ std::string CodePoint(char32_t c) {
 // What a player would see go wrong on the screen now: missing sprites, keys shown as keys, glyphs no font has.
 class ScreenInspector {
 public:
-    explicit ScreenInspector(const std::string& shot) : m_shot(shot) {
+    ScreenInspector(const std::string& shot, const std::string& lang) : m_shot(shot), m_lang(lang) {
         if (auto* shaping = dynamic_cast<engine::ShapingTextRasterizer*>(&engine::GetTextRasterizer())) {
             m_fonts = &shaping->Fonts();
         }
@@ -93,10 +94,28 @@ private:
         for (char32_t c : engine::MissingGlyphs(*m_fonts, text.font, text.text)) {
             Problem("no glyph " + CodePoint(c) + " in font '" + text.font + "' (" + PathOf(node) + ")");
         }
+        Fit(text, node);
+    }
+    // What the player would see of a text too long for its box, after its fit rule had its go.
+    void Fit(const engine::UiText& text, const engine::Node& node) {
+        const auto* rect = node.GetBehaviour<engine::UiRect>();
+        if (rect == nullptr || text.text.empty()) return;
+        const float scale = rect->ComputedScale().y;
+        const engine::Rect& box = rect->Computed();
+        if (scale <= 0.0f || box.width <= 0.0f) return;
+        const engine::FittedText& fitted = text.Fit(box.width / scale, box.height / scale);
+        const std::string where = " in " + m_lang + " (" + PathOf(node) + "): \"" + text.text + "\"";
+        if (fitted.overflows) {
+            Problem("text overflows its box" + where);
+        } else if (fitted.cut) {
+            Problem("text cut to fit its box" + where);
+        }
+        if (fitted.cutInsideWord) Problem("text breaks inside a word" + where);
     }
     void Problem(const std::string& what) { problems.push_back("tour: " + m_shot + ": " + what); }
 
     std::string m_shot;
+    std::string m_lang;
     engine::FontLibrary* m_fonts = nullptr;
 };
 
@@ -181,19 +200,20 @@ int RunTour(const CommandLine& options) {
     for (const ui::ScreenEntry& row : ui::ScreenTable()) {
         if (row.showForTour == nullptr) continue;
         Show(row);
-        ScreenInspector inspector(row.shot);
-        for (engine::Scene* scene :
-             {engine::SceneManager::Get().Current(), &engine::SceneManager::Get().Persistent()}) {
-            if (scene == nullptr) continue;
-            for (const auto& root : scene->Roots()) inspector.Walk(*root);
-        }
-        problems.insert(problems.end(), inspector.problems.begin(), inspector.problems.end());
         const std::string png = (fs::path(options.tourDir) / (row.shot + ".png")).string();
         if (engine::OffscreenFrame::RenderToPng(png, w, h, 1)) {
             pictures.push_back(png);
         } else {
             problems.push_back("tour: " + row.shot + ": picture not written");
         }
+        // After the picture: every box is laid out as it was drawn, a popup's just opened ones too.
+        ScreenInspector inspector(row.shot, options.lang.empty() ? "the saved language" : options.lang);
+        for (engine::Scene* scene :
+             {engine::SceneManager::Get().Current(), &engine::SceneManager::Get().Persistent()}) {
+            if (scene == nullptr) continue;
+            for (const auto& root : scene->Roots()) inspector.Walk(*root);
+        }
+        problems.insert(problems.end(), inspector.problems.begin(), inspector.problems.end());
     }
     const std::string sheet = (fs::path(options.tourDir) / "contact.png").string();
     if (!engine::WriteContactSheet(pictures, sheet, kSheetColumns, kThumbWidthPx)) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/text/FontLibrary.h"
+#include "text/LocaleFormat.h"
 #include "text/TableLanguageData.h"
 
 namespace {
@@ -86,6 +87,14 @@ std::string TranslateManager::GetTranslateText(const std::string& key) const {
         if (it != dic_language->end()) return it->second;
     }
     return "No Key_" + key;
+}
+
+std::string TranslateManager::GetPluralText(const std::string& key, long long count) const {
+    if (!key.empty() && dic_language != nullptr) {
+        const auto it = dic_language->find(key + "#" + PluralCategory(count, m_current));
+        if (it != dic_language->end()) return it->second;
+    }
+    return GetTranslateText(key);
 }
 
 std::string TranslateManager::LanguageFont(LANGUAGE_TYPE language, bool bold) {

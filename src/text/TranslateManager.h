@@ -27,6 +27,9 @@ public:
     // The text of `key` in the current language ("" when the table has none for it), or
     // "No Key_<key>" for an empty or unknown key or before any language is set.
     std::string GetTranslateText(const std::string& key) const;
+    // The text of `key` for `count` things: the row "<key>#<category>" of the count's plural
+    // category in the current language ("Normal01#few" in Russian for 3), else the row `key`.
+    std::string GetPluralText(const std::string& key, long long count) const;
 
     // The font a widget should have in the current language, given the one it has now.
     std::string FontFor(const std::string& currentFont) const;

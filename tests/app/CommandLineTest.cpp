@@ -34,6 +34,12 @@ TEST(CommandLine, EveryDocumentedFormReadsItsValues) {
     EXPECT_EQ(tour.options.tourDir, "shots");
     EXPECT_EQ(tour.options.width, 1536);
     EXPECT_EQ(tour.options.lang, "AR");
+    EXPECT_FALSE(tour.options.safeArea);
+
+    const auto notch = ParseCommandLine({"--tour", "shots", "--size", "1080x2400", "--safe-area", "100,48,0,12"});
+    ASSERT_EQ(notch.error, "");
+    ASSERT_TRUE(notch.options.safeArea);
+    EXPECT_EQ(*notch.options.safeArea, (std::array<int, 4>{100, 48, 0, 12}));
 
     const auto verify =
         ParseCommandLine({"--verify-levels", "31-1000", "--seeds", "5", "--player", "casual", "--jobs", "8"});
@@ -118,6 +124,13 @@ TEST(CommandLine, AnythingMalformedIsOneLineNamingTheProblem) {
         {{"--edit"}, "--edit needs a level number"},
         {{"--edit-file", "x.json"}, "--edit-file is only for --edit"},
         {{"--edit", "3", "--level", "4"}, "--edit opens its own window and level"},
+        {{"--tour", "o", "--safe-area", "100,48,0"},
+         "--safe-area must be T,B,L,R in pixels from 0 to 4096, not '100,48,0'"},
+        {{"--tour", "o", "--safe-area", "100,48,0,0,5"}, "not '100,48,0,0,5'"},
+        {{"--tour", "o", "--safe-area", "-1,0,0,0"}, "not '-1,0,0,0'"},
+        {{"--tour", "o", "--safe-area", "a,0,0,0"}, "not 'a,0,0,0'"},
+        {{"--safe-area"}, "--safe-area needs T,B,L,R"},
+        {{"--headless", "--safe-area", "1,1,1,1"}, "--safe-area is for a window"},
     };
     for (const Case& c : cases) {
         const auto r = ParseCommandLine(c.args);

@@ -106,4 +106,37 @@ TEST_F(TourTest, NamesTheScreenWithAMissingSpriteKeyOrGlyph) {
     EXPECT_EQ(err.find("tour: UIPopupNotice"), std::string::npos) << "other screens are fine";
 }
 
+TEST_F(TourTest, NamesATextTooLongForItsBoxWithTheLanguage) {
+    const fs::path file = m_dir / "res/Template/UIPopupExit.json";
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(file));
+    auto& panel = Child(doc["root"], "Panel");
+    std::string longText;
+    for (int i = 0; i < 60; ++i) longText += "bricks ";
+    // No rule at all: it runs out of its box.
+    Child(panel, "Explain")["text"] = {{"literal", longText},
+                                       {"fit", {{"shrink", false}, {"wrap", false}, {"ellipsis", false}}}};
+    // The rule's last resort is an ellipsis: the player loses words.
+    Child(panel, "Title")["text"] = {{"literal", longText}};
+    std::ofstream(file) << doc.dump(2);
+    std::string err;
+    EXPECT_EQ(Tour(&err), 1);
+    EXPECT_NE(err.find("tour: UIPopupExit: text overflows its box in EN ("), std::string::npos) << err;
+    EXPECT_NE(err.find("Explain): \"bricks bricks"), std::string::npos) << err;
+    EXPECT_NE(err.find("tour: UIPopupExit: text cut to fit its box in EN ("), std::string::npos) << err;
+    EXPECT_EQ(err.find("tour: UIPopupNotice"), std::string::npos) << "other screens are fine";
+}
+
+TEST_F(TourTest, NamesATextThatBreaksInsideAWord) {
+    const fs::path file = m_dir / "res/Template/UIPopupExit.json";
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(file));
+    auto& panel = Child(doc["root"], "Panel");
+    Child(panel, "Explain")["text"] = {{"literal", "Unbreakablebrickswithoutanyspaceinthemthatnoboxcanhold"},
+                                       {"wrap", true},
+                                       {"fit", {{"ellipsis", false}}}};
+    std::ofstream(file) << doc.dump(2);
+    std::string err;
+    EXPECT_EQ(Tour(&err), 1);
+    EXPECT_NE(err.find("tour: UIPopupExit: text breaks inside a word in EN ("), std::string::npos) << err;
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ const SameAsEnglish kSameAsEnglish = {
     {L::IT, "No"},      {L::DE, "Level"},    {L::ID, "Level"},   {L::DE, "Level {0}"}, {L::ID, "Level {0}"},
     {L::DE, "Shop"},    {L::FR, "Missions"}, {L::FR, "Passion"}, {L::FR, "Pastel"},    {L::PT, "Pastel"},
     {L::ES, "Pastel"},  {L::ID, "Pastel"},   {L::MS, "Pastel"},  {L::TR, "Pastel"},    {L::FR, "{0} min"},
-    {L::PT, "{0} min"}, {L::ES, "{0} min"},  {L::IT, "{0} min"},
+    {L::PT, "{0} min"}, {L::ES, "{0} min"},  {L::IT, "{0} min"}, {L::DE, "+{0} Ball"}, {L::PT, "Use {0} item"},
 };
 
 std::string ReadTable() {

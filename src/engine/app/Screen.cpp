@@ -1,5 +1,7 @@
 #include "engine/app/Screen.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -9,6 +11,7 @@ struct ScreenState {
     float dpi = Screen::kFallbackDpi;
     bool hasSafeArea = false;
     Rect safe;
+    Screen::Insets insets;
 };
 
 ScreenState& State() {
@@ -25,7 +28,10 @@ float Screen::Dpi() { return State().dpi; }
 Rect Screen::SafeArea() {
     const ScreenState& s = State();
     if (s.hasSafeArea) return s.safe;
-    return {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
+    const Screen::Insets& in = s.insets;
+    return {static_cast<float>(in.left), static_cast<float>(in.bottom),
+            static_cast<float>(std::max(s.width - in.left - in.right, 1)),
+            static_cast<float>(std::max(s.height - in.top - in.bottom, 1))};
 }
 
 void Screen::SetSize(int widthPx, int heightPx) {
@@ -40,7 +46,12 @@ void Screen::SetSafeArea(Rect safePx) {
     State().safe = safePx;
 }
 
-void Screen::ClearSafeArea() { State().hasSafeArea = false; }
+void Screen::SetSafeInsets(Insets insetsPx) { State().insets = insetsPx; }
+
+void Screen::ClearSafeArea() {
+    State().hasSafeArea = false;
+    State().insets = {};
+}
 
 void Screen::Reset() { State() = ScreenState{}; }
 

@@ -15,6 +15,15 @@ public:
     static float Dpi();
     // The full screen unless a notch or a rounded corner is known.
     static Rect SafeArea();
+    // Insets in pixels from each edge (a notch, a gesture bar) that hold whatever the screen's size.
+    struct Insets {
+        int top = 0;
+        int bottom = 0;
+        int left = 0;
+        int right = 0;
+        bool operator==(const Insets&) const = default;
+    };
+    static void SetSafeInsets(Insets insetsPx);
 
     static void SetSize(int widthPx, int heightPx);
     static void SetDpi(float dpi);

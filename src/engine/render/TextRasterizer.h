@@ -22,10 +22,20 @@ struct TextRequest {
     TextAlign align = TextAlign::Left;
 };
 
+// What a request takes without drawing it: the widest line's ink, not the wrap width.
+struct TextExtent {
+    int widthPx = 0;
+    int heightPx = 0;
+    int lines = 0;
+    bool cutInsideWord = false;  // a word wider than the wrap width was split between characters
+};
+
 class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
     virtual SDL_Surface* Render(const TextRequest& request) = 0; /* caller frees */
+    // Renders and reads the surface back; a rasterizer that lays text out itself answers cheaper.
+    virtual TextExtent Measure(const TextRequest& request);
 };
 
 void SetTextRasterizer(std::unique_ptr<TextRasterizer> r);

@@ -138,15 +138,18 @@ void UiPainter::PaintSliced(const TextureInfo& tex, const Rect& src, const float
 }
 
 void UiPainter::PaintText(const UiText& text, const SDL_FRect& dst, float alpha, float scale) {
-    if (m_renderer.Gathering()) return;
-    const int px = static_cast<int>(std::lround(text.fontSize * scale * Canvas::Scale()));
+    if (m_renderer.Gathering() || scale <= 0.0f) return;
+    // Fitted in the unscaled box, so a text that pops in keeps its lines and size as it grows.
+    const float toCanvas = Canvas::Scale() * scale;
+    const FittedText& fitted = text.Fit(dst.w / toCanvas, dst.h / toCanvas);
+    const int px = static_cast<int>(std::lround(fitted.fontSize * toCanvas));
     if (px < 2) return;
     const int shownPx = std::min(px, 256);
     const int rasterPx = m_renderer.TextRasterPx(&text, shownPx);
     const float drawScale = static_cast<float>(shownPx) / static_cast<float>(rasterPx);
     // The wrap width is in raster pixels, so a scaled text breaks its lines where it would unscaled.
-    const int wrap = text.wrap ? std::max(static_cast<int>(dst.w / drawScale), 1) : 0;
-    const TextRequest request{text.text, text.font, rasterPx, Color::White(), wrap, text.align};
+    const int wrap = fitted.wrap ? std::max(static_cast<int>(dst.w / drawScale), 1) : 0;
+    const TextRequest request{fitted.text, text.font, rasterPx, Color::White(), wrap, text.align};
     Color c = text.color;
     c.a *= alpha;
     m_renderer.DrawText(request, c, dst, ToVAlign(text.verticalAlign), 0.0, text.changesOften, drawScale);

@@ -83,6 +83,18 @@ void ShapingTextRasterizer::DrawLines(SDL_Surface* out, const std::vector<TextLi
     }
 }
 
+TextExtent ShapingTextRasterizer::Measure(const TextRequest& request) {
+    TextExtent extent;
+    if (request.text.empty() || m_fonts->Get(request.font, request.pixelSize) == nullptr) return extent;
+    for (const auto& line : Layout(request)) {
+        extent.widthPx = std::max(extent.widthPx, line.widthPx);
+        extent.heightPx += line.heightPx;
+        extent.cutInsideWord = extent.cutInsideWord || line.cutInsideWord;
+        ++extent.lines;
+    }
+    return extent;
+}
+
 SDL_Surface* ShapingTextRasterizer::Render(const TextRequest& request) {
     if (request.text.empty() || m_fonts->Get(request.font, request.pixelSize) == nullptr) return nullptr;
     const auto lines = Layout(request);

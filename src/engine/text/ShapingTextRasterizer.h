@@ -20,6 +20,7 @@ public:
 
     // An ARGB8888 surface in the request's colour (nullptr for an empty text or no font).
     SDL_Surface* Render(const TextRequest& request) override;
+    TextExtent Measure(const TextRequest& request) override;
 
     std::vector<TextLine> Layout(const TextRequest& request);
     FontLibrary& Fonts() { return *m_fonts; }

@@ -19,7 +19,10 @@ struct BidiDeleter {
 };
 using BidiPtr = std::unique_ptr<UBiDi, BidiDeleter>;
 
+// Separately shaped segments can sum to a few pixels less than their line (about 1% on a long
+// Korean line), so a line that nearly fills its box is measured whole.
 constexpr int kExactMarginPx = 4;
+constexpr int kExactMarginShare = 20;
 
 int32_t TrimmedEnd(const icu::UnicodeString& text, int32_t start, int32_t end) {
     while (end > start && u_isWhitespace(text.char32At(end - 1))) end = text.moveIndex32(end, -1);
@@ -84,30 +87,57 @@ std::vector<BidiRun> BidiVisualRuns(const icu::UnicodeString& line) {
     return runs;
 }
 
-std::vector<int32_t> LineBreakOpportunities(const icu::UnicodeString& text, icu::BreakIterator* iterator) {
+namespace {
+
+std::unique_ptr<icu::BreakIterator> RootIterator(bool lines) {
+    UErrorCode err = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> it(lines ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), err)
+                                                 : icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), err));
+    if (U_FAILURE(err)) it.reset();
+    return it;
+}
+
+bool IsJapaneseLetter(UChar32 c) {
+    UErrorCode err = U_ZERO_ERROR;
+    const UScriptCode s = uscript_getScript(c, &err);
+    return U_SUCCESS(err) && (s == USCRIPT_HIRAGANA || s == USCRIPT_KATAKANA || s == USCRIPT_HAN ||
+                              c == 0x30FC /* the long vowel mark */);
+}
+
+bool IsHiragana(UChar32 c) {
+    UErrorCode err = U_ZERO_ERROR;
+    return uscript_getScript(c, &err) == USCRIPT_HIRAGANA && U_SUCCESS(err);
+}
+
+}  // namespace
+
+std::vector<int32_t> LineBreakOpportunities(const icu::UnicodeString& text, icu::BreakIterator* lines,
+                                            icu::BreakIterator* words) {
     std::vector<int32_t> out;
-    std::unique_ptr<icu::BreakIterator> own;
-    if (iterator == nullptr) {
-        UErrorCode err = U_ZERO_ERROR;
-        own.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), err));
-        if (U_FAILURE(err)) own.reset();
-        iterator = own.get();
-    }
-    if (iterator == nullptr) {
+    std::unique_ptr<icu::BreakIterator> ownLines;
+    std::unique_ptr<icu::BreakIterator> ownWords;
+    if (lines == nullptr) lines = (ownLines = RootIterator(true)).get();
+    if (words == nullptr) words = (ownWords = RootIterator(false)).get();
+    if (lines == nullptr) {
         out.push_back(text.length());
         return out;
     }
-    iterator->setText(text);
-    for (int32_t b = iterator->next(); b != icu::BreakIterator::DONE; b = iterator->next()) out.push_back(b);
+    lines->setText(text);
+    if (words != nullptr) words->setText(text);
+    for (int32_t b = lines->next(); b != icu::BreakIterator::DONE; b = lines->next()) {
+        if (b < text.length()) {
+            if (words != nullptr && !words->isBoundary(b)) continue;
+            const UChar32 before = text.char32At(text.moveIndex32(b, -1));
+            if (IsHiragana(text.char32At(b)) && IsJapaneseLetter(before)) continue;
+        }
+        out.push_back(b);
+    }
     if (out.empty() || out.back() != text.length()) out.push_back(text.length());
     return out;
 }
 
-TextLayout::TextLayout(FontLibrary& fonts) : m_fonts(fonts) {
-    UErrorCode err = U_ZERO_ERROR;
-    m_lineBreaker.reset(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), err));
-    if (U_FAILURE(err)) m_lineBreaker.reset();
-}
+TextLayout::TextLayout(FontLibrary& fonts)
+    : m_fonts(fonts), m_lineBreaker(RootIterator(true)), m_wordBreaker(RootIterator(false)) {}
 
 TextLayout::~TextLayout() = default;
 
@@ -280,7 +310,7 @@ void TextLayout::LayoutParagraph(const icu::UnicodeString& text, std::vector<int
 // Greedy: take break segments while the line, trailing spaces aside, still fits. Each segment
 // is measured once; the line's own shaping at the end gives the exact widths.
 void TextLayout::WrapParagraph(const Paragraph& p, int pixelSize, int wrapWidthPx, std::vector<TextLine>& out) {
-    const auto breaks = LineBreakOpportunities(p.text, m_lineBreaker.get());
+    const auto breaks = LineBreakOpportunities(p.text, m_lineBreaker.get(), m_wordBreaker.get());
     auto trimmedEnd = [&](int32_t s, int32_t e) { return TrimmedEnd(p.text, s, e); };
     int32_t lineStart = 0;
     int32_t lineEnd = 0;
@@ -288,10 +318,9 @@ void TextLayout::WrapParagraph(const Paragraph& p, int pixelSize, int wrapWidthP
     for (const int32_t b : breaks) {
         const int32_t trimmed = trimmedEnd(lineEnd, b);
         int inkWidth = MeasureRange(p, lineEnd, trimmed, pixelSize);
-        // Summed segments can differ from the shaped line by a pixel or two: near the edge, measure
-        // the line itself.
         const int approx = lineWidth + inkWidth;
-        const bool overflows = approx > wrapWidthPx || (approx > wrapWidthPx - kExactMarginPx &&
+        const int margin = std::max(kExactMarginPx, wrapWidthPx / kExactMarginShare);
+        const bool overflows = approx > wrapWidthPx || (approx > wrapWidthPx - margin &&
                                                         MeasureRange(p, lineStart, trimmed, pixelSize) > wrapWidthPx);
         if (lineEnd > lineStart && overflows) {
             out.push_back(BuildLine(p, lineStart, trimmedEnd(lineStart, lineEnd), pixelSize));
@@ -303,6 +332,7 @@ void TextLayout::WrapParagraph(const Paragraph& p, int pixelSize, int wrapWidthP
             const int32_t cut = FitClusters(p, lineStart, trimmed, wrapWidthPx, pixelSize);
             if (cut <= lineStart || cut >= trimmed) break;
             out.push_back(BuildLine(p, lineStart, cut, pixelSize));
+            out.back().cutInsideWord = true;
             lineStart = lineEnd = cut;
             inkWidth = MeasureRange(p, cut, trimmed, pixelSize);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // Lays a UTF-8 text out in lines of shaped pieces: colour tags taken out, paragraphs at '\n',
-// line breaks at ICU's opportunities (Thai by its dictionary), bidi reordering per line, one
-// font, script, direction and colour per piece.
+// line breaks where ICU allows one and a word ends (Thai, Chinese and Japanese by its dictionary,
+// Korean at spaces), bidi reordering per line, one font, script, direction and colour per piece.
 
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
@@ -33,6 +33,7 @@ struct TextLine {
     int ascentPx = 0;
     int heightPx = 0;
     bool rtlParagraph = false;
+    bool cutInsideWord = false;  // a word wider than the box ends this line between characters
 };
 
 struct BidiRun {
@@ -43,9 +44,12 @@ struct BidiRun {
 
 // Direction runs of one line in visual order (paragraph direction from its first strong letter).
 std::vector<BidiRun> BidiVisualRuns(const icu::UnicodeString& line);
-// Offsets where a line may break (the end of the text included). Creating the ICU iterator is
-// the costly part: pass one to reuse it.
-std::vector<int32_t> LineBreakOpportunities(const icu::UnicodeString& text, icu::BreakIterator* iterator = nullptr);
+// Offsets where a line may break (the end of the text included): ICU's line opportunities that
+// are also word boundaries, so a Korean word is never split between syllables, and in Japanese no
+// break falls before a hiragana that follows a letter (okurigana and particles stay with their
+// word). Creating the ICU iterators is the costly part: pass them to reuse them.
+std::vector<int32_t> LineBreakOpportunities(const icu::UnicodeString& text, icu::BreakIterator* lines = nullptr,
+                                            icu::BreakIterator* words = nullptr);
 
 class TextLayout {
 public:
@@ -71,6 +75,7 @@ private:
 
     FontLibrary& m_fonts;
     std::unique_ptr<icu::BreakIterator> m_lineBreaker;
+    std::unique_ptr<icu::BreakIterator> m_wordBreaker;
     std::unique_ptr<icu::BreakIterator> m_charBreaker;  // made on the first word too long for a line
 };
 

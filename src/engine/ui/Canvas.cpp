@@ -10,13 +10,19 @@
 namespace engine {
 namespace {
 
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
+}
+
 void LayoutNode(Node& node, const Rect& parent, Vec2 parentScale) {
     Rect rect = parent;
     Vec2 scale = parentScale;
     if (auto* r = node.GetBehaviour<UiRect>()) {
         const Vec3 p = node.LocalPosition();
         const Vec3 s = node.LocalScale();
-        r->Layout(parent, parentScale, {p.x, p.y}, {s.x, s.y});
+        r->Layout(r->safeArea ? Intersect(parent, Canvas::SafeBounds()) : parent, parentScale, {p.x, p.y}, {s.x, s.y});
         rect = r->Computed();
         scale = r->ComputedScale();
         // Rows come and go with the viewport, before the rows themselves are laid out.
@@ -40,6 +46,12 @@ float Canvas::Scale() {
 Rect Canvas::Bounds() {
     const float s = Scale();
     return {0.0f, 0.0f, static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s};
+}
+
+Rect Canvas::SafeBounds() {
+    const float s = Scale();
+    const Rect safe = Screen::SafeArea();
+    return {safe.x / s, safe.y / s, safe.width / s, safe.height / s};
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screenPx) {

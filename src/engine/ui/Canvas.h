@@ -18,6 +18,8 @@ public:
     static float Scale();
     // The canvas in canvas units (origin bottom-left).
     static Rect Bounds();
+    // The screen's safe area in canvas units.
+    static Rect SafeBounds();
     static Vec2 ScreenToCanvas(Vec2 screenPx);
     static Vec2 CanvasToScreen(Vec2 canvas);
 

@@ -1,13 +1,17 @@
 #include "engine/ui/UiEventSystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiPointerTarget.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiToggle.h"
 
 namespace engine {
 namespace {
@@ -22,19 +26,66 @@ bool IsTouchTarget(const Node& node, Vec2 p) {
     return false;
 }
 
-// Last drawn first: children from the last, then the node itself.
-Node* HitNode(Node& node, Vec2 p) {
+// A tap target near the finger whose own picture missed it, and how far it missed.
+struct NearTarget {
+    Node* node = nullptr;
+    float distance = 0.0f;
+};
+
+float DistanceOutside(const Rect& r, Vec2 p) {
+    const float dx = std::max({r.x - p.x, 0.0f, p.x - r.XMax()});
+    const float dy = std::max({r.y - p.y, 0.0f, p.y - r.YMax()});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Last drawn first: children from the last, then the node itself. Tap targets met before the
+// exact hit are drawn above it; the nearest whose grown area holds the point is kept.
+Node* HitNode(Node& node, Vec2 p, NearTarget& near) {
     if (!node.ActiveInHierarchy()) return nullptr;
     const auto* rect = node.GetBehaviour<UiRect>();
     const bool clipped = rect != nullptr && rect->clipChildren && !rect->Computed().Contains(p);
     if (!clipped) {
         const auto& children = node.Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (Node* hit = HitNode(**it, p)) return hit;
+            if (Node* hit = HitNode(**it, p, near)) return hit;
         }
     }
-    return IsTouchTarget(node, p) ? &node : nullptr;
+    if (IsTouchTarget(node, p)) return &node;
+    if (rect != nullptr && IsTapTarget(node) && TouchArea(rect->Computed()).Contains(p) &&
+        CanvasGroup::On(&node).blocksTouches) {
+        const float d = DistanceOutside(rect->Computed(), p);
+        if (near.node == nullptr || d < near.distance) near = {&node, d};
+    }
+    return nullptr;
 }
+
+bool WithinTapTarget(const Node* node) {
+    for (const Node* n = node; n != nullptr; n = n->Parent()) {
+        if (IsTapTarget(*n)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsTapTarget(const Node& node) {
+    for (const auto& b : node.Behaviours()) {
+        const auto* t = dynamic_cast<const UiPointerTarget*>(b.get());
+        if (t == nullptr || !t->IsActiveAndEnabled() || !t->IsInteractable()) continue;
+        if (dynamic_cast<const UiButton*>(t) != nullptr || dynamic_cast<const UiToggle*>(t) != nullptr) return true;
+    }
+    return false;
+}
+
+Rect TouchArea(const Rect& picture) {
+    const float least = kMinTouchDp * kCanvasUnitsPerDp;
+    const float w = std::max(picture.width, least);
+    const float h = std::max(picture.height, least);
+    const Vec2 c = picture.Center();
+    return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+}
+
+namespace {
 
 UiPointerTarget* FindUp(Node* from, bool wantDrag, const UiPointer& p, Node** owner) {
     for (Node* n = from; n != nullptr; n = n->Parent()) {
@@ -69,11 +120,15 @@ Node* UiEventSystem::HitTest(Vec2 screenPx) const {
     std::vector<Canvas*> canvases;
     DrawList::CollectCanvases(canvases);
     const Vec2 p = Canvas::ScreenToCanvas(screenPx);
+    NearTarget near;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         (*it)->Layout();
-        if (Node* hit = HitNode(*(*it)->GetNode(), p)) return hit;
+        if (Node* hit = HitNode(*(*it)->GetNode(), p, near)) {
+            // A panel or backdrop under the finger gives way to a small button just beside it.
+            return near.node != nullptr && !WithinTapTarget(hit) ? near.node : hit;
+        }
     }
-    return nullptr;
+    return near.node;
 }
 
 bool UiEventSystem::PointerDown(int id, Vec2 screenPx) {

@@ -1,17 +1,30 @@
 #pragma once
 // Routes pointers to the interface: the topmost touch target under the finger wins (canvases by
-// sort order, then tree order, last drawn first). A press goes to the first widget from that node
-// up that takes it; a drag past the threshold goes to the nearest scroll view and cancels the press.
+// sort order, then tree order, last drawn first). A button or toggle smaller than a thumb answers
+// in an area grown to 48 dp around its picture, when nothing above it or under the finger takes
+// the press. A press goes to the first widget from that node up that takes it; a drag past the
+// threshold goes to the nearest scroll view and cancels the press.
 
 #include <map>
 
 #include "engine/core/Vec.h"
+#include "engine/render/Rect.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 class Canvas;
 class UiPointerTarget;
+
+// Canvas units per density-independent pixel, on a phone 360 dp wide.
+constexpr float kCanvasUnitsPerDp = 720.0f / 360.0f;
+constexpr float kMinTouchDp = 48.0f;
+
+// Buttons and toggles: what a player taps.
+bool IsTapTarget(const Node& node);
+// The area a tap target answers in, in canvas units: its rectangle grown to at least 48 dp each
+// way about its centre.
+Rect TouchArea(const Rect& picture);
 
 class UiEventSystem {
 public:

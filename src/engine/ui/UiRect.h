@@ -16,6 +16,9 @@ public:
     Vec2 sizeDelta{100.0f, 100.0f};
     // Children outside this rectangle are neither drawn nor touched (scroll views).
     bool clipChildren = false;
+    // Anchored inside the part of the parent the screen's safe area leaves (clear of a notch
+    // and a gesture bar): top bars, close buttons, the bottom row.
+    bool safeArea = false;
 
     void SetAnchors(Vec2 min, Vec2 max) {
         anchorMin = min;

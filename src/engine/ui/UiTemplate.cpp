@@ -23,6 +23,7 @@ void BuildWidgets(Node& node, const UiNodeDef& def) {
     rect->pivot = def.rect.pivot;
     rect->sizeDelta = def.rect.size;
     rect->clipChildren = def.rect.clip;
+    rect->safeArea = def.rect.safe;
     // Position, scale and rotation live on the node, where the clips move them.
     node.SetLocalPosition({def.rect.position.x, def.rect.position.y, 0});
     node.SetLocalScale({def.rect.scale.x, def.rect.scale.y, 1});
@@ -51,6 +52,7 @@ void BuildWidgets(Node& node, const UiNodeDef& def) {
         txt->align = def.text->align;
         txt->verticalAlign = def.text->verticalAlign;
         txt->wrap = def.text->wrap;
+        txt->fit = def.text->fit;
         if (!def.text->key.empty()) node.AddBehaviour<UiTextKey>()->key = def.text->key;
     }
     if (def.button) node.AddBehaviour<UiButton>();

@@ -32,6 +32,7 @@ struct UiRectDef {
     Vec2 scale{1.0f, 1.0f};
     float rotationDeg = 0.0f;
     bool clip = false;
+    bool safe = false;
 };
 
 struct UiImageDef {
@@ -52,6 +53,7 @@ struct UiTextDef {
     TextAlign align = TextAlign::Center;
     UiText::VerticalAlign verticalAlign = UiText::VerticalAlign::Middle;
     bool wrap = false;
+    TextFitRule fit;
 };
 
 struct UiToggleDef {

@@ -74,7 +74,8 @@ public:
     void ReadRect(const json& r, UiRectDef& out, const std::string& where) {
         if (!r.is_object()) return Problem(where, "rect must be an object");
         OnlyKnown(r, where, "rect key",
-                  {"stretch", "anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale", "rotation", "clip"});
+                  {"stretch", "anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale", "rotation", "clip",
+                   "safe"});
         bool stretch = false;
         Bool(r, "stretch", stretch, where, "rect");
         if (stretch) {
@@ -96,6 +97,7 @@ public:
         Pair(r, "scale", out.scale, where, "rect");
         Float(r, "rotation", out.rotationDeg, where, "rect");
         Bool(r, "clip", out.clip, where, "rect");
+        Bool(r, "safe", out.safe, where, "rect");
     }
 
     void ReadImage(const json& j, UiImageDef& out, const std::string& where) {
@@ -110,15 +112,25 @@ public:
         Float(j, "corner", out.cornerRadius, where, "image");
     }
 
+    void ReadFit(const json& j, TextFitRule& out, const std::string& where) {
+        if (!j.is_object()) return Problem(where, "text.fit must be an object");
+        OnlyKnown(j, where, "text.fit key", {"shrink", "min", "wrap", "ellipsis"});
+        Bool(j, "shrink", out.shrink, where, "text.fit");
+        Float(j, "min", out.minScale, where, "text.fit");
+        Bool(j, "wrap", out.wrap, where, "text.fit");
+        Bool(j, "ellipsis", out.ellipsis, where, "text.fit");
+        if (out.minScale <= 0.0f || out.minScale > 1.0f) Problem(where, "text.fit.min must be above 0 and at most 1");
+    }
     void ReadText(const json& j, UiTextDef& out, const std::string& where) {
         if (!j.is_object()) return Problem(where, "text must be an object");
-        OnlyKnown(j, where, "text key", {"key", "literal", "font", "size", "color", "align", "valign", "wrap"});
+        OnlyKnown(j, where, "text key", {"key", "literal", "font", "size", "color", "align", "valign", "wrap", "fit"});
         String(j, "key", out.key, where, "text");
         String(j, "literal", out.literal, where, "text");
         String(j, "font", out.font, where, "text");
         Float(j, "size", out.size, where, "text");
         Colour(j, "color", out.color, where, "text");
         Bool(j, "wrap", out.wrap, where, "text");
+        if (j.contains("fit")) ReadFit(j["fit"], out.fit, where);
         std::string align = "center";
         String(j, "align", align, where, "text");
         if (align == "left")

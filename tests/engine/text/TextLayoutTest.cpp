@@ -278,3 +278,63 @@ TEST_F(TextLayoutTest, AWordWiderThanTheBoxIsCutBetweenCharactersAndKeepsThemAll
     req.text = "abc";
     EXPECT_EQ(raster.Layout(req).size(), 3u);
 }
+
+// Where a line may break, as the text's pieces between the opportunities.
+std::vector<std::string> BreakPieces(const std::string& utf8) {
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+    std::vector<std::string> out;
+    int32_t from = 0;
+    for (const int32_t at : engine::LineBreakOpportunities(text)) {
+        out.push_back(Utf8(text, from, at));
+        from = at;
+    }
+    return out;
+}
+
+TEST_F(TextLayoutTest, LinesBreakBetweenWordsInKoreanJapaneseAndThai) {
+    const struct {
+        const char* text;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        // Korean is set with breaks at spaces, never between the syllables of a word.
+        {"너무 오래 걸리나요? 눌러서 공을 회수하세요.",
+         {"너무 ", "오래 ", "걸리나요? ", "눌러서 ", "공을 ", "회수하세요."}},
+        // Japanese: okurigana and particles stay with the word before them.
+        {"ボールをタップして使用してください。", {"ボールを", "タップして", "使用してください。"}},
+        // Thai by the dictionary; a word joiner keeps a compound whole.
+        {"แตะลูกบอลที่มีเพื่อใช้\u2060งาน", {"แตะ", "ลูกบอล", "ที่", "มี", "เพื่อ", "ใช้\u2060งาน"}},
+        {"Hello, world-wide (test)", {"Hello, ", "world-", "wide ", "(test)"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BreakPieces(c.text), c.pieces) << c.text;
+}
+
+TEST_F(TextLayoutTest, WrappedLinesOfManyWordsNeverPassTheirWidth) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    req.font = "default";  // as the terms are set: Latin, and Korean from the fallback
+    req.pixelSize = 22;
+    req.text =
+        "이 약관은 Brickfall 개발팀(이하 \"개발팀\")이 제공하는 모바일 게임 Brickfall(이하 \"게임\")의 이용과 관련하여 "
+        "개발팀과 이용자의 권리, 의무 및 책임 사항을 정하는 것을 목적으로 합니다.";
+    for (int width = 180; width <= 620; width += 23) {
+        req.wrapWidthPx = width;
+        for (const auto& line : raster.Layout(req)) {
+            EXPECT_FALSE(line.cutInsideWord) << "width " << width;
+            if (line.pieces.size() > 0)
+                EXPECT_LE(line.widthPx, width) << "width " << width << ": " << LogicalText(line);
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, AWordWiderThanTheBoxIsCutAndSaysSo) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    req.text = "Unbreakablebricks";
+    req.wrapWidthPx = 60;
+    const auto lines = raster.Layout(req);
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_TRUE(lines.front().cutInsideWord);
+    EXPECT_TRUE(raster.Measure(req).cutInsideWord);
+    req.text = "Un bre ak";
+    EXPECT_FALSE(raster.Measure(req).cutInsideWord);
+}

@@ -67,3 +67,49 @@ TEST_F(HitTestTest, AnchorsFollowTheParentAndTheNodeScale) {
 }
 
 }  // namespace
+
+namespace {
+
+class TouchAreaTest : public UiFixture {
+protected:
+    engine::Node* HitAt(engine::Vec2 canvasPoint) {
+        return UiEventSystem::Get().HitTest(engine::Canvas::CanvasToScreen(canvasPoint));
+    }
+};
+
+// 48 dp is 96 canvas units on the 720-unit-wide phone canvas.
+TEST_F(TouchAreaTest, ASmallButtonAnswersAThumbBesideItsPictureWhenNothingElseDoes) {
+    engine::Node* panel = Place(canvasNode, "panel", {0, 0, 720, 700});
+    int clicks = 0;
+    engine::UiButton* close = MakeButton(panel, "close", {600, 600, 60, 60}, &clicks);  // 30 dp
+    const engine::Rect area = engine::TouchArea({600, 600, 60, 60});
+    EXPECT_FLOAT_EQ(area.width, 96.0f);
+    EXPECT_FLOAT_EQ(area.height, 96.0f);
+    EXPECT_EQ(area.Center().x, 630.0f);
+    // Beside the picture, over the panel: the button.
+    EXPECT_EQ(HitAt({595, 630}), close->GetNode());
+    EXPECT_EQ(HitAt({630, 675}), close->GetNode());
+    // Beyond its grown area: the panel.
+    EXPECT_EQ(HitAt({575, 630}), panel);
+    Tap({590, 590});
+    EXPECT_EQ(clicks, 1);
+    // A large button keeps its own rectangle.
+    EXPECT_EQ(engine::TouchArea({0, 0, 300, 120}), (engine::Rect{0, 0, 300, 120}));
+}
+
+TEST_F(TouchAreaTest, TheGrownAreaNeverTakesATapFromAButtonOrFromWhatIsDrawnAbove) {
+    int a = 0;
+    int b = 0;
+    MakeButton(canvasNode, "left", {100, 100, 60, 60}, &a);
+    engine::UiButton* right = MakeButton(canvasNode, "right", {170, 100, 60, 60}, &b);
+    // Between the two pictures, nearer the right one: the right one.
+    EXPECT_EQ(HitAt({168, 130}), right->GetNode());
+    // A popup drawn above covers the grown area, not only the picture.
+    engine::Node* cover = Place(canvasNode, "cover", {0, 170, 720, 400});
+    EXPECT_EQ(HitAt({130, 175}), cover);
+    // A disabled button does not grow.
+    right->interactable = false;
+    EXPECT_EQ(HitAt({235, 130}), nullptr);
+}
+
+}  // namespace

@@ -70,3 +70,90 @@ TEST_F(UiTextTest, AlignsInsideItsBoxAndWrapsToItsWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FitCase {
+    const char* name;
+    // The box as shares of the text's own width and line height at its full size.
+    float widthShare;
+    float heightLines;
+    bool wrap;
+    engine::TextFitRule rule;
+    // What the rule must have done.
+    bool shrunk;
+    bool wrapped;
+    bool cut;
+    bool overflows;
+};
+
+engine::TextFitRule FitRuleOf(bool shrink, bool wrap, bool ellipsis) {
+    engine::TextFitRule r;
+    r.shrink = shrink;
+    r.wrap = wrap;
+    r.ellipsis = ellipsis;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(UiTextTest, TextTooLongForItsBoxShrinksThenWrapsThenIsCut) {
+    const std::string text = "Colour-safe look for the bricks";
+    const FitCase cases[] = {
+        {"fits as it is", 1.05f, 1.0f, false, {}, false, false, false, false},
+        {"a little long: smaller", 0.85f, 1.0f, false, {}, true, false, false, false},
+        {"too long to shrink: two lines", 0.62f, 2.2f, false, {}, false, true, false, false},
+        {"no room for lines: cut", 0.4f, 1.0f, false, {}, true, false, true, false},
+        {"a wrapping text too tall: smaller", 0.45f, 2.0f, true, {}, true, true, false, false},
+        {"no rule: it overflows", 0.4f, 1.0f, false, FitRuleOf(false, false, false), false, false, false, true},
+        {"shrink only, not enough", 0.4f, 1.0f, false, FitRuleOf(true, false, false), true, false, false, true},
+    };
+    auto* t = MakeText({0, 0, 2000, 100}, text);
+    const float fullWidth = t->PreferredWidth();
+    const float lineHeight = t->PreferredHeight(2000);
+    ASSERT_GT(fullWidth, 200.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Rect box{0, 0, fullWidth * c.widthShare, lineHeight * c.heightLines};
+        t->wrap = c.wrap;
+        t->fit = c.rule;
+        const engine::FittedText& f = t->Fit(box.width, box.height);
+        EXPECT_EQ(f.shrunk, c.shrunk);
+        EXPECT_EQ(f.wrap, c.wrapped);
+        EXPECT_EQ(f.cut, c.cut);
+        EXPECT_EQ(f.overflows, c.overflows);
+        if (f.shrunk) {
+            EXPECT_LT(f.fontSize, t->fontSize);
+            EXPECT_GE(f.fontSize, t->fontSize * t->fit.minScale - 1.0f);
+        }
+        if (f.cut) {
+            ASSERT_GT(f.text.size(), 3u);
+            EXPECT_EQ(f.text.substr(f.text.size() - 3), "\u2026");
+            EXPECT_EQ(text.compare(0, f.text.size() - 3, f.text, 0, f.text.size() - 3), 0) << "a start of the text";
+        } else {
+            EXPECT_EQ(f.text, text);
+        }
+        // What the rule chose measures inside the box.
+        if (!f.overflows) {
+            const int px = static_cast<int>(std::lround(f.fontSize));
+            const engine::TextRequest r{
+                f.text, t->font, px, engine::Color::White(), f.wrap ? static_cast<int>(box.width) : 0, t->align};
+            EXPECT_LE(engine::GetTextRasterizer().Measure(r).widthPx, static_cast<int>(box.width) + 1);
+        }
+    }
+}
+TEST_F(UiTextTest, AFittedTextIsDrawnInsideItsBox) {
+    SoftwareTarget target(720, 1280);
+    engine::Camera::Main().background = engine::Color::Black();
+    auto* t = MakeText({100, 600, 200, 50}, "Colour-safe look for bricks and balls");
+    t->color = engine::Color::White();
+    target.Draw();
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+    Lit(target, top, bottom, left, right);
+    ASSERT_GE(right, left) << "something is drawn";
+    EXPECT_GE(left, 100);
+    EXPECT_LE(right, 301);
+}

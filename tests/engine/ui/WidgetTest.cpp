@@ -139,3 +139,30 @@ TEST_F(WidgetTest, ToggleFlipsOnClickShowsItsMarkAndReportsChanges) {
 }
 
 }  // namespace
+
+TEST_F(WidgetTest, ASafeAreaNodeStaysClearOfTheNotchAndTheGestureBar) {
+    engine::Screen::SetSize(1080, 2400);  // 1.5 pixels per canvas unit, 1600 units tall
+    engine::Node* top = Place(canvasNode, "top", {0, 0, 720, 100});
+    auto* topRect = top->GetBehaviour<engine::UiRect>();
+    topRect->SetAnchors({0, 1}, {1, 1});
+    topRect->pivot = {0.5f, 1};
+    topRect->sizeDelta = {0, 100};
+    topRect->anchoredPosition = {0, 0};
+    engine::Node* bottom = Place(canvasNode, "bottom", {0, 0, 200, 80});
+    auto* bottomRect = bottom->GetBehaviour<engine::UiRect>();
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(topRect->Computed().YMax(), 1600.0f);
+    EXPECT_FLOAT_EQ(bottomRect->Computed().y, 0.0f);
+    // A 150 px notch and a 48 px gesture bar: 100 and 32 canvas units.
+    engine::Screen::SetSafeInsets({150, 48, 0, 0});
+    topRect->safeArea = true;
+    bottomRect->safeArea = true;
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(topRect->Computed().YMax(), 1500.0f);
+    EXPECT_FLOAT_EQ(bottomRect->Computed().y, 32.0f);
+    // Nodes not marked keep the whole screen.
+    bottomRect->safeArea = false;
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(bottomRect->Computed().y, 0.0f);
+    engine::Screen::ClearSafeArea();
+}
