@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "AllocationCount.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/app/WindowApp.h"
@@ -56,6 +57,7 @@ void BM_GameFrame_300Balls_Simulation(benchmark::State& state) {
 BENCHMARK(BM_GameFrame_300Balls_Simulation)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_GameFrame_300Balls_SoftwareDraw(benchmark::State& state) {
+    bench::CountSdlAllocations();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     engine::Screen::SetSize(720, 1280);
@@ -67,10 +69,13 @@ void BM_GameFrame_300Balls_SoftwareDraw(benchmark::State& state) {
             engine::Engine::Get().StepFrame(1.0f / 60.0f);
             renderer.RenderFrame();
         }
+        const std::int64_t before = bench::AllocationCount();
         for (auto _ : state) {
             engine::Engine::Get().StepFrame(1.0f / 60.0f);
             renderer.RenderFrame();
         }
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
         state.counters["in_flight"] = static_cast<double>(root->balls->ShotCount());
         BallLook::SetExtraBalls(0, 0);
         engine::Engine::Get().Reset();

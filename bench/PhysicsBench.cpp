@@ -1,57 +1,20 @@
-// One physics step with N balls in flight over a full board, in our solver and in Box2D 2.4.1 set
-// up the same way (elastic, frictionless, no ball-ball contacts, continuous collision). Arguments:
-// balls, steps per second: 120 is the game's own step, 60 the common one (half the steps, each
-// twice as long, so continuous collision does more per step).
+// One physics step with N balls in flight, in our solver and in Box2D 2.4.1 set up the same way
+// (elastic, frictionless, no ball-ball contacts, continuous collision). Arguments: balls; steps per second (120 is the
+// game's own step, 60 the common one: half the steps, each twice as long, so continuous collision does more per step);
+// scene (0: a full board with one cell in five empty, 1: sparse, 90 bricks in the top rows and open space below).
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <cmath>
-#include <vector>
-
+#include "PhysicsScene.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
 
 using engine::Vec2;
 using namespace engine::physics;
-
-constexpr float kPitch = 0.65f;
-constexpr float kHalfBrick = 0.315f;
-constexpr float kRadius = 0.11f;
-constexpr float kSpeed = 15.0f;
-constexpr float kLeft = -0.325f, kRight = 10 * kPitch + 0.325f, kBottom = -0.325f, kTop = 12 * kPitch + 0.325f;
-
-// Rows 2..12 of the 11 columns, about one cell in five left empty so balls get in among them.
-std::vector<Vec2> BrickCentres() {
-    std::vector<Vec2> out;
-    for (int y = 2; y <= 12; ++y)
-        for (int x = 0; x <= 10; ++x)
-            if ((x * 7 + y * 3) % 5 != 0) out.push_back({x * kPitch, y * kPitch});
-    return out;
-}
-
-struct Shot {
-    Vec2 position, velocity;
-};
-
-std::vector<Shot> Shots(int n) {
-    engine::Random rng(42);
-    std::vector<Shot> out;
-    for (int i = 0; i < n; ++i) {
-        const float a = rng.Range(0.2f, 2.94f);
-        out.push_back({{rng.Range(kLeft + 0.2f, kRight - 0.2f), rng.Range(kBottom + 0.2f, 0.6f)},
-                       {std::cos(a) * kSpeed, std::sin(a) * kSpeed}});
-    }
-    return out;
-}
-
-const Vec2 kWallEnds[4][2] = {{{kLeft, kBottom}, {kLeft, kTop}},
-                              {{kRight, kBottom}, {kRight, kTop}},
-                              {{kLeft, kTop}, {kRight, kTop}},
-                              {{kLeft, kBottom}, {kRight, kBottom}}};
+using namespace bench_scene;
 
 void BM_PhysicsStep_Solver(benchmark::State& state) {
     engine::SetLogEnabled(false);
@@ -64,7 +27,7 @@ void BM_PhysicsStep_Solver(benchmark::State& state) {
         d.tag = i == 3 ? "end" : "Untagged";
         world.CreateCollider(d);
     }
-    for (Vec2 c : BrickCentres()) {
+    for (Vec2 c : BrickCentres(state.range(2))) {
         ColliderDef d;
         d.position = c;
         d.points = {
@@ -103,7 +66,7 @@ void BM_PhysicsStep_Box2D(benchmark::State& state) {
         const b2FixtureDef fd = Elastic(&edge, false);
         body->CreateFixture(&fd);
     }
-    for (Vec2 c : BrickCentres()) {
+    for (Vec2 c : BrickCentres(state.range(2))) {
         b2BodyDef bd;
         bd.position.Set(c.x, c.y);
         b2Body* body = world.CreateBody(&bd);
@@ -130,5 +93,5 @@ void BM_PhysicsStep_Box2D(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PhysicsStep_Solver)->ArgsProduct({{50, 150, 300}, {120, 60}})->ArgNames({"balls", "hz"});
-BENCHMARK(BM_PhysicsStep_Box2D)->ArgsProduct({{50, 150, 300}, {120, 60}})->ArgNames({"balls", "hz"});
+BENCHMARK(BM_PhysicsStep_Solver)->ArgsProduct(kStepArgs)->ArgNames({"balls", "hz", "scene"});
+BENCHMARK(BM_PhysicsStep_Box2D)->ArgsProduct(kStepArgs)->ArgNames({"balls", "hz", "scene"});

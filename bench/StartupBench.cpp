@@ -48,6 +48,7 @@ void BM_StartupToFirstLobbyFrame(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     int frames = 0;
+    double lobbyFrameSec = 0;  // the frame that builds and draws the lobby: what follows the intro's wait
     for (auto _ : state) {
         ForgetEverything();
         engine::Screen::SetSize(720, 1280);
@@ -66,9 +67,11 @@ void BM_StartupToFirstLobbyFrame(benchmark::State& state) {
             engine::SceneManager::Get().LoadSceneNow("SceneIntro");
             frames = 0;
             while (frames < 600) {
+                const auto frameStart = std::chrono::steady_clock::now();
                 engine::Engine::Get().StepFrame(1.0f / 60.0f);
                 renderer.RenderFrame();
                 ++frames;
+                lobbyFrameSec = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
                 const engine::Scene* s = engine::SceneManager::Get().Current();
                 if (s != nullptr && s->Name() == "SceneLobby") break;
             }
@@ -77,6 +80,7 @@ void BM_StartupToFirstLobbyFrame(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     state.counters["frames"] = frames;
+    state.counters["lobby_frame_ms"] = lobbyFrameSec * 1000;
     ForgetEverything();
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);

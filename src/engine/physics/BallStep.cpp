@@ -14,23 +14,47 @@ namespace {
 constexpr double kSameInstantDist = 1e-9;
 constexpr int kMaxPushOuts = 8;
 
-bool BoxesMeet(const ShapeGeom& g, DVec lo, DVec hi) {
+bool BoxesMeet(const Bounds& g, DVec lo, DVec hi) {
     return g.lo.x <= hi.x && g.hi.x >= lo.x && g.lo.y <= hi.y && g.hi.y >= lo.y;
+}
+
+// The box a circle of radius r sweeps from p by d, with room for touching.
+Bounds SweepBox(DVec p, DVec d, double r) {
+    const double m = r + 2 * kTouchDist;
+    return {{std::min(p.x, p.x + d.x) - m, std::min(p.y, p.y + d.y) - m},
+            {std::max(p.x, p.x + d.x) + m, std::max(p.y, p.y + d.y) + m}};
+}
+
+bool BoxInside(DVec lo, DVec hi, const Bounds& outer) {
+    return lo.x >= outer.lo.x && lo.y >= outer.lo.y && hi.x <= outer.hi.x && hi.y <= outer.hi.y;
 }
 
 }  // namespace
 
-void PhysicsWorld::Impl::Gather(DVec p, DVec d, double r, std::vector<std::uint32_t>& out) {
-    const double m = r + 2 * kTouchDist;
-    const DVec lo{std::min(p.x, p.x + d.x) - m, std::min(p.y, p.y + d.y) - m};
-    const DVec hi{std::max(p.x, p.x + d.x) + m, std::max(p.y, p.y + d.y) + m};
+// Everything listed in the cells the box touches; the caller filters by bounds.
+void PhysicsWorld::Impl::Gather(DVec lo, DVec hi, std::vector<std::uint32_t>& out) {
     out.clear();
     if (++stamp == 0) {  // wrapped: old stamps could collide
         std::fill(stamps.begin(), stamps.end(), 0);
         stamp = 1;
     }
     grid.Gather(grid.Cells(lo, hi), out, stamps, stamp);
-    std::erase_if(out, [&](std::uint32_t i) { return !BoxesMeet(colliders[i].geom, lo, hi); });
+}
+
+void PhysicsWorld::Impl::Gather(DVec p, DVec d, double r, std::vector<std::uint32_t>& out) {
+    const Bounds box = SweepBox(p, d, r);
+    Gather(box.lo, box.hi, out);
+    out.insert(out.end(), grid.Wide().begin(), grid.Wide().end());
+    std::erase_if(out, [&](std::uint32_t i) { return !BoxesMeet(keys[i].box, box.lo, box.hi); });
+}
+
+// The first sweep's box is smaller than all the step could reach, and at the game's step
+// most balls meet nothing: the narrower gather costs less than the second one a bounce may need.
+void PhysicsWorld::Impl::GatherKept(const Bounds& box) {
+    Gather(box.lo, box.hi, candidates);
+    gathered = box;
+    gatheredVersion = colliderVersion;
+    gatheredValid = true;
 }
 
 void PhysicsWorld::Impl::Step(double dtSec) {
@@ -48,7 +72,7 @@ void PhysicsWorld::Impl::Step(double dtSec) {
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!balls[i].alive || !balls[i].simulated) continue;
         StepBall(i, dtSec);
-        if (balls[i].alive) RefreshInside(i);
+        if (balls[i].alive && !balls[i].inside.empty()) RefreshInside(i);
     }
     inStep = false;
     FlushFrees();
@@ -60,6 +84,7 @@ void PhysicsWorld::Impl::Step(double dtSec) {
 }
 
 void PhysicsWorld::Impl::StepBall(std::uint32_t index, double dtSec) {
+    gatheredValid = false;
     double remaining = dtSec;
     int reported = 0;
     int pushOuts = 0;
@@ -111,26 +136,37 @@ bool PhysicsWorld::Impl::TriggerEntry(const BallSlot& b, std::uint32_t ci, DVec 
 Found PhysicsWorld::Impl::FindEvents(std::uint32_t index, DVec d) {
     const BallSlot& b = balls[index];
     events.clear();
+    embedded.clear();
     if (Dot(d, d) < 1e-30) return Found::Nothing;
-    Gather(b.pos, d, b.radius, candidates);
+    const Bounds box = SweepBox(b.pos, d, b.radius);
+    const auto [lo, hi] = box;
+    // A report may have moved the ball or placed a collider: then its candidates are gathered anew.
+    if (!gatheredValid || gatheredVersion != colliderVersion || !BoxInside(lo, hi, gathered)) GatherKept(box);
     double best = 1.0;
     const double slack = kSameInstantDist / Len(d);
-    for (std::uint32_t ci : candidates) {
+    const auto consider = [&](std::uint32_t ci) {
+        const ColliderKey& key = keys[ci];
+        if (!(key.liveLayer & b.mask) || !BoxesMeet(key.box, lo, hi)) return;
         const ColliderSlot& c = colliders[ci];
-        if (!c.alive || !c.enabled || !(c.layerBit & b.mask)) continue;
         SweepHit h;
         if (c.trigger) {
-            if (!TriggerEntry(b, ci, d, best + slack, h)) continue;
+            if (!TriggerEntry(b, ci, d, best + slack, h)) return;
         } else {
             const Sweep s = SweepCircle(c.geom, b.pos, d, b.radius, best + slack, h);
-            if (s == Sweep::None) continue;
-            if (s == Sweep::Embedded) {
-                events.assign(1, SweepEvent{ci, h, false});
-                return Found::Embedded;
-            }
+            if (s == Sweep::None) return;
+            // The lowest slot wins, so the push-out does not hang on the grid's order.
+            if (s == Sweep::Embedded && (embedded.empty() || ci < embedded.front().collider))
+                embedded.assign(1, SweepEvent{ci, h, false});
+            if (s == Sweep::Embedded) return;
         }
         events.push_back({ci, h, c.trigger});
         best = std::min(best, h.t);
+    };
+    for (std::uint32_t ci : candidates) consider(ci);
+    for (std::uint32_t ci : grid.Wide()) consider(ci);
+    if (!embedded.empty()) {
+        events.swap(embedded);
+        return Found::Embedded;
     }
     if (events.empty()) return Found::Nothing;
     CollectGroup(best, slack);

@@ -58,12 +58,19 @@ ColliderId PhysicsWorld::Impl::ColliderIdOf(std::uint32_t index) const { return 
 BallId PhysicsWorld::Impl::BallIdOf(std::uint32_t index) const { return MakeId(index, balls[index].gen); }
 
 void PhysicsWorld::Impl::Register(std::uint32_t index) {
-    ColliderSlot& c = colliders[index];
-    c.cells = grid.Cells(c.geom.lo, c.geom.hi);
-    grid.Insert(index, c.cells);
+    const ColliderSlot& c = colliders[index];
+    if (keys.size() < colliders.size()) keys.resize(colliders.size());
+    RefreshKey(index);
+    grid.Insert(index, c.geom.lo, c.geom.hi);
+    ++colliderVersion;
 }
 
-void PhysicsWorld::Impl::Unregister(std::uint32_t index) { grid.Remove(index, colliders[index].cells); }
+void PhysicsWorld::Impl::RefreshKey(std::uint32_t index) {
+    const ColliderSlot& c = colliders[index];
+    keys[index] = {{c.geom.lo, c.geom.hi}, c.alive && c.enabled ? c.layerBit : 0};
+}
+
+void PhysicsWorld::Impl::Unregister(std::uint32_t index) { grid.Remove(index); }
 
 // Slots emptied during a step are reused only after it, so a report's pointers stay good.
 void PhysicsWorld::Impl::FlushFrees() {
@@ -207,6 +214,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
     m_impl->Unregister(index);
     c->alive = false;
     c->enabled = false;
+    m_impl->RefreshKey(index);
     m_impl->pendingFreeColliders.push_back(index);
     if (!m_impl->inStep) m_impl->FlushFrees();
 }
@@ -216,6 +224,7 @@ void PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
     if (!c) return;
     c->enabled = enabled;
     c->def.enabled = enabled;
+    m_impl->RefreshKey(static_cast<std::uint32_t>(c - m_impl->colliders.data()));
 }
 
 bool PhysicsWorld::ColliderEnabled(ColliderId id) const {

@@ -26,7 +26,6 @@ struct BallSlot {
 
 struct ColliderSlot {
     ShapeGeom geom;
-    CellRange cells;
     LayerMask layerBit = 0;
     const std::string* tag = nullptr;    // interned: stays valid for the world's life
     const std::string* layer = nullptr;  // interned
@@ -45,6 +44,17 @@ struct SweepEvent {
 
 enum class Found { Nothing, Events, Embedded };
 
+struct Bounds {
+    DVec lo, hi;
+};
+
+// What the broad phase's filter needs of a collider, kept apart from the slots so it reads only
+// these: its bounds, and its layer bit while it is alive and enabled (else 0).
+struct ColliderKey {
+    Bounds box;
+    LayerMask liveLayer = 0;
+};
+
 struct PhysicsWorld::Impl {
     explicit Impl(const WorldDef& def);
 
@@ -54,8 +64,11 @@ struct PhysicsWorld::Impl {
     std::vector<std::uint32_t> freeBalls, pendingFreeBalls;
     std::vector<ColliderSlot> colliders;
     std::vector<std::uint32_t> freeColliders, pendingFreeColliders;
+    std::vector<ColliderKey> keys;  // per collider slot
     std::vector<std::uint32_t> stamps;
     std::uint32_t stamp = 0;
+    // Bumped whenever a collider is placed or moved, so a ball's candidates are gathered again.
+    std::uint64_t colliderVersion = 0;
     std::deque<std::string> names;
     std::unordered_map<std::string, const std::string*> interned;
     std::vector<const std::string*> layerNames;  // bit i -> name
@@ -68,8 +81,13 @@ struct PhysicsWorld::Impl {
     StepStats stats;
     unsigned long cappedSteps = 0;
 
+    // The stepping ball's candidates: what its first sweep's box meets, gathered once and kept for
+    // the sweeps after a bounce that stay inside that box; each sweep filters them by its own box.
     std::vector<std::uint32_t> candidates, castCandidates;
-    std::vector<SweepEvent> events, group;
+    Bounds gathered;
+    std::uint64_t gatheredVersion = 0;
+    bool gatheredValid = false;
+    std::vector<SweepEvent> events, group, embedded;
 
     const std::string* Intern(const std::string& s);
     BallSlot* Ball(BallId id);
@@ -79,6 +97,7 @@ struct PhysicsWorld::Impl {
     ColliderId ColliderIdOf(std::uint32_t index) const;
     BallId BallIdOf(std::uint32_t index) const;
     void Register(std::uint32_t index);
+    void RefreshKey(std::uint32_t index);
     void Unregister(std::uint32_t index);
     void FlushFrees();
 
@@ -91,7 +110,10 @@ struct PhysicsWorld::Impl {
     int ReportGroup(std::uint32_t index);
     void Report(const Contact& c);
     void RefreshInside(std::uint32_t index);
+    void Gather(DVec lo, DVec hi, std::vector<std::uint32_t>& out);
+    // All a sweep from p by d may meet, wide shapes included.
     void Gather(DVec p, DVec d, double r, std::vector<std::uint32_t>& out);
+    void GatherKept(const Bounds& box);
 };
 
 }  // namespace engine::physics

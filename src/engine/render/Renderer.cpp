@@ -53,6 +53,7 @@ Renderer::Renderer(SDL_Renderer* sdl)
       m_texts(sdl),
       m_spriteCopies(sdl),
       m_boxCopies(sdl),
+      m_translucent(sdl),
       m_painter(*this) {
     ApplyHints();
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
@@ -67,6 +68,7 @@ Renderer::~Renderer() {
 void Renderer::OnDeviceReset() {
     m_spriteCopies.Clear();
     m_boxCopies.Clear();
+    m_translucent.Clear();
     m_textures.Clear();
     m_texts.Clear();
     m_atlases.clear();
@@ -195,6 +197,10 @@ void Renderer::SubmitGeometry(const Geometry& g) {
     // triangle; opaque shapes look the same unblended and are drawn straight into the frame.
     const bool opaque =
         std::all_of(g.vertices.begin(), g.vertices.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+    if (!opaque && DrawsCopies()) {
+        m_translucent.Draw(g);
+        return;
+    }
     if (opaque) SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(m_sdl, nullptr, g.vertices.data(), static_cast<int>(g.vertices.size()), g.indices.data(),
                        static_cast<int>(g.indices.size()));
@@ -234,12 +240,20 @@ bool Renderer::DrawCopy(const TextureInfo& tex, const SDL_Rect& src, const SDL_F
     if (!tex.keepsCopies || !DrawsCopies()) return false;
     const int w = static_cast<int>(dst.w);
     const int h = static_cast<int>(dst.h);
-    const SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), 255};
+    SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    if (w == src.w && h == src.h && !tinted) return false;  // the plain copy is already the fast one
-    SDL_Texture* copy = m_spriteCopies.Get(tex.texture, src, w, h, tint);
+    if (w == src.w && h == src.h && !tinted && tint.a == 255) return false;  // the plain copy is the fast one
+    // A software renderer blends a faded copy through its slow per-channel path: a copy with the
+    // fade in its pixels takes the fast one. A fade that changes every frame never gets one, and
+    // uses the unfaded copy.
+    SDL_Texture* copy = tint.a != 255 ? m_spriteCopies.Get(tex.texture, src, w, h, tint) : nullptr;
+    const Uint8 alphaMod = copy != nullptr ? 255 : tint.a;
+    if (copy == nullptr) {
+        tint.a = 255;
+        copy = m_spriteCopies.Get(tex.texture, src, w, h, tint);
+    }
     if (copy == nullptr) return false;
-    SDL_SetTextureAlphaMod(copy, Byte(color.a));
+    SDL_SetTextureAlphaMod(copy, alphaMod);
     const SDL_FRect whole{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(m_sdl, copy, nullptr, &whole);
     return true;
@@ -330,11 +344,16 @@ void Renderer::DrawLine(const LineShape& l) {
     if (l.points.size() < 2) return;
     const Node& node = *l.GetNode();
     const Camera& cam = Camera::Main();
-    std::vector<Vec2> px;
-    px.reserve(l.points.size());
+    std::vector<Vec2>& px = m_shapePoints;
+    px.clear();
     for (Vec2 p : l.points) px.push_back(cam.WorldToScreen(l.worldSpace ? p : node.TransformPoint(p).XY()));
     const float widthScale = l.worldSpace ? 1.0f : std::abs(node.LossyScale().x);
-    shape::AppendPolyline(px, l.widthWorld * widthScale * cam.PixelsPerUnit(), l.color, m_batch);
+    // Where the CPU draws, a shape's soft edges go through one blend of its own (TranslucentShapes),
+    // which keeps overlapping shapes apart only one by one.
+    const bool alone = DrawsCopies();
+    if (alone) FlushShapes();
+    shape::AppendPolyline(px, l.widthWorld * widthScale * cam.PixelsPerUnit(), l.color, m_batch, m_boxScratch);
+    if (alone) FlushShapes();
 }
 
 void Renderer::DrawFilled(const FilledShape& f) {
@@ -352,24 +371,27 @@ void Renderer::DrawFilled(const FilledShape& f) {
         FillRect({topLeft.x, topLeft.y, half.x * 2.0f * k, half.y * 2.0f * k}, f.color);
         return;
     }
-    std::vector<Vec2> local;
+    std::vector<Vec2>& local = m_shapePoints;
     switch (f.kind) {
         case FilledShape::Kind::Rect: {
             const int segs = f.cornerRadiusWorld > 0.0f ? shape::SegmentsForRadiusPx(f.cornerRadiusWorld * ppu) / 4 : 0;
-            local = shape::RectOutline(f.sizeWorld, f.cornerRadiusWorld, std::max(segs, 2));
+            shape::RectOutline(f.sizeWorld, f.cornerRadiusWorld, std::max(segs, 2), local);
             break;
         }
         case FilledShape::Kind::Circle: {
             const float r = f.sizeWorld.x * 0.5f;
-            local = shape::CircleOutline(r, shape::SegmentsForRadiusPx(r * ppu));
+            shape::CircleOutline(r, shape::SegmentsForRadiusPx(r * ppu), local);
             break;
         }
         case FilledShape::Kind::Polygon:
-            local = f.points;
+            local.assign(f.points.begin(), f.points.end());
             break;
     }
     for (Vec2& p : local) p = cam.WorldToScreen(node.TransformPoint(p).XY());
-    shape::AppendConvex(local, f.color, m_batch);
+    const bool alone = DrawsCopies();  // as a line's
+    if (alone) FlushShapes();
+    shape::AppendConvex(local, f.color, m_batch, m_boxScratch);
+    if (alone) FlushShapes();
 }
 
 void Renderer::DrawWorldText(const WorldText& t) {

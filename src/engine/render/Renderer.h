@@ -22,6 +22,7 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/TextSizes.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TranslucentShapes.h"
 #include "engine/render/UiPainter.h"
 
 namespace engine {
@@ -115,9 +116,11 @@ private:
     TextCache m_texts;
     ScaledSprites m_spriteCopies;
     RoundedBoxCopies m_boxCopies;
+    TranslucentShapes m_translucent;
     Geometry m_boxGeometry;
-    std::vector<Vec2> m_boxOutline;  // reused: rounded boxes are drawn every frame
-    std::vector<Vec2> m_boxScratch;
+    std::vector<Vec2> m_boxOutline;   // reused: rounded boxes are drawn every frame
+    std::vector<Vec2> m_boxScratch;   // and the lines' and shapes'
+    std::vector<Vec2> m_shapePoints;  // a line's or shape's points, reused likewise
     UiPainter m_painter;
     Occlusion m_occlusion;
     bool m_occlusionOn = true;

@@ -15,17 +15,19 @@ SDL_Surface* LockAsSurface(SDL_Texture* texture, const SDL_Rect* part, int w, in
     return s;
 }
 
-// The same product the blitter takes when it tints a copy, so a kept copy looks like a tinted one.
+// The same products the blitter takes when it tints a copy and fades it, so a kept copy looks like
+// a tinted, faded one.
 void MultiplyColour(SDL_Surface* s, SDL_Color tint) {
-    if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return;
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             const Uint32 p = row[x];
+            const Uint32 a = (p >> 24) * tint.a / 255;
             const Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255;
             const Uint32 g = ((p >> 8) & 0xFF) * tint.g / 255;
             const Uint32 b = (p & 0xFF) * tint.b / 255;
-            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
 }
@@ -34,7 +36,7 @@ void MultiplyColour(SDL_Surface* s, SDL_Color tint) {
 
 std::size_t ScaledSprites::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>{}(k.source);
-    for (int v : {k.x, k.y, k.sw, k.sh, k.w, k.h, static_cast<int>(k.rgb)}) {
+    for (int v : {k.x, k.y, k.sw, k.sh, k.w, k.h, static_cast<int>(k.argb)}) {
         h ^= std::hash<int>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     }
     return h;
@@ -42,11 +44,15 @@ std::size_t ScaledSprites::KeyHash::operator()(const Key& k) const {
 
 SDL_Texture* ScaledSprites::Get(SDL_Texture* source, const SDL_Rect& sourcePx, int w, int h, SDL_Color tint) {
     if (source == nullptr || w <= 0 || h <= 0 || KeptTextureBytes(w, h) > kBudgetBytes / 4) return nullptr;
-    const Key key{
-        source,     sourcePx.x,
-        sourcePx.y, sourcePx.w,
-        sourcePx.h, w,
-        h,          (static_cast<std::uint32_t>(tint.r) << 16) | (static_cast<std::uint32_t>(tint.g) << 8) | tint.b};
+    const Key key{source,
+                  sourcePx.x,
+                  sourcePx.y,
+                  sourcePx.w,
+                  sourcePx.h,
+                  w,
+                  h,
+                  (static_cast<std::uint32_t>(tint.a) << 24) | (static_cast<std::uint32_t>(tint.r) << 16) |
+                      (static_cast<std::uint32_t>(tint.g) << 8) | tint.b};
     if (SDL_Texture* kept = nullptr; m_kept.Find(key, &kept)) return kept;
     if (!m_kept.AskedLastFrame(key)) return nullptr;
     SDL_Texture* copy = Make(key, tint);

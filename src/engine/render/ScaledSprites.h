@@ -19,9 +19,9 @@ public:
 
     explicit ScaledSprites(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
-    // `source`'s `sourcePx` part scaled to w x h pixels and multiplied by the colour; null while
-    // no copy is kept (draw the source as usual). The source must be a streaming ARGB8888 texture
-    // that lives until Clear.
+    // `source`'s `sourcePx` part scaled to w x h pixels and multiplied by the colour, alpha too;
+    // null while no copy is kept (draw the source as usual). The source must be a streaming
+    // ARGB8888 texture that lives until Clear.
     SDL_Texture* Get(SDL_Texture* source, const SDL_Rect& sourcePx, int w, int h, SDL_Color tint);
     void EndFrame() { m_kept.EndFrame(); }
     // Drops the copies of a source about to be destroyed (a new texture may take its address).
@@ -34,7 +34,7 @@ private:
     struct Key {
         SDL_Texture* source;
         int x, y, sw, sh, w, h;
-        std::uint32_t rgb;
+        std::uint32_t argb;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {

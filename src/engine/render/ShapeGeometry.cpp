@@ -22,12 +22,6 @@ void WithoutRepeats(const std::vector<Vec2>& pts, std::vector<Vec2>& out) {
     }
 }
 
-std::vector<Vec2> WithoutRepeats(const std::vector<Vec2>& pts) {
-    std::vector<Vec2> out;
-    WithoutRepeats(pts, out);
-    return out;
-}
-
 }  // namespace
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
@@ -35,7 +29,14 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(c
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 void AppendPolyline(const std::vector<Vec2>& pointsPx, float widthPx, Color color, Geometry& out) {
-    const std::vector<Vec2> pts = WithoutRepeats(pointsPx);
+    std::vector<Vec2> scratch;
+    AppendPolyline(pointsPx, widthPx, color, out, scratch);
+}
+
+void AppendPolyline(const std::vector<Vec2>& pointsPx, float widthPx, Color color, Geometry& out,
+                    std::vector<Vec2>& scratch) {
+    WithoutRepeats(pointsPx, scratch);
+    const std::vector<Vec2>& pts = scratch;
     if (pts.size() < 2 || color.a <= 0.0f) return;
     // Thinner than a pixel: draw one pixel and fade instead, which reads the same and never vanishes.
     if (widthPx < 1.0f) {
@@ -138,13 +139,18 @@ std::vector<Vec2> RectOutline(Vec2 size, float cornerRadius, int cornerSegments)
 
 std::vector<Vec2> CircleOutline(float radius, int segments) {
     std::vector<Vec2> out;
+    CircleOutline(radius, segments, out);
+    return out;
+}
+
+void CircleOutline(float radius, int segments, std::vector<Vec2>& out) {
+    out.clear();
     segments = std::max(segments, 3);
     out.reserve(static_cast<std::size_t>(segments));
     for (int i = 0; i < segments; ++i) {
         const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
         out.push_back({std::cos(a) * radius, std::sin(a) * radius});
     }
-    return out;
 }
 
 int SegmentsForRadiusPx(float radiusPx) {

@@ -25,9 +25,11 @@ constexpr float kFringePx = 1.0f;
 
 // A polyline of `widthPx` with mitred joins (capped, so sharp turns do not spike).
 void AppendPolyline(const std::vector<Vec2>& pointsPx, float widthPx, Color color, Geometry& out);
+void AppendPolyline(const std::vector<Vec2>& pointsPx, float widthPx, Color color, Geometry& out,
+                    std::vector<Vec2>& scratch);
 // A convex polygon given in order (either winding).
 void AppendConvex(const std::vector<Vec2>& pointsPx, Color color, Geometry& out);
-// The same with a work buffer of the caller's, for shapes drawn every frame.
+// The same with a work buffer of the caller's, for shapes drawn every frame (the line's too).
 void AppendConvex(const std::vector<Vec2>& pointsPx, Color color, Geometry& out, std::vector<Vec2>& scratch);
 
 // Outlines in local units, centred on the origin.
@@ -35,6 +37,7 @@ std::vector<Vec2> RectOutline(Vec2 size, float cornerRadius, int cornerSegments)
 // The same into `out`, whose storage is kept: for outlines drawn every frame.
 void RectOutline(Vec2 size, float cornerRadius, int cornerSegments, std::vector<Vec2>& out);
 std::vector<Vec2> CircleOutline(float radius, int segments);
+void CircleOutline(float radius, int segments, std::vector<Vec2>& out);
 // Enough segments for a circle of this many pixels across to look round.
 int SegmentsForRadiusPx(float radiusPx);
 

@@ -181,6 +181,70 @@ TEST_F(ReportScene, HandlerMayAddCollidersAndBallsDuringAReport) {
     EXPECT_EQ(world.BallCount(), 4u);
 }
 
+// A ball's candidates are kept from one sweep to the next within a step, so whatever a report changes
+// (a new shape, a ball sent elsewhere, a slot given to a shape of another size) reaches the rest of it.
+// At 60 units/s a step covers 0.5: the ball meets the wall at x = 1 after 0.39 and has 0.11 left.
+TEST_F(ReportScene, AShapePlacedByAReportIsMetLaterInTheSameStep) {
+    const ColliderId wall = world.CreateCollider(Segment({1, -3}, {1, 3}));
+    ColliderId placed = kNoCollider;
+    world.SetContactHandler([&](const Contact& c) {
+        contacts.push_back(c);
+        // Right face at 0.7, 0.08 short of the bounced ball's left edge: met 0.03 before the step ends.
+        if (c.collider == wall && placed == kNoCollider) placed = world.CreateCollider(Box({0.65f, 0}, 0.1f, 0.4f));
+    });
+    const BallId ball = Ball({0.5f, 0}, {60, 0});
+    Steps(1);
+    ASSERT_EQ(contacts.size(), 2u);
+    EXPECT_EQ(contacts[1].collider, placed);
+    EXPECT_NEAR(contacts[1].point.x, 0.7f, 1e-5);
+    EXPECT_GT(world.Velocity(ball).x, 0) << "sent back by the new shape";
+}
+
+TEST_F(ReportScene, ABallAReportSendsFarAwayMeetsWhatIsOnItsNewPath) {
+    const ColliderId wall = world.CreateCollider(Segment({1, -3}, {1, 3}));
+    const ColliderId far = world.CreateCollider(Box({4.8f, 5}, 0.1f, 0.4f));  // right face at 4.85
+    BallId ball = kNoBall;
+    world.SetContactHandler([&](const Contact& c) {
+        contacts.push_back(c);
+        if (c.collider != wall) return;
+        world.SetPosition(ball, {5, 5});
+        world.SetVelocity(ball, {-60, 0});
+    });
+    ball = Ball({0.5f, 0}, {60, 0});
+    Steps(1);
+    ASSERT_EQ(contacts.size(), 2u);
+    EXPECT_EQ(contacts[1].collider, far);
+    EXPECT_GE(world.Position(ball).x - kBallRadius, 4.85f - 1e-5) << "never through the far box";
+}
+
+// A brick's slot handed to a shape too big for the grid's cells: the brick's old cells must not
+// report the new shape a second time.
+TEST_F(ReportScene, ASlotReusedByAShapeOfAnotherSizeIsMetOnce) {
+    world.SetContactHandler([&](const Contact& c) { contacts.push_back(c); });
+    const ColliderId old = world.CreateCollider(Box({3, 2.2f}, kBrick, kBrick));
+    ASSERT_TRUE(world.CircleCast({3, 0.5f}, kBallRadius, {0, 1}, 2, kAllLayers)) << "the brick is laid out";
+    world.DestroyCollider(old);
+    const ColliderId slab = world.CreateCollider(Box({3.5f, 3}, 9, 2));  // bottom face at y = 2
+    const BallId ball = Ball({3, 0.5f}, {0, 6});
+    Steps(60);
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_EQ(contacts[0].collider, slab);
+    EXPECT_LT(world.Velocity(ball).y, 0);
+
+    // And back: a small brick in the slab's slot is found where it is, and only there.
+    contacts.clear();
+    world.DestroyCollider(slab);
+    const ColliderId brick = world.CreateCollider(Box({6, 2.2f}, kBrick, kBrick));
+    world.SetPosition(ball, {6, 0.5f});
+    world.SetVelocity(ball, {0, 6});
+    const BallId past = Ball({3, 0.5f}, {0, 6});
+    Steps(60);
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_EQ(contacts[0].collider, brick);
+    EXPECT_EQ(contacts[0].ball, ball);
+    EXPECT_GT(world.Position(past).y, 3) << "nothing left where the slab was";
+}
+
 TEST_F(ReportScene, CircleCastFollowsTheHandComputedPath) {
     AddWalls(world);
     const ColliderId brick = world.CreateCollider(Box(CellCentre(5, 6), kBrick, kBrick));

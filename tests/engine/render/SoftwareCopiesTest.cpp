@@ -88,6 +88,27 @@ TEST_F(SoftwareCopiesTest, AnAnimatedSizeKeepsNoCopyAndAFadeReusesTheKeptOne) {
     EXPECT_TRUE(Near(target.Pixel(60, 100), 255 * 0.55f, 0, 0, 4));
 }
 
+// A ball's halo: a scaled sprite at one steady fade. Its kept copy carries the fade in its pixels,
+// so SDL blends it on its fast path; the frame must look as when SDL faded it.
+TEST_F(SoftwareCopiesTest, ASteadyFadeIsKeptInTheCopyAndLooksAsTheFadedDraw) {
+    engine::Camera::Main().background = {0.2f, 0.6f, 0.3f, 1.0f};
+    SoftwareTarget target(200, 200);
+    AddSprite({1.0f, 0.8f, 1.0f, 0.35f});
+    const int xs[] = {52, 75, 99, 100, 101, 125, 148};
+    target.Draw();  // faded by SDL as it blends
+    SDL_Color first[7];
+    for (int i = 0; i < 7; ++i) first[i] = target.Pixel(xs[i], 100);
+    EXPECT_TRUE(Near(first[1], static_cast<int>(0.35f * 255 + 0.65f * 51), static_cast<int>(0.65f * 153),
+                     static_cast<int>(0.65f * 77), 3))
+        << "a red third over the green background";
+    for (int frame = 0; frame < 3; ++frame) {
+        target.Draw();
+        EXPECT_EQ(target.renderer->SpriteCopies().CopyCount(), 1u) << "the faded copy only";
+        for (int i = 0; i < 7; ++i)
+            EXPECT_TRUE(Near(target.Pixel(xs[i], 100), first[i].r, first[i].g, first[i].b, 2)) << xs[i];
+    }
+}
+
 TEST_F(SoftwareCopiesTest, AKeptRoundedBoxMatchesTheDrawnOneAndTakesItsAlphaWhenDrawn) {
     SoftwareTarget target(200, 200);
     const SDL_FRect box{20.0f, 30.0f, 120.0f, 60.0f};

@@ -68,8 +68,9 @@ TEST_F(StartScreensTest, TheIntroLoadsInOrderThenShowsTheLogoThenWaitsThenOpensT
     engine::Input::Get().InjectBack();  // does nothing during the intro
     const double seconds = SecondsUntilScene("SceneLobby");
     ASSERT_GT(seconds, 0) << "the lobby never opened; scene " << SceneName();
-    // One full play of the logo (1.2 s) and the 2 s wait, within a frame or two.
-    EXPECT_NEAR(seconds, 1.2 + SceneIntro::kWaitAfterLogoSec, 3.0 / 60.0);
+    // One full play of the logo (0.9 s, to its last key: nothing holds it longer) and the 2 s
+    // wait, within a frame or two.
+    EXPECT_NEAR(seconds, 0.9 + SceneIntro::kWaitAfterLogoSec, 3.0 / 60.0);
     EXPECT_TRUE(failure.empty()) << failure;
     EXPECT_FALSE(engine::Input::Get().MultiTouch()) << "the intro asks for one finger";
 }
