@@ -31,15 +31,29 @@ protected:
     GameAim aim;
 };
 
-TEST_F(GameAimTest, ReleasingOnTheCancelLineLaunchesAndBelowItDoesNot) {
-    const std::pair<float, bool> cases[] = {{-5.0f, true}, {-5.01f, false}, {2.0f, true}};
-    for (auto [y, launches] : cases) {
+TEST_F(GameAimTest, ReleasingBelowTheCancelLineCancelsOnlyInTheMiddleThird) {
+    struct Case {
+        float x, y;
+        bool launches;
+    };
+    const Case cases[] = {
+        {1, -5.0f, true},
+        {1, -5.01f, false},
+        {1, 2.0f, true},
+        {-1.19f, -5.8f, false},
+        {1.19f, -5.8f, false},
+        // The bottom corners, where a thumb holding the phone rests, still aim.
+        {-1.21f, -5.8f, true},
+        {-3.3f, -5.9f, true},
+        {3.3f, -5.9f, true},
+    };
+    for (const Case& c : cases) {
         ResetBallFigures();
         side.calls.clear();
         side.directionLineActive = true;
-        EXPECT_EQ(aim.OnPointUp({1, y, 0}), launches) << y;
-        EXPECT_EQ(Has(side, "ShotBall"), launches) << y;
-        EXPECT_EQ(Data::Play().m_state, launches ? GAME_STATE::SHOT : GAME_STATE::READY) << y;
+        EXPECT_EQ(aim.OnPointUp({c.x, c.y, 0}), c.launches) << c.x << "," << c.y;
+        EXPECT_EQ(Has(side, "ShotBall"), c.launches) << c.x << "," << c.y;
+        EXPECT_EQ(Data::Play().m_state, c.launches ? GAME_STATE::SHOT : GAME_STATE::READY) << c.x << "," << c.y;
         EXPECT_FALSE(side.directionLineActive) << "the line is hidden in every case";
     }
 }
