@@ -11,6 +11,7 @@
 
 #include "GameplayFixture.h"
 #include "game/board/BrickInk.h"
+#include "game/effects/GameEffectManager.h"
 
 namespace {
 
@@ -264,4 +265,19 @@ TEST_F(BrickFaceBoardTest, NoMarkCoversTheDigitsOnABoardInPlayWithEvents) {
     Report(tally);
     EXPECT_GT(tally.bricks, 100);
     EXPECT_EQ(tally.problems, 0);
+}
+
+TEST_F(BrickFaceBoardTest, BreakShardsTakeTheColourTheBrickLastShowed) {
+    MakeBoard(Map({B(2, 5, 30), B(4, 5, 3, static_cast<int>(BRICK_SHAPE::unbreakable))}));
+    GameBrickData* brick = BrickAt(2, 5);
+    brick->hp = 1;
+    brick->brickItem->SetHp();
+    const BRICK_COLOR_TYPE shown = brick->brickItem->CurrentColor();
+    board->OnCollisionBrick(brick);
+    ASSERT_EQ(BrickAt(2, 5), nullptr) << "broken";
+    const BrickFace* face = BrickInk::Face(Controller::Ingame::GetBrickType(), shown);
+    ASSERT_NE(face, nullptr);
+    const engine::Color shards = GameEffectManager::ShardColor(*brick);
+    EXPECT_EQ((engine::Color{shards.r, shards.g, shards.b, 1}), face->base);
+    EXPECT_EQ(GameEffectManager::ShardColor(*BrickAt(4, 5)).r, 1.0f) << "an unbreakable brick has no ramp: white";
 }
