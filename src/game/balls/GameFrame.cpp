@@ -11,6 +11,28 @@ namespace {
 constexpr float kMaskWidth = 40.0f;
 constexpr float kMaskHeight = 20.0f;
 constexpr int kMaskOrder = 9;  // above bricks and buffs, below the walls, balls and effects
+// The board's floor, in bands lighter towards the top wall as if lit from above, so the bricks
+// stand on something rather than on the screen's flat colour. Opaque fills: cheap to draw.
+constexpr int kFloorBands = 40;
+constexpr int kFloorOrder = -10;
+constexpr engine::Color kFloorTop = engine::Color::Hex(0x212a56);
+constexpr engine::Color kFloorBottom = engine::Color::Hex(0x121731);
+
+void AddFloor(engine::Node& parent) {
+    engine::Node* floor = parent.CreateChild("Floor");
+    const float height = (kTopWall - kEndLine) / kFloorBands;
+    for (int i = 0; i < kFloorBands; ++i) {
+        const float k = static_cast<float>(i) / (kFloorBands - 1);
+        engine::Node* band = floor->CreateChild("Band");
+        band->SetPosition({0, kEndLine + height * (static_cast<float>(i) + 0.5f), 0});
+        auto* fill = band->AddBehaviour<engine::FilledShape>();
+        fill->sizeWorld = {kRightWall - kLeftWall, height + 0.01f};
+        fill->color = {kFloorBottom.r + (kFloorTop.r - kFloorBottom.r) * k,
+                       kFloorBottom.g + (kFloorTop.g - kFloorBottom.g) * k,
+                       kFloorBottom.b + (kFloorTop.b - kFloorBottom.b) * k, 1};
+        fill->sortingOrder = kFloorOrder;
+    }
+}
 }  // namespace
 
 GameFrame GameFrame::Build(engine::Node& parent, engine::physics::PhysicsWorld& world) {
@@ -44,5 +66,6 @@ GameFrame GameFrame::Build(engine::Node& parent, engine::physics::PhysicsWorld& 
     band->sizeWorld = {kMaskWidth, kMaskHeight};
     band->color = kBackground;
     band->sortingOrder = kMaskOrder;
+    AddFloor(parent);
     return f;
 }
