@@ -103,6 +103,7 @@ bool PrintLoudnessTable(const std::string& dir) {
             continue;
         }
         std::vector<const std::vector<float>*> view;
+        view.reserve(channels.size());
         for (const auto& c : channels) view.push_back(&c);
         const ClipMeasure m = MeasureClip(view, sr);
         std::printf("%-22s %3d %6.2f %9.1f %9.1f %8.1f %8.1f\n", f.stem().string().c_str(), m.channels, m.seconds,

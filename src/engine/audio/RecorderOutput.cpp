@@ -59,7 +59,7 @@ std::string RecorderOutput::Sounding(int channel) const {
 }
 
 void RecorderOutput::SetClipSamples(const std::string& logicalPath, std::vector<float> stereo) {
-    m_lengths[logicalPath] = static_cast<float>(stereo.size() / 2) / static_cast<float>(kMixRate);
+    m_lengths[logicalPath] = static_cast<float>(stereo.size()) / 2.0f / static_cast<float>(kMixRate);
     m_samples[logicalPath] = std::move(stereo);
 }
 

@@ -11,20 +11,23 @@ namespace {
 constexpr float kMaskWidth = 40.0f;
 constexpr float kMaskHeight = 20.0f;
 constexpr int kMaskOrder = 9;  // above bricks and buffs, below the walls, balls and effects
-// The board's floor, in bands lighter towards the top wall as if lit from above, so the bricks
-// stand on something rather than on the screen's flat colour. Opaque fills: cheap to draw.
-constexpr int kFloorBands = 40;
+// The board's floor, lit from above: bands from the top wall down to the screen's own colour at
+// kFloorLitShare of the board's height, so the bricks stand on something rather than on a flat
+// colour. Opaque fills, and only over the lit part: the frame's figures stay as they were.
+constexpr int kFloorBands = 12;
+constexpr float kFloorLitShare = 0.3f;
 constexpr int kFloorOrder = -10;
 constexpr engine::Color kFloorTop = engine::Color::Hex(0x212a56);
-constexpr engine::Color kFloorBottom = engine::Color::Hex(0x121731);
+constexpr engine::Color kFloorBottom = kBackground;
 
 void AddFloor(engine::Node& parent) {
     engine::Node* floor = parent.CreateChild("Floor");
-    const float height = (kTopWall - kEndLine) / kFloorBands;
+    const float lit = (kTopWall - kEndLine) * kFloorLitShare;
+    const float height = lit / kFloorBands;
     for (int i = 0; i < kFloorBands; ++i) {
-        const float k = static_cast<float>(i) / (kFloorBands - 1);
+        const float k = static_cast<float>(i + 1) / kFloorBands;
         engine::Node* band = floor->CreateChild("Band");
-        band->SetPosition({0, kEndLine + height * (static_cast<float>(i) + 0.5f), 0});
+        band->SetPosition({0, kTopWall - lit + height * (static_cast<float>(i) + 0.5f), 0});
         auto* fill = band->AddBehaviour<engine::FilledShape>();
         fill->sizeWorld = {kRightWall - kLeftWall, height + 0.01f};
         fill->color = {kFloorBottom.r + (kFloorTop.r - kFloorBottom.r) * k,

@@ -60,6 +60,7 @@ bool BrickInk::Build(const std::string& text, std::vector<std::string>* problems
                 ok = false;
                 continue;
             }
+            face.ink = InkFor(face);
             s_faces[p][c] = face;
             s_known[p][c] = true;
         }
@@ -97,7 +98,7 @@ engine::Color BrickInk::InkFor(const BrickFace& face) {
 
 DigitInk BrickInk::On(BRICK_TYPE palette, BRICK_COLOR_TYPE color, bool plate) {
     const BrickFace* face = Face(palette, color);
-    const engine::Color digits = plate || face == nullptr ? kLight : InkFor(*face);
+    const engine::Color digits = plate || face == nullptr ? kLight : face->ink;
     // The shadow falls on the side away from the digits' colour, so it reads as depth, not blur.
     const engine::Color shadow = digits == kDark ? engine::Color{1, 1, 1, 0.35f} : engine::Color{0, 0, 0, 0.5f};
     return {digits, shadow};

@@ -13,6 +13,7 @@
 struct BrickFace {
     engine::Color light;  // the top of the face's gradient
     engine::Color base;   // its bottom
+    engine::Color ink;    // the digits' colour on it, chosen once when the table is read
 };
 
 struct DigitInk {

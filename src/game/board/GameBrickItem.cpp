@@ -297,6 +297,8 @@ void GameBrickItem::ApplyLegibility() {
     const float alpha = m_label->color.a;
     m_label->color = ink.digits;
     m_labelShadow->color = ink.shadow;
+    // Dark digits stand out from a light face on their own; white ones need the edge.
+    m_labelShadow->GetNode()->SetActive(ink.digits == BrickInk::kLight);
     m_shadowAlpha = ink.shadow.a;
     SetLabelAlpha(alpha);
     ApplyFace();
