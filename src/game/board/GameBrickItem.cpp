@@ -260,12 +260,14 @@ void GameBrickItem::SetHp() {
     if (m_brickData == nullptr) return;
     const GameBrickData& b = *m_brickData;
     m_labelNode->SetActive(!b.IsUnbreakableKind());
+    const std::size_t digits = m_label->text.size();
     m_label->text = std::to_string(b.hp);
     m_labelShadow->text = m_label->text;
     if (m_colorIndex < 0 || b.hp < b.hpRateValue[static_cast<std::size_t>(m_colorIndex)]) {
         RefreshColor();
-    } else {
-        ApplyLegibility();
+    } else if (m_label->text.size() != digits) {
+        // Same colour, so the same ink and glyph: only the layout can change, with the length.
+        ApplyFace();
     }
 }
 
