@@ -23,7 +23,7 @@ void BM_SoundBusyFrame_SdlMixerDummy(benchmark::State& state) {
     SoundManager* sound = SoundManager::Instance();
     sound->SetOutput(std::make_unique<engine::SdlMixerOutput>());
     sound->Init();
-    const Fx hits[] = {Fx::BrickImpact, Fx::BrickBlast, Fx::BuffTouch, Fx::Lightning, Fx::Boom};
+    const Fx hits[] = {Fx::BrickImpact, Fx::BrickImpact_UseSkill, Fx::BuffTouch, Fx::Lightning, Fx::Boom};
     const int perFrame = static_cast<int>(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < perFrame; ++i) sound->PlayEffectSound(hits[i % 5]);

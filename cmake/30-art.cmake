@@ -10,14 +10,16 @@ endif()
 
 set(BRICKFALL_ART_SRC ${CMAKE_SOURCE_DIR}/assets)
 set(BRICKFALL_ART_TEMPLATES ${BRICKFALL_ART_SRC}/templates)
+# The face colours are a table the game reads too (the digits take their ink from them).
+set(BRICKFALL_BRICK_FACES ${CMAKE_SOURCE_DIR}/resources/Table/brickFace.json)
 set(BRICKFALL_ART_GEN ${CMAKE_BINARY_DIR}/art-svg)
 set(BRICKFALL_SPRITES_DIR ${BRICKFALL_RES_DIR}/Sprites)
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    ${BRICKFALL_ART_TEMPLATES}/brick_colors.json ${BRICKFALL_ART_TEMPLATES}/ball_colors.json)
+    ${BRICKFALL_BRICK_FACES} ${BRICKFALL_ART_TEMPLATES}/ball_colors.json)
 
 # Bricks: "block/<palette>/brick_<colour + 1>_<kind + 1>" for the five drawn kinds.
-file(READ ${BRICKFALL_ART_TEMPLATES}/brick_colors.json _brick_colors)
+file(READ ${BRICKFALL_BRICK_FACES} _brick_colors)
 set(_generated_svgs)
 foreach(_palette Cool Pastel Passion)
     string(JSON _count LENGTH "${_brick_colors}" ${_palette})

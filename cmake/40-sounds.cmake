@@ -20,9 +20,10 @@ endforeach()
 find_program(BRICKFALL_OGGENC oggenc REQUIRED)  # vorbis-tools
 set(BRICKFALL_SOUND_WAV_DIR ${CMAKE_BINARY_DIR}/sounds-wav)
 # Vorbis quality by group: effects high enough that their first samples stay at silence (the
-# codec's noise would click at a lower one), music lower, its mix hides more.
+# codec's noise would click at a lower one), music lower, its mix hides more; at its loudness,
+# 6 LU under the effects, 4 is the lowest whose loops still join without a step at the seam.
 set(_bf_quality_effects 8)
-set(_bf_quality_music 3)
+set(_bf_quality_music 4)
 
 set(BRICKFALL_SOUND_RECIPES ${CMAKE_SOURCE_DIR}/tools/synth/sounds.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BRICKFALL_SOUND_RECIPES})

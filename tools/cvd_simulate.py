@@ -9,7 +9,7 @@
       pictures it writes and reads back; exits 1 naming a failed check.
   cvd_simulate.py ramps [--palette Cool|Pastel|Passion]
       CIEDE2000 between neighbouring colours of every ramp of resources/Table/brickColor.json,
-      from the face colours in assets/templates/brick_colors.json, normal and under each simulation.
+      from the face colours in resources/Table/brickFace.json, normal and under each simulation.
 
 Simulation matrices: G. M. Machado, M. M. Oliveira, L. A. F. Fernandes, "A Physiologically-based
 Model for Simulation of Color Vision Deficiency", IEEE Transactions on Visualization and Computer
@@ -204,7 +204,7 @@ def ramp_pairs():
 
 
 def run_ramps(args):
-    faces = json.loads((ROOT / "assets/templates/brick_colors.json").read_text())
+    faces = json.loads((ROOT / "resources/Table/brickFace.json").read_text())
     palettes = [args.palette] if args.palette else list(faces)
     print("palette,pair,normal,protan,deutan,tritan")
     for palette in palettes:

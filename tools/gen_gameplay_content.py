@@ -32,7 +32,8 @@ BASE_OUTLINE = {
     5: SQUARE,
     6: SQUARE,
 }
-BASE_LABEL = {0: (0, 0), 1: (-0.105, -0.105), 2: (0.0, -0.09), 3: (0, 0), 4: (0, 0), 5: (0, 0), 6: (0, 0)}
+# Triangles' digits sit at the centre of the inscribed circle, where they have the most room.
+BASE_LABEL = {0: (0, 0), 1: (-0.1305, -0.1305), 2: (0.0, -0.0881), 3: (0, 0), 4: (0, 0), 5: (0, 0), 6: (0, 0)}
 
 
 def turn(p, r):

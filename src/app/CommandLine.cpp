@@ -37,6 +37,7 @@ constexpr Flag kFlags[] = {
     {"--color-safe", &CommandLine::colorSafe},
     {"--large-numbers", &CommandLine::largeNumbers},
     {"--check-content", &CommandLine::checkContent},
+    {"--mid-shot", &CommandLine::midShot},
 };
 
 // An option followed by its value; `read` stores it, or returns why it cannot.
@@ -198,7 +199,9 @@ std::string CheckCombination(const CommandLine& o) {
     if (!o.replay.empty() && o.seed) return "--replay takes its seed from the file";
     if (!o.scene.empty() && o.screenshot.empty()) return "--scene is only for --screenshot";
     if (o.width != 0 && o.screenshot.empty() && o.tourDir.empty()) return "--size is only for --screenshot and --tour";
-    if (!o.lang.empty() && o.tourDir.empty()) return "--lang is only for --tour";
+    if (!o.lang.empty() && o.tourDir.empty() && o.screenshot.empty())
+        return "--lang is only for --tour and --screenshot";
+    if (o.midShot && o.screenshot.empty()) return "--mid-shot is only for --screenshot";
     if (o.safeArea && o.headless) return "--safe-area is for a window, --screenshot and --tour, not --headless";
     if (!o.editFile.empty() && !o.edit) return "--edit-file is only for --edit";
     if (o.edit && (o.headless || o.level)) return "--edit opens its own window and level; drop --headless and --level";

@@ -20,6 +20,7 @@ struct CommandLine {
     bool checkContent = false;
     bool colorSafe = false;     // --color-safe: the colour-blind-safe look for this run
     bool largeNumbers = false;  // --large-numbers: larger brick labels for this run
+    bool midShot = false;       // --mid-shot: the game's screenshot with a shot in flight
     std::optional<int> edit;    // --edit N: the level editor on level N
     std::string editFile;       // --edit-file PATH: where the editor saves (any folder)
     std::optional<int> level;

@@ -17,9 +17,11 @@
 #include "engine/app/OffscreenFrame.h"
 #include "engine/app/WindowApp.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/aim/TouchManager.h"
 #include "game/scene/GameScene.h"
 #include "ui/ShellScenes.h"
 #include "ui/rewards/RewardPopups.h"
@@ -105,6 +107,19 @@ std::string SceneFor(const std::string& shortName) {
     return !real.empty() && engine::SceneManager::Get().Has(real) ? real : shortName;
 }
 
+// A shot aimed up and to the left, a second of it in flight, as a player mid-shot sees the board.
+void FireShotForPicture() {
+    engine::Scene* current = engine::SceneManager::Get().Current();
+    GameSceneRoot* root = current != nullptr ? GameSceneRoot::Find(*current) : nullptr;
+    if (root == nullptr || root->touch == nullptr) return;
+    constexpr float kFrameSec = 1.0f / 60.0f;
+    TouchPointerData aim{engine::Camera::Main().WorldToScreen({-2.5f, 4.0f})};
+    root->touch->OnPointDown(&aim);
+    engine::HeadlessRunner::RunFrames(2, kFrameSec);
+    root->touch->OnPointUp(&aim);
+    engine::HeadlessRunner::RunFrames(60, kFrameSec);
+}
+
 void AddPersistentTools() {
     engine::Node* tools = engine::SceneManager::Get().Persistent().CreateNode("EventSystem");
     tools->AddBehaviour<EventSystemDragModifier>();
@@ -133,6 +148,7 @@ int RunScreenshot(const CommandLine& options) {
         ShutDownEngine();
         return 1;
     }
+    SetLanguageColumn(options.lang);
     RegisterScenes(options);
     const std::string scene = SceneFor(options.scene.empty() ? "game" : options.scene);
     if (!engine::SceneManager::Get().LoadSceneNow(scene)) {
@@ -142,6 +158,7 @@ int RunScreenshot(const CommandLine& options) {
     }
     // The game is shown as a player first sees it: after the bricks have flown in.
     if (scene == "SceneGame") RunUntilFirstAim();
+    if (scene == "SceneGame" && options.midShot) FireShotForPicture();
     const int w = options.width > 0 ? options.width : kDefaultShotWidth;
     const int h = options.height > 0 ? options.height : kDefaultShotHeight;
     const bool ok = engine::OffscreenFrame::RenderToPng(options.screenshot, w, h);

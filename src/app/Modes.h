@@ -11,6 +11,9 @@ int RunScreenshot(const CommandLine& options);
 int RunCheckContent(const CommandLine& options);
 int RunTour(const CommandLine& options);
 
+// Shows the texts in the translation table's column (EN, AR, ...); false for an unknown one.
+bool SetLanguageColumn(const std::string& column);
+
 // Every scene the modes can open (the shell's, then stand-ins for names still missing).
 void RegisterScenes(const CommandLine& options);
 

@@ -9,6 +9,7 @@
 #include "data/Table.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/text/ShapingTextRasterizer.h"
+#include "game/board/BrickInk.h"
 #include "game/content/DataBrick.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
@@ -24,7 +25,7 @@ namespace {
 bool LoadTables(std::string* error) {
     if (!Table::LoadData(error)) return false;
     std::vector<std::string> problems;
-    if (Data::Brick::Load(&problems)) return true;
+    if (Data::Brick::Load(&problems) && BrickInk::Load(&problems)) return true;
     if (error != nullptr) *error = problems.empty() ? "Table/brick: not loaded" : problems.front();
     return false;
 }

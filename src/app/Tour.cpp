@@ -151,17 +151,6 @@ void Show(const ui::ScreenEntry& row) {
     Step(kSceneSettleFrames);
 }
 
-bool SetLanguage(const std::string& column) {
-    for (int l = 0; l < kLanguageCount; ++l) {
-        const auto language = static_cast<LANGUAGE_TYPE>(l);
-        if (LanguageColumn(language) != column) continue;
-        TranslateManager::Instance().SetLanguageData(language);
-        if (SaveSetting* s = Data::Setting::settingData.saveData) s->language = l;
-        return true;
-    }
-    return column.empty();
-}
-
 // Sample figures for the counters the screens show.
 void FillSampleData() {
     if (SaveUserData* user = Data::User::userData.saveData) user->gem = kSampleGems;
@@ -171,6 +160,17 @@ void FillSampleData() {
 }
 
 }  // namespace
+
+bool SetLanguageColumn(const std::string& column) {
+    for (int l = 0; l < kLanguageCount; ++l) {
+        const auto language = static_cast<LANGUAGE_TYPE>(l);
+        if (LanguageColumn(language) != column) continue;
+        TranslateManager::Instance().SetLanguageData(language);
+        if (SaveSetting* s = Data::Setting::settingData.saveData) s->language = l;
+        return true;
+    }
+    return column.empty();
+}
 
 int RunTour(const CommandLine& options) {
     std::error_code ec;
@@ -187,7 +187,7 @@ int RunTour(const CommandLine& options) {
         ShutDownGame();
         return 1;
     }
-    SetLanguage(options.lang);
+    SetLanguageColumn(options.lang);
     FillSampleData();
     const int w = options.width > 0 ? options.width : kDefaultWidth;
     const int h = options.height > 0 ? options.height : kDefaultHeight;

@@ -11,31 +11,14 @@
 
 namespace {
 
-struct EffectInfo {
-    const char* name;
-    float volume;
+// By SOUND_EFFECT_TYPE value: the clip's name.
+constexpr std::array<const char*, SoundManager::kEffectCount> kEffects = {
+    "AddBall50",    "AddBallTouch",         "BallCollect", "Boom",          "BoxPopup",        "BrickDown",
+    "BrickImpact",  "BrickImpact_UseSkill", "BuffTouch",   "Button",        "ChestOpen",       "Complete",
+    "Death",        "EnergyGathering",      "Exclamation", "Failed",        "GemstoneLanding", "GetItem",
+    "LaserScatter", "LevelClearRewardGage", "Lightning",   "Popup_open",    "RemoveHp",        "RewardPopup",
+    "SkillBall",    "StarLanding",          "StarPoint",   "QuillonJingle", "Warning",
 };
-
-// By SOUND_EFFECT_TYPE value: the clip's name and the fixed volume it always plays at.
-constexpr std::array<EffectInfo, SoundManager::kEffectCount> kEffects = {{
-    {"AddBall50", 0.5f},      {"AddBallTouch", 1.0f},
-    {"BallCollect", 1.0f},    {"Boom", 1.0f},
-    {"BoxPopup", 1.0f},       {"BrickArray", 1.0f},
-    {"BrickBlast", 0.5f},     {"BrickDown", 0.5f},
-    {"BrickImpact", 1.0f},    {"BrickImpact_UseSkill", 1.0f},
-    {"BuffTouch", 0.08f},     {"Button", 1.0f},
-    {"ChestOpen", 1.0f},      {"Complete", 1.0f},
-    {"Death", 0.5f},          {"EnergyGathering", 0.5f},
-    {"Exclamation", 1.0f},    {"Failed", 1.0f},
-    {"GemFull", 1.0f},        {"GemstoneLanding", 1.0f},
-    {"GetItem", 1.0f},        {"ItemLanding", 1.0f},
-    {"LaserScatter", 1.0f},   {"LevelClearRewardGage", 0.5f},
-    {"Lightning", 0.5f},      {"Popup_open", 0.25f},
-    {"RemoveHp", 1.0f},       {"RewardPopup", 1.0f},
-    {"SkillBall", 1.0f},      {"StarLanding", 1.0f},
-    {"StarPoint", 0.5f},      {"QuillonJingle", 1.0f},
-    {"TitleNeonLight", 1.0f}, {"Warning", 0.25f},
-}};
 
 constexpr double kNeverPlayed = -std::numeric_limits<double>::infinity();
 
@@ -60,9 +43,10 @@ struct VolumeRamp {
 
 SoundManager* SoundManager::instance = nullptr;
 
-const char* SoundManager::EffectName(SOUND_EFFECT_TYPE type) { return Valid(type) ? kEffects[Index(type)].name : ""; }
+const char* SoundManager::EffectName(SOUND_EFFECT_TYPE type) { return Valid(type) ? kEffects[Index(type)] : ""; }
 
-float SoundManager::EffectVolume(SOUND_EFFECT_TYPE type) { return Valid(type) ? kEffects[Index(type)].volume : 0.0f; }
+// The clips carry the mix (each is rendered to its loudness), so every effect plays at full volume.
+float SoundManager::EffectVolume(SOUND_EFFECT_TYPE type) { return Valid(type) ? 1.0f : 0.0f; }
 
 std::string SoundManager::EffectPath(SOUND_EFFECT_TYPE type) { return std::string("Sounds/") + EffectName(type); }
 
@@ -125,7 +109,7 @@ void SoundManager::Init() {
         AudioClipData& data = m_dicSoundDatas[i];
         data.m_audioClip = m_output->LoadClip(EffectPath(type));
         data.m_lengthSec = m_output->ClipLengthSec(data.m_audioClip);
-        data.m_volume = kEffects[i].volume;
+        data.m_volume = EffectVolume(static_cast<SOUND_EFFECT_TYPE>(i));
         m_dicLastPlayTime[i] = kNeverPlayed;
     }
 }

@@ -21,8 +21,6 @@ public:
         BallCollect,
         Boom,
         BoxPopup,
-        BrickArray,
-        BrickBlast,
         BrickDown,
         BrickImpact,
         BrickImpact_UseSkill,
@@ -34,10 +32,8 @@ public:
         EnergyGathering,
         Exclamation,
         Failed,
-        GemFull,
         GemstoneLanding,
         GetItem,
-        ItemLanding,
         LaserScatter,
         LevelClearRewardGage,
         Lightning,
@@ -48,14 +44,13 @@ public:
         StarLanding,
         StarPoint,
         QuillonJingle,
-        TitleNeonLight,
         Warning,
     };
 
     static constexpr int sourceCount = 10;
     static constexpr int collisionSoundCount = 3;
     static constexpr int kPlayerCount = sourceCount + collisionSoundCount;
-    static constexpr int kEffectCount = 34;
+    static constexpr int kEffectCount = 29;
     static constexpr float kMinGapSec = 0.05f;
     static constexpr float kBgmFadeSec = 0.3f;
 

@@ -11,7 +11,7 @@ TEST(SoundContentCheckTest, RenderedResourcesPass) {
     brickfall::ContentReport report;
     CheckSoundContent(BRICKFALL_TEST_RES_DIR, report);
     EXPECT_TRUE(report.problems.empty()) << report.problems.front();
-    EXPECT_EQ(report.counts["sound_effects"], 34);
+    EXPECT_EQ(report.counts["sound_effects"], 29);
     EXPECT_EQ(report.counts["music_tracks"], 2);
 }
 

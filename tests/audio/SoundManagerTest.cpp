@@ -44,16 +44,16 @@ TEST_F(SoundManagerTest, InitBuildsThePoolAndLoadsEveryClip) {
     EXPECT_FLOAT_EQ(recorder->MusicVolume(), 1.0f);
 }
 
-TEST_F(SoundManagerTest, EffectPlaysItsOwnClipAtItsFixedVolume) {
+TEST_F(SoundManagerTest, EffectPlaysItsOwnClipAtFullVolume) {
+    // The balance lives in the clips' loudness, not in volumes here.
     struct Case {
         Fx type;
         const char* path;
         float volume;
     };
-    const Case cases[] = {{Fx::AddBall50, "Sounds/AddBall50", 0.5f},
-                          {Fx::BuffTouch, "Sounds/BuffTouch", 0.08f},
-                          {Fx::Popup_open, "Sounds/Popup_open", 0.25f},
-                          {Fx::Warning, "Sounds/Warning", 0.25f},
+    const Case cases[] = {{Fx::AddBall50, "Sounds/AddBall50", 1.0f},
+                          {Fx::BuffTouch, "Sounds/BuffTouch", 1.0f},
+                          {Fx::Warning, "Sounds/Warning", 1.0f},
                           {Fx::BrickImpact_UseSkill, "Sounds/BrickImpact_UseSkill", 1.0f}};
     for (const Case& c : cases) {
         recorder->ClearCalls();

@@ -66,18 +66,20 @@ TEST_F(ColorCueTest, TheGlyphFollowsTheColourAndTheLooksFollowTheSettings) {
     bool safe = false, large = false;
     IngameMeta::Get().colorSafe = [&] { return safe; };
     IngameMeta::Get().largeNumbers = [&] { return large; };
-    MakeBoard(Map({B(2, 5, 100), B(4, 5, 100, static_cast<int>(BRICK_SHAPE::unbreakable))}));
+    MakeBoard(Map({B(2, 5, 100), B(4, 5, 100, static_cast<int>(BRICK_SHAPE::unbreakable)), B(6, 5, 9)}));
     GameBrickItem* item = BrickAt(2, 5)->brickItem;
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->ColorCue()->GetNode()->ActiveSelf()) << "off by default";
     EXPECT_FALSE(item->LabelPlate()->ActiveSelf());
-    const float normalHeight = item->Label()->heightWorld;
+    // A single digit has the room to grow; three take the width of the brick either way.
+    const engine::WorldText* nine = BrickAt(6, 5)->brickItem->Label();
+    const float normalHeight = nine->heightWorld;
 
     safe = large = true;
     Controller::Ingame::m_eventChangeBrick.Invoke();
     EXPECT_TRUE(item->ColorCue()->GetNode()->ActiveSelf());
     EXPECT_TRUE(item->LabelPlate()->ActiveSelf());
-    EXPECT_GT(item->Label()->heightWorld, normalHeight * 1.2f);
+    EXPECT_GT(nine->heightWorld, normalHeight * 1.2f);
     EXPECT_EQ(item->ColorCue()->path, SpriteManager::GetColorCue(item->CurrentColor()));
     EXPECT_FALSE(BrickAt(4, 5)->brickItem->ColorCue()->GetNode()->ActiveSelf()) << "unbreakable bricks have no colour";
 
@@ -90,5 +92,5 @@ TEST_F(ColorCueTest, TheGlyphFollowsTheColourAndTheLooksFollowTheSettings) {
     safe = large = false;
     Controller::Ingame::m_eventChangeBrick.Invoke();
     EXPECT_FALSE(item->ColorCue()->GetNode()->ActiveSelf());
-    EXPECT_FLOAT_EQ(item->Label()->heightWorld, normalHeight);
+    EXPECT_FLOAT_EQ(nine->heightWorld, normalHeight);
 }

@@ -15,6 +15,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/Node.h"
 #include "game/balls/GamePhysics.h"
+#include "game/board/BrickInk.h"
 #include "game/board/GameBrickItem.h"
 #include "game/board/GameBrickManager.h"
 #include "game/board/GameBuffItem.h"
@@ -34,11 +35,12 @@ protected:
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "Table" / "Output");
         const fs::path src = fs::path(BRICKFALL_SOURCE_DIR) / "resources" / "Table";
-        for (const char* f : {"brick", "brickColor", "brickShape", "brickHpPosi"}) {
+        for (const char* f : {"brick", "brickColor", "brickShape", "brickHpPosi", "brickFace"}) {
             fs::copy_file(src / (std::string(f) + ".json"), m_dir / "Table" / (std::string(f) + ".json"));
         }
         engine::Resources::SetRoot(m_dir.string());
         ASSERT_TRUE(Data::Brick::Load());
+        ASSERT_TRUE(BrickInk::Load());
         IngameMeta::Get() = IngameMeta{};
         IngameMeta::Get().playEffect = [this](const std::string& s) { sounds.push_back(s); };
         IngameMeta::Get().openPopup = [this](const PopupRequest& r) { popups.push_back(r.name); };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "LayerRenderer.h"
+#include "Loudness.h"
 #include "Mastering.h"
 
 namespace synth {
@@ -11,6 +12,9 @@ namespace {
 
 constexpr double kFadeInSec = 0.002;
 constexpr double kFadeOutSec = 0.010;
+// A clip's sound starts within a millisecond of its file, so a tap is heard when it is made.
+constexpr double kHeadFloorDb = -40.0;
+constexpr double kHeadPadSec = 0.001;
 
 void AddEcho(std::vector<float>& x, const EchoSpec& echo, int sr, std::size_t maxSamples) {
     const auto delay = static_cast<std::size_t>(echo.delaySec * sr);
@@ -26,7 +30,7 @@ void AddEcho(std::vector<float>& x, const EchoSpec& echo, int sr, std::size_t ma
 
 }  // namespace
 
-std::vector<float> RenderEffect(const EffectSpec& effect, int sampleRate) {
+std::vector<float> RenderEffect(const EffectSpec& effect, int sampleRate, double ceilingDb) {
     std::vector<float> out;
     for (const LayerSpec& layer : effect.layers) RenderLayer(layer, NoteParams{}, sampleRate, 0.0, out);
     const auto maxSamples = static_cast<std::size_t>(effect.maxLengthSec * sampleRate);
@@ -34,7 +38,9 @@ std::vector<float> RenderEffect(const EffectSpec& effect, int sampleRate) {
     if (out.size() > maxSamples) out.resize(maxSamples);
     BlockDc(out, sampleRate);
     TrimSilentTail(out, sampleRate, -60.0, 0.005);
-    NormalizePeak({&out}, effect.peakDb);
+    TrimSilentHead(out, sampleRate, kHeadFloorDb, kHeadPadSec);
+    LevelToLoudness({&out}, sampleRate, effect.lufs, ceilingDb,
+                    [sampleRate](const auto& channels) { return MaxShortTermLufs(channels, sampleRate); });
     FadeEnds(out, sampleRate, kFadeInSec, kFadeOutSec);
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Turns an effect recipe into a finished mono clip: layers summed, optional echo, cut to its
-// maximum length, silent tail trimmed, faded at both ends, levelled to its peak.
+// maximum length, silence trimmed at both ends, levelled to its loudness under `ceilingDb`, faded
+// at both ends.
 
 #include <vector>
 
@@ -8,6 +9,6 @@
 
 namespace synth {
 
-std::vector<float> RenderEffect(const EffectSpec& effect, int sampleRate);
+std::vector<float> RenderEffect(const EffectSpec& effect, int sampleRate, double ceilingDb);
 
 }  // namespace synth

@@ -1,6 +1,7 @@
 #pragma once
-// The last touches every rendered clip gets: level to a target peak, short fades at the ends.
+// The last touches every rendered clip gets: level to a loudness target, short fades at the ends.
 
+#include <functional>
 #include <vector>
 
 namespace synth {
@@ -15,5 +16,16 @@ void Saturate(std::vector<std::vector<float>*> channels, double drive);
 void FadeEnds(std::vector<float>& samples, int sampleRate, double inSec, double outSec);
 // Cuts the tail once it stays below `floorDb` under the peak, keeping `padSec` after the last sound.
 void TrimSilentTail(std::vector<float>& samples, int sampleRate, double floorDb, double padSec);
+// Cuts the head up to `padSec` before the first sample within `floorDb` of the peak.
+void TrimSilentHead(std::vector<float>& samples, int sampleRate, double floorDb, double padSec);
+// Holds every sample under `ceilingDb`: the gain falls just ahead of a peak (1 ms) and recovers
+// over about 30 ms, the same on every channel.
+void Limit(std::vector<std::vector<float>*> channels, int sampleRate, double ceilingDb);
+
+using LoudnessMeter = std::function<double(const std::vector<const std::vector<float>*>&)>;
+// Scales to `targetLufs` as `meter` reads it, limiting under `ceilingDb` where the gain would
+// push peaks past it, and levels again after each limiting. Returns the loudness reached.
+double LevelToLoudness(std::vector<std::vector<float>*> channels, int sampleRate, double targetLufs, double ceilingDb,
+                       const LoudnessMeter& meter);
 
 }  // namespace synth

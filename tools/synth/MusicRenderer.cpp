@@ -5,6 +5,7 @@
 
 #include "Biquad.h"
 #include "LayerRenderer.h"
+#include "Loudness.h"
 #include "Mastering.h"
 
 namespace synth {
@@ -180,7 +181,7 @@ void FoldTail(std::vector<float>& x, std::size_t loopSamples) {
 
 }  // namespace
 
-StereoLoop RenderMusic(const MusicSpec& music, int sampleRate) {
+StereoLoop RenderMusic(const MusicSpec& music, int sampleRate, double ceilingDb) {
     const Timing tm{60.0 / music.bpm / music.stepsPerBeat, music.stepsPerBeat * music.beatsPerBar};
     const auto loopSamples = static_cast<std::size_t>(std::llround(music.chords.size() * tm.BarSec() * sampleRate));
     const std::size_t total = loopSamples + static_cast<std::size_t>(music.tailSec * sampleRate);
@@ -196,7 +197,8 @@ StereoLoop RenderMusic(const MusicSpec& music, int sampleRate) {
     FoldTail(mix.left, loopSamples);
     FoldTail(mix.right, loopSamples);
     Saturate({&mix.left, &mix.right}, music.drive);
-    NormalizePeak({&mix.left, &mix.right}, music.peakDb);
+    LevelToLoudness({&mix.left, &mix.right}, sampleRate, music.lufs, ceilingDb,
+                    [sampleRate](const auto& channels) { return IntegratedLufs(channels, sampleRate); });
     return mix;
 }
 

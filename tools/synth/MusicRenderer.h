@@ -14,6 +14,7 @@ struct StereoLoop {
     std::vector<float> right;
 };
 
-StereoLoop RenderMusic(const MusicSpec& music, int sampleRate);
+// Levelled to the recipe's integrated loudness, under `ceilingDb`.
+StereoLoop RenderMusic(const MusicSpec& music, int sampleRate, double ceilingDb);
 
 }  // namespace synth

@@ -150,7 +150,7 @@ MusicSpec ReadMusic(const std::string& name, const json& j, const json& voices) 
     m.bpm = j.at("bpm");
     m.stepsPerBeat = j.value("stepsPerBeat", m.stepsPerBeat);
     m.beatsPerBar = j.value("beatsPerBar", m.beatsPerBar);
-    m.peakDb = j.value("peakDb", m.peakDb);
+    m.lufs = j.value("lufs", m.lufs);
     m.tailSec = j.value("tail", m.tailSec);
     m.drive = j.value("drive", m.drive);
     for (const json& c : j.at("chords")) m.chords.push_back(ReadChord(c.get<std::string>()));
@@ -170,7 +170,7 @@ EffectSpec ReadEffect(const std::string& name, const json& j, const json& voices
     e.name = name;
     e.layers = ReadLayers(j.at("layers"), voices);
     e.maxLengthSec = j.value("maxLength", e.maxLengthSec);
-    e.peakDb = j.value("peakDb", e.peakDb);
+    e.lufs = j.value("lufs", e.lufs);
     if (j.contains("echo")) {
         const json& d = j.at("echo");
         e.echo = {d.at("delay"), d.at("feedback"), d.at("mix")};
@@ -209,13 +209,22 @@ std::optional<Recipes> LoadRecipes(const std::string& path) {
         Recipes r;
         r.sampleRate = root.value("sampleRate", r.sampleRate);
         const json voices = root.value("voices", json::object());
+        const json targets = root.value("loudness", json::object());
+        r.loudness.effects = targets.value("effects", r.loudness.effects);
+        r.loudness.music = targets.value("music", r.loudness.music);
+        r.loudness.toleranceLu = targets.value("tolerance", r.loudness.toleranceLu);
+        r.loudness.ceilingDb = targets.value("ceilingDb", r.loudness.ceilingDb);
         for (const auto& [name, e] : root.at("effects").items()) {
             entry = "effects." + name;
-            r.effects.push_back(ReadEffect(name, e, voices));
+            json recipe = e;
+            if (!recipe.contains("lufs")) recipe["lufs"] = r.loudness.effects;
+            r.effects.push_back(ReadEffect(name, recipe, voices));
         }
         for (const auto& [name, m] : root.at("music").items()) {
             entry = "music." + name;
-            r.music.push_back(ReadMusic(name, m, voices));
+            json recipe = m;
+            if (!recipe.contains("lufs")) recipe["lufs"] = r.loudness.music;
+            r.music.push_back(ReadMusic(name, recipe, voices));
         }
         return r;
     } catch (const std::exception& e) {

@@ -52,7 +52,7 @@ struct EffectSpec {
     std::string name;
     std::vector<LayerSpec> layers;
     double maxLengthSec = 0.95;
-    double peakDb = -6.0;  // headroom: a dozen effects and the music mix into one output
+    double lufs = -18.0;  // the loudest short-term loudness (the file's "loudness" unless the recipe's own)
     EchoSpec echo;
 };
 
@@ -113,7 +113,7 @@ struct MusicSpec {
     double bpm = 100.0;
     int stepsPerBeat = 4;
     int beatsPerBar = 4;
-    double peakDb = -3.0;
+    double lufs = -24.0;            // integrated loudness
     double drive = 0.0;             // soft saturation of the whole mix: louder without clipping
     std::vector<ChordSpec> chords;  // one per bar, the loop's whole length
     std::vector<TrackSpec> tracks;
@@ -121,8 +121,16 @@ struct MusicSpec {
     double tailSec = 5.0;
 };
 
+struct LoudnessTargets {
+    double effects = -18.0;
+    double music = -24.0;
+    double toleranceLu = 1.0;  // a clip further from its target fails the build
+    double ceilingDb = -1.0;   // no sample above this
+};
+
 struct Recipes {
     int sampleRate = 44100;
+    LoudnessTargets loudness;
     std::vector<EffectSpec> effects;
     std::vector<MusicSpec> music;
 };

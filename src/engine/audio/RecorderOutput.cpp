@@ -27,21 +27,25 @@ void RecorderOutput::PlayOnChannel(int channel, AudioClipId clip, float volume) 
     const std::string& path = PathOf(clip);
     m_calls.push_back({"play", channel, path, volume});
     m_sounding[channel] = path;
+    m_voices[channel] = VoiceOf(path, volume);
 }
 
 void RecorderOutput::StopChannel(int channel) {
     m_calls.push_back({"stop", channel, m_sounding[channel], 0.0f});
     m_sounding.erase(channel);
+    m_voices.erase(channel);
 }
 
 void RecorderOutput::PlayMusicLooping(AudioClipId music) {
     m_musicTrack = PathOf(music);
     m_calls.push_back({"music", -1, m_musicTrack, m_musicVolume});
+    m_music = VoiceOf(m_musicTrack, 1.0f);
 }
 
 void RecorderOutput::StopMusic() {
     m_calls.push_back({"stopMusic", -1, m_musicTrack, m_musicVolume});
     m_musicTrack.clear();
+    m_music = {};
 }
 
 void RecorderOutput::SetMusicVolume(float volume) {
@@ -52,6 +56,40 @@ void RecorderOutput::SetMusicVolume(float volume) {
 std::string RecorderOutput::Sounding(int channel) const {
     const auto it = m_sounding.find(channel);
     return it == m_sounding.end() ? std::string() : it->second;
+}
+
+void RecorderOutput::SetClipSamples(const std::string& logicalPath, std::vector<float> stereo) {
+    m_lengths[logicalPath] = static_cast<float>(stereo.size()) / 2.0f / static_cast<float>(kMixRate);
+    m_samples[logicalPath] = std::move(stereo);
+}
+
+RecorderOutput::Voice RecorderOutput::VoiceOf(const std::string& path, float volume) const {
+    const auto it = m_samples.find(path);
+    return {it == m_samples.end() ? nullptr : &it->second, 0, volume};
+}
+
+// As the device mixes: each voice at its volume under the bus's headroom, the music looping.
+void RecorderOutput::Render(float sec) {
+    const auto frames = static_cast<std::size_t>(sec * kMixRate + 0.5f);
+    std::vector<float> block(frames * 2, 0.0f);
+    auto add = [&block, frames](Voice& v, float volume, bool loop) {
+        if (v.samples == nullptr || v.samples->size() < 2) return;
+        const std::size_t length = v.samples->size() / 2;
+        for (std::size_t f = 0; f < frames; ++f) {
+            if (v.frame >= length) {
+                if (!loop) return;
+                v.frame = 0;
+            }
+            const float gain = volume * MasterBus::kHeadroom;
+            block[f * 2] += (*v.samples)[v.frame * 2] * gain;
+            block[f * 2 + 1] += (*v.samples)[v.frame * 2 + 1] * gain;
+            ++v.frame;
+        }
+    };
+    for (auto& [channel, voice] : m_voices) add(voice, voice.volume, false);
+    add(m_music, m_musicVolume, true);
+    m_bus.Process(block.data(), frames, 2);
+    m_mixed.insert(m_mixed.end(), block.begin(), block.end());
 }
 
 int RecorderOutput::CountPlays(const std::string& logicalPath) const {

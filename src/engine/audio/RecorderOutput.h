@@ -2,6 +2,8 @@
 // An AudioOutput that plays nothing and writes down every call, for tests: which clip each
 // channel last started (a channel keeps "sounding" until started again or stopped), the music
 // track and its volume. Clips load unless marked missing; their length is settable.
+// Given the samples of its clips, it also mixes what plays, through the master bus, as the device
+// would, for tests that listen to the result.
 
 #include <map>
 #include <set>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/MasterBus.h"
 
 namespace engine {
 
@@ -25,6 +28,13 @@ public:
 
     void MarkMissing(const std::string& logicalPath) { m_missing.insert(logicalPath); }
     void SetClipLength(const std::string& logicalPath, float sec) { m_lengths[logicalPath] = sec; }
+    // Interleaved stereo at kMixRate, for the clip or track of this path (sets its length too).
+    void SetClipSamples(const std::string& logicalPath, std::vector<float> stereo);
+    static constexpr int kMixRate = 44100;
+    // Mixes the next `sec` of what sounds onto Mixed().
+    void Render(float sec);
+    const std::vector<float>& Mixed() const { return m_mixed; }
+    const MasterBus& Bus() const { return m_bus; }
 
     const std::vector<Call>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
@@ -48,6 +58,12 @@ public:
 
 private:
     const std::string& PathOf(AudioClipId clip) const;
+    struct Voice {
+        const std::vector<float>* samples = nullptr;
+        std::size_t frame = 0;
+        float volume = 1.0f;
+    };
+    Voice VoiceOf(const std::string& path, float volume) const;
 
     std::set<std::string> m_missing;
     std::map<std::string, float> m_lengths;
@@ -57,6 +73,11 @@ private:
     std::string m_musicTrack;
     float m_musicVolume = 1.0f;
     int m_channels = 0;
+    std::map<std::string, std::vector<float>> m_samples;
+    std::map<int, Voice> m_voices;
+    Voice m_music;
+    std::vector<float> m_mixed;
+    MasterBus m_bus{kMixRate};
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
@@ -15,7 +16,10 @@ constexpr int kOutChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr const char* kExtensions[] = {".ogg", ".wav"};  // the build packages Ogg Vorbis
 
-int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+// Under the master bus's headroom: the bus brings the sum back up behind its limiter.
+int MixVolume(float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MasterBus::kHeadroom * MIX_MAX_VOLUME + 0.5f);
+}
 
 // The first packaged file of the clip's name with a known extension, opened for reading.
 SDL_RWops* OpenClip(const std::string& logicalPath) {
@@ -36,7 +40,8 @@ SdlMixerOutput::SdlMixerOutput() {
         }
         m_initedSubsystem = true;
     }
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kOutChannels, kBufferFrames) != 0) {
+    // Floats: SDL_mixer sums them without clamping, so only the limiter decides the peaks.
+    if (Mix_OpenAudio(kRate, AUDIO_F32SYS, kOutChannels, kBufferFrames) != 0) {
         BF_LOG_ERROR("audio: mixer did not open (%s); sound stays off", Mix_GetError());
         return;
     }
@@ -45,11 +50,38 @@ SdlMixerOutput::SdlMixerOutput() {
     int channels = 0;
     Mix_QuerySpec(&freq, &format, &channels);
     m_bytesPerSec = freq * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    m_format = format;
+    m_outChannels = channels;
+    m_bus = std::make_unique<MasterBus>(freq);
+    if (format == AUDIO_F32SYS || format == AUDIO_S16SYS) {
+        Mix_RegisterEffect(MIX_CHANNEL_POST, &SdlMixerOutput::ProcessMix, nullptr, this);
+    } else {
+        BF_LOG_ERROR("audio: the device's sample format 0x%x has no limiter; effects play under headroom", format);
+    }
     m_open = true;
+}
+
+void SdlMixerOutput::ProcessMix(int, void* stream, int bytes, void* self) {
+    auto* out = static_cast<SdlMixerOutput*>(self);
+    const int channels = std::max(out->m_outChannels, 1);
+    if (out->m_format == AUDIO_F32SYS) {
+        const auto samples = static_cast<std::size_t>(bytes) / sizeof(float);
+        out->m_bus->Process(static_cast<float*>(stream), samples / static_cast<std::size_t>(channels), channels);
+        return;
+    }
+    auto* pcm = static_cast<Sint16*>(stream);
+    const auto samples = static_cast<std::size_t>(bytes) / sizeof(Sint16);
+    out->m_scratch.resize(samples);
+    for (std::size_t i = 0; i < samples; ++i) out->m_scratch[i] = static_cast<float>(pcm[i]) / 32768.0f;
+    out->m_bus->Process(out->m_scratch.data(), samples / static_cast<std::size_t>(channels), channels);
+    for (std::size_t i = 0; i < samples; ++i) {
+        pcm[i] = static_cast<Sint16>(std::lround(std::clamp(out->m_scratch[i], -1.0f, 1.0f) * 32767.0f));
+    }
 }
 
 SdlMixerOutput::~SdlMixerOutput() {
     if (m_open) {
+        Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
         for (Mix_Music* m : m_music) Mix_FreeMusic(m);

@@ -4,9 +4,11 @@
 
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/MasterBus.h"
 
 namespace engine {
 
@@ -30,6 +32,8 @@ public:
 
 private:
     Mix_Chunk* Chunk(AudioClipId clip) const;
+    // SDL_mixer's hook for the whole mix, on the audio thread.
+    static void ProcessMix(int channel, void* stream, int bytes, void* self);
 
     bool m_open = false;
     bool m_initedSubsystem = false;
@@ -37,6 +41,10 @@ private:
     int m_bytesPerSec = 0;
     std::vector<Mix_Chunk*> m_chunks;
     std::vector<Mix_Music*> m_music;
+    Uint16 m_format = 0;
+    int m_outChannels = 0;
+    std::unique_ptr<MasterBus> m_bus;
+    std::vector<float> m_scratch;  // a 16-bit mix converted, when the device would not take floats
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ void GameAim::OnPointDown(engine::Vec3 position) {
 
 void GameAim::OnDrag(engine::Vec3 position) {
     if (m_ballManager == nullptr || !IsAimState()) return;
-    if (position.y < GameLayout::kCancelY) {
+    if (GameLayout::InCancelZone(position.XY())) {
         m_ballManager->SetActiveDirectionLine(false);
         return;
     }
@@ -38,7 +38,7 @@ void GameAim::OnDrag(engine::Vec3 position) {
 bool GameAim::OnPointUp(engine::Vec3 position) {
     if (m_ballManager == nullptr) return false;
     bool launched = false;
-    if (IsAimState() && position.y >= GameLayout::kCancelY) {
+    if (IsAimState() && !GameLayout::InCancelZone(position.XY())) {
         HideAimGuide();
         m_ballManager->SetDirectLine(position, false);
         m_ballManager->ShotBall(position);
@@ -47,4 +47,8 @@ bool GameAim::OnPointUp(engine::Vec3 position) {
     }
     m_ballManager->SetActiveDirectionLine(false);
     return launched;
+}
+
+void GameAim::Cancel() {
+    if (m_ballManager != nullptr) m_ballManager->SetActiveDirectionLine(false);
 }

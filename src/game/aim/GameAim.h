@@ -21,6 +21,8 @@ public:
     void OnDrag(engine::Vec3 position);
     // Returns true when the release launched a shot (the state is then SHOT).
     bool OnPointUp(engine::Vec3 position);
+    // The finger lifted where it must not shoot (over a button): the aim is dropped.
+    void Cancel();
 
     bool IsAimState() const;
 

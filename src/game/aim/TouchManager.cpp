@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiEventSystem.h"
 
 TouchManager::~TouchManager() {
     if (m_inputListener != 0) engine::Input::Get().RemoveListener(m_inputListener);
@@ -17,7 +18,10 @@ void TouchManager::ListenToInput() {
     m_inputListener = engine::Input::Get().AddPointerListener([this](const engine::PointerEvent& e) {
         if (e.id != 0 || !IsActiveAndEnabled()) return false;
         m_pointerPx = e.screenPx;
-        TouchPointerData data{e.screenPx};
+        // An aim that started on the board and ends on a HUD button is not a shot.
+        const bool overInterface =
+            e.phase == engine::PointerPhase::Up && engine::UiEventSystem::Get().IsPointerOverUi(e.screenPx);
+        TouchPointerData data{e.screenPx, overInterface};
         if (e.phase == engine::PointerPhase::Down) OnPointDown(&data);
         if (e.phase == engine::PointerPhase::Up) OnPointUp(&data);
         return true;
@@ -49,6 +53,10 @@ void TouchManager::OnPointDown(const TouchPointerData* eventData) {
 void TouchManager::OnPointUp(const TouchPointerData* eventData) {
     if (!m_isTouching) return;
     m_isTouching = false;
+    if (eventData != nullptr && eventData->overInterface) {
+        if (m_actionCancel) m_actionCancel();
+        return;
+    }
     if (eventData != nullptr && m_actionUp) m_actionUp(ToWorld(eventData->screenPosition));
 }
 

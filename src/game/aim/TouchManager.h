@@ -12,6 +12,7 @@
 // What the touch area reports with a pointer event: where the pointer was on the screen.
 struct TouchPointerData {
     engine::Vec2 screenPosition;
+    bool overInterface = false;  // a button of the interface is under the pointer
 };
 
 class TouchManager : public engine::Behaviour, public GameTouchSide {
@@ -28,6 +29,7 @@ public:
     ~TouchManager() override;
 
     void SetEvent(PointAction actionDown, PointAction actionDrag, PointAction actionUp) override;
+    void SetCancelEvent(std::function<void()> actionCancel) override { m_actionCancel = std::move(actionCancel); }
     void DisableTouching() override { m_isTouching = false; }
     void ChangeGameState() {}
 
@@ -48,6 +50,7 @@ private:
     PointAction m_actionDown;
     PointAction m_actionDrag;
     PointAction m_actionUp;
+    std::function<void()> m_actionCancel;
     int m_inputListener = 0;
     engine::Vec2 m_pointerPx;
 };

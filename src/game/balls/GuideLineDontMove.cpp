@@ -5,6 +5,7 @@
 #include "engine/render/Drawables.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
+#include "game/scene/GameLayout.h"
 
 using engine::Vec2;
 
@@ -103,6 +104,16 @@ void GuideLineDontMove::LayPiece(int i, Vec2 a, Vec2 b) {
         TakeMarker()->SetPosition({a, 699});
     }
     for (int k = 1; length - static_cast<float>(k) * m_gap > 0; ++k) {
-        TakeDot()->SetPosition({a + u * (static_cast<float>(k) * m_gap), 700});
+        const Vec2 at = a + u * (static_cast<float>(k) * m_gap);
+        if (!OverBrick(at)) TakeDot()->SetPosition({at, 700});
     }
+}
+
+// A dot in a cell a brick holds would sit on its number: the path runs on under it unmarked.
+bool GuideLineDontMove::OverBrick(Vec2 p) const {
+    if (m_play == nullptr) return false;
+    const Vec2 cell = (p - GameLayout::kBoardOrigin) / ConstData::blockGap;
+    const int x = static_cast<int>(std::lround(cell.x)), y = static_cast<int>(std::lround(cell.y));
+    const GameTileData* tile = m_play->board.Tile(x, y);
+    return tile != nullptr && (tile->kind == TILE_KIND::Brick || tile->kind == TILE_KIND::BigBrick);
 }

@@ -35,6 +35,7 @@ private:
     engine::Node* TakeMarker();
     engine::Node* MakeDot(const char* path, float size);
     void LayPiece(int i, engine::Vec2 a, engine::Vec2 b);
+    bool OverBrick(engine::Vec2 p) const;
 
     const Data::LevelInPlay* m_play = nullptr;
     engine::Node* m_transHide = nullptr;

@@ -1,9 +1,11 @@
 #include "game/board/GameBrickItem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/scene/Node.h"
+#include "game/board/BrickInk.h"
 #include "game/board/GameEffectSide.h"
 #include "game/board/SplashLightningEffect.h"
 #include "game/board/SpriteManager.h"
@@ -19,10 +21,10 @@ using engine::Vec3;
 
 constexpr float kCell = ConstData::brickSize;
 constexpr float kLargeStep = 0.32f;  // half a cell with its gap, to the middle of a large brick
-constexpr float kEventBadge = 0.26f;
-constexpr float kCueSize = 0.24f;
-constexpr float kLabelHeight = 0.28f;
-constexpr float kLargeLabelHeight = 0.38f;
+// The label's shadow, down and to the right by these fractions of its size.
+constexpr float kShadowRight = 0.04f;
+constexpr float kShadowDown = 0.05f;
+constexpr std::array<const char*, 4> kTipNames = {"TipLeft", "TipRight", "TipUp", "TipDown"};
 
 float Signed(float v, float magnitude) { return v >= 0 ? v + magnitude : v - magnitude; }
 
@@ -55,27 +57,42 @@ void GameBrickItem::Build(GameEffectSide* effects, const Data::LevelInPlay& play
     m_splash = AddSprite(m_root, "SplashHighlight", -1, 4);
     m_closed = AddSprite(m_root, "CloseMark", -3, 5)->GetNode();
     m_open = AddSprite(m_root, "OpenMark", -3, 5)->GetNode();
+    for (engine::Node* lock : {m_closed, m_open}) {
+        lock->GetBehaviour<engine::Sprite>()->sizeWorld = {BrickFaceLayout::kLockSize, BrickFaceLayout::kLockSize};
+    }
     m_closed->GetBehaviour<engine::Sprite>()->path = SpriteManager::kBrickClosed;
     m_open->GetBehaviour<engine::Sprite>()->path = SpriteManager::kBrickOpen;
     m_event = AddSprite(m_root, "EventMark", -3, 6);
-    m_arrowH = AddSprite(m_root, "ArrowHorizontal", -3, 6)->GetNode();
-    m_arrowV = AddSprite(m_root, "ArrowVertical", -3, 6)->GetNode();
-    m_arrowH->GetBehaviour<engine::Sprite>()->path = SpriteManager::kArrowHorizontal;
-    m_arrowV->GetBehaviour<engine::Sprite>()->path = SpriteManager::kArrowVertical;
+    m_arrowH = m_root->CreateChild("ArrowHorizontal");
+    m_arrowV = m_root->CreateChild("ArrowVertical");
+    // One tip each way; the sprites point right and up, the others are turned.
+    for (int i = 0; i < 4; ++i) {
+        const bool across = i < 2;
+        engine::Sprite* tip = AddSprite(across ? m_arrowH : m_arrowV, kTipNames[static_cast<std::size_t>(i)], -3, 6);
+        tip->path = across ? SpriteManager::kArrowHorizontal : SpriteManager::kArrowVertical;
+        tip->sizeWorld = across ? engine::Vec2{BrickFaceLayout::kArrowDepth, BrickFaceLayout::kArrowLength}
+                                : engine::Vec2{BrickFaceLayout::kArrowLength, BrickFaceLayout::kArrowDepth};
+        if (i == 0 || i == 3) tip->GetNode()->SetLocalEulerAngles({0, 0, 180});
+        m_arrowTips[static_cast<std::size_t>(i)] = tip->GetNode();
+    }
     m_laserGlow = AddSprite(m_root, "LaserGlow", 1, 1)->GetNode();
     m_laserGlow->GetBehaviour<engine::Sprite>()->path = SpriteManager::kLaserGlow;
     m_labelNode = m_root->CreateChild("Label");
     m_label = m_labelNode->AddBehaviour<engine::WorldText>();
-    m_label->heightWorld = kLabelHeight;
+    m_label->font = "bold";
+    m_label->heightWorld = BrickFaceLayout::kLabelHeight;
     m_label->sortingOrder = 8;
+    m_labelShadow = m_labelNode->CreateChild("Shadow")->AddBehaviour<engine::WorldText>();
+    m_labelShadow->font = "bold";
+    m_labelShadow->sortingOrder = 7;
     // Behind the label, for the colour-safe look: light bricks keep white digits readable.
     m_labelPlate = m_labelNode->CreateChild("Plate");
     m_labelPlate->SetLocalPosition({0, 0, 0.5f});
     auto* plate = m_labelPlate->AddBehaviour<engine::FilledShape>();
-    plate->color = engine::Color{0.06f, 0.08f, 0.13f, 0.6f};
-    plate->sortingOrder = 7;
+    plate->color = BrickInk::kPlate;
+    plate->sortingOrder = 6;
     m_cue = AddSprite(m_root, "ColorCue", -5, 9);
-    m_cue->sizeWorld = {kCueSize, kCueSize};
+    m_cue->sizeWorld = {BrickFaceLayout::kCueSize, BrickFaceLayout::kCueSize};
     m_splashLine = m_root->CreateChild("SplashOutline")->AddBehaviour<SplashLightningEffect>();
     m_flashFront->GetNode()->SetActive(false);
     m_flashBack->GetNode()->SetActive(false);
@@ -100,20 +117,14 @@ void GameBrickItem::SetData(GameBrickData* brick, HitAction onCollision) {
     m_laserGlow->SetActive(e == BRICK_EVENT_TYPE::laser);
     CheckOpenClose();
     m_block->color = engine::Color::White();
-    m_label->color = engine::Color::White();
+    SetLabelAlpha(1);
+    ApplyFace();
 }
 
 void GameBrickItem::LayOut() {
     const GameBrickData& b = *m_brickData;
     const bool square = b.type == BRICK_SHAPE::square;
     const Vec3 middle{(b.width - 1) * kLargeStep, (b.height - 1) * kLargeStep, 0};
-    Vec3 label{middle.x, middle.y, -4};
-    if (!square) {
-        const BrickHpPosiData* p =
-            Data::Brick::GetBrickHpPosiData(static_cast<int>(b.type), static_cast<int>(b.rotation));
-        label = p != nullptr ? p->position : Vec3{0, 0, -4};
-    }
-    m_labelNode->SetLocalPosition(label);
     const Vec2 size = square ? Vec2{b.width * kCell + (b.width - 1) * 0.02f, b.height * kCell + (b.height - 1) * 0.02f}
                              : Vec2{kCell, kCell};
     const Vec3 centre = square ? middle : Vec3{};
@@ -122,18 +133,76 @@ void GameBrickItem::LayOut() {
         const float z = s->GetNode()->LocalPosition().z;
         s->GetNode()->SetLocalPosition({centre.x, centre.y, z});
     }
-    for (engine::Node* n : {m_closed, m_open, m_arrowH, m_arrowV, m_laserGlow}) {
-        n->SetLocalPosition({centre.x, centre.y, n->LocalPosition().z});
+    m_laserGlow->SetLocalPosition({centre.x, centre.y, m_laserGlow->LocalPosition().z});
+    m_face = {};
+}
+
+FaceRequest GameBrickItem::CurrentFace() const {
+    const GameBrickData& b = *m_brickData;
+    FaceRequest r;
+    r.shape = b.type;
+    r.rotation = static_cast<int>(b.rotation);
+    r.width = b.width;
+    // A large brick still coming in lays out the rows already on the board (the rest is behind
+    // the band above the top wall).
+    r.height = b.type == BRICK_SHAPE::square ? std::clamp(ConstData::mapY - b.posiY, 1, b.height) : b.height;
+    r.digits = static_cast<int>(m_label->text.size());
+    r.event = b.eventType;
+    r.cue = IngameMeta::Get().colorSafe() && !b.IsUnbreakableKind();
+    r.largeNumbers = IngameMeta::Get().largeNumbers();
+    if (const BrickHpPosiData* p =
+            Data::Brick::GetBrickHpPosiData(static_cast<int>(b.type), static_cast<int>(b.rotation))) {
+        r.labelAt = p->position.XY();
     }
-    // The colour glyph takes the bottom-right corner, opposite the event badge.
-    const float cueInset = kCueSize / 2 + 0.02f;
-    m_cue->GetNode()->SetLocalPosition(
-        {centre.x + size.x / 2 - cueInset, centre.y - size.y / 2 + cueInset, m_cue->GetNode()->LocalPosition().z});
-    // The event badge sits in the top-left corner so the points stay readable over it.
-    const float inset = kEventBadge / 2 + 0.01f;
-    m_event->sizeWorld = {kEventBadge, kEventBadge};
-    m_event->GetNode()->SetLocalPosition(
-        {centre.x - size.x / 2 + inset, centre.y + size.y / 2 - inset, m_event->GetNode()->LocalPosition().z});
+    return r;
+}
+
+void GameBrickItem::PlaceMark(engine::Node* n, const FaceBox& box) {
+    n->SetLocalPosition({box.centre.x, box.centre.y, n->LocalPosition().z});
+}
+
+// Lays the digits and the marks out again when what they depend on changed.
+void GameBrickItem::ApplyFace() {
+    if (m_brickData == nullptr || m_root == nullptr) return;
+    const FaceRequest r = CurrentFace();
+    if (m_face && *m_face == r) return;
+    m_face = r;
+    const FaceLayout face = BrickFaceLayout::LayOut(r);
+    const float h = face.labelHeight;
+    m_labelNode->SetLocalPosition({face.labelAt.x, face.labelAt.y, -4});
+    m_label->heightWorld = h;
+    m_labelShadow->heightWorld = h;
+    m_labelShadow->GetNode()->SetLocalPosition({kShadowRight * h, -kShadowDown * h, 0.1f});
+    auto* plate = m_labelPlate->GetBehaviour<engine::FilledShape>();
+    plate->sizeWorld = {face.digits.half.x * 2 + 0.04f, face.digits.half.y * 2 + 0.02f};
+    plate->cornerRadiusWorld = 0.06f;
+    m_labelPlate->SetLocalPosition({0, face.digits.centre.y - face.labelAt.y, 0.5f});
+    for (const auto& [mark, box] : face.marks) {
+        switch (mark) {
+            case FaceMark::Event:
+                PlaceMark(m_event->GetNode(), box);
+                m_event->sizeWorld = box.half * 2;
+                break;
+            case FaceMark::Cue:
+                PlaceMark(m_cue->GetNode(), box);
+                m_cue->sizeWorld = box.half * 2;
+                break;
+            case FaceMark::Lock:
+                PlaceMark(m_closed, box);
+                PlaceMark(m_open, box);
+                break;
+            default:
+                PlaceMark(m_arrowTips[static_cast<std::size_t>(static_cast<int>(mark) -
+                                                               static_cast<int>(FaceMark::ArrowLeft))],
+                          box);
+                break;
+        }
+    }
+}
+
+void GameBrickItem::SetLabelAlpha(float a) {
+    m_label->color.a = a;
+    m_labelShadow->color.a = m_shadowAlpha * a;
 }
 
 void GameBrickItem::BuildCollider() {
@@ -192,11 +261,14 @@ void GameBrickItem::SetHp() {
     if (m_brickData == nullptr) return;
     const GameBrickData& b = *m_brickData;
     m_labelNode->SetActive(!b.IsUnbreakableKind());
+    const std::size_t digits = m_label->text.size();
     m_label->text = std::to_string(b.hp);
+    m_labelShadow->text = m_label->text;
     if (m_colorIndex < 0 || b.hp < b.hpRateValue[static_cast<std::size_t>(m_colorIndex)]) {
         RefreshColor();
-    } else {
-        ApplyLegibility();
+    } else if (m_label->text.size() != digits) {
+        // Same colour, so the same ink and glyph: only the layout can change, with the length.
+        ApplyFace();
     }
 }
 
@@ -223,13 +295,16 @@ void GameBrickItem::ApplyLegibility() {
     const bool safe = IngameMeta::Get().colorSafe();
     m_cue->path = SpriteManager::GetColorCue(m_color);
     m_cue->GetNode()->SetActive(safe && !m_brickData->IsUnbreakableKind());
-    m_label->heightWorld = IngameMeta::Get().largeNumbers() ? kLargeLabelHeight : kLabelHeight;
     m_labelPlate->SetActive(safe);
-    // Wide enough for the points shown, at the label's size.
-    const float digits = static_cast<float>(std::max<std::size_t>(m_label->text.size(), 1));
-    m_labelPlate->GetBehaviour<engine::FilledShape>()->sizeWorld = {
-        std::min(0.06f + digits * 0.55f * m_label->heightWorld, kCell - 0.1f), m_label->heightWorld};
-    m_labelPlate->GetBehaviour<engine::FilledShape>()->cornerRadiusWorld = 0.06f;
+    const DigitInk ink = BrickInk::On(Controller::Ingame::GetBrickType(), m_color, safe);
+    const float alpha = m_label->color.a;
+    m_label->color = ink.digits;
+    m_labelShadow->color = ink.shadow;
+    // Dark digits stand out from a light face on their own; white ones need the edge.
+    m_labelShadow->GetNode()->SetActive(ink.digits == BrickInk::kLight);
+    m_shadowAlpha = ink.shadow.a;
+    SetLabelAlpha(alpha);
+    ApplyFace();
 }
 
 void GameBrickItem::CheckOpenClose() {
@@ -276,10 +351,12 @@ void GameBrickItem::ShowSplash(bool on) {
 
 void GameBrickItem::AppearNewBlock() {
     StopSequence(m_appear);
+    m_block->color.a = 0;
+    SetLabelAlpha(0);
     m_appear = StartSequence(Util::Tween::TweenSeconds(kAppearSec, [this](float t) {
         const float a = std::min(t / kAppearSec, 1.0f);
         m_block->color.a = a;
-        m_label->color.a = a;
+        SetLabelAlpha(a);
     }));
 }
 
@@ -313,19 +390,9 @@ void GameBrickItem::Hit() {
     if (action) action(m_brickData);
 }
 
-// A large brick still coming in shows its points in the rows already on the board (the rest is
-// behind the band above the top wall); once it is all in, in its middle.
-void GameBrickItem::KeepLabelOnBoard() {
-    const GameBrickData& b = *m_brickData;
-    const int rowsIn = std::clamp(ConstData::mapY - b.posiY, 1, b.height);
-    const float y = (rowsIn - 1) * kLargeStep;
-    const Vec3 at = m_labelNode->LocalPosition();
-    if (at.y != y) m_labelNode->SetLocalPosition({at.x, y, at.z});
-}
-
 void GameBrickItem::Update(float /*dtSec*/) {
     if (m_brickData != nullptr && m_brickData->type == BRICK_SHAPE::square && m_brickData->height > 1) {
-        KeepLabelOnBoard();
+        ApplyFace();
     }
 }
 

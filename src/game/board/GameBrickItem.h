@@ -3,7 +3,9 @@
 // label, marks) as drawable data, its collider from the catalogue outline, and its short
 // reactions. Pooled by GameBrickManager and re-bound with SetData; damage rules are the board's.
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/render/Drawables.h"
 #include "engine/scene/Behaviour.h"
 #include "game/balls/GamePhysics.h"
+#include "game/board/BrickFaceLayout.h"
 #include "game/level/GameTileData.h"
 
 namespace Data {
@@ -72,12 +75,17 @@ public:
     engine::Sprite* BlockSprite() const { return m_block; }
     engine::Sprite* SplashSprite() const { return m_splash; }
     engine::WorldText* Label() const { return m_label; }
+    engine::WorldText* LabelShadow() const { return m_labelShadow; }
     engine::Node* LabelNode() const { return m_labelNode; }
     engine::Node* ClosedMark() const { return m_closed; }
     engine::Node* OpenMark() const { return m_open; }
     engine::Sprite* EventMark() const { return m_event; }
     engine::Node* ArrowHorizontal() const { return m_arrowH; }
     engine::Node* ArrowVertical() const { return m_arrowV; }
+    // The arrows' tips: left, right, up, down.
+    engine::Node* ArrowTip(int i) const { return m_arrowTips[static_cast<std::size_t>(i)]; }
+    // What the digits and marks are laid out for now.
+    FaceRequest CurrentFace() const;
     engine::Node* LaserGlow() const { return m_laserGlow; }
     // The colour-safe look's glyph of the current colour (hidden otherwise) and the label's plate.
     engine::Sprite* ColorCue() const { return m_cue; }
@@ -93,7 +101,9 @@ private:
     void EndHitFlash();
     engine::Sprite* AddSprite(engine::Node* parent, const char* name, float z, int order);
     void LayOut();
-    void KeepLabelOnBoard();
+    void ApplyFace();
+    static void PlaceMark(engine::Node* n, const FaceBox& box);
+    void SetLabelAlpha(float a);
     void BuildCollider();
     void RefreshColor();
     void ShowSplash(bool on);
@@ -118,11 +128,15 @@ private:
     engine::Sprite* m_splash = nullptr;
     engine::Node* m_labelNode = nullptr;
     engine::WorldText* m_label = nullptr;
+    engine::WorldText* m_labelShadow = nullptr;
+    float m_shadowAlpha = 0.5f;
     engine::Node* m_closed = nullptr;
     engine::Node* m_open = nullptr;
     engine::Sprite* m_event = nullptr;
     engine::Node* m_arrowH = nullptr;
     engine::Node* m_arrowV = nullptr;
+    std::array<engine::Node*, 4> m_arrowTips{};
+    std::optional<FaceRequest> m_face;  // what the face was last laid out for
     engine::Node* m_laserGlow = nullptr;
     engine::Sprite* m_cue = nullptr;
     engine::Node* m_labelPlate = nullptr;

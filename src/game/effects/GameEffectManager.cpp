@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/BrickInk.h"
 #include "game/effects/BlockExplosionEffect.h"
 #include "game/effects/BlockForceExplosionEffect.h"
 #include "game/effects/EffectAddBall.h"
@@ -19,6 +20,7 @@
 #include "game/effects/EffectReduceHp.h"
 #include "game/effects/EffectScore.h"
 #include "game/effects/EffectTarget.h"
+#include "game/level/IngameData.h"
 
 using engine::Vec3;
 
@@ -70,10 +72,19 @@ void GameEffectManager::RestoreStage() {
     RemoveAddLaser();
 }
 
+// The shards take the face colour the brick showed at its last point.
+engine::Color GameEffectManager::ShardColor(const GameBrickData& brick) {
+    const BrickFace* face = brick.IsUnbreakableKind() ? nullptr
+                                                      : BrickInk::Face(Controller::Ingame::GetBrickType(),
+                                                                       brick.ColorAt(std::max(brick.hp, 1)));
+    if (face == nullptr) return engine::Color::Hex(0xffffff, 0.9f);
+    return {face->base.r, face->base.g, face->base.b, 0.95f};
+}
+
 void GameEffectManager::ShowBlockExplosion(const GameBrickData& brick) {
     BlockExplosionEffect* fx = BlockExplosionEffect::Create(*m_transRoot);
     fx->GetNode()->SetLocalPosition(GetCenterBrickPosi(brick));
-    fx->ShowEffect(brick.type, engine::Color::Hex(0xffffff, 0.9f));
+    fx->ShowEffect(brick.type, ShardColor(brick));
 }
 
 void GameEffectManager::ShowBlockForceExplosion(const GameBrickData& brick) {

@@ -33,6 +33,7 @@ public:
     bool IsAnyEffect() const override;
     void RestoreStage() override;
     void ShowBlockExplosion(const GameBrickData& brick) override;
+    static engine::Color ShardColor(const GameBrickData& brick);
     void ShowBlockForceExplosion(const GameBrickData& brick) override;
     void ShowBoomExplosion(const GameBrickData& brick) override;
     void ShowBoomLineExplosion(const GameBrickData& brick) override;

@@ -49,6 +49,12 @@ struct GameBrickData : GameTileData {
 
     bool IsUnbreakableKind() const { return type == BRICK_SHAPE::unbreakable; }
     bool IsLarge() const { return width + height > 2; }
+    // The ramp's colour at `points`: the first step whose threshold they reach.
+    BRICK_COLOR_TYPE ColorAt(int points) const {
+        std::size_t i = 0;
+        while (i < 9 && hpRateValue[i] > points) ++i;
+        return colorData.m_arrayColor[i];
+    }
 };
 
 struct GameBuffData : GameTileData {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
+#include "game/board/BrickInk.h"
 #include "game/content/DataBrick.h"
 #include "game/content/TableMap.h"
 #include "game/level/IngameData.h"
@@ -39,6 +40,7 @@ void Ingame::SetLevel(Play& play, int level) { play.level = std::min(level, Inga
 
 bool Ingame::InitData(Play& play) {
     if (!Data::Brick::IsLoaded()) Data::Brick::Load();
+    if (!BrickInk::IsLoaded()) BrickInk::Load();
     auto map = Table::Map::GetTableMap(play.level);
     auto& meta = IngameMeta::Get();
     play.isFirstClearMap = meta.isLevelFirstClear(play.level);

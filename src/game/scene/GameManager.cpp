@@ -44,6 +44,7 @@ void GameManager::OnEnable() {
     if (m_touchManager != nullptr) {
         m_touchManager->SetEvent([this](engine::Vec3 p) { OnPointDown(p); }, [this](engine::Vec3 p) { OnDrag(p); },
                                  [this](engine::Vec3 p) { OnPointUp(p); });
+        m_touchManager->SetCancelEvent([this] { m_aim.Cancel(); });
     }
     // Changes a previous game asked for and never entered are not this game's.
     Controller::Ingame::ResetStateQueue();

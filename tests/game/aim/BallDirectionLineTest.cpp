@@ -136,3 +136,27 @@ TEST_F(BallDirectionLineTest, DotsFollowThePiecesAndArePooled) {
     Aim({0.2f, 1});
     EXPECT_EQ(guide->MadeDots(), made) << "paths seen before make no new dots";
 }
+
+TEST_F(BallDirectionLineTest, NoDotSitsOnACellABrickHolds) {
+    // A column of bricks straight up the aim, one of them large: the path runs on through them
+    // (the normal aim is not stopped by bricks) but shows no dot over any.
+    auto& board = Data::Play().board;
+    board.Clear();
+    const engine::Vec2 cellOfStart = (start - kBoardOrigin) / 0.65f;
+    const int column = static_cast<int>(std::lround(cellOfStart.x));
+    for (int y : {3, 4, 8}) board.SetTile(column, y, board.NewTile<GameBrickData>());
+    board.SetTile(column, 9, board.NewTile<GameBigBrickData>());
+    Aim({0.0001f, 1});
+    GuideLineDontMove* guide = line->m_guideLineDontMove;
+    ASSERT_GT(guide->UsedDots(), 8u) << "dots still show between the bricks";
+    for (const engine::Node* dot : guide->Dots()) {
+        const engine::Vec2 cell = (dot->Position().XY() - kBoardOrigin) / 0.65f;
+        const GameTileData* tile =
+            board.Tile(static_cast<int>(std::lround(cell.x)), static_cast<int>(std::lround(cell.y)));
+        EXPECT_EQ(tile, nullptr) << "a dot at " << dot->Position().x << "," << dot->Position().y << " is on a brick";
+    }
+    const std::size_t shown = guide->UsedDots();
+    board.Clear();
+    Aim({-0.0001f, 1});
+    EXPECT_GE(guide->UsedDots(), shown + 4) << "four cells' dots were left out";
+}

@@ -33,16 +33,30 @@ protected:
     FactLog facts;
 };
 
-TEST_F(GameAimTest, ReleasingOnTheCancelLineLaunchesAndBelowItDoesNot) {
-    const std::pair<float, bool> cases[] = {{-5.0f, true}, {-5.01f, false}, {2.0f, true}};
-    for (auto [y, launches] : cases) {
+TEST_F(GameAimTest, ReleasingBelowTheCancelLineCancelsOnlyInTheMiddleThird) {
+    struct Case {
+        float x, y;
+        bool launches;
+    };
+    const Case cases[] = {
+        {1, -5.0f, true},
+        {1, -5.01f, false},
+        {1, 2.0f, true},
+        {-1.19f, -5.8f, false},
+        {1.19f, -5.8f, false},
+        // The bottom corners, where a thumb holding the phone rests, still aim.
+        {-1.21f, -5.8f, true},
+        {-3.3f, -5.9f, true},
+        {3.3f, -5.9f, true},
+    };
+    for (const Case& c : cases) {
         ResetBallFigures();
         side.calls.clear();
         facts.Clear();
         side.directionLineActive = true;
-        EXPECT_EQ(aim.OnPointUp({1, y, 0}), launches) << y;
-        EXPECT_EQ(Has(side, "ShotBall"), launches) << y;
-        EXPECT_EQ(facts.Count(GAME_FACT::SHOT_LAUNCHED), launches ? 1 : 0) << y;
+        EXPECT_EQ(aim.OnPointUp({c.x, c.y, 0}), c.launches) << c.x << "," << c.y;
+        EXPECT_EQ(Has(side, "ShotBall"), c.launches) << c.x << "," << c.y;
+        EXPECT_EQ(facts.Count(GAME_FACT::SHOT_LAUNCHED), c.launches ? 1 : 0) << c.x << "," << c.y;
         EXPECT_EQ(Data::Play().m_state, GAME_STATE::READY) << "the aim reports; it changes no state";
         EXPECT_FALSE(side.directionLineActive) << "the line is hidden in every case";
     }

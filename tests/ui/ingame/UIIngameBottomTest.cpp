@@ -4,7 +4,12 @@
 // video pays once.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "data/Data.h"
+#include "engine/app/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiEventSystem.h"
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
 #include "text/TranslateManager.h"
@@ -29,6 +34,21 @@ protected:
         Frames(2);
     }
 };
+
+// A point of the screen whose touch target is `button` or a part of it, found by asking the
+// interface, from the bottom up; none when it shows nowhere.
+std::optional<engine::Vec2> PointOverButton(const engine::UiButton* button) {
+    const auto& ui = engine::UiEventSystem::Get();
+    for (int y = engine::Screen::Height() - 2; y > 0; y -= 6) {
+        for (int x = 2; x < engine::Screen::Width(); x += 6) {
+            const engine::Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+            for (const engine::Node* n = ui.HitTest(p); n != nullptr; n = n->Parent()) {
+                if (n == button->GetNode()) return p;
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 TEST(UIIngameBottomPanels, EachStateShowsItsPanelAndTheSplashButton) {
     using P = UIIngameBottom::Panels;
@@ -243,3 +263,29 @@ TEST_F(UIIngameBottomTest, TheExtraBallTextIsFilledWithFifty) {
 }
 
 }  // namespace
+
+TEST_F(UIIngameBottomTest, AnAimReleasedOverAHudButtonNeverShootsNorPressesIt) {
+    OpenLevel(12);
+    ShotToReady();
+    UIManager::Instance().CloseAllPopup();  // the new item's tutorial
+    Frames(30);
+    SetGems(1000);
+    auto& input = engine::Input::Get();
+    for (engine::UiButton* button : {bottom->m_btnHint, bottom->m_btnSplash, bottom->m_btnRestoreStage}) {
+        const auto over = PointOverButton(button);
+        ASSERT_TRUE(over.has_value()) << button->GetNode()->Name();
+        input.InjectWorld(engine::PointerPhase::Down, 0, {-1.0f, 1.0f});
+        Frames(2);
+        input.InjectScreen(engine::PointerPhase::Drag, 0, *over);
+        Frames(2);
+        input.InjectScreen(engine::PointerPhase::Up, 0, *over);
+        Frames(3);
+        EXPECT_EQ(Data::Play().m_state, GAME_STATE::READY) << "released over " << button->GetNode()->Name();
+        EXPECT_EQ(Gems(), 1000) << "nothing bought: the press began on the board";
+    }
+    input.InjectWorld(engine::PointerPhase::Down, 0, {-1.0f, 1.0f});
+    Frames(2);
+    input.InjectWorld(engine::PointerPhase::Up, 0, {-1.5f, 2.0f});
+    Frames(2);
+    EXPECT_EQ(Data::Play().m_state, GAME_STATE::SHOT) << "a release on the board still shoots";
+}
