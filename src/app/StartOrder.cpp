@@ -9,7 +9,7 @@
 #include "data/Table.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/text/ShapingTextRasterizer.h"
-#include "game/board/BrickInk.h"
+#include "game/content/BrickInk.h"
 #include "game/content/DataBrick.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"

@@ -15,7 +15,7 @@
 #include "engine/res/Resources.h"
 #include "engine/scene/Node.h"
 #include "game/balls/GamePhysics.h"
-#include "game/board/BrickInk.h"
+#include "game/content/BrickInk.h"
 #include "game/board/GameBrickItem.h"
 #include "game/board/GameBrickManager.h"
 #include "game/board/GameBuffItem.h"

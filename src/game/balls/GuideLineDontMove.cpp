@@ -5,7 +5,7 @@
 #include "engine/render/Drawables.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
-#include "game/scene/GameLayout.h"
+#include "game/content/GameLayout.h"
 
 using engine::Vec2;
 

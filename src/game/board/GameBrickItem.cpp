@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/Node.h"
-#include "game/board/BrickInk.h"
+#include "game/content/BrickInk.h"
 #include "game/board/GameEffectSide.h"
 #include "game/board/SplashLightningEffect.h"
 #include "game/board/SpriteManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/board/BrickInk.h"
+#include "game/content/BrickInk.h"
 #include "game/effects/BlockExplosionEffect.h"
 #include "game/effects/BlockForceExplosionEffect.h"
 #include "game/effects/EffectAddBall.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
-#include "game/board/BrickInk.h"
+#include "game/content/BrickInk.h"
 #include "game/content/DataBrick.h"
 #include "game/content/TableMap.h"
 #include "game/level/IngameData.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "GameplayFixture.h"
-#include "game/board/BrickInk.h"
+#include "game/content/BrickInk.h"
 #include "game/effects/GameEffectManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/board/BrickInk.h"
+#include "game/content/BrickInk.h"
 
 #include <algorithm>
 #include <cmath>
