@@ -1,6 +1,7 @@
 #include "util/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Util::Tween {
 
@@ -192,6 +193,19 @@ Sequence TweenFloatPingPong(float start, float end, float time, EASING_TYPE easi
 Sequence TweenFloatPingPong(float start, float end, float time, AnimationCurve animationCurve, FloatCallback onChange) {
     FloatSink sink{start, end, Curved(std::move(animationCurve)), std::move(onChange)};
     return RunPingPong(std::move(sink), time, kEndless, {});
+}
+
+Sequence TweenSeconds(float durationSec, FloatCallback onElapsed, Callback onComplete) {
+    float t = 0.0f;
+    if (onElapsed) onElapsed(t);
+    // A broken duration ends at the first frame rather than never.
+    const float end = std::isnan(durationSec) ? 0.0f : durationSec;
+    while (t < end) {
+        co_await engine::NextFrame();
+        t += detail::FrameSeconds(false);
+        if (onElapsed) onElapsed(t);
+    }
+    if (onComplete) onComplete();
 }
 
 Sequence TweenScalePingPong(Node* target, Vec3 start, Vec3 end, float time, bool isLoop, EASING_TYPE easing,

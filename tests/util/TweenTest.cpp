@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "util/MotionFixture.h"
@@ -211,4 +212,35 @@ TEST_F(TweenTest, LoopingScalePingPongKeepsPulsing) {
     Step(4 * 20 + 2);  // mid-cycle
     EXPECT_NEAR(n->LocalScale().x, 1.2f, 1e-6f);
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TweenTest, TweenSecondsCountsFromTheNextFrameAndEndsOnTheFrameThatReachesItsTime) {
+    Step(1);  // unlike the progress tweens, the starting frame's time does not count
+    Run(Tween::TweenSeconds(0.125f, Record(), Complete()));
+    ExpectValues(values, {0.0f});
+    Step(1);
+    ExpectValues(values, {0.0f, 0.0625f});
+    EXPECT_EQ(completions, 0);
+    Step(1);
+    ExpectValues(values, {0.0f, 0.0625f, 0.125f});
+    EXPECT_EQ(completions, 1) << "completes in the frame that reaches its time";
+    Step(3);
+    EXPECT_EQ(values.size(), 3u);
+}
+
+TEST_F(TweenTest, TweenSecondsStandsStillInAPauseAndRunsForeverWhenItsTimeIsInfinite) {
+    SetTimeScale(0.0f);
+    Run(Tween::TweenSeconds(0.125f, Record(), Complete()));
+    Step(4);
+    ExpectValues(values, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(completions, 0);
+    SetTimeScale(1.0f);
+    values.clear();
+    auto endless = Run(Tween::TweenSeconds(std::numeric_limits<float>::infinity(), Record(), Complete()));
+    Step(64);
+    EXPECT_TRUE(endless.IsRunning());
+    EXPECT_FLOAT_EQ(values.back(), 4.0f);
+    endless.Stop();
+    Step(1);
+    EXPECT_EQ(completions, 1) << "only the paused one, once time ran again";
 }

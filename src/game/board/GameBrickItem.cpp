@@ -10,6 +10,7 @@
 #include "game/content/DataBrick.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
+#include "util/Tween.h"
 
 namespace {
 
@@ -237,18 +238,33 @@ void GameBrickItem::CheckOpenClose() {
     m_open->SetActive(oc && m_brickData->enableBreak);
 }
 
+// A hit while the flash runs does not start it again: fast hits would hold it on for good.
 void GameBrickItem::CollisionEffect() {
-    if (m_flashSec < 0) {
-        m_flashSec = 0;
-        for (engine::Sprite* s : {m_flashFront, m_flashBack}) {
-            s->GetNode()->SetActive(true);
-            s->color = engine::Color{1, 1, 1, 0.9f};
-        }
+    if (!m_flash.IsRunning()) {
+        for (engine::Sprite* s : {m_flashFront, m_flashBack}) s->GetNode()->SetActive(true);
+        m_flash = StartSequence(Util::Tween::TweenSeconds(
+            kHitFlashSec, [this](float t) { ShowHitFlash(t); }, [this] { EndHitFlash(); }));
     }
     if (m_play->enableSplash) {
-        m_splashSec = 0.1f;
+        StopSequence(m_splashHold);
         ShowSplash(true);
+        m_splashHold = StartSequence(Util::Tween::TweenSeconds(kSplashHoldSec, {}, [this] { ShowSplash(false); }));
     }
+}
+
+void GameBrickItem::ShowHitFlash(float t) {
+    const float fade = std::clamp((t - kFlashFadeFromSec) / kFlashFadeSec, 0.0f, 1.0f);
+    for (engine::Sprite* s : {m_flashFront, m_flashBack}) s->color = engine::Color{1, 1, 1, 0.9f * (1 - fade)};
+    const float swell = t < 2 * kHitPeakSec ? 1.0f - std::abs(t / kHitPeakSec - 1.0f) : 0.0f;
+    m_labelNode->SetLocalScale({1 + kHitLabelSwell * swell, 1 + kHitLabelSwell * swell, 1});
+    m_open->SetLocalScale({1 + kHitOpenSwell * swell, 1 + kHitOpenSwell * swell, 1});
+}
+
+void GameBrickItem::EndHitFlash() {
+    m_flashFront->GetNode()->SetActive(false);
+    m_flashBack->GetNode()->SetActive(false);
+    m_labelNode->SetLocalScale({1, 1, 1});
+    m_open->SetLocalScale({1, 1, 1});
 }
 
 bool GameBrickItem::IsSplashShown() const { return m_splash != nullptr && m_splash->GetNode()->ActiveSelf(); }
@@ -259,14 +275,26 @@ void GameBrickItem::ShowSplash(bool on) {
 }
 
 void GameBrickItem::AppearNewBlock() {
-    m_appearSec = 0;
-    m_block->color.a = 0;
-    m_label->color.a = 0;
+    StopSequence(m_appear);
+    m_appear = StartSequence(Util::Tween::TweenSeconds(kAppearSec, [this](float t) {
+        const float a = std::min(t / kAppearSec, 1.0f);
+        m_block->color.a = a;
+        m_label->color.a = a;
+    }));
 }
 
 void GameBrickItem::EffectReduceHpItem() {
     m_animState = "BrickReduceHpAnimation";
-    m_animSec = 0;
+    StopSequence(m_anim);
+    auto dip = [this](float t) {
+        const float k = std::sin(std::min(t / kReduceHpSec, 1.0f) * 3.14159265f);
+        m_root->SetLocalScale({1 - kReduceHpDip * k, 1 - kReduceHpDip * k, 1});
+    };
+    auto end = [this] {
+        m_animState.clear();
+        m_root->SetLocalScale({1, 1, 1});
+    };
+    m_anim = StartSequence(Util::Tween::TweenSeconds(kReduceHpSec, dip, end));
 }
 
 void GameBrickItem::ShowLightning(const std::vector<GameBrickData*>& targets) {
@@ -295,45 +323,9 @@ void GameBrickItem::KeepLabelOnBoard() {
     if (at.y != y) m_labelNode->SetLocalPosition({at.x, y, at.z});
 }
 
-void GameBrickItem::Update(float dtSec) {
+void GameBrickItem::Update(float /*dtSec*/) {
     if (m_brickData != nullptr && m_brickData->type == BRICK_SHAPE::square && m_brickData->height > 1) {
         KeepLabelOnBoard();
-    }
-    if (m_flashSec >= 0) {
-        m_flashSec += dtSec;
-        const float fade = std::clamp((m_flashSec - 0.05f) / 0.05f, 0.0f, 1.0f);
-        for (engine::Sprite* s : {m_flashFront, m_flashBack}) s->color.a = 0.9f * (1 - fade);
-        const float pulse = m_flashSec < 0.1f ? 1.0f - std::abs(m_flashSec / 0.05f - 1.0f) : 0.0f;
-        m_labelNode->SetLocalScale({1 + 0.7f * pulse, 1 + 0.7f * pulse, 1});
-        m_open->SetLocalScale({1 + 0.3f * pulse, 1 + 0.3f * pulse, 1});
-        if (m_flashSec >= kHitFlashSec) {
-            m_flashSec = -1;
-            m_flashFront->GetNode()->SetActive(false);
-            m_flashBack->GetNode()->SetActive(false);
-            m_labelNode->SetLocalScale({1, 1, 1});
-            m_open->SetLocalScale({1, 1, 1});
-        }
-    }
-    if (m_splashSec >= 0) {
-        m_splashSec -= dtSec;
-        if (m_splashSec < 0) ShowSplash(false);
-    }
-    if (m_appearSec >= 0) {
-        m_appearSec += dtSec;
-        const float a = std::min(m_appearSec / kAppearSec, 1.0f);
-        m_block->color.a = a;
-        m_label->color.a = a;
-        if (a >= 1) m_appearSec = -1;
-    }
-    if (m_animSec >= 0) {
-        m_animSec += dtSec;
-        const float k = std::sin(std::min(m_animSec / 0.5f, 1.0f) * 3.14159265f);
-        m_root->SetLocalScale({1 - 0.2f * k, 1 - 0.2f * k, 1});
-        if (m_animSec >= 0.5f) {
-            m_animSec = -1;
-            m_animState.clear();
-            m_root->SetLocalScale({1, 1, 1});
-        }
     }
 }
 
@@ -354,7 +346,6 @@ void GameBrickItem::OnEnable() {
 
 void GameBrickItem::OnDisable() {
     m_paletteSub.Reset();
-    m_flashSec = m_splashSec = m_appearSec = m_animSec = -1;
     m_animState.clear();
     if (m_root != nullptr) ShowSplash(false);
     if (OwnsLiveCollider()) {

@@ -24,7 +24,17 @@ class GameBrickItem : public engine::Behaviour, public ContactReceiver {
 public:
     using HitAction = std::function<void(GameBrickData*)>;
     static constexpr float kHitFlashSec = 0.11f;
+    // The flash holds, then fades over the second half of its first 0.1 s; the points and the
+    // open mark swell to a peak at 0.05 s and are back by 0.1 s.
+    static constexpr float kFlashFadeFromSec = 0.05f;
+    static constexpr float kFlashFadeSec = 0.05f;
+    static constexpr float kHitPeakSec = 0.05f;
+    static constexpr float kHitLabelSwell = 0.7f;
+    static constexpr float kHitOpenSwell = 0.3f;
+    static constexpr float kSplashHoldSec = 0.1f;  // the splash highlight stays this long after the last hit
     static constexpr float kAppearSec = 0.5f;
+    static constexpr float kReduceHpSec = 0.5f;  // the item's dip: down by a fifth and back
+    static constexpr float kReduceHpDip = 0.2f;
     static constexpr float kCircleRadius = 0.315f;
     static const std::vector<engine::Vec2>& SplashCircleOutline();
 
@@ -52,7 +62,7 @@ public:
     GameBrickData* Brick() const { return m_brickData; }
     int ColorIndex() const { return m_colorIndex; }
     BRICK_COLOR_TYPE CurrentColor() const { return m_color; }
-    bool IsFlashing() const { return m_flashSec >= 0; }
+    bool IsFlashing() const { return m_flash.IsRunning(); }
     bool IsSplashShown() const;
     const std::string& AnimationState() const { return m_animState; }
     // The collider last made for the bound brick (kind, points, offset), with or without a world.
@@ -79,6 +89,8 @@ public:
     void Update(float dtSec) override;
 
 private:
+    void ShowHitFlash(float t);
+    void EndHitFlash();
     engine::Sprite* AddSprite(engine::Node* parent, const char* name, float z, int order);
     void LayOut();
     void KeepLabelOnBoard();
@@ -121,10 +133,10 @@ private:
     ColliderService* m_colliderOwner = nullptr;
     std::vector<engine::Vec2> m_splashOutline;
 
-    float m_flashSec = -1;   // time into the running hit flash, -1 when none
-    float m_splashSec = -1;  // time left of the splash highlight
-    float m_appearSec = -1;
-    float m_animSec = -1;
+    engine::SequenceHandle m_flash;
+    engine::SequenceHandle m_splashHold;
+    engine::SequenceHandle m_appear;
+    engine::SequenceHandle m_anim;
     std::string m_animState;
     engine::Subscription m_paletteSub;
 };

@@ -5,6 +5,7 @@
 #include "engine/app/Time.h"
 #include "engine/core/Random.h"
 #include "game/balls/BallLook.h"
+#include "util/Tween.h"
 
 namespace {
 constexpr float kAddBallFadeSec = 0.2f;
@@ -84,13 +85,12 @@ engine::Sequence EffectAddBall::Fall(engine::Node* image, engine::Vec3 from) {
     auto* sprite = image->GetBehaviour<engine::Sprite>();
     image->SetActive(true);
     image->SetPosition(from);
-    float t = 0.0f;
-    while (t < kFallSec) {
-        co_await engine::NextFrame();
-        t += engine::Time::Get().deltaTime;
-        const float k = std::min(1.0f, t / kFallSec);
-        sprite->color.a = std::min(1.0f, t / kAddBallFadeSec);
-        image->SetPosition(from + (m_target - from) * k);
-    }
-    image->SetActive(false);
+    // Towards the shower's point as it stands each frame: the next shower may have moved it.
+    return Util::Tween::TweenSeconds(
+        kFallSec,
+        [this, image, sprite, from](float t) {
+            sprite->color.a = std::min(1.0f, t / kAddBallFadeSec);
+            image->SetPosition(from + (m_target - from) * std::min(1.0f, t / kFallSec));
+        },
+        [image] { image->SetActive(false); });
 }

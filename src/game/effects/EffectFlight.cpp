@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/app/Time.h"
 #include "game/level/IngameMeta.h"
 #include "util/Move.h"
 #include "util/Tween.h"
@@ -80,15 +79,12 @@ void EffectFlight::ShowAddLaser(BUFF_TYPE type, int targetX, int targetY, Done o
     m_coroutineEffect = StartSequence(AddLaser(target, std::move(onComplete), std::move(callBackRemove)));
 }
 
+// Swells from `from` to `peak` and back over `seconds`.
 engine::Sequence EffectFlight::Pulse(engine::Node* node, Vec3 from, Vec3 peak, float seconds) {
-    float t = 0.0f;
-    while (t < seconds) {
-        co_await engine::NextFrame();
-        t += engine::Time::Get().deltaTime;
+    return Util::Tween::TweenSeconds(seconds, [node, from, peak, seconds](float t) {
         const float k = 1.0f - std::abs(2.0f * std::min(1.0f, t / seconds) - 1.0f);
         node->SetLocalScale(from + (peak - from) * k);
-    }
-    node->SetLocalScale(from);
+    });
 }
 
 engine::Sequence EffectFlight::Missile(Vec3 target, Done onComplete, Remove remove) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Time.h"
+#include "util/Tween.h"
 
 namespace {
 constexpr float kRiseSec = 0.5f;
@@ -29,16 +29,13 @@ void EffectScore::ShowText(std::string text) {
 engine::Sequence EffectScore::Float() {
     engine::Node* text = m_textScore->GetNode();
     const engine::Color base = m_textScore->color;
-    float t = 0.0f;
-    while (t < kLifeSec) {
+    auto show = [this, text, base](float t) {
         const float rise = std::min(1.0f, t / kRiseSec);
         text->SetLocalPosition({0, 0.2f + 0.3f * rise, 0});
         const float fade = std::clamp((t - kFadeDelaySec) / kScoreFadeSec, 0.0f, 1.0f);
         m_textScore->color = {base.r, base.g, base.b, base.a * (1.0f - fade)};
         const float s = m_shrink ? 1.0f - fade : 1.0f;
         text->SetLocalScale({s, s, 1});
-        co_await engine::NextFrame();
-        t += engine::Time::Get().deltaTime;
-    }
-    GetNode()->Destroy();
+    };
+    return Util::Tween::TweenSeconds(kLifeSec, show, [this] { GetNode()->Destroy(); });
 }

@@ -1,9 +1,10 @@
 #include "game/effects/EndAlertEffect.h"
 
 #include <cmath>
+#include <limits>
 
-#include "engine/app/Time.h"
 #include "game/level/IngameMeta.h"
+#include "util/Tween.h"
 
 namespace {
 constexpr float kPeriodSec = 0.5f;
@@ -31,13 +32,10 @@ engine::Sequence EndAlertEffect::SoundTwice() {
     IngameMeta::Get().playEffect("Warning");
 }
 
+// White to clear in the first half of the period, back to white in the second, until switched off.
 engine::Sequence EndAlertEffect::ChangeAlpha() {
-    float t = 0.0f;
-    while (true) {
-        // White to clear in the first half of the period, back to white in the second.
+    return Util::Tween::TweenSeconds(std::numeric_limits<float>::infinity(), [this](float t) {
         const float phase = std::fmod(t, kPeriodSec) / kPeriodSec;
         SetAlpha(std::abs(1.0f - 2.0f * phase));
-        co_await engine::NextFrame();
-        t += engine::Time::Get().deltaTime;
-    }
+    });
 }

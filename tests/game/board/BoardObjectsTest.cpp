@@ -171,6 +171,36 @@ TEST_F(BoardObjectsTest, HitFlashIsNotRestartedByFastHits) {
     EXPECT_EQ(Sounds("BrickImpact"), 2);
 }
 
+// The hit's swell peaks at 0.05 s and the brick is itself again when the flash ends; the splash
+// highlight stays 0.1 s after the last hit, so a second hit keeps it on.
+TEST_F(BoardObjectsTest, HitFlashAndSplashHighlightRunOnGameTimeAndLeaveTheBrickAsItWas) {
+    MakeBoard(Map({B(1, 5, 50)}));
+    Data::Play().enableSplash = true;
+    GameBrickItem* item = BrickAt(1, 5)->brickItem;
+    item->CollisionEffect();
+    Frames(3, 0.05f / 3);
+    EXPECT_NEAR(item->LabelNode()->LocalScale().x, 1.0f + GameBrickItem::kHitLabelSwell, 1e-3f);
+    item->CollisionEffect();
+    Frames(4, 0.07f / 4);  // 0.12 s after the first hit, 0.07 s after the second
+    EXPECT_TRUE(item->IsSplashShown());
+    EXPECT_FALSE(item->IsFlashing());
+    EXPECT_EQ(item->LabelNode()->LocalScale(), (engine::Vec3{1, 1, 1}));
+    Frames(2, 0.02f);
+    EXPECT_FALSE(item->IsSplashShown());
+}
+
+TEST_F(BoardObjectsTest, ReduceHpDipBottomsOutHalfwayAndEndsAtFullSize) {
+    MakeBoard(Map({B(1, 5, 50)}));
+    GameBrickItem* item = BrickAt(1, 5)->brickItem;
+    engine::Node* root = item->LabelNode()->Parent();
+    item->EffectReduceHpItem();
+    Frames(5, GameBrickItem::kReduceHpSec / 10);
+    EXPECT_NEAR(root->LocalScale().x, 1.0f - GameBrickItem::kReduceHpDip, 1e-3f);
+    Frames(5, GameBrickItem::kReduceHpSec / 10);
+    EXPECT_EQ(root->LocalScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(item->AnimationState(), "");
+}
+
 TEST_F(BoardObjectsTest, PaletteChangeReloadsEverySpriteOnTheBoard) {
     BRICK_TYPE palette = BRICK_TYPE::Cool;
     IngameMeta::Get().brickPalette = [&] { return palette; };
