@@ -195,8 +195,8 @@ Sequence TweenFloatPingPong(float start, float end, float time, AnimationCurve a
     return RunPingPong(std::move(sink), time, kEndless, {});
 }
 
-Sequence TweenSeconds(float durationSec, FloatCallback onElapsed, Callback onComplete) {
-    float t = 0.0f;
+Sequence TweenSeconds(float durationSec, FloatCallback onElapsed, Callback onComplete, float startSec) {
+    float t = startSec;
     if (onElapsed) onElapsed(t);
     // A broken duration ends at the first frame rather than never.
     const float end = std::isnan(durationSec) ? 0.0f : durationSec;

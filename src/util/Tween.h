@@ -57,8 +57,10 @@ engine::Sequence TweenFloatPingPong(float start, float end, float time, Animatio
 // Time since the start on the scaled clock, for a motion shaped by its own formula: reports 0 at
 // once, then from the next frame on the seconds gone by (the sum of the frames' times, the last
 // one at or past `durationSec`), then onComplete. What starts it (a hit, a landing) takes no time
-// itself. An infinite duration runs until stopped.
-engine::Sequence TweenSeconds(float durationSec, FloatCallback onElapsed, Callback onComplete = {});
+// itself. An infinite duration runs until stopped. `startSec` starts it that far in (reported
+// at once in the place of 0).
+engine::Sequence TweenSeconds(float durationSec, FloatCallback onElapsed, Callback onComplete = {},
+                              float startSec = 0.0f);
 
 // Each axis goes from start to end and back along the eased triangle (shrinking axes too);
 // a cycle that does not loop ends with the scale back at `start`.

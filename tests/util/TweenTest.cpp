@@ -226,6 +226,12 @@ TEST_F(TweenTest, TweenSecondsCountsFromTheNextFrameAndEndsOnTheFrameThatReaches
     EXPECT_EQ(completions, 1) << "completes in the frame that reaches its time";
     Step(3);
     EXPECT_EQ(values.size(), 3u);
+    values.clear();
+    Run(Tween::TweenSeconds(0.125f, Record(), Complete(), 0.0625f));
+    ExpectValues(values, {0.0625f});
+    Step(1);
+    ExpectValues(values, {0.0625f, 0.125f});
+    EXPECT_EQ(completions, 2) << "started halfway, it has half its time to run";
 }
 
 TEST_F(TweenTest, TweenSecondsStandsStillInAPauseAndRunsForeverWhenItsTimeIsInfinite) {

@@ -4,11 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "engine/app/Time.h"
 #include "engine/scene/Node.h"
-#include "game/content/BrickInk.h"
 #include "game/board/GameEffectSide.h"
 #include "game/board/SplashLightningEffect.h"
 #include "game/board/SpriteManager.h"
+#include "game/content/BrickInk.h"
 #include "game/content/DataBrick.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
@@ -313,17 +314,21 @@ void GameBrickItem::CheckOpenClose() {
     m_open->SetActive(oc && m_brickData->enableBreak);
 }
 
-// A hit while the flash runs does not start it again: fast hits would hold it on for good.
+// A hit while the flash runs does not start it again: fast hits would hold it on for good. A hit
+// inside a physics step falls in a frame whose time has begun already, so that frame counts.
 void GameBrickItem::CollisionEffect() {
+    const engine::Time& time = engine::Time::Get();
+    const float inSec = time.inFixedStep ? time.deltaTime : 0.0f;
     if (!m_flash.IsRunning()) {
         for (engine::Sprite* s : {m_flashFront, m_flashBack}) s->GetNode()->SetActive(true);
         m_flash = StartSequence(Util::Tween::TweenSeconds(
-            kHitFlashSec, [this](float t) { ShowHitFlash(t); }, [this] { EndHitFlash(); }));
+            kHitFlashSec, [this](float t) { ShowHitFlash(t); }, [this] { EndHitFlash(); }, inSec));
     }
     if (m_play->enableSplash) {
         StopSequence(m_splashHold);
         ShowSplash(true);
-        m_splashHold = StartSequence(Util::Tween::TweenSeconds(kSplashHoldSec, {}, [this] { ShowSplash(false); }));
+        m_splashHold = StartSequence(Util::Tween::TweenSeconds(
+            kSplashHoldSec, {}, [this] { ShowSplash(false); }, inSec));
     }
 }
 

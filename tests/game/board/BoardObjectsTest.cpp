@@ -5,8 +5,10 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "GameplayFixture.h"
+#include "engine/app/Engine.h"
 #include "game/board/SplashLightningEffect.h"
 #include "game/board/SplashLightningEffectItem.h"
 #include "game/board/SpriteManager.h"
@@ -190,6 +192,26 @@ TEST_F(BoardObjectsTest, HitFlashAndSplashHighlightRunOnGameTimeAndLeaveTheBrick
     EXPECT_EQ(item->LabelNode()->LocalScale(), (engine::Vec3{1, 1, 1}));
     Frames(2, 0.02f);
     EXPECT_FALSE(item->IsSplashShown());
+}
+
+// A ball's hit comes inside a physics step, in a frame whose time has already begun: at the end of
+// that frame its flash is as far in as that of a hit given just before the frame.
+TEST_F(BoardObjectsTest, AHitInsideAPhysicsStepCountsTheFrameItCameIn) {
+    MakeBoard(Map({B(1, 5, 50), B(3, 5, 50)}));
+    GameBrickItem* inStep = BrickAt(1, 5)->brickItem;
+    GameBrickItem* between = BrickAt(3, 5)->brickItem;
+    bool hit = false;
+    const int hook = engine::Engine::Get().AddFixedStepHook([&](float) {
+        if (!std::exchange(hit, true)) inStep->CollisionEffect();
+    });
+    between->CollisionEffect();
+    const float dt = 1.0f / 60.0f;
+    Frames(1, dt);
+    engine::Engine::Get().RemoveFixedStepHook(hook);
+    ASSERT_TRUE(hit) << "the frame ran no physics step";
+    const float swellAt = 1.0f + GameBrickItem::kHitLabelSwell * dt / GameBrickItem::kHitPeakSec;
+    EXPECT_NEAR(inStep->LabelNode()->LocalScale().x, swellAt, 1e-4f);
+    EXPECT_NEAR(between->LabelNode()->LocalScale().x, swellAt, 1e-4f);
 }
 
 TEST_F(BoardObjectsTest, ReduceHpDipBottomsOutHalfwayAndEndsAtFullSize) {
