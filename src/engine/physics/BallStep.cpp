@@ -139,7 +139,7 @@ Found PhysicsWorld::Impl::FindEvents(std::uint32_t index, DVec d) {
     embedded.clear();
     if (Dot(d, d) < 1e-30) return Found::Nothing;
     const Bounds box = SweepBox(b.pos, d, b.radius);
-    const auto [lo, hi] = box;
+    const DVec lo = box.lo, hi = box.hi;  // not a structured binding: some compilers cannot capture one
     // A report may have moved the ball or placed a collider: then its candidates are gathered anew.
     if (!gatheredValid || gatheredVersion != colliderVersion || !BoxInside(lo, hi, gathered)) GatherKept(box);
     double best = 1.0;
