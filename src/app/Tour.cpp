@@ -2,6 +2,8 @@
 // a PNG once its opening clip has played, then all of them on one contact sheet. A screen that
 // shows a missing sprite, an unknown text key or a character no font can draw fails the tour.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,8 +23,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/GlyphCoverage.h"
 #include "engine/text/ShapingTextRasterizer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiText.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
@@ -74,7 +79,50 @@ public:
             if (const auto* sprite = dynamic_cast<const engine::Sprite*>(b.get())) Sprite(sprite->path, node);
             if (const auto* text = dynamic_cast<const engine::UiText*>(b.get())) Text(*text, node);
         }
+        if (engine::IsTapTarget(node)) m_targets.push_back(&node);
         for (const auto& c : node.Children()) Walk(*c);
+    }
+
+    // Every button a thumb can reach is at least 48 dp each way, on the screen, clear of a notch
+    // and a gesture bar, and out of its neighbours' areas by 8 dp. Targets covered by a popup are
+    // not reachable and not counted; the editor is a tool, not the game.
+    void TouchTargets() {
+        std::vector<std::pair<const engine::Node*, engine::Rect>> reachable;
+        const engine::Rect screen = engine::Canvas::Bounds();
+        const engine::Rect safe = engine::Canvas::SafeBounds();
+        for (const engine::Node* node : m_targets) {
+            const auto* rect = node->GetBehaviour<engine::UiRect>();
+            if (rect == nullptr || rect->Computed().width <= 0.0f || rect->Computed().height <= 0.0f) continue;
+            if (PathOf(*node).rfind("Canvas/SceneEditor/", 0) == 0) continue;
+            const engine::Rect picture = rect->Computed();
+            const engine::Node* hit =
+                engine::UiEventSystem::Get().HitTest(engine::Canvas::CanvasToScreen(picture.Center()));
+            if (!Within(hit, node)) continue;
+            const engine::Rect area = Intersect(engine::TouchArea(picture), screen);
+            reachable.emplace_back(node, area);
+            const float w = area.width / engine::kCanvasUnitsPerDp;
+            const float h = area.height / engine::kCanvasUnitsPerDp;
+            if (w + 0.5f < engine::kMinTouchDp || h + 0.5f < engine::kMinTouchDp) {
+                Problem("touch target " + Dp(w) + " x " + Dp(h) + " dp, under 48 (" + PathOf(*node) + ")");
+            }
+            const engine::Rect seen = Intersect(picture, safe);
+            if (!InScroll(node) && seen.width * seen.height < picture.width * picture.height * 0.999f) {
+                Problem("touch target under the notch or the gesture bar (" + PathOf(*node) + ")");
+            }
+        }
+        for (size_t i = 0; i < reachable.size(); ++i) {
+            for (size_t j = i + 1; j < reachable.size(); ++j) {
+                const auto& [a, ra] = reachable[i];
+                const auto& [b, rb] = reachable[j];
+                if (Within(a, b) || Within(b, a)) continue;
+                // A row scrolling past a fixed bar comes close to it only on its way under it.
+                if (InScroll(a) != InScroll(b)) continue;
+                const float gap = Gap(ra, rb) / engine::kCanvasUnitsPerDp;
+                if (gap + 0.25f < kMinGapDp) {
+                    Problem("touch targets " + Dp(gap) + " dp apart, under 8 (" + PathOf(*a) + ", " + PathOf(*b) + ")");
+                }
+            }
+        }
     }
 
     std::vector<std::string> problems;
@@ -113,6 +161,38 @@ private:
         if (fitted.cutInsideWord) Problem("text breaks inside a word" + where);
     }
     void Problem(const std::string& what) { problems.push_back("tour: " + m_shot + ": " + what); }
+    static bool InScroll(const engine::Node* node) {
+        for (const engine::Node* n = node->Parent(); n != nullptr; n = n->Parent()) {
+            if (n->GetBehaviour<engine::UiScrollView>() != nullptr) return true;
+        }
+        return false;
+    }
+    static bool Within(const engine::Node* node, const engine::Node* ancestor) {
+        for (const engine::Node* n = node; n != nullptr; n = n->Parent()) {
+            if (n == ancestor) return true;
+        }
+        return false;
+    }
+    static engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
+        const float x = std::max(a.x, b.x);
+        const float y = std::max(a.y, b.y);
+        return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x),
+                std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
+    }
+    // Negative when they overlap.
+    static float Gap(const engine::Rect& a, const engine::Rect& b) {
+        const float dx = std::max(a.x - b.XMax(), b.x - a.XMax());
+        const float dy = std::max(a.y - b.YMax(), b.y - a.YMax());
+        if (dx >= 0.0f && dy >= 0.0f) return std::sqrt(dx * dx + dy * dy);
+        return std::max(dx, dy);
+    }
+    static std::string Dp(float v) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+        return buf;
+    }
+    static constexpr float kMinGapDp = 8.0f;
+    std::vector<const engine::Node*> m_targets;
 
     std::string m_shot;
     std::string m_lang;
@@ -213,6 +293,7 @@ int RunTour(const CommandLine& options) {
             if (scene == nullptr) continue;
             for (const auto& root : scene->Roots()) inspector.Walk(*root);
         }
+        if (options.touchTargets) inspector.TouchTargets();
         problems.insert(problems.end(), inspector.problems.begin(), inspector.problems.end());
     }
     const std::string sheet = (fs::path(options.tourDir) / "contact.png").string();

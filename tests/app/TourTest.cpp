@@ -50,8 +50,9 @@ protected:
         engine::UiTemplateLibrary::Get().Clear();
         fs::remove_all(m_dir);
     }
-    int Tour(std::string* err) {
+    int Tour(std::string* err, bool touchTargets = false) {
         brickfall::CommandLine o;
+        o.touchTargets = touchTargets;
         o.tourDir = (m_dir / "shots").string();
         o.resDir = (m_dir / "res").string();
         o.width = 360;
@@ -137,6 +138,38 @@ TEST_F(TourTest, NamesATextThatBreaksInsideAWord) {
     std::string err;
     EXPECT_EQ(Tour(&err), 1);
     EXPECT_NE(err.find("tour: UIPopupExit: text breaks inside a word in EN ("), std::string::npos) << err;
+}
+
+TEST_F(TourTest, NamesATouchTargetTooSmallOrTooCloseForAThumb) {
+    std::string err;
+    Tour(&err, true);
+    ASSERT_EQ(err.find("tour: UIPopupExit: touch"), std::string::npos)
+        << "the exit question passes as shipped: " << err;
+    const fs::path file = m_dir / "res/Template/UIPopupExit.json";
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(file));
+    auto& panel = Child(doc["root"], "Panel");
+    // A 40 dp help button 2 dp beside "Yes", once grown to a thumb's 48 dp.
+    panel["children"].push_back({{"name", "BtnHelp"},
+                                 {"rect", {{"anchor", {0.5, 0}}, {"pos", {319, 96}}, {"size", {80, 80}}}},
+                                 {"image", {{"color", "#FFFFFF"}, {"touch", true}}},
+                                 {"button", true}});
+    // And one at the panel's corner, half off the screen's edge.
+    panel["children"].push_back({{"name", "BtnEdge"},
+                                 {"rect", {{"anchor", {0, 1}}, {"pos", {-60, 0}}, {"size", {80, 80}}}},
+                                 {"image", {{"color", "#FFFFFF"}, {"touch", true}}},
+                                 {"button", true}});
+    std::ofstream(file) << doc.dump(2);
+    engine::UiTemplateLibrary::Get().Clear();  // the first tour read the shipped one
+    EXPECT_EQ(Tour(&err, true), 1);
+    EXPECT_NE(err.find("tour: UIPopupExit: touch targets "), std::string::npos) << err;
+    EXPECT_NE(err.find("dp apart, under 8 (UIManager/PopupRoot/UIPopupExit/Panel/BtnYes, "
+                       "UIManager/PopupRoot/UIPopupExit/Panel/BtnHelp)"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("dp, under 48 (UIManager/PopupRoot/UIPopupExit/Panel/BtnEdge)"), std::string::npos) << err;
+    // Without the option the tour leaves touch targets alone.
+    EXPECT_EQ(Tour(&err, false), 0) << err;
+    EXPECT_EQ(err.find("touch target"), std::string::npos) << err;
 }
 
 }  // namespace

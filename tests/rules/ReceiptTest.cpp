@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Caps.h"
+#include "data/GameTypes.h"
 #include "data/MetaFixture.h"
 
 class ReceiptTest : public MetaFixture {
