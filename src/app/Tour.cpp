@@ -83,10 +83,10 @@ public:
         for (const auto& c : node.Children()) Walk(*c);
     }
 
-    // Every button a thumb can reach is at least 48 dp each way, on the screen, clear of a notch
-    // and a gesture bar, and out of its neighbours' areas by 8 dp. Targets covered by a popup are
-    // not reachable and not counted; the editor is a tool, not the game.
-    void TouchTargets() {
+    // Every button a thumb can reach is clear of a notch and a gesture bar and, with
+    // --touch-targets, at least 48 dp each way on the screen and out of its neighbours' areas by 8 dp. Targets covered
+    // by a popup are not reachable and not counted; the editor is a tool, not the game.
+    void TouchTargets(bool sizesAndGaps) {
         std::vector<std::pair<const engine::Node*, engine::Rect>> reachable;
         const engine::Rect screen = engine::Canvas::Bounds();
         const engine::Rect safe = engine::Canvas::SafeBounds();
@@ -102,15 +102,16 @@ public:
             reachable.emplace_back(node, area);
             const float w = area.width / engine::kCanvasUnitsPerDp;
             const float h = area.height / engine::kCanvasUnitsPerDp;
-            if (w + 0.5f < engine::kMinTouchDp || h + 0.5f < engine::kMinTouchDp) {
+            if (sizesAndGaps && (w + 0.5f < engine::kMinTouchDp || h + 0.5f < engine::kMinTouchDp)) {
                 Problem("touch target " + Dp(w) + " x " + Dp(h) + " dp, under 48 (" + PathOf(*node) + ")");
             }
             const engine::Rect seen = Intersect(picture, safe);
             if (!InScroll(node) && seen.width * seen.height < picture.width * picture.height * 0.999f) {
-                Problem("touch target under the notch or the gesture bar (" + PathOf(*node) + ")");
+                Problem("touch target outside the safe area, under a notch, a gesture bar or the screen's edge (" +
+                        PathOf(*node) + ")");
             }
         }
-        for (size_t i = 0; i < reachable.size(); ++i) {
+        for (size_t i = 0; sizesAndGaps && i < reachable.size(); ++i) {
             for (size_t j = i + 1; j < reachable.size(); ++j) {
                 const auto& [a, ra] = reachable[i];
                 const auto& [b, rb] = reachable[j];
@@ -293,7 +294,7 @@ int RunTour(const CommandLine& options) {
             if (scene == nullptr) continue;
             for (const auto& root : scene->Roots()) inspector.Walk(*root);
         }
-        if (options.touchTargets) inspector.TouchTargets();
+        inspector.TouchTargets(options.touchTargets);
         problems.insert(problems.end(), inspector.problems.begin(), inspector.problems.end());
     }
     const std::string sheet = (fs::path(options.tourDir) / "contact.png").string();
