@@ -33,6 +33,7 @@ constexpr const char* kSingles[] = {
     "guide/dot_contrast",
     "guide/arrow",
     "guide/bounce_marker",
+    "effect/board_floor",
     "effect/explosion_square",
     "effect/explosion_triangle",
     "effect/force_explosion",

@@ -11,30 +11,20 @@ namespace {
 constexpr float kMaskWidth = 40.0f;
 constexpr float kMaskHeight = 20.0f;
 constexpr int kMaskOrder = 9;  // above bricks and buffs, below the walls, balls and effects
-// The board's floor, lit from above: bands from the top wall down to the screen's own colour at
-// kFloorLitShare of the board's height, so the bricks stand on something rather than on a flat
-// colour. Opaque fills, and only over the lit part: the frame's figures stay as they were.
-constexpr int kFloorBands = 12;
+// The board's floor, lit from above: a gradient from the top wall down to the screen's own colour
+// at kFloorLitShare of the board's height, so the bricks stand on something rather than on a flat
+// colour. One opaque sprite over the lit part only: the frame's figures stay as they were.
 constexpr float kFloorLitShare = 0.3f;
 constexpr int kFloorOrder = -10;
-constexpr engine::Color kFloorTop = engine::Color::Hex(0x212a56);
-constexpr engine::Color kFloorBottom = kBackground;
 
 void AddFloor(engine::Node& parent) {
-    engine::Node* floor = parent.CreateChild("Floor");
     const float lit = (kTopWall - kEndLine) * kFloorLitShare;
-    const float height = lit / kFloorBands;
-    for (int i = 0; i < kFloorBands; ++i) {
-        const float k = static_cast<float>(i + 1) / kFloorBands;
-        engine::Node* band = floor->CreateChild("Band");
-        band->SetPosition({0, kTopWall - lit + height * (static_cast<float>(i) + 0.5f), 0});
-        auto* fill = band->AddBehaviour<engine::FilledShape>();
-        fill->sizeWorld = {kRightWall - kLeftWall, height + 0.01f};
-        fill->color = {kFloorBottom.r + (kFloorTop.r - kFloorBottom.r) * k,
-                       kFloorBottom.g + (kFloorTop.g - kFloorBottom.g) * k,
-                       kFloorBottom.b + (kFloorTop.b - kFloorBottom.b) * k, 1};
-        fill->sortingOrder = kFloorOrder;
-    }
+    engine::Node* floor = parent.CreateChild("Floor");
+    floor->SetPosition({0, kTopWall - lit / 2, 0});
+    auto* sprite = floor->AddBehaviour<engine::Sprite>();
+    sprite->path = "effect/board_floor";
+    sprite->sizeWorld = {kRightWall - kLeftWall, lit};
+    sprite->sortingOrder = kFloorOrder;
 }
 }  // namespace
 

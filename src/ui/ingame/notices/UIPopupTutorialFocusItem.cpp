@@ -36,6 +36,15 @@ void PointAt(engine::Node* hand, const char* targetName) {
 
 void UIPopupTutorialFocusItem::BindTemplate(engine::UiBinder& bind) {
     m_btnClose = bind.Get<engine::UiButton>("BtnClose");
+    if (m_btnClose != nullptr) {
+        m_closeHome = m_btnClose->GetNode()->Parent();
+        m_closeLocal = m_btnClose->GetNode()->LocalPosition();
+        if (const auto* rect = m_btnClose->GetNode()->GetBehaviour<engine::UiRect>()) {
+            m_closeAnchorMin = rect->anchorMin;
+            m_closeAnchorMax = rect->anchorMax;
+            m_closePosition = rect->anchoredPosition;
+        }
+    }
     m_arrayBtnItems.clear();
     m_objHands.clear();
     for (int i = 0; i < kItemCount; ++i) {
@@ -66,12 +75,43 @@ void UIPopupTutorialFocusItem::SetRequest(const PopupRequest& request) {
 void UIPopupTutorialFocusItem::SetData(ITEM_TYPE type) {
     const int index = static_cast<int>(type);
     ShowHand(index >= 0 && index < static_cast<int>(m_objHands.size()) ? m_objHands[index] : nullptr);
-    if (index >= 0 && index < kItemCount) PointAt(m_objHands[index], kItemTargets[index]);
+    if (index >= 0 && index < kItemCount) {
+        PointAt(m_objHands[index], kItemTargets[index]);
+        AttachClose(m_objHands[index], false);
+    } else {
+        ReturnClose();
+    }
 }
 
 void UIPopupTutorialFocusItem::SetSplash() {
     ShowHand(m_objSplashHand);
     PointAt(m_objSplashHand, kSplashTarget);
+    // The splash button is at the screen's right edge: the close button goes on the hand's left.
+    AttachClose(m_objSplashHand, true);
+}
+
+// The close button goes with the hand, beside it, so it reads as part of the hint and not as a
+// mark of its own floating over the board.
+void UIPopupTutorialFocusItem::AttachClose(engine::Node* hand, bool onLeft) {
+    if (m_btnClose == nullptr || hand == nullptr) return;
+    engine::Node* close = m_btnClose->GetNode();
+    close->SetParent(hand, false);
+    close->SetLocalPosition({onLeft ? -kCloseBesideHand.x : kCloseBesideHand.x, kCloseBesideHand.y, 0});
+    if (auto* rect = close->GetBehaviour<engine::UiRect>()) {
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->anchoredPosition = {};
+    }
+}
+
+void UIPopupTutorialFocusItem::ReturnClose() {
+    if (m_btnClose == nullptr || m_closeHome == nullptr) return;
+    engine::Node* close = m_btnClose->GetNode();
+    close->SetParent(m_closeHome, false);
+    close->SetLocalPosition(m_closeLocal);
+    if (auto* rect = close->GetBehaviour<engine::UiRect>()) {
+        rect->SetAnchors(m_closeAnchorMin, m_closeAnchorMax);
+        rect->anchoredPosition = m_closePosition;
+    }
 }
 
 void UIPopupTutorialFocusItem::ShowHand(engine::Node* hand) {

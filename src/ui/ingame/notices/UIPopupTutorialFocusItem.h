@@ -20,6 +20,8 @@ public:
     static constexpr std::array<const char*, kItemCount> kItemTargets = {"BtnItem0", "BtnItem1", "BtnItem2",
                                                                          "BtnItem3"};
     static constexpr const char* kSplashTarget = "BtnSplash";
+    // Where the close button sits from the point of the hand it goes with (canvas units).
+    static constexpr engine::Vec2 kCloseBesideHand{76, 120};
 
     engine::UiButton* m_btnClose = nullptr;
     std::vector<engine::Node*> m_arrayBtnItems;
@@ -39,5 +41,12 @@ public:
 
 private:
     void ShowHand(engine::Node* hand);
+    void AttachClose(engine::Node* hand, bool onLeft);
+    void ReturnClose();
+
+    // The close button's place in the template, for a request without a hand.
+    engine::Node* m_closeHome = nullptr;
+    engine::Vec2 m_closeAnchorMin, m_closeAnchorMax, m_closePosition;
+    engine::Vec3 m_closeLocal;
     void OnClickClose();
 };

@@ -1,6 +1,8 @@
 // The cheer, the damage flash, the tutorials and their pointing hands, as the game opens them by
 // request over a running game.
 
+#include <cmath>
+
 #include "engine/ui/Canvas.h"
 #include "ui/ingame/notices/NoticesFixture.h"
 #include "ui/ingame/notices/UIPopupExclamation.h"
@@ -122,6 +124,40 @@ TEST_F(NoticePopupsTest, ThePointingHandStandsOverTheRealButtonWhereverTheLayout
         EXPECT_NEAR(hand.x + hand.width / 2, target.x + target.width / 2, 0.5f) << "shift " << shift.x;
         EXPECT_NEAR(hand.y + hand.height / 2, target.y + target.height / 2, 0.5f) << "shift " << shift.y;
         UIManager::Instance().CloseAllPopup();
+        Frames(20);
+    }
+}
+
+// The close button of the hint goes with its hand, on the screen, rather than floating alone
+// over the board; a request with no hand puts it back where the template has it.
+TEST_F(NoticePopupsTest, TheHintsCloseButtonStandsBesideItsHandOnTheScreen) {
+    StartGame(2);
+    auto layoutAbove = [](engine::Node* n) {
+        for (; n != nullptr; n = n->Parent()) {
+            if (auto* canvas = n->GetBehaviour<engine::Canvas>()) canvas->Layout();
+        }
+    };
+    for (int arg : {0, 1, 2, 3, -1, 9}) {
+        ASSERT_TRUE(IngamePopupRoutes::Open({"FocusTutorial", arg, 0.0f, false, true}));
+        auto* focus = UIManager::Instance().GetOpenPopup<UIPopupTutorialFocusItem>();
+        ASSERT_NE(focus, nullptr);
+        layoutAbove(focus->GetNode());
+        engine::Node* close = focus->m_btnClose->GetNode();
+        const engine::Rect& c = close->GetBehaviour<engine::UiRect>()->Computed();
+        const engine::Rect& screen = focus->GetNode()->GetBehaviour<engine::UiRect>()->Computed();
+        EXPECT_TRUE(close->ActiveInHierarchy()) << "request " << arg;
+        EXPECT_GE(c.x, screen.x) << "request " << arg;
+        EXPECT_LE(c.x + c.width, screen.x + screen.width) << "request " << arg;
+        engine::Node* hand = arg == -1 ? focus->m_objSplashHand : arg < 4 ? focus->m_objHands[arg] : nullptr;
+        if (hand != nullptr) {
+            const engine::Rect& h = hand->GetBehaviour<engine::UiRect>()->Computed();
+            const float dx = c.x + c.width / 2 - (h.x + h.width / 2), dy = c.y + c.height / 2 - (h.y + h.height / 2);
+            EXPECT_LT(std::sqrt(dx * dx + dy * dy), 160.0f)
+                << "request " << arg << ": the close button is away from the hand";
+        } else {
+            EXPECT_EQ(close->Parent(), focus->GetNode()) << "no hand: the close button is back in its place";
+        }
+        IngameMeta::Get().closePopup("FocusTutorial");
         Frames(20);
     }
 }
