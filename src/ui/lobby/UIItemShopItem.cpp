@@ -86,9 +86,9 @@ void UIItemShopItem::SetData(ItemData* itemData, Action actionClick) {
     if (m_imgItemIcon != nullptr)
         m_imgItemIcon->sprite = SpriteManager::GetItem(static_cast<ITEM_TYPE>(itemData->type));
     m_prevCount = SavedCount(itemData);
-    if (m_textItemCount != nullptr) m_textItemCount->SetText("x" + std::to_string(m_prevCount));
+    if (m_textItemCount != nullptr) m_textItemCount->SetText("x" + UiParts::Count(m_prevCount));
     if (m_textPrice != nullptr) {
-        m_textPrice->SetText(std::to_string(itemData->price));
+        m_textPrice->SetText(UiParts::Count(itemData->price));
         ApplyLanguageFont(*m_textPrice);
     }
     PlaceIcons();

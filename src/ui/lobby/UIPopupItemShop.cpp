@@ -86,7 +86,7 @@ void UIPopupItemShop::SetTexts() {
     SetText(m_textTitle, Text("Normal13"));
     SetText(m_textItemPackage, Text("Normal149"));
     SetText(m_textPackageExplain, Text("Normal134"));
-    SetText(m_textPackagePrice, std::to_string(kPackagePrice));
+    SetText(m_textPackagePrice, UiParts::Count(kPackagePrice));
     if (m_btnPackage != nullptr) {
         LobbyLayout::PlaceIconBeforeText(m_btnPackage->GetNode()->Find("GemIcon"), m_textPackagePrice, 3.0f);
     }

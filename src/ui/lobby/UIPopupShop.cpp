@@ -11,6 +11,7 @@
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 constexpr SHOP_TYPE kTabs[] = {SHOP_TYPE::GEM, SHOP_TYPE::BALL};
@@ -78,7 +79,7 @@ void UIPopupShop::SetData(SHOP_TYPE type) {
 void UIPopupShop::SetTexts() {
     TranslateTexts(*GetNode());
     for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetCaption();
-    if (m_textAdsGemCount != nullptr) m_textAdsGemCount->SetText(std::to_string(MetaConst::adsGemCount));
+    if (m_textAdsGemCount != nullptr) m_textAdsGemCount->SetText(UiParts::Count(MetaConst::adsGemCount));
 }
 
 void UIPopupShop::AddButtonEvent() {

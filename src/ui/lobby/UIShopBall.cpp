@@ -54,7 +54,7 @@ void UIShopBall::SetData(BallData* ballData, Action actionClick) {
     SetActive(m_objEnable, owned && !selected);
     SetActive(m_objPrice, state == ToInt(BALL_STATE::OPEN));
     SetActive(m_objLock, state == ToInt(BALL_STATE::CLOSE));
-    SetText(m_textPrice, std::to_string(ballData->price));
+    SetText(m_textPrice, UiParts::Count(ballData->price));
     SetText(m_textAddBall, Text("Normal75") + " +" + std::to_string(ballData->addBallCount));
     SetText(m_textEnable, Text("Normal56"));
     SetText(m_textLock, Text("Normal23") + " " + std::to_string(ballData->openLevel));

@@ -14,6 +14,7 @@
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/ShellWidget.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void UIAchievement::Refresh() {
     // Progress since the last claim; a repeating one may run past its goal before it is claimed.
     const int progress = a->saveData->achievementCount - a->complete * a->saveData->rewardCount;
     if (m_textRewardCount != nullptr) {
-        m_textRewardCount->SetText(std::to_string(a->reward));
+        m_textRewardCount->SetText(UiParts::Count(a->reward));
         ApplyLanguageFont(*m_textRewardCount);
     }
     if (m_textAchievementCount != nullptr) {

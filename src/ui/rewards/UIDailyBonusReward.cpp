@@ -8,6 +8,7 @@
 #include "ui/rewards/RewardWidget.h"
 #include "ui/shell/ShellWidget.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 constexpr float kTodayFontSize = 36.0f;
@@ -53,7 +54,7 @@ void UIDailyBonusReward::SetData(const DailyBonusRewardData& rewardData, bool is
     const int picture = rewardData.index / kSlotsPerPicture;
     for (int i = 0; i < static_cast<int>(m_arrayGems.size()); ++i) m_arrayGems[i]->SetActive(i == picture);
     if (m_textRewardCount != nullptr) {
-        m_textRewardCount->SetText(std::to_string(rewardData.count));
+        m_textRewardCount->SetText(UiParts::Count(rewardData.count));
         m_textRewardCount->fontSize = isEnable ? kTodayFontSize : kOtherFontSize;
     }
     if (m_objStars != nullptr) m_objStars->SetActive(isEnable);

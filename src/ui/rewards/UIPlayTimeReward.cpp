@@ -10,6 +10,7 @@
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/ShellWidget.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 constexpr float kPlayTimeIconGap = 1.0f;
@@ -61,7 +62,7 @@ void UIPlayTimeReward::OnDisable() {
 void UIPlayTimeReward::Refresh() {
     if (m_playTimeData == nullptr || m_playTimeData->saveData == nullptr) return;
     const auto state = static_cast<REWARD_STATE>(m_playTimeData->saveData->state);
-    if (m_textReward != nullptr) m_textReward->SetText(std::to_string(m_playTimeData->reward));
+    if (m_textReward != nullptr) m_textReward->SetText(UiParts::Count(m_playTimeData->reward));
     const engine::UiImage* look = state == REWARD_STATE::ENABLE_REWARD ? m_spriteEnablePad
                                   : state == REWARD_STATE::COMPLETE    ? m_spriteCompletePad
                                                                        : m_spriteDisablePad;

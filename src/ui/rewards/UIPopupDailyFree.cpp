@@ -14,6 +14,7 @@
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void UIPopupDailyFree::Fill() {
     for (int i = 0; i < static_cast<int>(m_arrayRewardText.size()); ++i) {
         const DailyFreeRewardData* reward = Data::DailyFree::GetDailyFreeRewardData(i);
         if (m_arrayRewardText[i] != nullptr)
-            m_arrayRewardText[i]->SetText(std::to_string(reward ? reward->rewardCount : 0));
+            m_arrayRewardText[i]->SetText(UiParts::Count(reward ? reward->rewardCount : 0));
     }
     const int claims = ClaimsToday();
     const float widths[] = {0.0f, m_firstRewardGauge, m_secondRewardGauge, m_lastRewardGauge};

@@ -10,6 +10,7 @@
 #include "ui/rewards/RewardWidget.h"
 #include "ui/rewards/UIPopupRewardEffect.h"
 #include "ui/shell/ShellSound.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 constexpr int kGems = MetaConst::adsGemCount;
@@ -38,7 +39,7 @@ void UIPopupRewardAdsGem::OnDisable() { PopupBaseAnimation::OnDisable(); }
 void UIPopupRewardAdsGem::SetTexts() {
     RewardText::SetKey(m_textTitle, "Normal105");
     RewardText::SetKey(m_textShowAds, "Normal20");
-    if (m_textGemCount != nullptr) m_textGemCount->SetText("x" + std::to_string(kGems));
+    if (m_textGemCount != nullptr) m_textGemCount->SetText("x" + UiParts::Count(kGems));
     StartSequence(PlaceAdsIcon());
 }
 

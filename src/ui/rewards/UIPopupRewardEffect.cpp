@@ -107,7 +107,7 @@ void UIPopupRewardEffect::Show(int type, int index, int count, int multiple, Act
 void UIPopupRewardEffect::SetTexts() {
     RewardText::SetKey(m_textTitle, "Normal25");
     RewardText::SetKey(m_textReceive, "Normal09");
-    if (m_textCount != nullptr) m_textCount->SetText("x" + std::to_string(m_shownCount));
+    if (m_textCount != nullptr) m_textCount->SetText("x" + UiParts::Count(m_shownCount));
     if (m_textAds != nullptr) {
         m_textAds->SetText(RewardText::Format(
             "{0} x{1}", {TranslateManager::Instance().GetTranslateText("Normal81"), std::to_string(m_multiple)}));

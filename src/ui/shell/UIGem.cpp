@@ -8,6 +8,7 @@
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 constexpr const char* kShopPopup = "UIPopupShop";
@@ -61,7 +62,7 @@ void UIGem::OnDisable() {
 
 void UIGem::Refresh() {
     const SaveUserData* user = Data::User::userData.saveData;
-    if (m_textGemCount != nullptr) m_textGemCount->SetText(std::to_string(user != nullptr ? user->gem : 0));
+    if (m_textGemCount != nullptr) m_textGemCount->SetText(UiParts::Count(user != nullptr ? user->gem : 0));
 }
 
 void UIGem::SetShopButton(bool isActive) {

@@ -1,12 +1,15 @@
 #include "ui/shell/UiParts.h"
 
 #include "data/Data.h"
+#include "text/LocaleFormat.h"
 #include "text/TranslateManager.h"
 #include "ui/shell/UITranslate.h"
 
 namespace UiParts {
 
 std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
+
+std::string Count(long long value) { return FormatCount(value, TranslateManager::Instance().Current()); }
 
 void SetText(engine::UiText* text, const std::string& value) {
     if (text == nullptr) return;

@@ -14,6 +14,8 @@ namespace UiParts {
 
 // The current language's text for `key`.
 std::string Text(const char* key);
+// A count of gems, items or points as the current language groups its digits ("1,470", "1.470").
+std::string Count(long long value);
 // `value` in the language's font; a null text is skipped.
 void SetText(engine::UiText* text, const std::string& value);
 // A node the template may lack is skipped.

@@ -121,11 +121,11 @@ TEST_F(UIPopupNoticeTest, GemCounterFollowsTheGemEventOnlyWhileShown) {
     EXPECT_EQ(count->text, "5");
     user.gem = 1250;
     Controller::User::m_eventChangeGem.Invoke({});
-    EXPECT_EQ(count->text, "1250");
+    EXPECT_EQ(count->text, "1,250") << "grouped as the language writes it, as in the HUD";
     Manager().ClosePopup(notice);
     user.gem = 3;
     Controller::User::m_eventChangeGem.Invoke({});
-    EXPECT_EQ(count->text, "1250") << "a hidden counter does not listen";
+    EXPECT_EQ(count->text, "1,250") << "a hidden counter does not listen";
     Manager().OpenPopup<UIPopupNotice>();
     EXPECT_EQ(count->text, "3") << "and catches up when shown again";
     Data::User::userData.saveData = saved;

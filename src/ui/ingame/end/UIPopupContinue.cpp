@@ -86,7 +86,7 @@ void UIPopupContinue::SetTexts() {
     SetText(m_textTitle, Text("Normal79"));
     SetText(m_textExplain, Text("Normal19"));
     SetText(m_textAds, Text("Normal20"));
-    SetText(m_textGemPrice, std::to_string(CurrentPrice()));
+    SetText(m_textGemPrice, UiParts::Count(CurrentPrice()));
 }
 
 // Game time: the shop over the offer stops the game's time, and with it the offer's. A video on

@@ -4,6 +4,7 @@
 
 #include "text/TranslateManager.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace HudText {
 
@@ -17,15 +18,7 @@ std::string Fill(std::string format, const std::string& value) {
     return format;
 }
 
-std::string Thousands(int value) {
-    const std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
-}
+std::string Thousands(int value) { return UiParts::Count(value); }
 
 void Set(engine::UiText* text, const std::string& value) {
     if (text == nullptr) return;

@@ -168,7 +168,7 @@ void UIIngameBottom::AddButtons() {
 void UIIngameBottom::SetTranslate() {
     TranslateTexts(*GetNode());
     HudText::Set(m_textAdsBall, HudText::Fill(HudText::Translate("Normal01"), std::to_string(kAdsBallCount)));
-    HudText::Set(m_textHintPrice, std::to_string(kHintPrice));
+    HudText::Set(m_textHintPrice, HudText::Thousands(kHintPrice));
     if (m_textHintLabel != nullptr) {
         // Long words (German, Russian) shrink to the button rather than spill over its neighbours.
         const auto* rect = m_textHintLabel->GetNode()->GetBehaviour<engine::UiRect>();

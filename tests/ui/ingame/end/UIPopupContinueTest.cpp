@@ -42,11 +42,13 @@ TEST_F(UIPopupContinueTest, GemPricesStepUpAfterFiveTheVideoIsLeftThenDeathGoesT
     Play(5);
     SetGems(5000);
     int spent = 0;
-    for (int price : {200, 300, 400, 500, 1000}) {
+    const std::pair<int, const char*> prices[] = {
+        {200, "200"}, {300, "300"}, {400, "400"}, {500, "500"}, {1000, "1,000"}};
+    for (const auto& [price, shown] : prices) {
         SCOPED_TRACE(price);
         auto* popup = Die();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->m_textGemPrice->text, std::to_string(price));
+        EXPECT_EQ(popup->m_textGemPrice->text, shown);
         EXPECT_TRUE(Shown(popup->m_btnGem));
         popup->m_btnGem->Click();
         spent += price;
