@@ -209,7 +209,7 @@ void LastShotFilm::End() {
                      m_player->Frame());
         // The result shows the game that was played, over a board held still.
         m_filmRoot->play->m_state = film.endState;
-        engine::Time::Get().timeScale = 0.0f;
+        m_boardHeld = engine::PauseToken::Hold();
     }
     BF_LOG("LastShotFilm: the film of level %d ended at frame %d (%s)", film.play.level, m_player->Frame(),
            diverged ? "another board" : "the same board");
@@ -282,6 +282,8 @@ void LastShotFilm::RestoreGame() {
     if (m_realHooks) Controller::Hooks() = *m_realHooks;
     m_realMeta.reset();
     m_realHooks.reset();
+    m_boardHeld.Release();
+    // The film's player steps the scales it recorded; the game goes on at its own.
     engine::Time::Get().timeScale = 1.0f;
     m_stage = Stage::Filming;
     m_filmRoot = nullptr;

@@ -14,6 +14,7 @@
 
 #include "data/Data.h"
 #include "data/Save.h"
+#include "engine/app/PauseToken.h"
 #include "game/level/IngameMeta.h"
 #include "game/replay/ShotFilmPlayer.h"
 #include "game/replay/ShotFilmRecorder.h"
@@ -88,6 +89,7 @@ private:
     bool m_lent = false;
     std::optional<IngameMeta> m_realMeta;
     std::optional<RuleHooks> m_realHooks;
+    engine::PauseToken m_boardHeld;  // a film that went another way holds the board still
 };
 
 }  // namespace brickfall

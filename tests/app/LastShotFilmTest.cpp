@@ -9,6 +9,8 @@
 
 #include "app/LastShotFilm.h"
 #include "data/Save.h"
+#include "engine/app/PauseToken.h"
+#include "engine/app/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "game/replay/ScriptedPerson.h"
 #include "ui/ingame/end/EndPopupsFixture.h"
@@ -217,6 +219,8 @@ TEST_F(LastShotFilmTest, AFilmThatGoesAnotherWayStopsWithANoticeOverTheSameResul
     EXPECT_EQ(Data::Play().m_state, GAME_STATE::CLEAR) << "the result of the game played";
     EXPECT_EQ(Lit(FinishedResult()), stars);
     EXPECT_TRUE(FinishedResult()->m_objStarGroup->ActiveSelf());
+    EXPECT_EQ(engine::Time::Get().timeScale, 0.0f) << "the board is held still under the result";
+    EXPECT_EQ(engine::PauseToken::HolderCount(), 1) << "by the film's own pause";
     const Stored after = Keep();
     EXPECT_EQ(after.profile, before.profile);
     EXPECT_EQ(after.documents, before.documents);

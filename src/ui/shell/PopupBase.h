@@ -1,8 +1,8 @@
 #pragma once
 // The base of every popup: the hooks the popup manager calls (back key, focus, defocus), and what
 // the popup holds only while it is open, let go whenever it closes: its button handlers, what it
-// listens to, and its hold on the game's time. A popup is built once from the template named like its class and
-// kept; closing only hides it.
+// listens to, and its hold on the game's time. A popup is built once from the template named
+// like its class and kept; closing only hides it.
 
 #include <functional>
 #include <string>

@@ -6,6 +6,7 @@
 #include "data/Data.h"
 #include "data/GameTypes.h"
 #include "data/SaveRecords.h"
+#include "engine/app/PauseToken.h"
 #include "engine/app/Time.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
@@ -14,6 +15,8 @@
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/lobby/UIShopBall.h"
 #include "ui/lobby/UIShopTapItem.h"
+#include "ui/rewards/RewardPopups.h"
+#include "ui/rewards/UIPopupRewardAdsGem.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupNotice.h"
 
@@ -135,6 +138,24 @@ TEST_F(UIPopupShopTest, EnteringCountsAVisitHoldsTheGameTimeAndLeavingClearsTheN
     EXPECT_EQ(engine::Time::Get().timeScale, 1.0f);
     EXPECT_FALSE(Ball(kPricedBall).isNewOpenBall);
     EXPECT_EQ(shop->m_type, SHOP_TYPE::NONE);
+}
+
+// The gem shop's close offers gems for a video; the game stays paused under the offer and runs
+// again when the offer closes, not when the shop does.
+TEST_F(UIPopupShopTest, TheGemShopHandsItsPauseToTheVideoOfferThatFollowsIt) {
+    RegisterRewardPopups();  // the offer opens by its class name, as the app registers it
+    OpenShop(SHOP_TYPE::GEM, 0);
+    Data::User::shopPopupAdsRewardCount = 1;
+    EXPECT_EQ(engine::Time::Get().timeScale, 0.0f);
+    shop->AndroidBackKey();
+    Frames(30);
+    auto* offer = UIManager::Instance().GetOpenPopup<UIPopupRewardAdsGem>();
+    ASSERT_NE(offer, nullptr) << "the offer follows the gem shop";
+    EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupShop>(), nullptr);
+    EXPECT_EQ(engine::Time::Get().timeScale, 0.0f) << "still paused under the offer";
+    UIManager::Instance().ClosePopup(offer);
+    EXPECT_EQ(engine::Time::Get().timeScale, 1.0f);
+    EXPECT_EQ(engine::PauseToken::HolderCount(), 0);
 }
 
 TEST_F(UIPopupShopTest, TheDesktopStoreSaysPurchasesAreNotAvailableAndGrantsNothing) {

@@ -16,7 +16,6 @@ class GiftAndOfferPopupsTest : public RewardFixture {
 protected:
     void TearDown() override {
         Data::Play().giftCount = 0;
-        engine::Time::Get().timeScale = 1.0f;
         RewardFixture::TearDown();
     }
     static UIPopupGiftEffect* Gift() { return UIManager::Instance().GetOpenPopup<UIPopupGiftEffect>(); }

@@ -58,7 +58,6 @@ protected:
     }
     void TearDown() override {
         AdManager::Instance().Shutdown();
-        engine::Time::Get().timeScale = 1.0f;
         ShellFixture::TearDown();
     }
     // The game scene on `level`, waiting for the first aim.

@@ -86,10 +86,10 @@ TEST_F(UIPopupContinueTest, ExactlyThePriceContinuesToZeroOneGemLessIsRefused) {
         EXPECT_EQ(Data::Play().continueGemCount, c.continues ? 1 : 0);
         EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupContinue>() != nullptr, !c.continues);
         if (c.continues) EXPECT_TRUE(BackToReady());
-        // A refusal sends the player to the gem shop, which stops the game's time: start the next case clean.
+        // A refusal sends the player to the gem shop, which stops the game's time until it closes.
         UIManager::Instance().CloseAllPopup();
         Frames(30);
-        engine::Time::Get().timeScale = 1.0f;
+        EXPECT_EQ(engine::Time::Get().timeScale, 1.0f) << "the shop's pause went with it";
     }
 }
 
