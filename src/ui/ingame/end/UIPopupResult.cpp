@@ -181,6 +181,7 @@ engine::Sequence UIPopupResult::AfterOpen() {
         ShowButtons();
         CheckReview();
     } else {
+        co_await engine::WaitRealSeconds(kInputHoldSec);
         ShowButtons();
     }
     m_isFinished = true;

@@ -25,6 +25,9 @@ public:
     static constexpr float kAfterStarsSec = 0.5f;
     static constexpr float kGaugeGrowSec = 0.3f;
     static constexpr float kButtonsFadeSec = 0.5f;
+    // A loss's buttons wait this long: the result takes the place of the continue, whose gem
+    // button a late tap meant, and Retry must not take that tap.
+    static constexpr float kInputHoldSec = 0.5f;
     static constexpr float kPadPulseSec = 0.1f;
     static constexpr float kPadPulseScale = 0.98f;
 

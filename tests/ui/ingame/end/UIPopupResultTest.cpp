@@ -215,5 +215,23 @@ TEST_F(UIPopupResultTest, ARequestNoPopupAnswersClosesAtOnceSoAChainStillReaches
     EXPECT_NE(OpenedPopup<UIPopupResult>(), nullptr);
 }
 
+// The continue's ten seconds ran out under a finger on its gem button: the result that takes its
+// place keeps that late tap from retrying the level.
+TEST_F(UIPopupResultTest, ALossHoldsItsButtonsHalfASecondSoALateTapOnTheContinueRetriesNothing) {
+    Play(6);
+    Data::Play().continueGemCount = 5;
+    Data::Play().isEnableContinueAds = false;
+    Controller::Ingame::ChangeState(GAME_STATE::DIE);
+    auto* popup = OpenedPopup<UIPopupResult>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(engine::HeadlessRunner::RunUntil([popup] { return popup->IsOpenComplete(); }, 120));
+    EXPECT_FALSE(popup->m_btnFailRetry->Click()) << "a tap as it opens";
+    EXPECT_FALSE(popup->m_btnLobby->Click());
+    Frames(static_cast<int>(UIPopupResult::kInputHoldSec * 60.0f) - 6);
+    EXPECT_FALSE(popup->m_btnFailRetry->Click()) << "still within the half second";
+    ASSERT_TRUE(Finish(popup));
+    EXPECT_TRUE(popup->m_btnFailRetry->Click()) << "a deliberate tap after it";
+}
+
 }  // namespace
 }  // namespace endtest
