@@ -1,5 +1,6 @@
 #include "services/GameServiceDesktop.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -43,11 +44,9 @@ std::string GameServiceDesktop::DefaultFolder() {
 }
 
 engine::Sequence GameServiceDesktop::After(float sec, std::function<void()> action) {
-    if (sec > 0.0f) {
-        co_await engine::WaitRealSeconds(sec);
-    } else {
-        co_await engine::NextFrame();
-    }
+    // A wait of no time resumes in the next frame. One wait, not one per branch: clang 14 fails
+    // to split a coroutine that awaits in both branches of an if.
+    co_await engine::WaitRealSeconds(std::max(sec, 0.0f));
     action();
 }
 
