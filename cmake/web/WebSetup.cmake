@@ -15,6 +15,8 @@ add_library(ICU::i18n INTERFACE IMPORTED)
 
 # The JSON library and the standard library's streams throw; the game catches at its edges.
 add_compile_options(-fexceptions)
+# libc++ 13 has coroutines only under std::experimental, and says so at every coroutine.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 set(BRICKFALL_TESTS OFF CACHE BOOL "" FORCE)
 set(BRICKFALL_BENCH OFF CACHE BOOL "" FORCE)

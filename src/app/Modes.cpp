@@ -7,6 +7,7 @@
 #include "app/Autoplay.h"
 #include "app/ContentChecks.h"
 #include "app/LastShotFilm.h"
+#include "app/PageReports.h"
 #include "app/PreviewScenes.h"
 #include "app/StartOrder.h"
 #include "app/Startup.h"
@@ -213,6 +214,8 @@ int RunWindow(const CommandLine& options) {
     BindShareNotice();
     BindSaveFailedNotice();
     AddPersistentTools();
+    AttachPageReports(app);
+    AttachWindowAutoplay(app);
     engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<::Main>();
     if (!engine::SceneManager::Get().LoadSceneNow("SceneIntro")) return FinishWindow(std::move(run), 1);
     WindowRun* running = run.release();
