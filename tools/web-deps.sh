@@ -142,4 +142,9 @@ if ! built icu; then
     "$here/web-icu.sh" "$src/icu" "$prefix" "$jobs"
     done_ icu
 fi
+# The browser test's driver; it downloads no browser and drives Debian's chromium.
+if [ ! -d "$BRICKFALL_WEB_CACHE/npm/node_modules/puppeteer-core" ]; then
+    mkdir -p "$BRICKFALL_WEB_CACHE/npm"
+    (cd "$BRICKFALL_WEB_CACHE/npm" && npm install --no-audit --no-fund --silent puppeteer-core@25)
+fi
 echo "web-deps: the libraries are in $prefix"

@@ -78,3 +78,11 @@ add_custom_command(OUTPUT ${_site}/sw.js
             ${_site}/brickfall-base.data ${_site}/brickfall-fonts.data ${_icons}
     COMMENT "Writing the service worker")
 add_custom_target(brickfall_web_site ALL DEPENDS ${_site}/sw.js)
+
+# The page in headless Chromium (ctest --test-dir build-web -L web): puppeteer-core from npm in the
+# web cache (tools/web-deps.sh), Debian's chromium.
+enable_testing()
+add_test(NAME WebPageInChromium
+    COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.cjs ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/web-shots)
+set_tests_properties(WebPageInChromium PROPERTIES LABELS web TIMEOUT 900
+    ENVIRONMENT "BRICKFALL_PUPPETEER=$ENV{BRICKFALL_WEB_CACHE}/npm/node_modules/puppeteer-core")

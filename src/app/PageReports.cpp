@@ -1,6 +1,7 @@
 #include "app/PageReports.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -32,13 +33,32 @@ constexpr int kAutoplayFramesPerWindowFrame = 8;
 const engine::Scene* g_reportedScene = nullptr;
 std::string g_reportedName;
 
+int g_reportedState = -1;
+
+// The game's state as it stands after a frame; one that came and went inside a frame is not seen.
+void ReportGameState(const engine::Scene& scene) {
+    static constexpr const char* kNames[] = {"NONE",       "INIT",       "FIRST_EFFECT", "FIRST",  "SHOT",
+                                             "NEXT_ROUND", "WAIT_EVENT", "CHECK",        "READY",  "USE_ITEM",
+                                             "RETRY",      "DIE",        "CLEAR",        "Release"};
+    const GameSceneRoot* root = GameSceneRoot::Find(scene);
+    const int state = root != nullptr ? static_cast<int>(root->play->m_state) : -1;
+    if (state == g_reportedState) return;
+    g_reportedState = state;
+    if (state < 0 || state >= static_cast<int>(std::size(kNames))) return;
+    engine::platform::TellPage("game_state", engine::Format("{\"state\":\"%s\",\"level\":%d,\"score\":%d}",
+                                                            kNames[state], root->play->level, root->play->score));
+}
+
 void ReportScene() {
     if (!engine::platform::InBrowser()) return;
     const engine::Scene* scene = engine::SceneManager::Get().Current();
-    if (scene == nullptr || (scene == g_reportedScene && scene->Name() == g_reportedName)) return;
-    g_reportedScene = scene;
-    g_reportedName = scene->Name();
-    engine::platform::TellPage("scene", SceneDetail(g_reportedName));
+    if (scene == nullptr) return;
+    if (scene != g_reportedScene || scene->Name() != g_reportedName) {
+        g_reportedScene = scene;
+        g_reportedName = scene->Name();
+        engine::platform::TellPage("scene", SceneDetail(g_reportedName));
+    }
+    ReportGameState(*scene);
 }
 
 }  // namespace
@@ -47,6 +67,7 @@ void AttachPageReports(engine::WindowApp& app) {
     if (!engine::platform::InBrowser()) return;
     g_reportedScene = nullptr;
     g_reportedName.clear();
+    g_reportedState = -1;
     app.AddAfterStep(&ReportScene);
     static engine::Event::Token token = 0;
     Save::SaveFailedEvent().Unsubscribe(token);
