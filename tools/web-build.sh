@@ -12,10 +12,10 @@ jobs="${BRICKFALL_WEB_JOBS:-4}"
 ./tools/web-deps.sh
 . ./tools/web-env.sh
 
-# The resources (fonts, art, sounds) are made by the desktop's own pipelines, on the host.
+# The resources (fonts, art, sounds) are made by the desktop's own pipelines, on the host; its game
+# records the replays the node build plays back (ctest --test-dir build-web-node -L web).
 cmake -S . -B build-web-res -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRICKFALL_TESTS=OFF -DBRICKFALL_BENCH=OFF >/dev/null
-cmake --build build-web-res -j"$jobs" --target brickfall_resources brickfall_fonts_base brickfall_fonts_i18n \
-    brickfall_art brickfall_sounds
+cmake --build build-web-res -j"$jobs"
 
 for target in browser node; do
     dir=build-web

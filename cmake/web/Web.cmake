@@ -15,7 +15,19 @@ target_link_options(brickfall PRIVATE
 
 if(BRICKFALL_WEB_TARGET STREQUAL "node")
     # The headless modes read and write the machine's own files, as the desktop build does.
-    target_link_options(brickfall PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+    target_link_options(brickfall PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
+        "--pre-js=${_web}/node-pre.js")
+    set_property(TARGET brickfall APPEND PROPERTY LINK_DEPENDS ${_web}/node-pre.js)
+    # The desktop build's replays of levels 1-30 x seeds 1-5 played here to the desktop's lines
+    # (ctest --test-dir build-web-node -L web).
+    set(BRICKFALL_DESKTOP_BUILD ${CMAKE_SOURCE_DIR}/build-web-res CACHE PATH "A desktop build with brickfall")
+    enable_testing()
+    add_test(NAME ReplaysInNode
+        COMMAND sh ${CMAKE_SOURCE_DIR}/tests/app/replay_levels.sh ${BRICKFALL_DESKTOP_BUILD}/brickfall
+                ${BRICKFALL_DESKTOP_BUILD}/resources ${CMAKE_BINARY_DIR}/replays
+                "node --no-experimental-fetch ${CMAKE_BINARY_DIR}/brickfall.js")
+    set_tests_properties(ReplaysInNode PROPERTIES LABELS web TIMEOUT 900
+        ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
     return()
 endif()
 

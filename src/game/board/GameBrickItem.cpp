@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/scene/Node.h"
 #include "game/board/SpriteManager.h"
 #include "game/content/DataBrick.h"
@@ -327,7 +328,7 @@ void GameBrickItem::Update(float dtSec) {
     }
     if (m_animSec >= 0) {
         m_animSec += dtSec;
-        const float k = std::sin(std::min(m_animSec / 0.5f, 1.0f) * 3.14159265f);
+        const float k = engine::PortableSin(std::min(m_animSec / 0.5f, 1.0f) * 3.14159265f);
         m_root->SetLocalScale({1 - 0.2f * k, 1 - 0.2f * k, 1});
         if (m_animSec >= 0.5f) {
             m_animSec = -1;
