@@ -9,7 +9,8 @@
   var canvas = document.getElementById('canvas');
   var fill = document.getElementById('fill');
   var count = document.getElementById('count');
-  var scriptLanguages = ['ja', 'ko', 'zh', 'th', 'ar'];
+  // The game's languages whose scripts the base package's Latin faces cannot draw.
+  var scriptLanguages = ['ko', 'ja', 'th', 'sc', 'tc', 'ar', 'zh'];
 
   // What the game tells the page, kept for whoever drives the page and sent as a DOM event.
   var page = (window.brickfall = { events: [], ready: false, fontsLoaded: false });
@@ -23,7 +24,6 @@
   var env = {};
   if (query.get('level')) args.push('--level', query.get('level'));
   if (query.has('autoplay')) env.BRICKFALL_AUTOPLAY = '1';
-  if (query.get('lang')) env.BRICKFALL_LANGUAGE = query.get('lang');
 
   var Module = (window.Module = {
     canvas: canvas,
@@ -123,7 +123,7 @@
   }
 
   function wantsScriptFonts() {
-    var lang = (env.BRICKFALL_LANGUAGE || localStorage.getItem('brickfall-language') || navigator.language || 'en')
+    var lang = (localStorage.getItem('brickfall-language') || navigator.language || 'en')
       .slice(0, 2)
       .toLowerCase();
     return scriptLanguages.indexOf(lang) >= 0;
@@ -179,12 +179,17 @@
       tell('load_failed', { reason: String(e.message || e) });
     });
 
-  // A language of another script chosen in the game: its fonts come once, then the page starts again
-  // on them (the game saved before it said so).
+  // A language of another script chosen in the game: the page starts again with its fonts once the
+  // choice is in storage.
+  var reloadOnStored = false;
   document.addEventListener('brickfall', function (e) {
+    if (e.detail.event === 'stored' && reloadOnStored) location.reload();
     if (e.detail.event !== 'language') return;
-    var lang = String(e.detail.detail.code || '').slice(0, 2).toLowerCase();
+    var lang = String(e.detail.detail.code || '').toLowerCase();
     localStorage.setItem('brickfall-language', lang);
-    if (scriptLanguages.indexOf(lang) >= 0 && !page.fontsLoaded) location.reload();
+    if (scriptLanguages.indexOf(lang) >= 0 && !page.fontsLoaded) {
+      reloadOnStored = true;
+      document.getElementById('loading').style.display = 'flex';
+    }
   });
 })();

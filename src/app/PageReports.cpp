@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/Data.h"
+#include "data/GameTypes.h"
 #include "data/Save.h"
 #include "engine/app/Engine.h"
 #include "engine/app/WindowApp.h"
@@ -16,6 +17,7 @@
 #include "game/bot/AutoPlayer.h"
 #include "game/replay/Replay.h"
 #include "game/scene/GameScene.h"
+#include "rules/Controller.h"
 
 namespace brickfall {
 
@@ -72,6 +74,14 @@ void AttachPageReports(engine::WindowApp& app) {
     static engine::Event::Token token = 0;
     Save::SaveFailedEvent().Unsubscribe(token);
     token = Save::SaveFailedEvent().Subscribe([] { engine::platform::TellPage("save_failed", "{}"); });
+    // The page brings the fonts of a script only when its language is chosen.
+    static engine::Event::Token language = 0;
+    Controller::Setting::m_eventChangeLanguage.Unsubscribe(language);
+    language = Controller::Setting::m_eventChangeLanguage.Subscribe([] {
+        const SaveSetting* s = Data::Setting::settingData.saveData;
+        if (s == nullptr || s->language < 0 || s->language >= kLanguageCount) return;
+        engine::platform::TellPage("language", engine::Format("{\"code\":\"%s\"}", kLanguageNames[s->language]));
+    });
 }
 
 void AttachWindowAutoplay(engine::WindowApp& app) {
