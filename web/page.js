@@ -1,6 +1,7 @@
 // Loads the game: the wasm and the base resources fetched with the bar counting their bytes, the
 // fonts of other scripts only for a language that needs them, then the game's own script.
 // Page options: ?level=N opens that level; ?autoplay lets the automatic player take the levels;
+// ?extraballs=N gives every level N balls more (figures of a crowded shot);
 // #replay=<base64url of a replay file> plays that shot.
 (function () {
   'use strict';
@@ -24,6 +25,7 @@
   var env = {};
   if (query.get('level')) args.push('--level', query.get('level'));
   if (query.has('autoplay')) env.BRICKFALL_AUTOPLAY = '1';
+  if (query.get('extraballs')) env.BRICKFALL_EXTRA_BALLS = query.get('extraballs');
 
   var Module = (window.Module = {
     canvas: canvas,

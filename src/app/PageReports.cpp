@@ -14,10 +14,12 @@
 #include "engine/platform/WebPage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/balls/BallLook.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/replay/Replay.h"
 #include "game/scene/GameScene.h"
 #include "rules/Controller.h"
+#include "ui/shell/SceneGame.h"
 
 namespace brickfall {
 
@@ -85,6 +87,17 @@ void AttachPageReports(engine::WindowApp& app) {
 }
 
 void AttachWindowAutoplay(engine::WindowApp& app) {
+    // Figures of a crowded shot: every level starts with this many balls more than it has.
+    if (const char* extra = std::getenv("BRICKFALL_EXTRA_BALLS")) {
+        auto& scenes = engine::SceneManager::Get();
+        const int more = std::atoi(extra);
+        if (auto build = scenes.BuilderOf(SceneGame::kSceneName); build && more > 0) {
+            scenes.Register(SceneGame::kSceneName, [build, more](engine::Scene& scene) {
+                BallLook::SetExtraBalls(more, BallLook::AdditiveBall());
+                build(scene);
+            });
+        }
+    }
     const char* asked = std::getenv("BRICKFALL_AUTOPLAY");
     if (asked == nullptr || *asked == '\0' || *asked == '0') return;
     struct State {
