@@ -170,29 +170,38 @@ async function openPage(browser, errors) {
       await page.setOfflineMode(false);
     });
 
-    await attempt('storage refused', async () => {
-      // A private window that refuses IndexedDB: the game plays on and says its progress is not kept.
-      const context = await browser.createBrowserContext();
-      const priv = await context.newPage();
-      await priv.emulate({ viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
-        userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
-      priv.on('pageerror', (e) => errors.push(e.message));
-      await priv.evaluateOnNewDocument(() => {
+    // A private window that refuses IndexedDB, and a storage whose quota is used up: the game
+    // plays on and tells the player its progress is not kept.
+    const storageCases = [
+      { name: 'refused', heard: 'storage_refused', patch: () => {
         Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('refused', 'SecurityError'); } });
+      } },
+      { name: 'full', heard: 'storage_failed', patch: () => {
+        IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };
+      } },
+    ];
+    for (const c of storageCases) {
+      await attempt('storage ' + c.name, async () => {
+        const context = await browser.createBrowserContext();
+        const priv = await context.newPage();
+        await priv.emulate({ viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+          userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+        priv.on('pageerror', (e) => errors.push(e.message));
+        await priv.evaluateOnNewDocument(c.patch);
+        await priv.goto(base + 'index.html');
+        await waitEvent(priv, { event: 'scene', detail: { scene: 'SceneLobby' } }, 90000);
+        // The day's reward taken is a change to save: the copy fails and the notice opens.
+        await new Promise((r) => setTimeout(r, 1000));
+        await tap(priv, 180, 500);
+        const heard = await waitEvent(priv, { event: c.heard }, 30000);
+        check(heard.detail.reason.length > 0, 'storage ' + c.name + ': the page hears why (' + heard.detail.reason + ')');
+        const failed = await waitEvent(priv, { event: 'save_failed' }, 30000);
+        check(failed.index >= 0, 'storage ' + c.name + ': the save is reported to the player as not kept');
+        await new Promise((r) => setTimeout(r, 800));
+        await shot(priv, 'storage-' + c.name);
+        await context.close();
       });
-      await priv.goto(base + 'index.html');
-      const refused = await waitEvent(priv, { event: 'storage_refused' }, 30000);
-      check(refused.detail.reason.length > 0, 'the page hears that the storage is refused');
-      await waitEvent(priv, { event: 'scene', detail: { scene: 'SceneLobby' } }, 90000);
-      // The day's reward taken is a change to save: the save fails and the notice opens.
-      await new Promise((r) => setTimeout(r, 1000));
-      await tap(priv, 180, 500);
-      const failed = await waitEvent(priv, { event: 'save_failed' }, 30000);
-      check(failed.index >= 0, 'a save that storage refuses is reported to the player');
-      await new Promise((r) => setTimeout(r, 800));
-      await shot(priv, 'storage-refused');
-      await context.close();
-    });
+    }
   } finally {
     check(errors.length === 0, 'no page error' + (errors.length ? ': ' + errors.join('; ') : ''));
     await browser.close();
