@@ -39,6 +39,15 @@
         parsed = { text: detail };
       }
       tell(event, parsed);
+      if (event === 'ended') {
+        // The game was quit (its exit question): a tap starts it again.
+        var loading = document.getElementById('loading');
+        count.textContent = '\u21bb';
+        loading.style.display = 'flex';
+        loading.onclick = function () {
+          location.reload();
+        };
+      }
       if (event === 'scene' && !page.ready) {
         page.ready = true;
         document.getElementById('loading').style.display = 'none';

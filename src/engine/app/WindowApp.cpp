@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/WebPage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -311,6 +312,8 @@ void BrowserFrame(void* arg) {
     emscripten_cancel_main_loop();
     const std::unique_ptr<BrowserLoop> done(loop);
     done->ended(0);
+    // The page stays: it offers to start again.
+    platform::TellPage("ended", "{}");
 }
 
 }  // namespace
