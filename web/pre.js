@@ -24,6 +24,7 @@ Module['preRun'].push(function () {
   var copy = function () {
     storage.running = true;
     storage.again = false;
+    Module['_brickfall_web_copy_started']();
     FS.syncfs(false, function (err) {
       var wasOk = storage.ok;
       storage.ok = !err;
@@ -36,6 +37,7 @@ Module['preRun'].push(function () {
         storage.copies++;
         tell('stored', { copies: storage.copies });
       }
+      Module['_brickfall_web_copy_ended'](err ? 0 : 1);
       if (storage.again) copy();
     });
   };

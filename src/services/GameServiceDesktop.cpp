@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WebPage.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/sequence/SequenceRunner.h"
@@ -166,8 +167,15 @@ void GameServiceDesktop::SaveData(Bytes data, std::function<void(bool)> onResult
             if (onResult) onResult(false);
             return;
         }
-        OpenSnapshot([onResult] {
-            if (onResult) onResult(true);
+        // Saved only once the storage has it: a browser copies the folder after the write.
+        engine::platform::CommitFilesThen([this, onResult](bool stored) {
+            if (!stored) {
+                if (onResult) onResult(false);
+                return;
+            }
+            OpenSnapshot([onResult] {
+                if (onResult) onResult(true);
+            });
         });
     });
 }
