@@ -13,7 +13,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 need=""
-for p in emscripten chromium icu-devtools dpkg-dev nodejs npm; do
+for p in emscripten chromium icu-devtools dpkg-dev python3-fonttools nodejs npm; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         need="$need $p"
     fi

@@ -40,19 +40,33 @@ target_link_options(brickfall PRIVATE -sENVIRONMENT=web -lidbfs.js -sFORCE_FILES
 set_property(TARGET brickfall APPEND PROPERTY LINK_DEPENDS ${_web}/pre.js ${_web}/library.js)
 
 # The resources as data packages: the base one every visit loads, and the fonts of the scripts a
-# Latin font cannot draw, loaded when their language is chosen.
+# Latin face cannot draw, cut down to the characters the game's texts use and loaded only when
+# their language is chosen.
 set(_site ${CMAKE_BINARY_DIR})
 set(_packager ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# Debian's python, which has fontTools (python3-fonttools).
+find_program(BRICKFALL_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 file(GLOB_RECURSE _bf_web_res CONFIGURE_DEPENDS ${BRICKFALL_WEB_RESOURCES}/*)
+file(GLOB _bf_web_texts CONFIGURE_DEPENDS ${BRICKFALL_WEB_RESOURCES}/Table/translate*.json
+     ${BRICKFALL_WEB_RESOURCES}/Table/*.txt)
 set(_script_fonts NotoSansCJK-Regular.ttc NotoSansCJK-Bold.ttc NotoSansThai-Regular.ttf NotoSansThai-Bold.ttf
     NotoSansArabic-Regular.ttf NotoSansArabic-Bold.ttf)
 set(_exclude)
 set(_fonts_args)
+set(_fonts_in)
+set(_fonts_cut)
 foreach(_font ${_script_fonts})
     list(APPEND _exclude --exclude "*/${_font}")
-    list(APPEND _fonts_args --preload "${BRICKFALL_WEB_RESOURCES}/Fonts/${_font}@/resources/Fonts/${_font}")
+    list(APPEND _fonts_in ${BRICKFALL_WEB_RESOURCES}/Fonts/${_font})
+    list(APPEND _fonts_cut ${_site}/fonts-cut/${_font})
+    list(APPEND _fonts_args --preload "${_site}/fonts-cut/${_font}@/resources/Fonts/${_font}")
 endforeach()
+add_custom_command(OUTPUT ${_fonts_cut}
+    COMMAND ${BRICKFALL_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web-subset-fonts.py
+            ${BRICKFALL_WEB_RESOURCES}/Table ${_site}/fonts-cut ${_fonts_in}
+    DEPENDS ${_fonts_in} ${_bf_web_texts} ${CMAKE_SOURCE_DIR}/tools/web-subset-fonts.py
+    COMMENT "Cutting the script fonts down to the game's texts")
 add_custom_command(OUTPUT ${_site}/brickfall-base.data ${_site}/brickfall-base.js
     COMMAND ${Python3_EXECUTABLE} ${_packager} ${_site}/brickfall-base.data --preload
             "${BRICKFALL_WEB_RESOURCES}@/resources" ${_exclude} --js-output=${_site}/brickfall-base.js
@@ -62,7 +76,7 @@ add_custom_command(OUTPUT ${_site}/brickfall-base.data ${_site}/brickfall-base.j
 add_custom_command(OUTPUT ${_site}/brickfall-fonts.data ${_site}/brickfall-fonts.js
     COMMAND ${Python3_EXECUTABLE} ${_packager} ${_site}/brickfall-fonts.data ${_fonts_args}
             --js-output=${_site}/brickfall-fonts.js
-    DEPENDS ${_bf_web_res}
+    DEPENDS ${_fonts_cut}
     COMMENT "Packing the script fonts")
 
 # The page and what makes it installable; the service worker's cache name carries a digest of the
@@ -98,3 +112,8 @@ add_test(NAME WebPageInChromium
     COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/browser_test.cjs ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/web-shots)
 set_tests_properties(WebPageInChromium PROPERTIES LABELS web TIMEOUT 900
     ENVIRONMENT "BRICKFALL_PUPPETEER=$ENV{BRICKFALL_WEB_CACHE}/npm/node_modules/puppeteer-core")
+set(BRICKFALL_DESKTOP_BUILD ${CMAKE_SOURCE_DIR}/build-web-res CACHE PATH "A desktop build with brickfall")
+add_test(NAME CutFontsDrawEveryScreen
+    COMMAND sh ${CMAKE_SOURCE_DIR}/tests/web/subset_fonts_tour.sh ${BRICKFALL_DESKTOP_BUILD} ${_site}/fonts-cut
+            ${CMAKE_BINARY_DIR}/fonts-tour)
+set_tests_properties(CutFontsDrawEveryScreen PROPERTIES LABELS web TIMEOUT 900)
