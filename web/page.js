@@ -201,6 +201,10 @@
     if (scriptLanguages.indexOf(lang) >= 0 && !page.fontsLoaded) {
       reloadOnStored = true;
       document.getElementById('loading').style.display = 'flex';
+      // Out of the game's own call: the save point runs between frames.
+      setTimeout(function () {
+        Module._brickfall_web_save();
+      }, 0);
     }
   });
 })();

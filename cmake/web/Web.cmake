@@ -66,18 +66,21 @@ add_custom_command(OUTPUT ${_fonts_cut}
     COMMAND ${BRICKFALL_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web-subset-fonts.py
             ${BRICKFALL_WEB_RESOURCES}/Table ${_site}/fonts-cut ${_fonts_in}
     DEPENDS ${_fonts_in} ${_bf_web_texts} ${CMAKE_SOURCE_DIR}/tools/web-subset-fonts.py
-    COMMENT "Cutting the script fonts down to the game's texts")
+    COMMENT "Cutting the script fonts down to the game's texts"
+    VERBATIM)
 add_custom_command(OUTPUT ${_site}/brickfall-base.data ${_site}/brickfall-base.js
     COMMAND ${Python3_EXECUTABLE} ${_packager} ${_site}/brickfall-base.data --preload
             "${BRICKFALL_WEB_RESOURCES}@/resources" ${_exclude} --js-output=${_site}/brickfall-base.js
             --use-preload-plugins
     DEPENDS ${_bf_web_res}
-    COMMENT "Packing the base resources")
+    COMMENT "Packing the base resources"
+    VERBATIM)
 add_custom_command(OUTPUT ${_site}/brickfall-fonts.data ${_site}/brickfall-fonts.js
     COMMAND ${Python3_EXECUTABLE} ${_packager} ${_site}/brickfall-fonts.data ${_fonts_args}
             --js-output=${_site}/brickfall-fonts.js
     DEPENDS ${_fonts_cut}
-    COMMENT "Packing the script fonts")
+    COMMENT "Packing the script fonts"
+    VERBATIM)
 
 # The page and what makes it installable; the service worker's cache name carries a digest of the
 # files it keeps, so a new build replaces the old cache.
@@ -102,7 +105,8 @@ add_custom_command(OUTPUT ${_site}/sw.js
     COMMAND ${CMAKE_COMMAND} -DSITE=${_site} -DSOURCE=${_web}/sw.js -P ${CMAKE_SOURCE_DIR}/cmake/web/ServiceWorker.cmake
     DEPENDS ${_web}/sw.js ${CMAKE_SOURCE_DIR}/cmake/web/ServiceWorker.cmake brickfall ${_page_outputs}
             ${_site}/brickfall-base.data ${_site}/brickfall-fonts.data ${_icons}
-    COMMENT "Writing the service worker")
+    COMMENT "Writing the service worker"
+    VERBATIM)
 add_custom_target(brickfall_web_site ALL DEPENDS ${_site}/sw.js)
 
 # The page in headless Chromium (ctest --test-dir build-web -L web): puppeteer-core from npm in the

@@ -1,7 +1,8 @@
 // The web build in headless Chromium at a phone's size (360x640, touch, two device pixels a
 // point): it loads without a page error, taps go from the lobby into level 1, a drag shoots, the
-// automatic player wins the level, a reload keeps the win, the page starts again offline, and a
-// browser that refuses storage gets the game's save notice. Waits on what the game tells the page.
+// automatic player wins the level, a reload keeps the win, the page starts again offline, a browser
+// that refuses storage or is full gets the game's save notice, and a language of another script
+// brings its fonts. Waits on what the game tells the page.
 // Usage: node browser_test.cjs SITE_DIR [SHOTS_DIR]
 'use strict';
 const fs = require('fs');
@@ -105,11 +106,20 @@ async function openPage(browser, errors) {
   });
   const errors = [];
   try {
+    // The script fonts travel apart: the base package names none of them, the fonts package all.
+    const scriptFonts = ['NotoSansCJK-Regular.ttc', 'NotoSansThai-Bold.ttf', 'NotoSansArabic-Regular.ttf'];
+    const baseList = fs.readFileSync(path.join(site, 'brickfall-base.js'), 'utf8');
+    const fontsList = fs.readFileSync(path.join(site, 'brickfall-fonts.js'), 'utf8');
+    check(scriptFonts.every((f) => !baseList.includes(f) && fontsList.includes(f)),
+      'the script fonts are in their own package, not in the base one');
     const page = await openPage(browser, errors);
+    const fetched = [];
+    page.on('request', (r) => fetched.push(new URL(r.url()).pathname));
     await attempt('the lobby opens', async () => {
       await page.goto(base + 'index.html');
       const lobby = await waitEvent(page, { event: 'scene', detail: { scene: 'SceneLobby' } }, 90000);
       check(lobby.detail.open_level === 1, 'a first visit opens the lobby at level 1');
+      check(!fetched.some((p) => p.includes('brickfall-fonts')), 'a first visit in English fetches no script fonts');
       await new Promise((r) => setTimeout(r, 1500));
       await shot(page, 'lobby');
     });
@@ -202,6 +212,34 @@ async function openPage(browser, errors) {
         await context.close();
       });
     }
+    await attempt('a language of another script', async () => {
+      // English to Japanese in the settings: the page starts again with the script fonts, the
+      // choice and the day's gems kept.
+      const context = await browser.createBrowserContext();
+      const p = await context.newPage();
+      await p.emulate({ viewport: { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+        userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+      p.on('pageerror', (e) => errors.push(e.message));
+      await p.goto(base + 'index.html');
+      await waitEvent(p, { event: 'scene', detail: { scene: 'SceneLobby' } }, 90000);
+      check(!(await p.evaluate(() => window.brickfall.fontsLoaded)), 'English starts without the script fonts');
+      await new Promise((r) => setTimeout(r, 1000));
+      for (const [x, y] of [[180, 500], [180, 472], [80, 31]]) {
+        await tap(p, x, y);
+        await new Promise((r) => setTimeout(r, 800));
+      }
+      const reloaded = p.waitForNavigation({ timeout: 30000 });
+      await tap(p, 180, 393);
+      await reloaded;
+      // The page that heard the choice is gone; what it kept says which one.
+      check((await p.evaluate(() => localStorage.getItem('brickfall-language'))) === 'ja',
+        'the settings\' language button chooses Japanese after English');
+      await waitEvent(p, { event: 'scene', detail: { scene: 'SceneLobby' } }, 90000);
+      check(await p.evaluate(() => window.brickfall.fontsLoaded), 'the page starts again with the script fonts');
+      await new Promise((r) => setTimeout(r, 1500));
+      await shot(p, 'japanese-after-choice');
+      await context.close();
+    });
   } finally {
     check(errors.length === 0, 'no page error' + (errors.length ? ': ' + errors.join('; ') : ''));
     await browser.close();

@@ -87,6 +87,9 @@ EMSCRIPTEN_KEEPALIVE void brickfall_web_copy_ended(int stored) {
     for (auto& d : done) d(stored != 0);
 }
 
+// The page asks for a save point (before it starts again on a language's fonts).
+EMSCRIPTEN_KEEPALIVE void brickfall_web_save() { engine::AppEvents::SaveNeeded().Invoke(); }
+
 // The page's storage stopped keeping copies: a save point now lets the game tell the player
 // at once rather than at the next save.
 EMSCRIPTEN_KEEPALIVE void brickfall_web_storage_failed() {
