@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "app/Autoplay.h"
 #include "app/ContentChecks.h"
 #include "app/LastShotFilm.h"
+#include "app/PageReports.h"
 #include "app/PreviewScenes.h"
 #include "app/StartOrder.h"
 #include "app/Startup.h"
@@ -170,52 +172,76 @@ int RunScreenshot(const CommandLine& options) {
     return 0;
 }
 
-int RunWindow(const CommandLine& options) {
-    int code = 1;
+namespace {
+
+// A window game from its start to its end. In a browser its frames run after main has returned,
+// so it lives on the heap.
+struct WindowRun {
     WindowReplay replay;
+    engine::WindowApp app;
+    LastShotFilm film;
+    bool opened = false;
+    bool failed = false;
+};
+
+int FinishWindow(std::unique_ptr<WindowRun> run, int code) {
+    if (run->opened) {
+        run->film.Finish();
+        if (!run->replay.Finish() || run->replay.Code() != 0) code = 1;
+        if (run->failed) code = 1;
+        SceneIntro::NextConfig() = SceneIntro::Config{};
+    }
+    if (!ShutDownEngine()) code = LostProgress(code);
+    run.reset();
+    engine::WindowApp::ShutDownPlatform();
+    return code;
+}
+
+}  // namespace
+
+int RunWindow(const CommandLine& options) {
+    auto run = std::make_unique<WindowRun>();
     std::string replayError;
-    if (!replay.Load(options, &replayError)) {
+    if (!run->replay.Load(options, &replayError)) {
         std::fprintf(stderr, "brickfall: %s\n", replayError.c_str());
         return 1;
     }
-    {
-        engine::WindowApp app;
-        LastShotFilm film;
-        if (!app.Open({})) {
-            std::fprintf(stderr, "brickfall: could not open the window: %s\n", engine::WindowApp::LastError().c_str());
-        } else if (!PrepareStart(options, true)) {
-            std::fprintf(stderr, "brickfall: %s\n", PrefsRefusal().c_str());
-        } else {
-            // Made before any scene, so it lives in the persistent layer.
-            SoundManager::Instance();
-            SceneIntro::Config& intro = SceneIntro::NextConfig();
-            intro.steps = StartSteps({.sound = true, .shapedText = true, .shell = true});
-            // --level N still starts through the intro (the loading), then goes straight to the level.
-            intro.directScene = options.level || replay.Level() ? SceneGame::kSceneName : "";
-            bool failed = false;
-            intro.onFailed = [&app, &failed](const std::string& error) {
-                std::fprintf(stderr, "brickfall: %s\n", error.c_str());
-                failed = true;
-                app.RequestQuit();
-            };
-            RegisterScenes(options);
-            replay.Attach(app);
-            // A replay file plays alone; every other game is filmed for its result's watch button.
-            film.Attach(LastShotFilm::HooksOf(app), options.replay.empty());
-            BindShareNotice();
-            BindSaveFailedNotice();
-            AddPersistentTools();
-            engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<::Main>();
-            if (engine::SceneManager::Get().LoadSceneNow("SceneIntro")) code = app.Run();
-            film.Finish();
-            if (!replay.Finish() || replay.Code() != 0) code = 1;
-            if (failed) code = 1;
-            intro = SceneIntro::Config{};
-        }
-        if (!ShutDownEngine()) code = LostProgress(code);
+    engine::WindowApp& app = run->app;
+    if (!app.Open({})) {
+        std::fprintf(stderr, "brickfall: could not open the window: %s\n", engine::WindowApp::LastError().c_str());
+        return FinishWindow(std::move(run), 1);
     }
-    engine::WindowApp::ShutDownPlatform();
-    return code;
+    if (!PrepareStart(options, true)) {
+        std::fprintf(stderr, "brickfall: %s\n", PrefsRefusal().c_str());
+        return FinishWindow(std::move(run), 1);
+    }
+    run->opened = true;
+    // Made before any scene, so it lives in the persistent layer.
+    SoundManager::Instance();
+    SceneIntro::Config& intro = SceneIntro::NextConfig();
+    intro.steps = StartSteps({.sound = true, .shapedText = true, .shell = true});
+    // --level N still starts through the intro (the loading), then goes straight to the level.
+    intro.directScene = options.level || run->replay.Level() ? SceneGame::kSceneName : "";
+    intro.onFailed = [r = run.get()](const std::string& error) {
+        std::fprintf(stderr, "brickfall: %s\n", error.c_str());
+        r->failed = true;
+        r->app.RequestQuit();
+    };
+    RegisterScenes(options);
+    run->replay.Attach(app);
+    // A replay file plays alone; every other game is filmed for its result's watch button.
+    run->film.Attach(LastShotFilm::HooksOf(app), options.replay.empty());
+    BindShareNotice();
+    BindSaveFailedNotice();
+    AddPersistentTools();
+    AttachPageReports(app);
+    AttachWindowAutoplay(app);
+    engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<::Main>();
+    if (!engine::SceneManager::Get().LoadSceneNow("SceneIntro")) return FinishWindow(std::move(run), 1);
+    WindowRun* running = run.release();
+    // The desktop runs every frame here; a browser returns at once and finishes after its last one.
+    return app.Start([running](int code) { return FinishWindow(std::unique_ptr<WindowRun>(running), code); })
+        .value_or(0);
 }
 
 }  // namespace brickfall

@@ -1,9 +1,11 @@
 #include "services/GameServiceDesktop.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WebPage.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/sequence/SequenceRunner.h"
@@ -40,11 +42,9 @@ std::string GameServiceDesktop::DefaultFolder() {
 }
 
 engine::Sequence GameServiceDesktop::After(float sec, std::function<void()> action) {
-    if (sec > 0.0f) {
-        co_await engine::WaitRealSeconds(sec);
-    } else {
-        co_await engine::NextFrame();
-    }
+    // A wait of no time resumes in the next frame. One wait, not one per branch: clang 14 fails
+    // to split a coroutine that awaits in both branches of an if.
+    co_await engine::WaitRealSeconds(std::max(sec, 0.0f));
     action();
 }
 
@@ -163,8 +163,15 @@ void GameServiceDesktop::SaveData(Bytes data, std::function<void(bool)> onResult
             if (onResult) onResult(false);
             return;
         }
-        OpenSnapshot([onResult] {
-            if (onResult) onResult(true);
+        // Saved only once the storage has it: a browser copies the folder after the write.
+        engine::platform::CommitFilesThen([this, onResult](bool stored) {
+            if (!stored) {
+                if (onResult) onResult(false);
+                return;
+            }
+            OpenSnapshot([onResult] {
+                if (onResult) onResult(true);
+            });
         });
     });
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
+
 namespace Util::EasingCurve {
 namespace {
 
@@ -19,7 +21,7 @@ constexpr float kElasticPhase = 0.075f;  // period / 4
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-float ElasticWave(float q) { return std::sin((q - kElasticPhase) * kTwoPi / kElasticPeriod); }
+float ElasticWave(float q) { return engine::PortableSin((q - kElasticPhase) * kTwoPi / kElasticPeriod); }
 
 template <float (*F)(float, float, float)>
 Vec3 PerAxis(Vec3 s, Vec3 e, float t) {
@@ -33,8 +35,8 @@ float Linear(float start, float end, float val) { return start + (end - start) *
 
 float Spring(float start, float end, float val) {
     const float u = Clamp01(val);
-    const float shape =
-        (u + std::sin(kPi * u * (0.2f + 2.5f * u * u * u)) * std::pow(1.0f - u, 2.2f)) * (1.0f + 1.2f * (1.0f - u));
+    const float shape = (u + engine::PortableSin(kPi * u * (0.2f + 2.5f * u * u * u)) * std::pow(1.0f - u, 2.2f)) *
+                        (1.0f + 1.2f * (1.0f - u));
     return start + (end - start) * shape;
 }
 
@@ -88,11 +90,13 @@ float EaseInOutQuint(float start, float end, float val) {
 
 float EaseInSine(float start, float end, float val) {
     const float d = end - start;
-    return start + d - d * std::cos(val * kHalfPi);
+    return start + d - d * engine::PortableCos(val * kHalfPi);
 }
-float EaseOutSine(float start, float end, float val) { return start + (end - start) * std::sin(val * kHalfPi); }
+float EaseOutSine(float start, float end, float val) {
+    return start + (end - start) * engine::PortableSin(val * kHalfPi);
+}
 float EaseInOutSine(float start, float end, float val) {
-    return start - (end - start) / 2.0f * (std::cos(kPi * val) - 1.0f);
+    return start - (end - start) / 2.0f * (engine::PortableCos(kPi * val) - 1.0f);
 }
 
 float EaseInExpo(float start, float end, float val) { return start + (end - start) * std::exp2(10.0f * (val - 1.0f)); }

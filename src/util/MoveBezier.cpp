@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/Random.h"
 #include "util/EasingCurve.h"
 #include "util/MotionTime.h"
@@ -132,14 +133,14 @@ BezierControl GetRandomBezierPosMissile(Vec3 from, Vec3 to) {
 BezierControl GetRandomBezierPos(Vec3 from, Vec3 to) {
     engine::Random& rng = engine::Random::Game();
     const Vec3 d = to - from;
-    const float theta = std::atan2(d.y, d.x);
+    const float theta = engine::PortableAtan2(d.y, d.x);
     const float dist = d.Length();
     const float along = dist / 3.0f + dist / 3.0f * rng.Value();
     const float quarterTurn = 90.0f * engine::kDegToRad;
     const float phi = EvenOdds() ? theta + quarterTurn : theta - quarterTurn;
     const float half = dist / 2.0f;
-    const Vec3 middle{from.x + along * std::cos(theta) + half * std::cos(phi),
-                      from.y + along * std::sin(theta) + half * std::sin(phi), from.z};
+    const Vec3 middle{from.x + along * engine::PortableCos(theta) + half * engine::PortableCos(phi),
+                      from.y + along * engine::PortableSin(theta) + half * engine::PortableSin(phi), from.z};
     return Quadratic(from, middle, to);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
+
 namespace Util::Transform {
 
 using engine::Node;
@@ -38,18 +40,20 @@ void SetZeroLocalPosZ(Node* target) {
 }
 
 float GetAngle(float startX, float startY, float endX, float endY) {
-    return std::atan2(endY - startY, endX - startX) * engine::kRadToDeg;
+    return engine::PortableAtan2(endY - startY, endX - startX) * engine::kRadToDeg;
 }
 
 float GetAngle(Vec3 start, Vec3 end) { return GetAngle(start.x, start.y, end.x, end.y); }
 
-float GetAngleFromDirection(Vec2 direction) { return std::atan2(direction.y, direction.x) * engine::kRadToDeg; }
+float GetAngleFromDirection(Vec2 direction) {
+    return engine::PortableAtan2(direction.y, direction.x) * engine::kRadToDeg;
+}
 
 float GetAngleFromDirection(Vec3 direction) { return GetAngleFromDirection(direction.XY()); }
 
 Vec2 GetPosFromAngle(float angle) {
     const float r = GetRadianFromAngle(angle);
-    return {std::cos(r), std::sin(r)};
+    return {engine::PortableCos(r), engine::PortableSin(r)};
 }
 
 float GetRadianFromAngle(float angle) { return angle * engine::kDegToRad; }

@@ -1,6 +1,9 @@
 #include "engine/app/WindowApp.h"
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/WebPage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -288,6 +292,41 @@ int WindowApp::Run() {
     }
     return 0;
 }
+
+#if defined(__EMSCRIPTEN__)
+namespace {
+
+struct BrowserLoop {
+    WindowApp* app = nullptr;
+    std::function<int(int)> ended;
+    Uint64 last = 0;
+};
+
+void BrowserFrame(void* arg) {
+    auto* loop = static_cast<BrowserLoop*>(arg);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = static_cast<double>(now - loop->last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    loop->last = now;
+    if (loop->app->Frame(static_cast<float>(dt))) return;
+    emscripten_cancel_main_loop();
+    const std::unique_ptr<BrowserLoop> done(loop);
+    done->ended(0);
+    // The page stays: it offers to start again.
+    platform::TellPage("ended", "{}");
+}
+
+}  // namespace
+
+std::optional<int> WindowApp::Start(std::function<int(int code)> ended) {
+    if (m_renderer == nullptr) return ended(1);
+    auto* loop = new BrowserLoop{this, std::move(ended), SDL_GetPerformanceCounter()};
+    // The browser's own frame rate, without a simulated endless loop: main returns, the heap stays.
+    emscripten_set_main_loop_arg(&BrowserFrame, loop, 0, 0);
+    return std::nullopt;
+}
+#else
+std::optional<int> WindowApp::Start(std::function<int(int code)> ended) { return ended(Run()); }
+#endif
 
 std::string WindowApp::LastError() { return SDL_GetError(); }
 

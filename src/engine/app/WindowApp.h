@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     bool Open(const WindowConfig& config);
     // Frames until a quit is asked for; returns the exit code.
     int Run();
+    // Runs the frames and then `ended` with Run's code, returning what `ended` returns. In a browser
+    // the page drives the frames instead: this returns nothing at once, and `ended` runs after the
+    // last frame (it may delete this window).
+    std::optional<int> Start(std::function<int(int code)> ended);
     // One frame of `dtSec`; false once a quit was asked for.
     bool Frame(float dtSec);
     void RequestQuit() { m_quit = true; }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WebPage.h"
 #include "engine/prefs/AtomicFile.h"
 
 namespace engine {
@@ -197,7 +198,7 @@ bool FilePrefs::EnsureFolder() const {
 }
 
 bool FilePrefs::Flush() {
-    if (!m_dirty && m_mainIsGood) return true;
+    if (!m_dirty && m_mainIsGood) return platform::CommitFiles();
     if (!EnsureFolder()) return false;
     if (m_mainDamagedInPlace) {
         // Never publish over a damaged file we could not keep; try to move it aside again.
@@ -209,7 +210,8 @@ bool FilePrefs::Flush() {
     }
     if (!Publish(m_values.dump(-1, ' ', false, json::error_handler_t::replace))) return false;
     m_dirty = false;
-    return true;
+    // A browser keeps the folder only once its storage has the copy.
+    return platform::CommitFiles();
 }
 
 bool FilePrefs::Publish(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/SequenceRunner.h"
@@ -12,8 +13,8 @@ namespace {
 
 Vec2 Rotate(Vec2 v, float degrees) {
     const float r = degrees * kDegToRad;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
+    const float c = engine::PortableCos(r);
+    const float s = engine::PortableSin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

@@ -12,11 +12,12 @@
 // capturing lambda as a coroutine. Waits hold only plain values (GCC 12 double-frees an awaiter
 // that owns memory, such as a std::function, when it is awaited inline): MakeWait refuses others.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/StdCompat.h"
 
 namespace engine {
 

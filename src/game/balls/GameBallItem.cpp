@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "game/balls/BallLook.h"
 #include "game/level/IngameData.h"
 
@@ -151,13 +152,14 @@ void GameBallItem::OnTrigger(const Contact& contact) {
     if (*contact.tag == kTagRandom360) {
         const float theta = m_play->random360 * engine::kDegToRad;
         const Vec3 buff = contact.node != nullptr ? contact.node->Position() : Vec3{contact.point};
-        const Vec2 muzzle = buff.XY() + Vec2{std::cos(theta + 1.5707964f), std::sin(theta + 1.5707964f)} * 0.2f;
+        const Vec2 muzzle =
+            buff.XY() + Vec2{engine::PortableCos(theta + 1.5707964f), engine::PortableSin(theta + 1.5707964f)} * 0.2f;
         if (GetNode() != nullptr) GetNode()->SetPosition({muzzle, buff.z});
         if (m_world != nullptr) m_world->SetPosition(m_body, muzzle);
-        dir = {-std::sin(theta), std::cos(theta)};
+        dir = {-engine::PortableSin(theta), engine::PortableCos(theta)};
     } else if (*contact.tag == kTagRandom90) {
         const float phi = m_play->random90 * engine::kDegToRad;
-        dir = {-std::sin(phi), std::cos(phi)};
+        dir = {-engine::PortableSin(phi), engine::PortableCos(phi)};
     } else {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/render/Drawables.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
@@ -99,7 +100,7 @@ void GuideLineDontMove::LayPiece(int i, Vec2 a, Vec2 b) {
     if (i == 0) {
         m_objArrow->SetActive(true);
         m_objArrow->SetPosition({a + u * 0.05f, 700});
-        m_objArrow->SetRotationZ(std::atan2(u.y, u.x) * engine::kRadToDeg - 90.0f);
+        m_objArrow->SetRotationZ(engine::PortableAtan2(u.y, u.x) * engine::kRadToDeg - 90.0f);
     } else {
         TakeMarker()->SetPosition({a, 699});
     }

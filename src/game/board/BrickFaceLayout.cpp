@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "game/content/DataBrick.h"
 
 namespace face_parts {
@@ -159,7 +160,7 @@ std::vector<engine::Vec2> BrickFaceLayout::Outline(const FaceRequest& r) {
         std::vector<engine::Vec2> round;
         for (int i = 0; i < 24; ++i) {
             const float t = static_cast<float>(i) * 6.2831853f / 24.0f;
-            round.push_back({kRound * std::cos(t), kRound * std::sin(t)});
+            round.push_back({kRound * engine::PortableCos(t), kRound * engine::PortableSin(t)});
         }
         return round;
     }

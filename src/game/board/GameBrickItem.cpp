@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/app/Time.h"
+#include "engine/core/PortableMath.h"
 #include "engine/scene/Node.h"
 #include "game/board/GameEffectSide.h"
 #include "game/board/SplashLightningEffect.h"
@@ -369,7 +370,7 @@ void GameBrickItem::EffectReduceHpItem() {
     m_animState = "BrickReduceHpAnimation";
     StopSequence(m_anim);
     auto dip = [this](float t) {
-        const float k = std::sin(std::min(t / kReduceHpSec, 1.0f) * 3.14159265f);
+        const float k = engine::PortableSin(std::min(t / kReduceHpSec, 1.0f) * 3.14159265f);
         m_root->SetLocalScale({1 - kReduceHpDip * k, 1 - kReduceHpDip * k, 1});
     };
     auto end = [this] {

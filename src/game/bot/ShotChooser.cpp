@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
 #include "game/balls/BallLook.h"
@@ -58,7 +59,7 @@ Vec2 ChooseDirection(engine::physics::PhysicsWorld& world, const AutoPlayerSkill
     for (int i = 0; i < candidates; ++i) {
         const float t = (static_cast<float>(i) + rng.Value()) / static_cast<float>(candidates);
         const float deg = kMinAngleDeg + t * (180.0f - 2 * kMinAngleDeg);
-        const Vec2 d{std::cos(deg * engine::kDegToRad), std::sin(deg * engine::kDegToRad)};
+        const Vec2 d{engine::PortableCos(deg * engine::kDegToRad), engine::PortableSin(deg * engine::kDegToRad)};
         const float s = ScorePath(world, skill, start, d);
         if (s > best) {
             best = s;
@@ -66,10 +67,10 @@ Vec2 ChooseDirection(engine::physics::PhysicsWorld& world, const AutoPlayerSkill
         }
     }
     if (skill.aimNoiseDeg > 0.0f) {
-        const float deg =
-            std::atan2(bestDir.y, bestDir.x) * engine::kRadToDeg + (2.0f * rng.Value() - 1.0f) * skill.aimNoiseDeg;
+        const float deg = engine::PortableAtan2(bestDir.y, bestDir.x) * engine::kRadToDeg +
+                          (2.0f * rng.Value() - 1.0f) * skill.aimNoiseDeg;
         const float clamped = std::clamp(deg, kMinAngleDeg, 180.0f - kMinAngleDeg);
-        bestDir = {std::cos(clamped * engine::kDegToRad), std::sin(clamped * engine::kDegToRad)};
+        bestDir = {engine::PortableCos(clamped * engine::kDegToRad), engine::PortableSin(clamped * engine::kDegToRad)};
     }
     return bestDir;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/core/PortableMath.h"
+
 using engine::Vec2;
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // never change a replay.
 Vec2 Spoke(int i, int n, float speed) {
     const float a = 6.2831853f * (static_cast<float>(i) + 0.25f) / static_cast<float>(n);
-    return {std::cos(a) * speed, std::sin(a) * speed};
+    return {engine::PortableCos(a) * speed, engine::PortableSin(a) * speed};
 }
 using SK = engine::FilledShape::Kind;
 using engine::Color;
@@ -108,8 +110,8 @@ void EffectBurst::AddBoardBar(bool column) {
     const float a = -turn * 3.14159265f / 180.0f;
     const Vec2 along = column ? Vec2{0, offset} : Vec2{offset, 0};
     engine::Node* n = GetNode()->CreateChild("Blast");
-    n->SetLocalPosition(
-        {along.x * std::cos(a) - along.y * std::sin(a), along.x * std::sin(a) + along.y * std::cos(a), 0});
+    n->SetLocalPosition({along.x * engine::PortableCos(a) - along.y * engine::PortableSin(a),
+                         along.x * engine::PortableSin(a) + along.y * engine::PortableCos(a), 0});
     n->SetLocalEulerAngles({0, 0, (column ? 90.0f : 0.0f) - turn});
     auto* bar = n->AddBehaviour<engine::Sprite>();
     bar->path = "effect/boom_line";
@@ -151,7 +153,7 @@ void EffectBurst::Play(Kind kind, engine::Color color) {
 void EffectBurst::Update(float dtSec) {
     m_age += dtSec;
     if (m_played && m_kind == Kind::Target) {
-        const float s = 1.0f + 0.15f * std::sin(m_age * 12.0f);
+        const float s = 1.0f + 0.15f * engine::PortableSin(m_age * 12.0f);
         GetNode()->SetLocalScale({s, s, 1});
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "game/level/IngameMeta.h"
 #include "util/Move.h"
 #include "util/Tween.h"
@@ -95,7 +96,7 @@ engine::Sequence EffectFlight::Missile(Vec3 target, Done onComplete, Remove remo
         node->SetLocalPosition(p);
         const engine::Vec2 d = p.XY() - m_prev.XY();
         if (d.LengthSquared() > 0) {
-            m_transBody->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * engine::kRadToDeg - 90.0f});
+            m_transBody->SetLocalEulerAngles({0, 0, engine::PortableAtan2(d.y, d.x) * engine::kRadToDeg - 90.0f});
         }
         m_prev = p;
     };

@@ -1,7 +1,6 @@
 #include "game/replay/BoardHash.h"
 
-#include <bit>
-
+#include "engine/core/StdCompat.h"
 #include "engine/scene/Node.h"
 #include "game/balls/GameBallItem.h"
 #include "game/balls/GameBallManager.h"

@@ -30,6 +30,8 @@ const char* BuildInfo::PlatformName() {
     if (engine::platform::kIsAndroid) return "Android";
 #if defined(__APPLE__)
     return "iOS";
+#elif defined(__EMSCRIPTEN__)
+    return "Web";
 #else
     return "Linux";
 #endif

@@ -137,7 +137,8 @@ void SceneLobby::AddButtons() {
     };
     for (const auto& [button, action] : buttons) {
         if (button == nullptr) continue;
-        m_clicks.emplace_back(button, button->AddClickHandler([action] {
+        // A named copy: clang 14 cannot capture a structured binding.
+        m_clicks.emplace_back(button, button->AddClickHandler([action = action] {
             action();
             return true;
         }));

@@ -80,7 +80,7 @@ protected:
 // Level 18 has bricks, events and both random-turn buffs, and the player clears it in six shots.
 constexpr int kLevel = 18;
 constexpr std::uint64_t kSeed = 3;
-constexpr std::uint64_t kExpectedHash = 341529851887989528ull;
+constexpr std::uint64_t kExpectedHash = 11955086949919803349ull;
 
 }  // namespace
 

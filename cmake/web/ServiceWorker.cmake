@@ -1,0 +1,22 @@
+# Writes SITE/site.json (every file's size, for the loading bar) and SITE/sw.js from SOURCE, its
+# cache named by a digest of the files it keeps.
+set(_kept index.html page.js manifest.webmanifest brickfall.js brickfall.wasm brickfall-base.js brickfall-base.data
+    icon-192.png icon-512.png)
+set(_sized ${_kept} brickfall-fonts.js brickfall-fonts.data)
+set(_sizes)
+foreach(_f ${_sized})
+    file(SIZE ${SITE}/${_f} _n)
+    list(APPEND _sizes "\"${_f}\": ${_n}")
+endforeach()
+list(JOIN _sizes ", " _sizes)
+file(WRITE ${SITE}/site.json "{\"sizes\": {${_sizes}}}\n")
+list(APPEND _kept site.json)
+set(_digests)
+foreach(_f ${_kept})
+    file(SHA256 ${SITE}/${_f} _d)
+    string(APPEND _digests ${_d})
+endforeach()
+string(SHA256 _all "${_digests}")
+string(SUBSTRING ${_all} 0 16 CACHE_VERSION)
+list(JOIN _kept "\", \"" KEPT_FILES)
+configure_file(${SOURCE} ${SITE}/sw.js @ONLY)

@@ -1,0 +1,2 @@
+// Functions the page calls, kept by the linker.
+mergeInto(LibraryManager.library, {});
