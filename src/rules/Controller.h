@@ -84,6 +84,8 @@ inline engine::Event m_eventChangeDailyFree;
 void SetNewDate();
 Receipt GetReward();
 Receipt AddReward(int count);
+// What the day's claims pay together, from the table the claims pay from.
+int MostGemsADay();
 }  // namespace DailyFree
 
 namespace PlayTime {

@@ -3,6 +3,7 @@
 #include "data/Data.h"
 #include "data/GameTypes.h"
 #include "data/Save.h"
+#include "data/Table.h"
 #include "rules/Controller.h"
 
 namespace Controller {
@@ -58,6 +59,12 @@ Receipt GetReward() {
 Receipt AddReward(int count) {
     Data::DailyFree::currentReward = count;
     return User::AddPrevGem(count);
+}
+
+int MostGemsADay() {
+    int sum = 0;
+    for (const auto& row : Table::Reward::tableDailyFreeRewards) sum += row.reward_count;
+    return sum;
 }
 
 }  // namespace DailyFree

@@ -44,6 +44,7 @@ TEST_F(DailyRules, ThreeDailyFreeClaimsThenNone) {
     Controller::DailyFree::GetReward();
     EXPECT_EQ(Save::DailyFree::saveDailyFree.rewardCount, 3);
     EXPECT_EQ(User().prevGem, total);
+    EXPECT_EQ(Controller::DailyFree::MostGemsADay(), total) << "the popups promise what the claims pay";
     EXPECT_EQ(changed.count, 3);
     Controller::DailyFree::SetNewDate();
     EXPECT_EQ(Save::DailyFree::saveDailyFree.rewardCount, 0);

@@ -16,11 +16,11 @@
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
 constexpr int kDailyFreeClaims = 3;
-constexpr int kDailyFreeMostGems = 230;
 constexpr float kCountDownSec = 0.3f;
 constexpr float kCardHeight = 100.0f;
 constexpr float kCardGap = 15.0f;
@@ -93,7 +93,7 @@ void UIPopupAchievement::OnDisable() {
 void UIPopupAchievement::SetTexts() {
     RewardText::SetKey(m_textMission, "Normal119");
     RewardText::SetKey(m_textDailyFree, "Normal160");
-    RewardText::SetKey(m_textDailyFreeExplain, "Normal27", {std::to_string(kDailyFreeMostGems)});
+    RewardText::SetKey(m_textDailyFreeExplain, "Normal27", {UiParts::Count(Controller::DailyFree::MostGemsADay())});
     RewardText::SetKey(m_textPlayBonus, "Normal31");
     if (m_textDailyFreeGet != nullptr) ApplyLanguageFont(*m_textDailyFreeGet);
 }

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kClaims = MetaConst::dailyFreeClaims;
-constexpr int kMostGemsADay = 230;
 constexpr float kDailyFreeAdsIconGap = 10.0f;
 constexpr float kDailyFreeTitlePointGap = 12.0f;
 
@@ -72,7 +71,7 @@ void UIPopupDailyFree::OnDisable() {
 
 void UIPopupDailyFree::SetTexts() {
     RewardText::SetKey(m_textTitle, "Normal160");
-    RewardText::SetKey(m_textExplain, "Normal27", {std::to_string(kMostGemsADay)});
+    RewardText::SetKey(m_textExplain, "Normal27", {UiParts::Count(Controller::DailyFree::MostGemsADay())});
     if (m_textAds != nullptr) {
         m_textAds->SetText(
             RewardText::Format("{0}({1}/{2})", {TranslateManager::Instance().GetTranslateText("Normal73"),
