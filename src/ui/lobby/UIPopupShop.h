@@ -31,6 +31,8 @@ public:
     engine::UiButton* m_btnGemPack = nullptr;
 
     void SetData(SHOP_TYPE type);
+    // The gem counter's shop button, pressed in the shop itself, turns it to the gems.
+    void OnOpenedAgain() override { SetData(SHOP_TYPE::GEM); }
     void BindTemplate(engine::UiBinder& bind) override;
     void OnEnable() override;
     void OnDisable() override;

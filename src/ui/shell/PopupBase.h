@@ -26,6 +26,8 @@ public:
     virtual void OnFocus() {}
     // Another popup is about to open over it, or it is about to close.
     virtual void OnDefocus() {}
+    // Asked to open while already open (a gem counter's shop button inside the shop).
+    virtual void OnOpenedAgain() {}
     // Takes the template's children the popup works with; once, before it first opens.
     virtual void BindTemplate(engine::UiBinder& bind) {}
     // Lets go of the buttons, the events and the game's time it held.

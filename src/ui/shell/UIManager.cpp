@@ -158,8 +158,10 @@ PopupBase* UIManager::OpenPopupOf(std::type_index type, const char* className, A
     node->SetAsLastSibling();
     const auto same = std::find_if(m_listOpenPopup.begin(), m_listOpenPopup.end(),
                                    [popup](const PopupData& d) { return d.popupBase == popup; });
-    if (same != m_listOpenPopup.end()) m_listOpenPopup.erase(same);
+    const bool again = same != m_listOpenPopup.end();
+    if (again) m_listOpenPopup.erase(same);
     m_listOpenPopup.push_back(data);
+    if (again) popup->OnOpenedAgain();
     if (isBackSort) SetPopupBack();
     return popup;
 }

@@ -13,6 +13,7 @@
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/LobbyStore.h"
 #include "ui/lobby/UIPopupShop.h"
+#include "ui/shell/UIGem.h"
 #include "ui/lobby/UIShopBall.h"
 #include "ui/lobby/UIShopTapItem.h"
 #include "ui/rewards/RewardPopups.h"
@@ -89,6 +90,18 @@ TEST_F(UIPopupShopTest, OneGemShortShowsTheGemTabWithoutAskingAndSpendsNothing) 
     EXPECT_FALSE(shop->m_arrayShopItems[ToInt(SHOP_TYPE::BALL)]->ActiveSelf());
     EXPECT_EQ(Gems(), 499);
     EXPECT_EQ(Ball(kPricedBall).saveData->state, ToInt(BALL_STATE::OPEN));
+}
+
+TEST_F(UIPopupShopTest, TheGemCountersShopButtonTurnsAnOpenShopToItsGems) {
+    OpenShop(SHOP_TYPE::BALL, 100);
+    ASSERT_NE(shop->m_uiGem, nullptr);
+    ASSERT_NE(shop->m_uiGem->m_btnShop, nullptr);
+    EXPECT_TRUE(shop->m_uiGem->m_btnShop->Click());
+    Frames(2);
+    EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupShop>(), shop) << "the same shop, not a second one";
+    EXPECT_EQ(shop->m_type, SHOP_TYPE::GEM);
+    EXPECT_TRUE(shop->m_arrayShopItems[ToInt(SHOP_TYPE::GEM)]->ActiveSelf());
+    EXPECT_FALSE(shop->m_arrayShopItems[ToInt(SHOP_TYPE::BALL)]->ActiveSelf());
 }
 
 TEST_F(UIPopupShopTest, ABallNotYetOpenByLevelShowsItsLevelAndIgnoresPresses) {
