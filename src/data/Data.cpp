@@ -325,6 +325,7 @@ void Reset() {
     User::userData = {};
     User::playTime = 0;
     User::lobbyAdsRewardCount = User::shopAdsRewardCount = User::shopPopupAdsRewardCount = 0;
+    User::shopOffersThisSession = 0;
 }
 
 }  // namespace Data

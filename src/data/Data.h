@@ -73,6 +73,7 @@ inline float playTime = 0;  // seconds, live
 inline int lobbyAdsRewardCount = 0;
 inline int shopAdsRewardCount = 0;
 inline int shopPopupAdsRewardCount = 0;
+inline int shopOffersThisSession = 0;  // free-gem offers opened by closing the gem shop
 }  // namespace User
 
 // Builds every declared field from the tables and the save documents.

@@ -45,6 +45,7 @@ SDKSettings Parse(const std::string& text) {
     Read(doc, "desktopVideoSeconds", &s.desktopVideoSeconds);
     Read(doc, "desktopVideoMode", &s.desktopVideoMode);
     Read(doc, "desktopLoginSeconds", &s.desktopLoginSeconds);
+    Read(doc, "shopOfferPerSession", &s.shopOfferPerSession);
     const auto ids = doc.find("rewardIds");
     if (ids != doc.end() && ids->is_array()) {
         for (const nlohmann::json& row : *ids) {

@@ -27,6 +27,9 @@ struct SDKSettings {
     // Development builds: how the video stand-in fails ("fill", "no-fill", "silent",
     // "closes-early", "fails-after-opening").
     std::string desktopVideoMode;
+    // How often closing the gem shop offers free gems for a video in one session (0: never); the
+    // player did not ask for it, so it may not come every time.
+    int shopOfferPerSession = 1;
 
     static const SDKSettings& Get();
     // Reads the resource again (tests change it through Override).

@@ -4,6 +4,7 @@
 #include "data/GameTypes.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
+#include "services/SDKSettings.h"
 #include "ui/lobby/LobbyStore.h"
 #include "ui/lobby/UIShopTapItem.h"
 #include "ui/shell/IngamePopupRoutes.h"
@@ -55,10 +56,15 @@ void UIPopupShop::OnEnable() {
 }
 
 void UIPopupShop::OnDisable() {
-    const bool offerVideoGems = Data::User::shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM;
+    const bool offerVideoGems = Data::User::shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM &&
+                                Data::User::shopOffersThisSession < SDKSettings::Get().shopOfferPerSession;
     // The offer that follows keeps the game paused until it closes.
     if (offerVideoGems) {
-        if (PopupBase* offer = ShellRoutes::OpenPopupByName(kAdsGemPopup)) offer->KeepGamePaused(TakePause());
+        UiParts::PlayEffect(SoundManager::SOUND_EFFECT_TYPE::Popup_open);
+        if (PopupBase* offer = ShellRoutes::OpenPopupByName(kAdsGemPopup)) {
+            ++Data::User::shopOffersThisSession;
+            offer->KeepGamePaused(TakePause());
+        }
     }
     PopupBaseAnimation::OnDisable();
     m_type = SHOP_TYPE::NONE;

@@ -13,11 +13,11 @@
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/LobbyStore.h"
 #include "ui/lobby/UIPopupShop.h"
-#include "ui/shell/UIGem.h"
 #include "ui/lobby/UIShopBall.h"
 #include "ui/lobby/UIShopTapItem.h"
 #include "ui/rewards/RewardPopups.h"
 #include "ui/rewards/UIPopupRewardAdsGem.h"
+#include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupNotice.h"
 
@@ -169,6 +169,25 @@ TEST_F(UIPopupShopTest, TheGemShopHandsItsPauseToTheVideoOfferThatFollowsIt) {
     UIManager::Instance().ClosePopup(offer);
     EXPECT_EQ(engine::Time::Get().timeScale, 1.0f);
     EXPECT_EQ(engine::PauseToken::HolderCount(), 0);
+}
+
+// The player asked for the shop, not for the offer: it comes once a session, with its sound.
+TEST_F(UIPopupShopTest, TheOfferAfterTheGemShopComesOnceASessionWithThePopupSound) {
+    RegisterRewardPopups();
+    const std::string opening = SoundManager::EffectPath(SoundManager::SOUND_EFFECT_TYPE::Popup_open);
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        OpenShop(SHOP_TYPE::GEM, 0);
+        Data::User::shopPopupAdsRewardCount = 3;
+        const int sounds = recorder->CountPlays(opening);
+        shop->AndroidBackKey();
+        Frames(30);
+        auto* offer = UIManager::Instance().GetOpenPopup<UIPopupRewardAdsGem>();
+        EXPECT_EQ(offer != nullptr, visit == 0);
+        EXPECT_EQ(recorder->CountPlays(opening) - sounds, visit == 0 ? 1 : 0);
+        if (offer != nullptr) UIManager::Instance().ClosePopup(offer);
+        Frames(30);
+    }
 }
 
 TEST_F(UIPopupShopTest, TheDesktopStoreSaysPurchasesAreNotAvailableAndGrantsNothing) {
