@@ -1,51 +1,71 @@
 #include "text/LocaleFormat.h"
 
-#include <unicode/datefmt.h>
-#include <unicode/locid.h>
-#include <unicode/numberformatter.h>
-#include <unicode/plurrule.h>
-#include <unicode/unistr.h>
-
 #include <array>
-#include <memory>
-#include <optional>
 
 namespace {
 
-// Indexed by LANGUAGE_TYPE. Arabic digits stay Western: the bricks, the score and the prices
-// all show them, and a mix of two digit sets in one screen reads worse than either.
+using L = LANGUAGE_TYPE;
+
+struct Grouping {
+    const char* separator;
+    int minimumDigits;  // the fewest digits a number has before it is grouped at all
+};
+
+// Indexed by LANGUAGE_TYPE. Arabic digits stay Western: the bricks, the score and the prices all
+// show them, and a mix of two digit sets in one screen reads worse than either.
 constexpr std::array<const char*, kLanguageCount> kLocales = {
     "ko", "en", "ja", "fr",      "ru",      "pt_BR",           "de", "es",
     "th", "it", "id", "zh_Hans", "zh_Hant", "ar@numbers=latn", "ms", "tr"};
 
-// ICU's formatters are costly to make and the screens format every frame a counter changes:
-// one of each per language, made on first use.
-struct LocaleTools {
-    std::optional<icu::number::LocalizedNumberFormatter> number;
-    std::unique_ptr<icu::PluralRules> plural;
-    std::unique_ptr<icu::DateFormat> date;
-};
-
-LocaleTools& Tools(LANGUAGE_TYPE language) {
-    static std::array<LocaleTools, kLanguageCount> tools;
-    const int i = static_cast<int>(language);
-    LocaleTools& t = tools[static_cast<size_t>(i >= 0 && i < kLanguageCount ? i : 1)];
-    if (!t.number) {
-        const icu::Locale locale(LocaleName(language));
-        // The formatter, not the older NumberFormat: only it keeps CLDR's minimum grouping (Spanish "1470").
-        t.number = icu::number::NumberFormatter::withLocale(locale);
-        UErrorCode err = U_ZERO_ERROR;
-        t.plural.reset(icu::PluralRules::forLocale(locale, err));
-        if (U_FAILURE(err)) t.plural.reset();
-        t.date.reset(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort, locale));
+Grouping GroupingOf(L language) {
+    switch (language) {
+        case L::FR:
+            return {"\u202f", 4};  // a narrow no-break space
+        case L::RU:
+            return {"\u00a0", 4};  // a no-break space
+        case L::ES:
+            return {".", 5};  // "1470" but "12.345"
+        case L::PT:
+        case L::DE:
+        case L::IT:
+        case L::ID:
+        case L::TR:
+            return {".", 4};
+        default:
+            return {",", 4};
     }
-    return t;
 }
 
-std::string Utf8(const icu::UnicodeString& s) {
-    std::string out;
-    s.toUTF8String(out);
-    return out;
+// The integer forms of CLDR's plural rules (no fraction digits, no compact exponent).
+const char* Category(unsigned long long n, L language) {
+    const unsigned long long mod10 = n % 10;
+    const unsigned long long mod100 = n % 100;
+    const bool million = n != 0 && n % 1000000 == 0;
+    switch (language) {
+        case L::EN:
+        case L::DE:
+        case L::TR:
+            return n == 1 ? "one" : "other";
+        case L::IT:
+        case L::ES:
+            return n == 1 ? "one" : million ? "many" : "other";
+        case L::FR:
+        case L::PT:
+            return n <= 1 ? "one" : million ? "many" : "other";
+        case L::RU:
+            if (mod10 == 1 && mod100 != 11) return "one";
+            if (mod10 >= 2 && mod10 <= 4 && (mod100 < 12 || mod100 > 14)) return "few";
+            return "many";
+        case L::AR:
+            if (n == 0) return "zero";
+            if (n == 1) return "one";
+            if (n == 2) return "two";
+            if (mod100 >= 3 && mod100 <= 10) return "few";
+            if (mod100 >= 11) return "many";
+            return "other";
+        default:  // Korean, Japanese, Chinese, Thai, Indonesian and Malay have one form
+            return "other";
+    }
 }
 
 }  // namespace
@@ -56,23 +76,21 @@ const char* LocaleName(LANGUAGE_TYPE language) {
 }
 
 std::string FormatCount(long long value, LANGUAGE_TYPE language) {
-    LocaleTools& t = Tools(language);
-    if (!t.number) return std::to_string(value);
-    UErrorCode err = U_ZERO_ERROR;
-    const icu::UnicodeString out = t.number->formatInt(static_cast<int64_t>(value), err).toString(err);
-    return U_SUCCESS(err) ? Utf8(out) : std::to_string(value);
+    const unsigned long long magnitude =
+        value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    const std::string digits = std::to_string(magnitude);
+    const Grouping g = GroupingOf(language);
+    std::string out;
+    const bool grouped = static_cast<int>(digits.size()) >= g.minimumDigits;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (grouped && i > 0 && (digits.size() - i) % 3 == 0) out += g.separator;
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
 }
 
 std::string PluralCategory(long long count, LANGUAGE_TYPE language) {
-    LocaleTools& t = Tools(language);
-    if (!t.plural) return "other";
-    return Utf8(t.plural->select(static_cast<int32_t>(count)));
-}
-
-std::string FormatDateTime(std::time_t when, LANGUAGE_TYPE language) {
-    LocaleTools& t = Tools(language);
-    if (!t.date) return {};
-    icu::UnicodeString out;
-    t.date->format(static_cast<UDate>(when) * 1000.0, out);
-    return Utf8(out);
+    const unsigned long long n =
+        count < 0 ? 0ull - static_cast<unsigned long long>(count) : static_cast<unsigned long long>(count);
+    return Category(n, language);
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unicode/numberformatter.h>
+#include <unicode/plurrule.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "text/LocaleFormat.h"
 #include "text/TranslateManager.h"
@@ -45,22 +49,36 @@ TEST(LocaleFormatTest, PluralCategoriesFollowEachLanguagesRules) {
     }
 }
 
-TEST(LocaleFormatTest, DatesFollowTheLanguagesOrder) {
-    // 2027-01-04 01:37 in the local zone, whatever it is.
-    std::tm t{};
-    t.tm_year = 127;
-    t.tm_mon = 0;
-    t.tm_mday = 4;
-    t.tm_hour = 13;
-    t.tm_min = 37;
-    t.tm_isdst = -1;
-    const std::time_t when = std::mktime(&t);
-    const std::string de = FormatDateTime(when, L::DE);
-    const std::string en = FormatDateTime(when, L::EN);
-    EXPECT_NE(de.find("04.01.27"), std::string::npos) << de;
-    EXPECT_NE(de.find("13:37"), std::string::npos) << de;
-    EXPECT_NE(en.find("1/4/27"), std::string::npos) << en;
-    EXPECT_NE(en.find("1:37"), std::string::npos) << en;
+// The rules are written out for the web, which carries no ICU formatting library; on the desktop
+// they must give ICU's own answers (CLDR's data) for every language.
+TEST(LocaleFormatTest, EveryLanguageAgreesWithIcuOnCountsAndPluralForms) {
+    std::vector<long long> counts;
+    for (long long n = 0; n <= 20000; ++n) counts.push_back(n);
+    for (long long n : {99999LL, 100000LL, 123456LL, 1000000LL, 2000000LL, 1000001LL, 21000000LL, 1234567890LL})
+        counts.push_back(n);
+    for (int l = 0; l < kLanguageCount; ++l) {
+        const auto language = static_cast<L>(l);
+        SCOPED_TRACE(LocaleName(language));
+        const icu::Locale locale(LocaleName(language));
+        UErrorCode err = U_ZERO_ERROR;
+        std::unique_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(locale, err));
+        ASSERT_TRUE(U_SUCCESS(err));
+        const auto numbers = icu::number::NumberFormatter::withLocale(locale);
+        int wrong = 0;
+        for (long long n : counts) {
+            std::string icuText;
+            err = U_ZERO_ERROR;
+            numbers.formatInt(n, err).toString(err).toUTF8String(icuText);
+            std::string icuCategory;
+            rules->select(static_cast<double>(n)).toUTF8String(icuCategory);
+            const bool same = FormatCount(n, language) == icuText && PluralCategory(n, language) == icuCategory;
+            if (!same && ++wrong <= 3) {
+                ADD_FAILURE() << n << ": " << FormatCount(n, language) << " " << PluralCategory(n, language) << ", ICU "
+                              << icuText << " " << icuCategory;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST(LocaleFormatTest, PluralTextsPickTheRowOfTheCountsCategory) {
