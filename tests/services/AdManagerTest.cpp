@@ -20,7 +20,11 @@ public:
     void SetNotices(VideoAdNotices n) override { notices = std::move(n); }
     void SetSdkKey(const std::string&) override {}
     void SetVerboseLogging(bool) override {}
-    void Initialize() override {}
+    void SetTestDevices(const std::vector<std::string>& ids) override {
+        calls.push_back("test devices " + std::to_string(ids.size()));
+    }
+    void ShowMediationDebugger() override { calls.push_back("mediation debugger"); }
+    void Initialize() override { calls.push_back("initialise"); }
     void Load(const std::string& id) override { loads.push_back(id); }
     bool IsReady(const std::string&) const override { return ready; }
     void Show(const std::string& id) override { shows.push_back(id); }
@@ -28,6 +32,7 @@ public:
     VideoAdNotices notices;
     std::vector<std::string> loads;
     std::vector<std::string> shows;
+    std::vector<std::string> calls;
     bool ready = true;
 };
 
@@ -230,4 +235,19 @@ TEST_F(AdManagerTest, EveryStandInModeEndsInOneCloseAndPaysOnlyAWatchedVideo) {
     }
     Mode unknown = Mode::Fill;
     EXPECT_FALSE(DesktopVideoAds::ParseMode("sometimes", &unknown));
+}
+
+// The test devices are set before the SDK starts; its mediation debugger shows once it has, and
+// only in a logging run.
+TEST_F(AdManagerTest, TestDevicesBeforeStartingAndTheMediationDebuggerOnlyWhenLogging) {
+    for (const bool logging : {false, true}) {
+        SCOPED_TRACE(logging);
+        SDKSettings::Override().isEnableLog = logging;
+        ScriptedVideoSdk* sdk = StartScripted();
+        const std::vector<std::string> wanted =
+            logging ? std::vector<std::string>{"test devices 0", "initialise", "mediation debugger"}
+                    : std::vector<std::string>{"test devices 0", "initialise"};
+        EXPECT_EQ(sdk->calls, wanted);
+        AdManager::Instance().Shutdown();
+    }
 }

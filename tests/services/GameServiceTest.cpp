@@ -177,8 +177,8 @@ TEST_F(GameServiceTest, StartUpSignsInBehindTheGameAndUnlocksTheAchievementsTheR
     ASSERT_TRUE(GameServiceManager::Instance().IsLogin());
     const auto& rows = Data::Achievement::achievementGameServiceDatas;
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(service->UnlockedAchievements(), std::set<std::string>{rows[0].GetID()})
-        << "what start-up reported before the sign-in came through";
+    EXPECT_TRUE(service->UnlockedAchievements().empty()) << "a fresh profile has cleared no level, not even 1";
+    Controller::Achievement::AchieveGameservice(rows[0].level);
     Controller::Achievement::AchieveGameservice(rows[1].level);
     EXPECT_EQ(service->UnlockedAchievements(), (std::set<std::string>{rows[0].GetID(), rows[1].GetID()}));
 
