@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "ui/ingame/IngamePopup.h"
-#include "ui/lobby/UIPopupShop.h"
 #include "ui/ingame/end/UIPopupContinue.h"
 #include "ui/ingame/end/UIPopupPause.h"
 #include "ui/ingame/end/UIPopupResult.h"
@@ -18,6 +17,8 @@
 #include "ui/ingame/notices/UIPopupTutorialSplash.h"
 #include "ui/lobby/UIPopupItemShop.h"
 #include "ui/lobby/UIPopupReview.h"
+#include "ui/lobby/UIPopupShop.h"
+#include "ui/rewards/UIPopupAchievement.h"
 #include "ui/rewards/UIPopupGiftEffect.h"
 #include "ui/rewards/UIPopupOpenBall.h"
 #include "ui/rewards/UIPopupRewardAdsGem.h"
@@ -68,13 +69,18 @@ const std::vector<Route>& Routes() {
         RouteTo<UIPopupResult>("Result"),
         // Tutorials and notices: arg is the item type (FocusTutorial: -1 for the splash hand), the
         // combo for the cheer, and for ChangeBrick 1 when the theme change is free.
-        RouteTo<UIPopupTutorialItem>("ItemTutorial"),       RouteTo<UIPopupTutorialSplash>("SplashTutorial"),
-        RouteTo<UIPopupTutorialFocusItem>("FocusTutorial"), RouteTo<UIPopupExclamation>("Exclamation"),
-        RouteTo<UIPopupReduceHpEffect>("ReduceHp"),         RouteTo<UIPopupChangeBrick>("ChangeBrick"),
+        RouteTo<UIPopupTutorialItem>("ItemTutorial"),
+        RouteTo<UIPopupTutorialSplash>("SplashTutorial"),
+        RouteTo<UIPopupTutorialFocusItem>("FocusTutorial"),
+        RouteTo<UIPopupExclamation>("Exclamation"),
+        RouteTo<UIPopupReduceHpEffect>("ReduceHp"),
+        RouteTo<UIPopupChangeBrick>("ChangeBrick"),
         RouteTo<UIPopupItemShop>("ItemShop"),
         RouteTo<UIPopupReview>("Review"),
-        RouteTo<UIPopupOpenBall>("OpenBall"),         RouteTo<UIPopupGiftEffect>("Gift"),
+        RouteTo<UIPopupOpenBall>("OpenBall"),
+        RouteTo<UIPopupGiftEffect>("Gift"),
         RouteTo<UIPopupRewardAdsGem>("RewardAdsGem"),
+        RouteTo<UIPopupAchievement>("Achievement"),
         RouteTo<UIPopupRewardEffect>("RewardEffect"),  // arg: gems + kMultipleUnit x multiple (see its header)
         RouteTo<UIPopupRewardEffect>("ClearBonus"),
     };
