@@ -19,7 +19,7 @@
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
-#include "services/IVideoAdSdk.h"
+#include "ui/ingame/end/EndPopupsFixture.h"
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/LobbyPath.h"
 #include "ui/lobby/SceneLobby.h"
@@ -247,27 +247,11 @@ TEST_F(SceneLobbyTest, ThreeVideosAnHourPayGemsThenTheButtonCountsDownToTheRefil
     EXPECT_FALSE(lobby->m_textAdsRewardTime->GetNode()->ActiveSelf());
 }
 
-namespace {
-// An outside SDK that sends what the test tells it, twice if need be.
-class RepeatingVideoSdk : public IVideoAdSdk {
-public:
-    void SetNotices(VideoAdNotices n) override { notices = std::move(n); }
-    void SetSdkKey(const std::string&) override {}
-    void SetVerboseLogging(bool) override {}
-    void Initialize() override {}
-    void Load(const std::string&) override {}
-    bool IsReady(const std::string&) const override { return true; }
-    void Show(const std::string& id) override { shown.push_back(id); }
-    VideoAdNotices notices;
-    std::vector<std::string> shown;
-};
-}  // namespace
-
 // A service that reports the last video's reward twice must not pay a fourth video.
 TEST_F(SceneLobbyTest, TheLastVideosRewardReportedTwicePaysOnce) {
     OpenLobby([] {});
-    auto sdk = std::make_unique<RepeatingVideoSdk>();
-    RepeatingVideoSdk* video = sdk.get();
+    auto sdk = std::make_unique<endtest::HandVideoSdk>();
+    endtest::HandVideoSdk* video = sdk.get();
     AdManager::Instance().Init(std::move(sdk));
     video->notices.initialised(true);
     Frames(2);
