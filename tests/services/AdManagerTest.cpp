@@ -2,10 +2,13 @@
 // when, on which thread, and what the sound does meanwhile.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/app/Time.h"
+#include "engine/input/Input.h"
 #include "rules/RuleHooks.h"
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
@@ -250,4 +253,27 @@ TEST_F(AdManagerTest, TestDevicesBeforeStartingAndTheMediationDebuggerOnlyWhenLo
         EXPECT_EQ(sdk->calls, wanted);
         AdManager::Instance().Shutdown();
     }
+}
+
+// Input is dispatched before the frame's tick: a notice an SDK answers with inside the call a tap
+// made must still wait for the next frame, as every notice does, and not run in the tap's own.
+TEST_F(AdManagerTest, ANoticeAnsweredDuringATapRunsInTheNextFrame) {
+    ScriptedVideoSdk* sdk = StartScripted();
+    sdk->notices.loaded(sdk->loads[0]);
+    Frames(1);
+    std::int64_t tapFrame = -1;
+    std::int64_t openFrame = -1;
+    const int listener = engine::Input::Get().AddPointerListener([&](const engine::PointerEvent& e) {
+        if (e.phase != engine::PointerPhase::Down) return false;
+        tapFrame = engine::Time::Get().frameCount;
+        AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL,
+                                         [&openFrame] { openFrame = engine::Time::Get().frameCount; }, {}, {});
+        sdk->notices.displayed(sdk->shows.back());
+        return true;
+    });
+    engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, {10.0f, 10.0f});
+    Frames(3);
+    engine::Input::Get().RemoveListener(listener);
+    ASSERT_GE(tapFrame, 0) << "the tap reached the listener";
+    EXPECT_EQ(openFrame, tapFrame + 1);
 }
