@@ -21,7 +21,7 @@ int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX
 SDL_RWops* OpenClip(const std::string& logicalPath) {
     if (logicalPath.find("..") != std::string::npos) return nullptr;
     for (const char* ext : kExtensions) {
-        if (SDL_RWops* rw = SDL_RWFromFile(Resources::FullPath(logicalPath + ext).c_str(), "rb")) return rw;
+        if (SDL_RWops* rw = Resources::OpenRegularFile(Resources::FullPath(logicalPath + ext))) return rw;
     }
     return nullptr;
 }
