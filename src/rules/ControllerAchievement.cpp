@@ -64,7 +64,9 @@ void AchieveGameservice(int clearLevel) {
 // Reported again at every start, so unlocks missed offline or made on another device arrive.
 void CheckAchievementGameService() {
     const LevelData* last = Data::Level::GetLastClearLevelData();
-    const int cleared = last ? last->level : 1;
+    // The first level stands in when none is cleared: a fresh profile has cleared nothing.
+    const bool any = last != nullptr && last->saveData->state == ToInt(LEVEL_STATE::COMPLETE);
+    const int cleared = any ? last->level : 0;
     for (const auto& a : Data::Achievement::achievementGameServiceDatas) {
         if (a.level <= cleared) Report(a);
     }

@@ -25,6 +25,22 @@ void AttributionManager::Init() {
     BF_LOG("attribution: started for '%s' (%s key)", settings.storeAppId.c_str(),
            settings.attributionKey.empty() ? "no" : "with a");
     m_log = std::make_unique<AnalyticsLog>("attribution");
+    // The stand-in's install is organic and has no deep link to open.
+    OnConversionDataSuccess(R"({"af_status":"Organic"})");
+    OnAppOpenAttributionFailure("no deep link");
+}
+
+void AttributionManager::OnConversionDataSuccess(const std::string& data) {
+    BF_LOG("attribution: conversion data %s", data.c_str());
+}
+void AttributionManager::OnConversionDataFail(const std::string& error) {
+    BF_LOG("attribution: conversion data failed: %s", error.c_str());
+}
+void AttributionManager::OnAppOpenAttribution(const std::string& data) {
+    BF_LOG("attribution: app opened from %s", data.c_str());
+}
+void AttributionManager::OnAppOpenAttributionFailure(const std::string& error) {
+    BF_LOG("attribution: app open attribution failed: %s", error.c_str());
 }
 
 void AttributionManager::Send(const char* event, ATTRIBUTION_AD_TYPE type) {

@@ -3,6 +3,7 @@
 // stand-in writes them to its own analytics file).
 
 #include <memory>
+#include <string>
 
 #include "services/AnalyticsLog.h"
 
@@ -14,6 +15,11 @@ public:
 
     // Starts the SDK with the key and the store id from SDKSettings.
     void Init();
+    // The SDK's conversion and attribution notices: written to its log and nothing more.
+    void OnConversionDataSuccess(const std::string& data);
+    void OnConversionDataFail(const std::string& error);
+    void OnAppOpenAttribution(const std::string& data);
+    void OnAppOpenAttributionFailure(const std::string& error);
     void ShowAD(ATTRIBUTION_AD_TYPE type);
     void ClickAD(ATTRIBUTION_AD_TYPE type);
 

@@ -56,6 +56,13 @@ void DesktopVideoAds::Later(std::function<void()> notice) {
     m_running.push_back(engine::SequenceRunner::Get().Start(NextFrameThen(std::move(notice)), nullptr));
 }
 
+void DesktopVideoAds::SetTestDevices(const std::vector<std::string>& deviceIds) {
+    if (m_verbose) BF_LOG("desktop video ads: %zu test devices", deviceIds.size());
+}
+
+// The stand-in has no networks to list: it says where the screen would be.
+void DesktopVideoAds::ShowMediationDebugger() { BF_LOG("desktop video ads: the mediation debugger would show now"); }
+
 void DesktopVideoAds::Initialize() {
     if (m_verbose) BF_LOG("desktop video ads: initialising with key '%s'", m_key.c_str());
     // The desktop asks for no consent: the answer is known.

@@ -20,6 +20,8 @@ public:
     void SetNotices(VideoAdNotices notices) override { m_notices = std::move(notices); }
     void SetSdkKey(const std::string& key) override { m_key = key; }
     void SetVerboseLogging(bool enabled) override { m_verbose = enabled; }
+    void SetTestDevices(const std::vector<std::string>& deviceIds) override;
+    void ShowMediationDebugger() override;
     void Initialize() override;
     void Load(const std::string& id) override;
     bool IsReady(const std::string& id) const override { return m_mode != Mode::NoFill && m_ready.count(id) > 0; }

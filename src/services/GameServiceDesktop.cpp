@@ -148,7 +148,9 @@ void GameServiceDesktop::OpenSnapshot(const std::function<void()>& next) {
         return;
     }
     m_opened = true;
-    SetSaveDataValid({true, snapshot.exists ? snapshot.modified : DateTime::Now()});
+    // Valid means a snapshot is there: none yet is no "last saved" line, no question before a save
+    // and the no-snapshot notice on a load.
+    SetSaveDataValid({snapshot.exists, snapshot.exists ? snapshot.modified : DateTime{}});
     next();
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct VideoAdNotices {
     std::function<void(bool consentDetermined)> initialised;
@@ -22,6 +23,10 @@ public:
     virtual void SetNotices(VideoAdNotices notices) = 0;
     virtual void SetSdkKey(const std::string& key) = 0;
     virtual void SetVerboseLogging(bool enabled) = 0;
+    // Devices that get test videos (the game sends an empty list) and the SDK's own screen of its
+    // networks, for a development build's logging run; services without them ignore both.
+    virtual void SetTestDevices(const std::vector<std::string>& /*deviceIds*/) {}
+    virtual void ShowMediationDebugger() {}
     virtual void Initialize() = 0;
     virtual void Load(const std::string& id) = 0;
     virtual bool IsReady(const std::string& id) const = 0;

@@ -42,6 +42,7 @@ void RewardVideoSdk::Init(Handlers handlers) {
     const SDKSettings& settings = SDKSettings::Get();
     m_outside->SetSdkKey(settings.videoSdkKey);
     m_outside->SetVerboseLogging(settings.isEnableLog);
+    m_outside->SetTestDevices({});
     m_outside->Initialize();
 }
 
@@ -52,6 +53,7 @@ void RewardVideoSdk::OnInitialised(bool consentDetermined) {
         return;
     }
     m_isInit = true;
+    if (SDKSettings::Get().isEnableLog) m_outside->ShowMediationDebugger();
     m_arrayRewardIDs.clear();
     const std::vector<SDKPlatformSettings>& ids = SDKSettings::Get().rewardIds;
     for (std::size_t i = 0; i < ids.size(); ++i) {

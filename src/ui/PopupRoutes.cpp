@@ -14,6 +14,7 @@
 #include "ui/lobby/UIPopupItemShop.h"
 #include "ui/lobby/UIPopupReview.h"
 #include "ui/lobby/UIPopupShop.h"
+#include "ui/rewards/UIPopupAchievement.h"
 #include "ui/rewards/UIPopupGiftEffect.h"
 #include "ui/rewards/UIPopupOpenBall.h"
 #include "ui/rewards/UIPopupRewardAdsGem.h"
@@ -57,6 +58,7 @@ std::vector<Route> PopupTable() {
         RouteTo<UIPopupOpenBall>("OpenBall"),
         RouteTo<UIPopupGiftEffect>("Gift"),
         RouteTo<UIPopupRewardAdsGem>("RewardAdsGem"),
+        RouteTo<UIPopupAchievement>("Achievement"),
         RouteTo<UIPopupRewardEffect>("RewardEffect"),  // arg: gems + kMultipleUnit x multiple (see its header)
         RouteTo<UIPopupRewardEffect>("ClearBonus"),
     };

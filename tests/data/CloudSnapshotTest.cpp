@@ -71,6 +71,11 @@ TEST_F(CloudSnapshotTest, RefusedSnapshotsReplaceNothing) {
     Json badDoc = Decode(Save::GetCloudSaveData());
     badDoc["documents"]["userData"]["gem"] = 1;  // would be applied first...
     badDoc["documents"]["level"] = "corrupt";    // ...but this one does not decode
+    // The first document staged changed, the last one broken: a load that committed each
+    // document as it decoded it would keep the first.
+    Json lastBad = Decode(Save::GetCloudSaveData());
+    lastBad["documents"]["achievement"][0]["achievementCount"] = 77;
+    lastBad["documents"]["userData"] = "corrupt";
     // One hostile snapshot used to block every level (all its balls were built at each start).
     Json huge = Decode(Save::GetCloudSaveData());
     huge["documents"]["userData"]["additiveBall"] = 100000;
@@ -85,6 +90,7 @@ TEST_F(CloudSnapshotTest, RefusedSnapshotsReplaceNothing) {
     } cases[] = {
         {"newer version", Bytes(newer), "newer version"},
         {"bad document", Bytes(badDoc), "document \"level\""},
+        {"the last document bad", Bytes(lastBad), "document \"userData\""},
         {"ball count beyond its cap", Bytes(huge), "key \"additiveBall\": integer out of range 0 to 500"},
         {"count beyond 32 bits", Bytes(wide), "document \"item\": record 0, key \"count\""},
         {"truncated", truncated, "not a snapshot"},
@@ -92,12 +98,14 @@ TEST_F(CloudSnapshotTest, RefusedSnapshotsReplaceNothing) {
         {"not ours", Bytes(Json::array({1, 2})), "not a snapshot"},
     };
     const auto levels = Save::Level::levels;
+    const auto achievements = Save::Achievement::saveAchievements;
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(Save::LoadCloud(c.bytes, &error)) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
         EXPECT_EQ(Save::UserData::userSave.gem, 1500) << c.what;
         EXPECT_EQ(Save::Level::levels, levels) << c.what;
+        EXPECT_EQ(Save::Achievement::saveAchievements, achievements) << c.what;
     }
 }
 

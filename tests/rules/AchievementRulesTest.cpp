@@ -75,7 +75,7 @@ TEST_F(AchievementRules, StartUpReportsGameServiceAchievementsUpToTheLastClear) 
                                                         {4, "i30", "a30", 30}, {5, "i40", "a40", 40}};
     Data::LoadData();
     Controller::Init();
-    EXPECT_EQ(reported.size(), 1u) << "a fresh install counts as level 1 cleared";
+    EXPECT_TRUE(reported.empty()) << "a fresh install has cleared nothing, not level 1";
     reported.clear();
     for (int l = 1; l <= 30; ++l) Save::Level::levels[static_cast<std::size_t>(l - 1)].state = 2;
     Data::LoadData();

@@ -2,10 +2,13 @@
 // when, on which thread, and what the sound does meanwhile.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/app/Time.h"
+#include "engine/input/Input.h"
 #include "rules/RuleHooks.h"
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
@@ -20,7 +23,11 @@ public:
     void SetNotices(VideoAdNotices n) override { notices = std::move(n); }
     void SetSdkKey(const std::string&) override {}
     void SetVerboseLogging(bool) override {}
-    void Initialize() override {}
+    void SetTestDevices(const std::vector<std::string>& ids) override {
+        calls.push_back("test devices " + std::to_string(ids.size()));
+    }
+    void ShowMediationDebugger() override { calls.push_back("mediation debugger"); }
+    void Initialize() override { calls.push_back("initialise"); }
     void Load(const std::string& id) override { loads.push_back(id); }
     bool IsReady(const std::string&) const override { return ready; }
     void Show(const std::string& id) override { shows.push_back(id); }
@@ -28,6 +35,7 @@ public:
     VideoAdNotices notices;
     std::vector<std::string> loads;
     std::vector<std::string> shows;
+    std::vector<std::string> calls;
     bool ready = true;
 };
 
@@ -230,4 +238,42 @@ TEST_F(AdManagerTest, EveryStandInModeEndsInOneCloseAndPaysOnlyAWatchedVideo) {
     }
     Mode unknown = Mode::Fill;
     EXPECT_FALSE(DesktopVideoAds::ParseMode("sometimes", &unknown));
+}
+
+// The test devices are set before the SDK starts; its mediation debugger shows once it has, and
+// only in a logging run.
+TEST_F(AdManagerTest, TestDevicesBeforeStartingAndTheMediationDebuggerOnlyWhenLogging) {
+    for (const bool logging : {false, true}) {
+        SCOPED_TRACE(logging);
+        SDKSettings::Override().isEnableLog = logging;
+        ScriptedVideoSdk* sdk = StartScripted();
+        const std::vector<std::string> wanted =
+            logging ? std::vector<std::string>{"test devices 0", "initialise", "mediation debugger"}
+                    : std::vector<std::string>{"test devices 0", "initialise"};
+        EXPECT_EQ(sdk->calls, wanted);
+        AdManager::Instance().Shutdown();
+    }
+}
+
+// Input is dispatched before the frame's tick: a notice an SDK answers with inside the call a tap
+// made must still wait for the next frame, as every notice does, and not run in the tap's own.
+TEST_F(AdManagerTest, ANoticeAnsweredDuringATapRunsInTheNextFrame) {
+    ScriptedVideoSdk* sdk = StartScripted();
+    sdk->notices.loaded(sdk->loads[0]);
+    Frames(1);
+    std::int64_t tapFrame = -1;
+    std::int64_t openFrame = -1;
+    const int listener = engine::Input::Get().AddPointerListener([&](const engine::PointerEvent& e) {
+        if (e.phase != engine::PointerPhase::Down) return false;
+        tapFrame = engine::Time::Get().frameCount;
+        AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL,
+                                         [&openFrame] { openFrame = engine::Time::Get().frameCount; }, {}, {});
+        sdk->notices.displayed(sdk->shows.back());
+        return true;
+    });
+    engine::Input::Get().InjectScreen(engine::PointerPhase::Down, 0, {10.0f, 10.0f});
+    Frames(3);
+    engine::Input::Get().RemoveListener(listener);
+    ASSERT_GE(tapFrame, 0) << "the tap reached the listener";
+    EXPECT_EQ(openFrame, tapFrame + 1);
 }

@@ -147,18 +147,23 @@ TEST_F(GameServiceTest, AFailedSignInStillRunsTheFollowUpAndEveryCloudCallSaysNo
     EXPECT_EQ(Save::UserData::userSave.gem, 1234);
 }
 
-TEST_F(GameServiceTest, SavingRightAfterSignInUpdatesTheLastSaveLineTwice) {
+// The stand-in said a snapshot was there from the sign-in on, when none was: the settings showed
+// "Last saved" at the sign-in's time and a load asked to replace, then failed.
+TEST_F(GameServiceTest, ASnapshotIsReportedOnlyOnceOneExistsAndThenWithItsWriteTime) {
     StartUp();
     StartService();
     ASSERT_EQ(saveLines.size(), 0u);  // the start-up reset came before the listener
     GameServiceManager::Instance().Login();
     Frames(2);
     ASSERT_EQ(saveLines.size(), 1u);
-    EXPECT_TRUE(saveLines[0].isValid);
+    EXPECT_FALSE(saveLines[0].isValid) << "signed in, but nothing saved yet";
+    std::string error;
+    EXPECT_FALSE(LoadFromCloud(&error)) << "nothing to load";
     AdvanceSeconds(90);
-    ASSERT_TRUE(SaveToCloud());
-    ASSERT_EQ(saveLines.size(), 2u);
-    EXPECT_EQ(saveLines[1].dateTime, DateTime::Now()) << "the line shows the write's time";
+    ASSERT_TRUE(SaveToCloud()) << "a save needs no snapshot before it";
+    ASSERT_GE(saveLines.size(), 2u);
+    EXPECT_TRUE(saveLines.back().isValid);
+    EXPECT_EQ(saveLines.back().dateTime, DateTime::Now()) << "the line shows the write's time";
 
     GameServiceManager::Instance().Logout();
     EXPECT_FALSE(GameServiceManager::Instance().GetSaveDataValid().isValid);
@@ -177,8 +182,8 @@ TEST_F(GameServiceTest, StartUpSignsInBehindTheGameAndUnlocksTheAchievementsTheR
     ASSERT_TRUE(GameServiceManager::Instance().IsLogin());
     const auto& rows = Data::Achievement::achievementGameServiceDatas;
     ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(service->UnlockedAchievements(), std::set<std::string>{rows[0].GetID()})
-        << "what start-up reported before the sign-in came through";
+    EXPECT_TRUE(service->UnlockedAchievements().empty()) << "a fresh profile has cleared no level, not even 1";
+    Controller::Achievement::AchieveGameservice(rows[0].level);
     Controller::Achievement::AchieveGameservice(rows[1].level);
     EXPECT_EQ(service->UnlockedAchievements(), (std::set<std::string>{rows[0].GetID(), rows[1].GetID()}));
 

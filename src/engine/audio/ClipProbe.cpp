@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
+#include "engine/res/Resources.h"
+
 namespace engine {
 namespace {
 
@@ -20,7 +22,7 @@ long TellRw(void* rw) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWop
 
 ClipInfo ProbeOggClip(const std::string& file) {
     ClipInfo info;
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_RWops* rw = Resources::OpenRegularFile(file);
     if (rw == nullptr) return info;
     // The stream does not own the file: it is closed here either way.
     const ov_callbacks callbacks{ReadRw, SeekRw, nullptr, TellRw};

@@ -25,7 +25,7 @@ int MixVolume(float v) {
 SDL_RWops* OpenClip(const std::string& logicalPath) {
     if (logicalPath.find("..") != std::string::npos) return nullptr;
     for (const char* ext : kExtensions) {
-        if (SDL_RWops* rw = SDL_RWFromFile(Resources::FullPath(logicalPath + ext).c_str(), "rb")) return rw;
+        if (SDL_RWops* rw = Resources::OpenRegularFile(Resources::FullPath(logicalPath + ext))) return rw;
     }
     return nullptr;
 }

@@ -1,7 +1,11 @@
 #include "engine/res/Resources.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -61,6 +65,25 @@ std::optional<std::string> Resources::ReadFile(const std::string& path) {
         BF_LOG_ERROR("%s: not read: %s", path.c_str(), AtomicFile::LastError().c_str());
     }
     return std::nullopt;
+}
+
+SDL_RWops* Resources::OpenRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        BF_LOG_ERROR("%s: not read: it is not a regular file", path.c_str());
+        ::close(fd);
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
+    return SDL_RWFromFP(file, SDL_TRUE);
 }
 
 bool Resources::Exists(const std::string& relativePath) {

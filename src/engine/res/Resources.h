@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_RWops;
+
 namespace engine {
 
 class Resources {
@@ -23,6 +25,9 @@ public:
     // opened without blocking; nullopt otherwise, with one error line unless it is simply missing.
     static std::optional<std::string> ReadFile(const std::string& path);
     static constexpr std::size_t kMaxFileBytes = 4u << 20;
+    // A file streamed as it is read (a font, a sound) opened for reading without blocking: null
+    // for anything but a regular file, so a FIFO in its place cannot hold the game.
+    static SDL_RWops* OpenRegularFile(const std::string& path);
     // The full path of a resource file (for APIs that need one).
     static std::string FullPath(const std::string& relativePath);
     // The folder of the running executable, with a trailing separator; "" when unknown.

@@ -111,7 +111,7 @@ TTF_Font* FontLibrary::Get(const std::string& name, int pixelSize) {
         return open.font;
     }
     if (m_failed.count(face->name) != 0) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(Resources::FullPath(face->file).c_str(), "rb");
+    SDL_RWops* rw = Resources::OpenRegularFile(Resources::FullPath(face->file));
     TTF_Font* font = rw == nullptr ? nullptr : TTF_OpenFontIndexRW(rw, 1, pixelSize, face->face);
     if (font == nullptr) {
         BF_LOG_ERROR("%s: font '%s' does not open: %s", face->file.c_str(), face->name.c_str(), TTF_GetError());

@@ -1,10 +1,17 @@
 // A face is opened once whatever the sizes asked of it, and a text drawn after its face has been
 // at other sizes is the same, pixel for pixel, as one drawn with the face just opened.
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 
+#include "engine/res/Resources.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/ShapingTextRasterizer.h"
 #include "support/TextFixture.h"
@@ -64,6 +71,33 @@ TEST_F(FontLibraryTest, SizesTakenInTurnDrawAsFreshlyOpenedFontsFromOneFontAFace
     // korean_bold, default, arabic, and thai and korean, tried in turn for the Latin line's Korean
     // word: five, however many sizes.
     EXPECT_EQ(shared.Fonts().OpenCount(), 5u);
+}
+
+}  // namespace
+
+namespace {
+
+// A FIFO in place of a font file used to hold the game in its open for good.
+TEST_F(FontLibraryTest, AFontFileThatIsAFifoIsRefusedWithoutWaiting) {
+    const std::string root = engine::Resources::Root();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bf_font_fifo_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Fonts");
+    ASSERT_EQ(::mkfifo((dir / "Fonts/pipe.ttf").c_str(), 0600), 0);
+    engine::Resources::SetRoot(dir.string());
+    auto opened = std::async(std::launch::async, [] {
+        engine::FontLibrary fonts;
+        fonts.AddFace({"pipe", "Fonts/pipe.ttf"});
+        const bool got = fonts.Get("pipe", 24) != nullptr;
+        SDL_TLSCleanup();  // SDL's error text for this thread
+        return got;
+    });
+    const bool answered = opened.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!answered) std::ofstream(dir / "Fonts/pipe.ttf") << "x";  // a writer releases the blocked open
+    EXPECT_TRUE(answered) << "opening the font waited on the FIFO";
+    EXPECT_FALSE(opened.get());
+    engine::Resources::SetRoot(root);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

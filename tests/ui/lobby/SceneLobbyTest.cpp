@@ -19,6 +19,7 @@
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
+#include "ui/ingame/end/EndPopupsFixture.h"
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/LobbyPath.h"
 #include "ui/lobby/SceneLobby.h"
@@ -244,6 +245,28 @@ TEST_F(SceneLobbyTest, ThreeVideosAnHourPayGemsThenTheButtonCountsDownToTheRefil
     EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
     EXPECT_TRUE(lobby->m_objAdsRewardGemIcon->ActiveSelf());
     EXPECT_FALSE(lobby->m_textAdsRewardTime->GetNode()->ActiveSelf());
+}
+
+// A service that reports the last video's reward twice must not pay a fourth video.
+TEST_F(SceneLobbyTest, TheLastVideosRewardReportedTwicePaysOnce) {
+    OpenLobby([] {});
+    auto sdk = std::make_unique<endtest::HandVideoSdk>();
+    endtest::HandVideoSdk* video = sdk.get();
+    AdManager::Instance().Init(std::move(sdk));
+    video->notices.initialised(true);
+    Frames(2);
+    Data::User::lobbyAdsRewardCount = 1;
+    auto& saved = *Data::User::userData.saveData;
+    const int before = saved.gem + saved.prevGem;
+    lobby->m_btnAdsReward->Click();
+    ASSERT_EQ(video->shown.size(), 1u);
+    video->notices.displayed(video->shown[0]);
+    video->notices.rewarded(video->shown[0]);
+    video->notices.rewarded(video->shown[0]);
+    video->notices.hidden(video->shown[0]);
+    Frames(40);
+    EXPECT_EQ(saved.gem + saved.prevGem - before, 50);
+    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
 }
 
 TEST_F(SceneLobbyTest, TheBackKeyWithNoPopupOpenAsksWhetherToQuit) {

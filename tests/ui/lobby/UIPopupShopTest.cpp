@@ -104,6 +104,21 @@ TEST_F(UIPopupShopTest, TheGemCountersShopButtonTurnsAnOpenShopToItsGems) {
     EXPECT_FALSE(shop->m_arrayShopItems[ToInt(SHOP_TYPE::BALL)]->ActiveSelf());
 }
 
+// The balance is checked again at the answer: gems spent elsewhere while the question was open
+// (a continue, another popup) must not buy the ball into a debt.
+TEST_F(UIPopupShopTest, GemsLoweredWhileTheQuestionIsOpenAreCheckedAgainAtYes) {
+    OpenShop(SHOP_TYPE::BALL, 500);
+    Card(kPricedBall)->m_btnClick->Click();
+    Frames(30);
+    ASSERT_NE(Notice(), nullptr);
+    Controller::User::AddGem(-1);
+    Notice()->m_btnYes->Click();
+    Frames(30);
+    EXPECT_EQ(Gems(), 499) << "nothing spent";
+    EXPECT_EQ(Ball(kPricedBall).saveData->state, ToInt(BALL_STATE::OPEN)) << "not bought";
+    EXPECT_EQ(Data::Ball::GetSelectBall()->index, 0);
+}
+
 TEST_F(UIPopupShopTest, ABallNotYetOpenByLevelShowsItsLevelAndIgnoresPresses) {
     OpenShop(SHOP_TYPE::BALL, 5000);
     UIShopBall* card = Card(kLockedBall);

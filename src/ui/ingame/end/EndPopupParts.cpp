@@ -23,12 +23,13 @@ void OpenLevel(int level) {
     if (IngameMeta::Get().openLevel) IngameMeta::Get().openLevel(level);
 }
 
-void OpenLobby() {
+void OpenLobby(bool fromResult) {
     UIManager& ui = UIManager::Instance();
     // The game scene answers no back key while it goes.
     ui.SetActionOpenSceneComplete({}, {}, {}, {});
     UIManager::Action greet;
-    if (IsDailyFreeLeft()) greet = [] { UIManager::Instance().OpenPopupByName(SceneLobby::kDailyFreePopup); };
+    if (fromResult && IsDailyFreeLeft())
+        greet = [] { UIManager::Instance().OpenPopupByName(SceneLobby::kDailyFreePopup); };
     ui.SetSceneNamed(SceneLobby::kSceneName, true, {}, {}, std::move(greet));
 }
 

@@ -16,7 +16,8 @@ using UiParts::Text;
 void ReleaseGame();
 // A fresh game scene of `level` behind the fade.
 void OpenLevel(int level);
-// The lobby behind the fade; the daily free gems greet the player there while some are left today.
-void OpenLobby();
+// The lobby behind the fade; leaving from the result (`fromResult`), the daily free gems greet
+// the player there while some are left today.
+void OpenLobby(bool fromResult);
 
 }  // namespace EndPopupParts

@@ -121,7 +121,7 @@ void UIPopupPause::OnCompleteCloseAnimation() {
     if (type != CLOSE_TYPE::CONTINUE) {
         ReleaseGame();
         if (type == CLOSE_TYPE::LOBBY) {
-            OpenLobby();
+            OpenLobby(/*fromResult=*/false);
         } else {
             OpenLevel(level);
         }

@@ -253,9 +253,10 @@ void UIPopupResult::AddButtonEvent() {
     AddButton(m_btnFailRetry, [this] { CloseAs(CLOSE_TYPE::RETRY); });
     AddButton(m_btnNext, [this] { CloseAs(CLOSE_TYPE::NEXT); });
     AddButton(m_btnWatch, [this] { CloseAs(CLOSE_TYPE::WATCH); });
+    // The gems its alert lights for (achievement and play-time rewards) are paid there.
     AddButton(m_btnGetGem, [] {
         PlayButtonSound();
-        IngamePopupRoutes::Open(PopupRequest{"RewardAdsGem"});
+        IngamePopupRoutes::Open(PopupRequest{"Achievement"});
     });
     // The bonus popup pays it; asked only once it is earned.
     AddButton(m_btnLevelBonus, [] {
@@ -291,7 +292,7 @@ void UIPopupResult::OnCompleteCloseAnimation() {
             OpenLevel(Data::Play().level);
             break;
         case CLOSE_TYPE::LOBBY:
-            OpenLobby();
+            OpenLobby(/*fromResult=*/true);
             break;
         case CLOSE_TYPE::WATCH:  // taken above
             break;

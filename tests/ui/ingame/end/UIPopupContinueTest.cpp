@@ -93,6 +93,25 @@ TEST_F(UIPopupContinueTest, ExactlyThePriceContinuesToZeroOneGemLessIsRefused) {
     }
 }
 
+// The offer runs on game time: the gem shop opened over it (too few gems) stops the game's time,
+// and with it the countdown, however long the player stays there.
+TEST_F(UIPopupContinueTest, TheCountdownStandsStillWhileTheGemShopIsOverIt) {
+    Play(5);
+    SetGems(0);
+    auto* popup = Die();
+    ASSERT_NE(popup, nullptr);
+    popup->m_btnGem->Click();  // too few gems: the shop opens over the offer
+    Frames(30);
+    ASSERT_FLOAT_EQ(engine::Time::Get().timeScale, 0.0f) << "the shop holds the game";
+    const float left = popup->m_rectTimer->sizeDelta.x;
+    Frames(60 * 15);  // longer than the whole countdown
+    EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupContinue>(), popup) << "the offer did not run out";
+    EXPECT_FLOAT_EQ(popup->m_rectTimer->sizeDelta.x, left);
+    UIManager::Instance().CloseAllPopup();
+    Frames(30);
+    engine::Time::Get().timeScale = 1.0f;
+}
+
 TEST_F(UIPopupContinueTest, ADoubleTapPaysAndContinuesOnceAndTheSaveHoldsThePayment) {
     Play(5);
     SetGems(1000);

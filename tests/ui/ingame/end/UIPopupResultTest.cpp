@@ -7,7 +7,9 @@
 #include "ui/ingame/end/EndPopupsFixture.h"
 #include "ui/ingame/end/UIPopupResult.h"
 #include "ui/ingame/end/UIResultStar.h"
+#include "ui/rewards/UIPopupAchievement.h"
 #include "ui/rewards/UIPopupOpenBall.h"
+#include "ui/rewards/UIPopupRewardAdsGem.h"
 
 namespace endtest {
 namespace {
@@ -199,6 +201,20 @@ TEST_F(UIPopupResultTest, ALossShowsTheFailurePageWithoutStars) {
     EXPECT_TRUE(popup->m_btnFailRetry->GetNode()->ActiveSelf());
     EXPECT_FALSE(popup->m_btnNext->GetNode()->ActiveSelf());
     EXPECT_FALSE(popup->m_btnRetry->GetNode()->ActiveSelf());
+}
+
+// "Get Gems" opened the 50-gem video offer, while its alert lit for rewards only the
+// achievements popup pays.
+TEST_F(UIPopupResultTest, GetGemsOpensTheAchievementsPopupThatPaysWhatItsAlertLightsFor) {
+    Play(6);
+    Data::Play().continueGemCount = 5;
+    Data::Play().isEnableContinueAds = false;
+    Controller::Ingame::ChangeState(GAME_STATE::DIE);
+    auto* popup = OpenedPopup<UIPopupResult>();
+    ASSERT_NE(popup, nullptr);
+    popup->m_btnGetGem->Click();
+    EXPECT_NE(OpenedPopup<UIPopupAchievement>(), nullptr);
+    EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupRewardAdsGem>(), nullptr);
 }
 
 TEST_F(UIPopupResultTest, ARequestNoPopupAnswersClosesAtOnceSoAChainStillReachesTheResult) {
