@@ -212,7 +212,8 @@ TEST_F(UIPopupResultTest, GetGemsOpensTheAchievementsPopupThatPaysWhatItsAlertLi
     Controller::Ingame::ChangeState(GAME_STATE::DIE);
     auto* popup = OpenedPopup<UIPopupResult>();
     ASSERT_NE(popup, nullptr);
-    popup->m_btnGetGem->Click();
+    ASSERT_TRUE(Finish(popup));  // a loss's buttons wait their half second
+    EXPECT_TRUE(popup->m_btnGetGem->Click());
     EXPECT_NE(OpenedPopup<UIPopupAchievement>(), nullptr);
     EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupRewardAdsGem>(), nullptr);
 }
