@@ -1,9 +1,11 @@
 #pragma once
-// `brickfall --verify-levels A-B --seeds K [--player expert|casual] [--jobs N]`: plays every level
-// of the range K times in N worker processes and prints one CSV row per level; exits 1 naming
-// every level that misses its goals.
+// `brickfall --verify-levels A-B --seeds K [--player NAME[,NAME...]] [--jobs N]`: plays every level
+// of the range K times per player in N worker processes and prints one CSV row per level and
+// player, and the players' bands side by side; exits 1 naming every level that misses its goals.
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -14,6 +16,7 @@ namespace brickfall {
 struct VerifyRun {
     int level = 0;
     int seed = 0;
+    int player = 0;      // index into the run's players
     std::string result;  // CLEAR, DIE, LIMIT, or empty when the level could not be played
     int shots = 0;
     int stars = 0;
@@ -34,6 +37,17 @@ std::string VerifyCsvRow(const std::vector<VerifyRun>& runs, const std::string& 
 // Why the level of `runs` misses its goals (stall lines of its map included); empty when it meets them.
 std::vector<std::string> VerifyFailures(const std::vector<VerifyRun>& runs, const VerifyGoals& goals,
                                         const std::vector<std::string>& stalls);
+
+// Each pair's first player must play better than its second wherever both play.
+inline constexpr std::pair<const char*, const char*> kRankings[] = {{"median", "random"}, {"strong", "median"}};
+// Why `better` did not beat `worse` on their level: it must clear more games, or every one of its own.
+std::vector<std::string> VerifyRanking(const std::vector<VerifyRun>& better, const std::string& betterName,
+                                       const std::vector<VerifyRun>& worse, const std::string& worseName);
+
+// Runs by level and player index.
+using VerifyRunsByLevel = std::map<std::pair<int, int>, std::vector<VerifyRun>>;
+// The clear rate and median shots of a clear per band of levels, one column per player.
+std::string VerifyBandTable(const VerifyRunsByLevel& runs, const std::vector<std::string>& players);
 
 int RunVerifyLevels(const CommandLine& options);
 
