@@ -40,8 +40,9 @@ def read(path):
         for r in csv.DictReader(f):
             row = dict(level=int(r["level"]), seeds=int(r["seeds"]), clears=int(r["clears"]),
                        rate=float(r["clear_rate"]), shots=float(r["median_shots"]),
-                       stars=float(r["mean_stars"]), fewest=int(r.get("fewest_shots") or 0),
-                       three=int(r.get("three_star_clears") or 0))
+                       stars=float(r["mean_stars"]),
+                       fewest=int(r["fewest_shots"]) if "fewest_shots" in r else None,
+                       three=int(r["three_star_clears"]) if "three_star_clears" in r else None)
             out.setdefault(r["player"], {})[row["level"]] = row
     return out
 
@@ -135,17 +136,21 @@ def report(players):
             ", ".join("%d-%d %.2f" % (m_, n, d) for d, m_, n in j[:12]),
             "more than %.2f apart: %d pairs" % (NEIGHBOUR_JUMP, sum(d > NEIGHBOUR_JUMP for d, _, _ in j)), ""]
     low = [n for n, row in sorted(med.items()) if row["rate"] < FLOOR]
-    soon = [n for n, row in sorted(med.items()) if n > 10 and row["clears"] and row["fewest"] <= 3]
+    counted = all(row["fewest"] is not None for row in med.values())
+    soon = [n for n, row in sorted(med.items()) if counted and n > 10 and row["clears"] and row["fewest"] <= 3]
     out += ["## The median player", "",
             "levels below %.2f: %s" % (FLOOR, ", ".join(map(str, low)) or "none"),
-            "levels after 10 cleared in 3 shots or fewer: %s" % (", ".join(map(str, soon)) or "none"), "",
+            "levels after 10 cleared in 3 shots or fewer: %s" % (
+                (", ".join(map(str, soon)) or "none") if counted else "(not in this CSV)"), "",
             "| levels | three-star share of clears | mean stars |", "|---|---|---|"]
     for a, b in BANDS:
         rows = band_rows(med, a, b)
         clears = sum(r["clears"] for r in rows)
+        three = [r["three"] for r in rows]
         if clears:
-            out.append("| %d-%d | %.2f | %.2f |" % (a, b, sum(r["three"] for r in rows) / clears,
-                                                    sum(r["stars"] * r["clears"] for r in rows) / clears))
+            out.append("| %d-%d | %s | %.2f |" % (
+                a, b, "%.2f" % (sum(three) / clears) if None not in three else "-",
+                sum(r["stars"] * r["clears"] for r in rows) / clears))
     out.append("")
     for better, worse in (("median", "random"), ("strong", "median")):
         bad = rankings(players, better, worse)

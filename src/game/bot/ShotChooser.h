@@ -14,9 +14,9 @@ namespace engine::physics {
 class PhysicsWorld;
 }
 
-// How the automatic player aims: by searching many traced paths (the expert, which proves a level
-// can be won), like a person who sees only what the aim guide draws, or at random angles (the floor
-// any aiming must beat). docs/levels.md gives the reasoning behind each person.
+// How the automatic player aims: by searching many traced paths (the hint), like a person who sees
+// only what the aim guide draws (the three people, and the expert that proves a level can be won),
+// or at random angles (the floor any aiming must beat). docs/levels.md gives the reasoning.
 enum class AimStyle { Search, Person, Random };
 
 struct AutoPlayerSkill {
@@ -32,7 +32,16 @@ struct AutoPlayerSkill {
     bool openers = false;    // values a brick the stream breaks, opening its column
     bool goldenAim = false;  // switches the golden aim on and reads its three bounces
 
-    static AutoPlayerSkill Expert() { return {}; }
+    // The hint's judge: the search.
+    static AutoPlayerSkill Search() { return {}; }
+    // The proof that a level can be won: the strong player with a hand that never wavers. (The
+    // search sees more, yet loses more: it weighs every brick on a long path alike and lets the
+    // low ones come down.)
+    static AutoPlayerSkill Expert() {
+        AutoPlayerSkill s = Strong();
+        s.aimNoiseDeg = 0.0f;
+        return s;
+    }
     static AutoPlayerSkill New() {
         return {.style = AimStyle::Person, .aimNoiseDeg = 4.0f, .rowsWatched = 1, .pickAmong = 3};
     }

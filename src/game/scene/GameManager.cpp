@@ -374,7 +374,7 @@ AimHint GameManager::ComputeHint() const {
     if (m_hintWorld == nullptr || !m_launchPoint || (s != GAME_STATE::READY && s != GAME_STATE::FIRST)) return hint;
     const engine::Vec2 start = m_launchPoint().XY();
     engine::Random draws = engine::Random::Game();
-    hint.direction = ShotChooser::ChooseDirection(*m_hintWorld, AutoPlayerSkill::Expert(), start, draws);
+    hint.direction = ShotChooser::ChooseDirection(*m_hintWorld, AutoPlayerSkill::Search(), start, draws);
     hint.path = ShotChooser::TracePath(*m_hintWorld, start, hint.direction, kHintBounces, kHintLength);
     hint.isValid = true;
     return hint;
