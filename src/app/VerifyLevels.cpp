@@ -25,9 +25,10 @@ namespace brickfall {
 namespace {
 
 constexpr int kMaxShots = 200;
-// After level 30 a level must hold the casual player for more than this many shots.
-constexpr int kHandMadeLevels = 30;
-constexpr int kFewestCasualShots = 3;
+// After the first ten levels, which teach, no level falls to any player but the expert in this
+// many shots or fewer.
+constexpr int kTeachingLevels = 10;
+constexpr int kFewestShots = 3;
 
 struct Task {
     int level = 0;
@@ -275,10 +276,9 @@ std::vector<std::string> VerifyFailures(const std::vector<VerifyRun>& runs, cons
         why.push_back(engine::Format("the expert cleared %d of %d games, needs %d", static_cast<int>(shots.size()),
                                      static_cast<int>(runs.size()), needed));
     }
-    if (!goals.expert && level > kHandMadeLevels && !shots.empty() &&
-        *std::min_element(shots.begin(), shots.end()) <= kFewestCasualShots) {
-        why.push_back(
-            engine::Format("the casual player cleared it in %d shots", *std::min_element(shots.begin(), shots.end())));
+    if (!goals.expert && level > kTeachingLevels && !shots.empty() &&
+        *std::min_element(shots.begin(), shots.end()) <= kFewestShots) {
+        why.push_back(engine::Format("cleared in %d shots", *std::min_element(shots.begin(), shots.end())));
     }
     return why;
 }
