@@ -159,9 +159,10 @@ def report(players):
     return "\n".join(out)
 
 
-def running(rows, n):
-    window = [rows[m]["rate"] for m in range(n - RUNNING // 2, n + RUNNING // 2) if m in rows]
-    return sum(window) / len(window)
+def running(rows, n, key="rate"):
+    window = [rows[m][key] for m in range(n - RUNNING // 2, n + RUNNING // 2)
+              if m in rows and (key == "rate" or rows[m]["clears"])]
+    return sum(window) / len(window) if window else float("nan")
 
 
 def plot(players, out):
@@ -173,7 +174,7 @@ def plot(players, out):
             for p in names:
                 row = players[p].get(n)
                 cols += ["%.3f" % running(players[p], n), "%.2f" % row["rate"],
-                         ("%.1f" % row["shots"]) if row and row["clears"] else "nan"]
+                         "%.2f" % running(players[p], n, "shots")]
             cols.append("1" if is_rest(n) else "0")
             cols.append("1" if is_milestone(n) else "0")
             data.write(" ".join(cols) + "\n")
@@ -183,8 +184,8 @@ def plot(players, out):
     med = col["median"]
     rate_lines = ", ".join("'%s' u 1:%d w l lw 2 lc rgb '%s' t '%s (%d-level mean)'" % (
         data.name, col[p], colours[p], p, RUNNING) for p in names)
-    shot_lines = ", ".join("'%s' u 1:%d w p pt 7 ps 0.25 lc rgb '%s' t '%s'" % (
-        data.name, col[p] + 2, colours[p], p) for p in names if p != "random")
+    shot_lines = ", ".join("'%s' u 1:%d w l lw 2 lc rgb '%s' t '%s (%d-level mean)'" % (
+        data.name, col[p] + 2, colours[p], p, RUNNING) for p in names)
     script = """
 set terminal pngcairo size 1600,1100 font ",11"
 set output '%(out)s'
@@ -198,7 +199,7 @@ plot %(rate_lines)s, \\
      '%(dat)s' u 1:%(medrate)d w p pt 7 ps 0.3 lc rgb '#1f77b4' t 'median, per level', \\
      '%(dat)s' u 1:($%(rest)d>0?$%(medrate)d:1/0) w p pt 6 ps 1.0 lc rgb '#2ca02c' t 'rest level', \\
      '%(dat)s' u 1:($%(mile)d>0?$%(medrate)d:1/0) w p pt 9 ps 1.6 lc rgb '#000000' t 'milestone'
-set title 'Median shots of a clear'
+set title 'Shots per clear (median of the games won)'
 set yrange [0:*]
 plot %(shot_lines)s
 unset multiplot

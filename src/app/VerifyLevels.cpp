@@ -292,6 +292,35 @@ std::vector<std::string> VerifyRanking(const std::vector<VerifyRun>& better, con
                            static_cast<int>(better.size()), worseName.c_str(), lost, static_cast<int>(worse.size()))};
 }
 
+namespace {
+
+std::vector<VerifyRun> BandRuns(const VerifyRunsByLevel& runs, int from, int to, int player) {
+    std::vector<VerifyRun> band;
+    for (auto it = runs.lower_bound({from, 0}); it != runs.end() && it->first.first <= to; ++it) {
+        if (it->first.second == player) band.insert(band.end(), it->second.begin(), it->second.end());
+    }
+    return band;
+}
+
+// Prints every band where a better player did not beat a worse one; returns how many.
+int ReportBandRankings(const VerifyRunsByLevel& runs, const std::vector<std::string>& players) {
+    int failed = 0;
+    for (const auto& [better, worse] : kBandRankings) {
+        const auto b = std::find(players.begin(), players.end(), better);
+        const auto w = std::find(players.begin(), players.end(), worse);
+        if (b == players.end() || w == players.end()) continue;
+        for (const auto& [from, to] : kBands) {
+            const auto why = VerifyRanking(BandRuns(runs, from, to, static_cast<int>(b - players.begin())), better,
+                                           BandRuns(runs, from, to, static_cast<int>(w - players.begin())), worse);
+            for (const auto& line : why) std::fprintf(stderr, "brickfall: levels %d-%d: %s\n", from, to, line.c_str());
+            failed += why.empty() ? 0 : 1;
+        }
+    }
+    return failed;
+}
+
+}  // namespace
+
 std::string VerifyBandTable(const VerifyRunsByLevel& runs, const std::vector<std::string>& players) {
     std::string out = engine::Format("%-10s", "levels");
     for (const auto& p : players) out += engine::Format(" %16s", (p + " rate/shots").c_str());
@@ -300,11 +329,7 @@ std::string VerifyBandTable(const VerifyRunsByLevel& runs, const std::vector<std
         std::string line = engine::Format("%-10s", engine::Format("%d-%d", from, to).c_str());
         bool any = false;
         for (std::size_t p = 0; p < players.size(); ++p) {
-            std::vector<VerifyRun> band;
-            for (auto it = runs.lower_bound({from, 0}); it != runs.end() && it->first.first <= to; ++it) {
-                if (it->first.second == static_cast<int>(p))
-                    band.insert(band.end(), it->second.begin(), it->second.end());
-            }
+            const std::vector<VerifyRun> band = BandRuns(runs, from, to, static_cast<int>(p));
             if (band.empty()) {
                 line += engine::Format(" %16s", "-");
                 continue;
@@ -362,7 +387,7 @@ int RunVerifyLevels(const CommandLine& options) {
                 why.push_back(players[static_cast<std::size_t>(p)] + ": " + w);
             }
         }
-        for (const auto& [better, worse] : kRankings) {
+        for (const auto& [better, worse] : kLevelRankings) {
             const int b = indexOf(better), w = indexOf(worse);
             if (b == static_cast<int>(players.size()) || w == static_cast<int>(players.size())) continue;
             for (auto& r : VerifyRanking(runsOf(level, b), better, runsOf(level, w), worse)) why.push_back(r);
@@ -370,6 +395,7 @@ int RunVerifyLevels(const CommandLine& options) {
         if (!why.empty()) ++failed;
         for (const auto& w : why) std::fprintf(stderr, "brickfall: level %d: %s\n", level, w.c_str());
     }
+    failed += ReportBandRankings(got.runs, players);
     for (const auto& e : got.errors) std::fprintf(stderr, "brickfall: %s\n", e.c_str());
     std::fprintf(stderr, "%s", VerifyBandTable(got.runs, players).c_str());
     std::fprintf(stderr, "brickfall: verified levels %d-%d x %d seeds (%s) in %.1f s wall on %d jobs; %d failing\n",

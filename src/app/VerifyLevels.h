@@ -38,9 +38,14 @@ std::string VerifyCsvRow(const std::vector<VerifyRun>& runs, const std::string& 
 std::vector<std::string> VerifyFailures(const std::vector<VerifyRun>& runs, const VerifyGoals& goals,
                                         const std::vector<std::string>& stalls);
 
-// Each pair's first player must play better than its second wherever both play.
-inline constexpr std::pair<const char*, const char*> kRankings[] = {{"median", "random"}, {"strong", "median"}};
-// Why `better` did not beat `worse` on their level: it must clear more games, or every one of its own.
+// Each pair's first player must play better than its second on every level both play: aiming has
+// to matter everywhere.
+inline constexpr std::pair<const char*, const char*> kLevelRankings[] = {{"median", "random"}};
+// And over every band of levels; level by level these lie within the noise of a few games.
+inline constexpr std::pair<const char*, const char*> kBandRankings[] = {
+    {"strong", "median"}, {"median", "new"}, {"new", "random"}};
+// Why `better` did not beat `worse` on these games (of a level or a band): it must clear more
+// games, or every one of its own.
 std::vector<std::string> VerifyRanking(const std::vector<VerifyRun>& better, const std::string& betterName,
                                        const std::vector<VerifyRun>& worse, const std::string& worseName);
 
