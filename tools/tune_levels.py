@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Tunes the generated levels and stores what it found in tools/level_tuning.json.
 
-    python3 tools/tune_levels.py BRICKFALL --people [--rounds R] [--jobs N]
+    python3 tools/tune_levels.py BRICKFALL --people [--far F] [--rounds R] [--jobs N]
     python3 tools/tune_levels.py BRICKFALL --settle [--rounds R] [--jobs N]
     python3 tools/tune_levels.py BRICKFALL [--rounds R] [--jobs N]
 
@@ -78,22 +78,27 @@ def behind_random(median, random):
     return not (median > random or median == PEOPLE_SEEDS)
 
 
-def tune_people(binary, rounds, jobs):
+def tune_people(binary, rounds, jobs, far=None):
     """Scales each level's hit points towards the median player's target rate, and draws a new
-    layout for a level where aiming does not beat random angles or that is too hard at any scale."""
+    layout for a level where aiming does not beat random angles or that is too hard at any scale.
+    With `far`, only the levels more than that off their target are touched, and after the first
+    round only those are played again."""
     scale = dict(gen_levels.load_tuning("scale"))
     redraw = dict(gen_levels.load_tuning("redraw"))
-    levels = range(gen_levels.FIRST, gen_levels.LAST + 1)
+    levels = list(range(gen_levels.FIRST, gen_levels.LAST + 1))
     for r in range(rounds):
         gen_levels.SCALE, gen_levels.REDRAW = scale, redraw
         gen_levels.main([])
         clears = verify(binary, levels, jobs, "median,random", PEOPLE_SEEDS)
-        off, drawn = [], 0
+        off, drawn, touched = [], 0, []
         for n in levels:
             won = clears["median"].get(n, 0)
             miss = won / PEOPLE_SEEDS - gen_levels.target_rate(n)
             off.append(abs(miss))
             stuck = scale.get(n, 1.0) <= SCALE_RANGE[0] and miss < -0.15
+            if far is not None and abs(miss) <= far and not behind_random(won, clears["random"].get(n, 0)):
+                continue
+            touched.append(n)
             if behind_random(won, clears["random"].get(n, 0)) or stuck:
                 redraw[n] = redraw.get(n, 0) + 1
                 near = sorted(scale.get(m, 1.0) for m in range(n - 5, n + 6) if m != n and m in levels)
@@ -104,12 +109,14 @@ def tune_people(binary, rounds, jobs):
                 scale[n] = round(min(SCALE_RANGE[1], max(SCALE_RANGE[0], s)), 2)
         bands = []
         for a, b in ((31, 100), (101, 300), (301, 500), (501, 700), (701, 900), (901, 1000)):
-            got = [clears["median"].get(n, 0) / PEOPLE_SEEDS - gen_levels.target_rate(n) for n in range(a, b + 1)]
-            bands.append("%d-%d %+.2f" % (a, b, sum(got) / len(got)))
+            got = [clears["median"].get(n, 0) / PEOPLE_SEEDS - gen_levels.target_rate(n) for n in levels if a <= n <= b]
+            bands.append("%d-%d %+.2f" % (a, b, sum(got) / len(got) if got else 0.0))
         print("round %d: mean distance from the target %.3f, %d levels more than 0.15 off, %d redrawn; by band %s" % (
             r + 1, sum(off) / len(off), sum(o > 0.15 for o in off), drawn, ", ".join(bands)), flush=True)
         gen_levels.REDRAW = redraw
         save(dict(gen_levels.load_tuning()), scale)
+        if far is not None:
+            levels = touched
     gen_levels.SCALE, gen_levels.REDRAW = scale, redraw
     gen_levels.main([])
     return 0
@@ -150,7 +157,7 @@ def main(argv):
     rounds = int(argv[argv.index("--rounds") + 1]) if "--rounds" in argv else 6
     jobs = int(argv[argv.index("--jobs") + 1]) if "--jobs" in argv else 8
     if "--people" in argv:
-        return tune_people(binary, rounds, jobs)
+        return tune_people(binary, rounds, jobs, float(argv[argv.index("--far") + 1]) if "--far" in argv else None)
     if "--settle" in argv:
         return settle(binary, rounds, jobs)
     ease = dict(gen_levels.load_tuning())

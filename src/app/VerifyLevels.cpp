@@ -276,7 +276,7 @@ std::vector<std::string> VerifyFailures(const std::vector<VerifyRun>& runs, cons
         why.push_back(engine::Format("the expert cleared %d of %d games, needs %d", static_cast<int>(shots.size()),
                                      static_cast<int>(runs.size()), needed));
     }
-    if (!goals.expert && level > kTeachingLevels && !shots.empty() &&
+    if (goals.person && level > kTeachingLevels && !shots.empty() &&
         *std::min_element(shots.begin(), shots.end()) <= kFewestShots) {
         why.push_back(engine::Format("cleared in %d shots", *std::min_element(shots.begin(), shots.end())));
     }
@@ -284,10 +284,12 @@ std::vector<std::string> VerifyFailures(const std::vector<VerifyRun>& runs, cons
 }
 
 std::vector<std::string> VerifyRanking(const std::vector<VerifyRun>& better, const std::string& betterName,
-                                       const std::vector<VerifyRun>& worse, const std::string& worseName) {
+                                       const std::vector<VerifyRun>& worse, const std::string& worseName,
+                                       double ceiling) {
     const int won = static_cast<int>(ClearShots(better).size());
     const int lost = static_cast<int>(ClearShots(worse).size());
-    if (better.empty() || worse.empty() || won > lost || won == static_cast<int>(better.size())) return {};
+    if (better.empty() || worse.empty() || won > lost) return {};
+    if (static_cast<double>(won) >= ceiling * static_cast<double>(better.size())) return {};
     return {engine::Format("%s cleared %d of %d games, no more than %s's %d of %d", betterName.c_str(), won,
                            static_cast<int>(better.size()), worseName.c_str(), lost, static_cast<int>(worse.size()))};
 }
@@ -310,8 +312,9 @@ int ReportBandRankings(const VerifyRunsByLevel& runs, const std::vector<std::str
         const auto w = std::find(players.begin(), players.end(), worse);
         if (b == players.end() || w == players.end()) continue;
         for (const auto& [from, to] : kBands) {
-            const auto why = VerifyRanking(BandRuns(runs, from, to, static_cast<int>(b - players.begin())), better,
-                                           BandRuns(runs, from, to, static_cast<int>(w - players.begin())), worse);
+            const auto why =
+                VerifyRanking(BandRuns(runs, from, to, static_cast<int>(b - players.begin())), better,
+                              BandRuns(runs, from, to, static_cast<int>(w - players.begin())), worse, kBandCeiling);
             for (const auto& line : why) std::fprintf(stderr, "brickfall: levels %d-%d: %s\n", from, to, line.c_str());
             failed += why.empty() ? 0 : 1;
         }
@@ -383,7 +386,10 @@ int RunVerifyLevels(const CommandLine& options) {
         for (int p = 0; p < static_cast<int>(players.size()); ++p) {
             const auto& mine = runsOf(level, p);
             if (!mine.empty()) std::printf("%s\n", VerifyCsvRow(mine, players[static_cast<std::size_t>(p)]).c_str());
-            for (auto& w : VerifyFailures(mine, {players[static_cast<std::size_t>(p)] == "expert", seeds}, {})) {
+            const std::string& name = players[static_cast<std::size_t>(p)];
+            // Random angles may be lucky once: the few-shots rule is for people.
+            const VerifyGoals goals{name == "expert", seeds, name != "expert" && name != "random"};
+            for (auto& w : VerifyFailures(mine, goals, {})) {
                 why.push_back(players[static_cast<std::size_t>(p)] + ": " + w);
             }
         }

@@ -29,6 +29,7 @@ struct VerifyRun {
 struct VerifyGoals {
     bool expert = true;
     int seeds = 5;
+    bool person = false;  // a person must not clear a level after the tenth in three shots
 };
 
 // The CSV header and the row of one level from its runs (all of the same level).
@@ -45,9 +46,12 @@ inline constexpr std::pair<const char*, const char*> kLevelRankings[] = {{"media
 inline constexpr std::pair<const char*, const char*> kBandRankings[] = {
     {"strong", "median"}, {"median", "new"}, {"new", "random"}};
 // Why `better` did not beat `worse` on these games (of a level or a band): it must clear more
-// games, or every one of its own.
+// games, or at least `ceiling` of its own (there the games no longer tell two players apart).
 std::vector<std::string> VerifyRanking(const std::vector<VerifyRun>& better, const std::string& betterName,
-                                       const std::vector<VerifyRun>& worse, const std::string& worseName);
+                                       const std::vector<VerifyRun>& worse, const std::string& worseName,
+                                       double ceiling = 1.0);
+// A band whose worse player wins this share of its games is at the ceiling.
+inline constexpr double kBandCeiling = 0.95;
 
 // Runs by level and player index.
 using VerifyRunsByLevel = std::map<std::pair<int, int>, std::vector<VerifyRun>>;

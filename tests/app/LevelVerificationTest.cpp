@@ -95,7 +95,7 @@ TEST_F(LevelVerificationTest, LevelsMissingTheirGoalsAreNamed) {
          true,
          {},
          ""},
-        {"a casual player who loses every game only measures difficulty",
+        {"a player who loses every game only measures difficulty",
          {Run(500, "DIE", 8), Run(500, "DIE", 9)},
          false,
          {},
@@ -103,7 +103,7 @@ TEST_F(LevelVerificationTest, LevelsMissingTheirGoalsAreNamed) {
         {"an unplayable level fails", {Run(41, "", 0)}, false, {}, "could not be played"},
     };
     for (const Case& c : cases) {
-        const auto why = VerifyFailures(c.runs, {c.expert, 5}, c.stalls);
+        const auto why = VerifyFailures(c.runs, {c.expert, 5, !c.expert}, c.stalls);
         if (std::string(c.expected).empty()) {
             EXPECT_TRUE(why.empty()) << c.what << ": " << (why.empty() ? "" : why[0]);
         } else {
@@ -111,6 +111,8 @@ TEST_F(LevelVerificationTest, LevelsMissingTheirGoalsAreNamed) {
             EXPECT_NE(why[0].find(c.expected), std::string::npos) << c.what << ": " << why[0];
         }
     }
+    EXPECT_TRUE(VerifyFailures({Run(24, "CLEAR", 3)}, {false, 5, false}, {}).empty())
+        << "random angles may win a short level in three shots by luck";
 }
 
 TEST_F(LevelVerificationTest, CsvRowSummarisesTheClearsOfALevel) {
@@ -181,6 +183,13 @@ TEST_F(LevelVerificationTest, ABetterPlayerMustClearMoreUnlessItClearsEverything
         EXPECT_EQ(!why.empty(), c.fails) << c.what;
         if (!why.empty()) EXPECT_NE(why[0].find("no more than random's"), std::string::npos) << why[0];
     }
+    // Over a band both players may sit at the ceiling, where a few games apart tell nothing.
+    const auto atCeiling =
+        brickfall::VerifyRanking(games(5, 96, 100), "strong", games(5, 98, 100), "median", brickfall::kBandCeiling);
+    EXPECT_TRUE(atCeiling.empty()) << atCeiling[0];
+    EXPECT_FALSE(
+        brickfall::VerifyRanking(games(5, 90, 100), "strong", games(5, 93, 100), "median", brickfall::kBandCeiling)
+            .empty());
 }
 
 TEST_F(LevelVerificationTest, TheBandTableSetsThePlayersSideBySide) {
