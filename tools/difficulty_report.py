@@ -17,6 +17,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_levels  # noqa: E402  (the target curve)
+
 BANDS = [(1, 30), (31, 100), (101, 300), (301, 500), (501, 700), (701, 900), (901, 1000)]
 PEOPLE = ["new", "median", "strong"]
 RUNNING = 10
@@ -25,12 +28,8 @@ NEIGHBOUR_JUMP = 0.3
 FLOOR = 0.15
 
 
-def is_milestone(n):
-    return n % 50 == 0
-
-
-def is_rest(n):
-    return n % 10 == 1 or n % 50 in (1, 2)
+is_milestone = gen_levels.is_milestone
+is_rest = gen_levels.is_rest
 
 
 def read(path):
@@ -122,9 +121,9 @@ def report(players):
     if r:
         out += ["## Rest levels against the tenth before them (median player)", "",
                 "%d rests: mean %+.2f; easier by %.2f or more %d, easier %d, harder %d, equal %d" % (
-                    len(r), sum(d for _, d in r) / len(r), REST_GAP, sum(d >= REST_GAP for _, d in r),
+                    len(r), sum(d for _, d in r) / len(r), REST_GAP, sum(d >= REST_GAP - 1e-9 for _, d in r),
                     sum(d > 0 for _, d in r), sum(d < 0 for _, d in r), sum(d == 0 for _, d in r)),
-                "short of %.2f: %s" % (REST_GAP, ", ".join("%d (%+.2f)" % x for x in r if x[1] < REST_GAP) or "none"),
+                "short of %.2f: %s" % (REST_GAP, ", ".join("%d (%+.2f)" % x for x in r if x[1] < REST_GAP - 1e-9) or "none"),
                 ""]
     m = milestones(med)
     if m:
@@ -134,7 +133,7 @@ def report(players):
     j = jumps(med)
     out += ["## Largest jumps between neighbours, rests and milestones aside (median player)", "",
             ", ".join("%d-%d %.2f" % (m_, n, d) for d, m_, n in j[:12]),
-            "more than %.2f apart: %d pairs" % (NEIGHBOUR_JUMP, sum(d > NEIGHBOUR_JUMP for d, _, _ in j)), ""]
+            "more than %.2f apart: %d pairs" % (NEIGHBOUR_JUMP, sum(d > NEIGHBOUR_JUMP + 1e-9 for d, _, _ in j)), ""]
     low = [n for n, row in sorted(med.items()) if row["rate"] < FLOOR]
     counted = all(row["fewest"] is not None for row in med.values())
     soon = [n for n, row in sorted(med.items()) if counted and n > 10 and row["clears"] and row["fewest"] <= 3]
@@ -177,6 +176,9 @@ def plot(players, out):
                          "%.2f" % running(players[p], n, "shots")]
             cols.append("1" if is_rest(n) else "0")
             cols.append("1" if is_milestone(n) else "0")
+            window = [gen_levels.target_rate(m) for m in range(n - RUNNING // 2, n + RUNNING // 2)
+                      if gen_levels.FIRST <= m <= gen_levels.LAST]
+            cols.append("%.3f" % (sum(window) / len(window)) if n >= gen_levels.FIRST and window else "nan")
             data.write(" ".join(cols) + "\n")
     colours = {"new": "#2ca02c", "median": "#1f77b4", "strong": "#d62728", "random": "#999999"}
     col = {p: 2 + 3 * i for i, p in enumerate(names)}
@@ -193,18 +195,21 @@ set multiplot layout 2,1
 set grid
 set xrange [1:1000]
 set key outside right
+set lmargin at screen 0.05
+set rmargin at screen 0.78
 set title 'Clear rate by level (median: dots; rests: green rings; milestones: black triangles)'
 set yrange [0:1.05]
 plot %(rate_lines)s, \\
      '%(dat)s' u 1:%(medrate)d w p pt 7 ps 0.3 lc rgb '#1f77b4' t 'median, per level', \\
      '%(dat)s' u 1:($%(rest)d>0?$%(medrate)d:1/0) w p pt 6 ps 1.0 lc rgb '#2ca02c' t 'rest level', \\
-     '%(dat)s' u 1:($%(mile)d>0?$%(medrate)d:1/0) w p pt 9 ps 1.6 lc rgb '#000000' t 'milestone'
+     '%(dat)s' u 1:($%(mile)d>0?$%(medrate)d:1/0) w p pt 9 ps 1.6 lc rgb '#000000' t 'milestone', \
+     '%(dat)s' u 1:%(target)d w l dt 2 lc rgb '#000000' t 'median target (10-level mean)'
 set title 'Shots per clear (median of the games won)'
 set yrange [0:*]
 plot %(shot_lines)s
 unset multiplot
 """ % dict(out=out, dat=data.name, rate_lines=rate_lines, shot_lines=shot_lines, medrate=med + 1, rest=flags,
-           mile=flags + 1)
+           mile=flags + 1, target=flags + 2)
     try:
         subprocess.run(["gnuplot"], input=script, text=True, check=True)
     finally:

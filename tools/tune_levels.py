@@ -101,7 +101,8 @@ def tune_people(binary, rounds, jobs, far=None):
             touched.append(n)
             if behind_random(won, clears["random"].get(n, 0)) or stuck:
                 redraw[n] = redraw.get(n, 0) + 1
-                near = sorted(scale.get(m, 1.0) for m in range(n - 5, n + 6) if m != n and m in levels)
+                near = sorted(scale.get(m, 1.0) for m in range(n - 5, n + 6)
+                              if m != n and gen_levels.FIRST <= m <= gen_levels.LAST)
                 scale[n] = near[len(near) // 2]
                 drawn += 1
             elif abs(miss) > CLOSE_ENOUGH:
