@@ -259,6 +259,7 @@ def make_levels():
     a.buff(5, 8, 1)
     a.row(11, [1, 2, 3, 4, 6, 7, 8, 9], 16, t=4)
     a.row(14, [3, 4, 6, 7], 18)
+    a.row(16, [2, 8], 18)  # arrives on the fourth shot: soft as they are, no level after 10 falls in three
 
     a = lv(17, 22)  # bricks that open and close
     a.row(5, EVEN, 6, t=5)
@@ -267,6 +268,7 @@ def make_levels():
     a.buff(5, 10, 11)
     a.row(11, [1, 2, 3, 7, 8, 9], 12)
     a.row(14, [4, 5, 6], 10, t=5)
+    a.row(16, [1, 9], 12)
 
     a = lv(18, 22)  # the swinging deflector
     a.row(5, ALL, 15)
@@ -304,6 +306,7 @@ def make_levels():
     a.row(11, [0, 1, 2, 3, 4, 6, 7, 8, 9, 10], 18, t=4)
     a.br[-1]["e"] = 5
     a.row(14, [2, 4, 6, 8], 22)
+    a.row(16, [3, 7], 22)
 
     a = lv(22, 24)  # gems
     a.row(5, ALL, 17)

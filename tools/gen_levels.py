@@ -18,8 +18,10 @@ import sys
 VERSION = 1
 FIRST, LAST = 31, 1000
 OUT = os.path.join("resources", "Table", "Output")
-# Per-level easing found by tools/tune_levels.py (each step takes a fifth off the hit points and
-# adds an extra-ball pickup, from the third step on it also drops the two last rows); part of the generator's input, so it is committed with the maps.
+# Per-level figures found by tools/tune_levels.py: the scale of the hit points that puts the median
+# player on the curve, and the easing the expert needed (each step takes a fifth off the hit points
+# and adds an extra-ball pickup, from the third step on it also drops the two last rows); part of
+# the generator's input, so it is committed with the maps.
 TUNING = os.path.join("tools", "level_tuning.json")
 COLS = 11
 BOARD_ROWS = 13
@@ -101,15 +103,31 @@ def trend(n):
     return 0.65 + 0.35 * warm + 0.30 * math.sqrt(p) + 0.08 * p
 
 
-def load_tuning():
+def target_rate(n):
+    """The share of games the median player should win: a long climb from nine in ten to one in
+    two by the last hundred, a saw-tooth through each ten, rests well below the tenth before them
+    and milestones a step above their run."""
+    base = 0.92 - 0.42 * math.sqrt((n - 30) / (LAST - 30))
+    if is_milestone(n):
+        return base - 0.15
+    if is_rest(n):
+        return min(0.97, base + 0.12)
+    k = n % 10 if n % 10 else 10
+    return base + 0.07 - 0.015 * (k - 2)
+
+
+def load_tuning(key="ease"):
     try:
         with open(TUNING) as f:
-            return {int(k): v for k, v in json.load(f)["ease"].items()}
+            return {int(k): v for k, v in json.load(f).get(key, {}).items()}
     except OSError:
         return {}
 
 
 EASE = load_tuning()
+# Hit points of each level scaled so the median player wins it about as often as target_rate says.
+SCALE = load_tuning("scale")
+REDRAW = load_tuning("redraw")
 
 
 def curve(n):
@@ -120,7 +138,7 @@ def curve(n):
     return dict(
         difficulty=d,
         ease=ease,
-        hp=12.0 * d * 0.8 ** ease,
+        hp=12.0 * d * 0.8 ** ease * SCALE.get(n, 1.0),
         # Past two steps of easing the last rows go too: a few stragglers arriving late are what
         # beats the expert when hit points are already low.
         height=max(20, min(44, int(21 + 8 * p + 4 * (tooth(n) - 0.8))) - 2 * max(0, ease - 2)),
@@ -368,7 +386,8 @@ def top_row(doc):
 
 
 def make_level(n):
-    rng = Rng(VERSION * 0x100000001B3 + n * 0x9E3779B1)
+    # A redrawn level takes the next layout of its own: one where aiming did not beat random angles.
+    rng = Rng(VERSION * 0x100000001B3 + n * 0x9E3779B1 + REDRAW.get(n, 0) * 0x2545F491)
     c = curve(n)
     board = Board(n, c["height"])
     if is_milestone(n):
@@ -401,8 +420,8 @@ def main(argv):
     if "--curve" in argv:
         for n in range(FIRST, LAST + 1):
             c = curve(n)
-            print("%4d %5.2f ease %d hp %5.1f rows %2d density %.2f%s%s" % (
-                n, c["difficulty"], c["ease"], c["hp"], c["height"], c["density"],
+            print("%4d %5.2f ease %d hp %5.1f rows %2d density %.2f target %.2f%s%s" % (
+                n, c["difficulty"], c["ease"], c["hp"], c["height"], c["density"], target_rate(n),
                 " rest" if is_rest(n) else "", " milestone" if is_milestone(n) else ""))
         return 0
     check = "--check" in argv

@@ -2,7 +2,7 @@
 # Installs every Debian package that building, testing and running Brickfall needs; with the
 # argument "package", also what making and checking the .deb needs (tools/package.sh).
 # Skips what is already there; uses sudo when not run as root.
-# With --plot: only the plotting tool of tools/plot_difficulty.py (not needed to build or test).
+# With --plot: only the plotting tool of tools/difficulty_report.py (not needed to build or test).
 # With --fuzz, also the compiler and runtime of the fuzz targets (tools/fuzz.sh).
 set -eu
 

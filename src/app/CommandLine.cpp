@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "game/bot/ShotChooser.h"
 #include "text/LANGUAGE_TYPE.h"
 
 namespace brickfall {
@@ -169,9 +170,14 @@ constexpr Valued kValued[] = {
          o.seeds = k;
          return {};
      }},
-    {"--player", "--player needs expert or casual",
+    {"--player", "--player needs a player (new, median, strong, random, expert or casual)",
      [](const std::string& v, CommandLine& o) -> std::string {
-         if (v != "expert" && v != "casual") return "--player must be expert or casual, not " + Quoted(v);
+         for (const std::string& name : SplitPlayers(v)) {
+             if (!AutoPlayerSkill::Named(name)) {
+                 return "--player takes new, median, strong, random, expert or casual, comma-separated; not " +
+                        Quoted(name);
+             }
+         }
          o.player = v;
          return {};
      }},
@@ -215,6 +221,16 @@ std::string CheckCombination(const CommandLine& o) {
 }
 
 }  // namespace
+
+std::vector<std::string> SplitPlayers(const std::string& list) {
+    std::vector<std::string> names;
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = list.find(',', from)) != std::string::npos; from = comma + 1) {
+        names.push_back(list.substr(from, comma - from));
+    }
+    names.push_back(list.substr(from));
+    return names;
+}
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;

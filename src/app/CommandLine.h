@@ -43,7 +43,7 @@ struct CommandLine {
     int verifyFrom = 0;
     int verifyTo = 0;
     std::optional<int> seeds;  // --seeds K
-    std::string player;        // --player expert | casual
+    std::string player;        // --player NAME[,NAME...]: the automatic players, side by side
     std::optional<int> jobs;   // --jobs N
 };
 
@@ -53,5 +53,7 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The names of a --player list ("median,random"); an empty part stays, to be refused.
+std::vector<std::string> SplitPlayers(const std::string& list);
 
 }  // namespace brickfall

@@ -51,6 +51,10 @@ TEST(CommandLine, EveryDocumentedFormReadsItsValues) {
     EXPECT_EQ(verify.options.player, "casual");
     EXPECT_EQ(verify.options.jobs, 8);
     EXPECT_EQ(ParseCommandLine({"--verify-levels", "7-7"}).options.verifyTo, 7) << "one level is a range too";
+    const auto people = ParseCommandLine({"--verify-levels", "1-9", "--player", "new,median,strong,random"});
+    ASSERT_EQ(people.error, "");
+    EXPECT_EQ(brickfall::SplitPlayers(people.options.player),
+              (std::vector<std::string>{"new", "median", "strong", "random"}));
 
     const auto edit =
         ParseCommandLine({"--edit", "29", "--edit-file", "/tmp/my level.json", "--color-safe", "--large-numbers"});
@@ -116,7 +120,10 @@ TEST(CommandLine, AnythingMalformedIsOneLineNamingTheProblem) {
         {{"--verify-levels", "1-1001"}, "not '1-1001'"},
         {{"--verify-levels", "1-x"}, "not '1-x'"},
         {{"--verify-levels", "1-10", "--seeds", "0"}, "--seeds must be a number from 1 to 1000"},
-        {{"--verify-levels", "1-10", "--player", "bot"}, "--player must be expert or casual, not 'bot'"},
+        {{"--verify-levels", "1-10", "--player", "bot"},
+         "--player takes new, median, strong, random, expert or casual"},
+        {{"--verify-levels", "1-10", "--player", "median,bot"}, "comma-separated; not 'bot'"},
+        {{"--verify-levels", "1-10", "--player", "median,"}, "comma-separated; not ''"},
         {{"--verify-levels", "1-10", "--jobs", "0"}, "--jobs must be a number from 1 to 256"},
         {{"--seeds", "5"}, "only for --verify-levels"},
         {{"--jobs", "2"}, "only for --verify-levels"},

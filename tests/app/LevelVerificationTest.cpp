@@ -84,13 +84,18 @@ TEST_F(LevelVerificationTest, LevelsMissingTheirGoalsAreNamed) {
          true,
          {"level_0016 br[18]: stranded"},
          "level_0016 br[18]"},
-        {"a casual clear in three shots after level 30 fails",
-         {Run(31, "CLEAR", 3), Run(31, "DIE", 8)},
+        {"a person's clear in three shots after level 10 fails",
+         {Run(11, "CLEAR", 3), Run(11, "DIE", 8)},
          false,
          {},
-         "cleared it in 3 shots"},
-        {"a casual clear in three shots on a hand-made level passes", {Run(30, "CLEAR", 3)}, false, {}, ""},
-        {"a casual player who loses every game only measures difficulty",
+         "cleared in 3 shots"},
+        {"a person's clear in three shots while the levels still teach passes", {Run(10, "CLEAR", 3)}, false, {}, ""},
+        {"the expert may clear a level in three shots",
+         {Run(40, "CLEAR", 3), Run(40, "CLEAR", 3), Run(40, "CLEAR", 4), Run(40, "CLEAR", 3), Run(40, "CLEAR", 5)},
+         true,
+         {},
+         ""},
+        {"a player who loses every game only measures difficulty",
          {Run(500, "DIE", 8), Run(500, "DIE", 9)},
          false,
          {},
@@ -98,7 +103,7 @@ TEST_F(LevelVerificationTest, LevelsMissingTheirGoalsAreNamed) {
         {"an unplayable level fails", {Run(41, "", 0)}, false, {}, "could not be played"},
     };
     for (const Case& c : cases) {
-        const auto why = VerifyFailures(c.runs, {c.expert, 5}, c.stalls);
+        const auto why = VerifyFailures(c.runs, {c.expert, 5, !c.expert}, c.stalls);
         if (std::string(c.expected).empty()) {
             EXPECT_TRUE(why.empty()) << c.what << ": " << (why.empty() ? "" : why[0]);
         } else {
@@ -106,6 +111,8 @@ TEST_F(LevelVerificationTest, LevelsMissingTheirGoalsAreNamed) {
             EXPECT_NE(why[0].find(c.expected), std::string::npos) << c.what << ": " << why[0];
         }
     }
+    EXPECT_TRUE(VerifyFailures({Run(24, "CLEAR", 3)}, {false, 5, false}, {}).empty())
+        << "random angles may win a short level in three shots by luck";
 }
 
 TEST_F(LevelVerificationTest, CsvRowSummarisesTheClearsOfALevel) {
@@ -119,10 +126,11 @@ TEST_F(LevelVerificationTest, CsvRowSummarisesTheClearsOfALevel) {
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (i != 1) runs[i].lowestRow = 3;
     }
-    // Shots of the four clears are 6, 8, 9, 12: median 8.5, worst 12; the lost game's 30 counts for neither.
-    EXPECT_EQ(brickfall::VerifyCsvRow(runs, "expert"), "7,expert,5,4,0.80,8.5,12,2.50,0,0.0,0.000");
+    // Shots of the four clears are 6, 8, 9, 12: median 8.5, worst 12, fewest 6; the lost game's 30
+    // counts for none of them. Two of the clears earned three stars.
+    EXPECT_EQ(brickfall::VerifyCsvRow(runs, "expert"), "7,expert,5,4,0.80,8.5,12,2.50,0,0.0,0.000,6,2");
     const std::string header = brickfall::VerifyCsvHeader();
-    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 10);
+    EXPECT_EQ(std::count(header.begin(), header.end(), ','), 12);
 }
 
 TEST_F(LevelVerificationTest, EveryShippedMapReadsValidAndCannotStall) {
@@ -149,4 +157,60 @@ TEST_F(LevelVerificationTest, EveryShippedMapReadsValidAndCannotStall) {
         // The top row arrives after (top - 12) shots: no generated level is won in three.
         if (level > 30) EXPECT_GE(top, ConstData::mapY + 3) << name;
     }
+}
+
+TEST_F(LevelVerificationTest, ABetterPlayerMustClearMoreUnlessItClearsEverything) {
+    auto games = [](int level, int clears, int played) {
+        std::vector<VerifyRun> runs;
+        for (int i = 0; i < played; ++i) runs.push_back(Run(level, i < clears ? "CLEAR" : "DIE", 10));
+        return runs;
+    };
+    struct Case {
+        const char* what;
+        int betterClears, worseClears;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"more clears pass", 7, 5, false},
+        {"as many clears fail", 6, 6, true},
+        {"fewer clears fail", 3, 6, true},
+        {"clearing every game passes even when the worse does too", 10, 10, false},
+        {"neither clearing anything fails", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        const auto why =
+            brickfall::VerifyRanking(games(60, c.betterClears, 10), "median", games(60, c.worseClears, 10), "random");
+        EXPECT_EQ(!why.empty(), c.fails) << c.what;
+        if (!why.empty()) EXPECT_NE(why[0].find("no more than random's"), std::string::npos) << why[0];
+    }
+    // Over a band both players may sit at the ceiling, where a few games apart tell nothing.
+    const auto atCeiling =
+        brickfall::VerifyRanking(games(5, 96, 100), "strong", games(5, 98, 100), "median", brickfall::kBandCeiling);
+    EXPECT_TRUE(atCeiling.empty()) << atCeiling[0];
+    EXPECT_FALSE(
+        brickfall::VerifyRanking(games(5, 90, 100), "strong", games(5, 93, 100), "median", brickfall::kBandCeiling)
+            .empty());
+}
+
+TEST_F(LevelVerificationTest, TheBandTableSetsThePlayersSideBySide) {
+    brickfall::VerifyRunsByLevel runs;
+    // Levels 5 and 40, player 0 clears both games of each, player 1 one of two on level 40 only.
+    for (int level : {5, 40}) {
+        runs[{level, 0}] = {Run(level, "CLEAR", 4), Run(level, "CLEAR", 6)};
+    }
+    runs[{40, 1}] = {Run(40, "CLEAR", 9), Run(40, "DIE", 20)};
+    const std::string table = brickfall::VerifyBandTable(runs, {"median", "random"});
+    std::istringstream lines(table);
+    std::string head, first, second, extra;
+    std::getline(lines, head);
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_NE(head.find("median"), std::string::npos);
+    EXPECT_LT(head.find("median"), head.find("random"));
+    EXPECT_EQ(first.rfind("1-30", 0), 0u) << first;
+    EXPECT_NE(first.find("1.00    5"), std::string::npos) << "both games of level 5, median shots 5: " << first;
+    EXPECT_NE(first.find(" -"), std::string::npos) << "random played no level of 1-30: " << first;
+    EXPECT_EQ(second.rfind("31-100", 0), 0u) << second;
+    EXPECT_NE(second.find("0.50    9"), std::string::npos) << second;
+    EXPECT_FALSE(std::getline(lines, extra)) << "bands without a game are left out: " << extra;
 }

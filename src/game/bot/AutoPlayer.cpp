@@ -13,6 +13,8 @@
 #include "game/balls/GameBallManager.h"
 #include "game/balls/GamePhysicsHost.h"
 #include "game/board/GameBrickItem.h"
+#include "game/board/GameBuffItem.h"
+#include "game/bot/PersonAim.h"
 #include "game/level/IngameData.h"
 #include "game/replay/Replay.h"
 #include "game/scene/GameManager.h"
@@ -21,23 +23,78 @@
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {}  // namespace
+namespace {
+
+bool IsExtraBall(BUFF_TYPE t) {
+    switch (t) {
+        case BUFF_TYPE::ADD_BALL_1:
+        case BUFF_TYPE::ADD_BALL_2:
+        case BUFF_TYPE::ADD_BALL_3:
+        case BUFF_TYPE::ADD_BALL_4:
+        case BUFF_TYPE::ADD_BALL_5:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 float AutoPlayer::ScorePath(Vec2 start, Vec2 direction) const {
     return ShotChooser::ScorePath(m_scene.physics->World(), m_skill, start, direction);
 }
 
+BoardSight AutoPlayer::Sight() const {
+    BoardSight sight;
+    sight.balls = GameBallManager::BallTotal(*m_scene.play);
+    const Board& board = m_scene.play->board;
+    for (int x = 0; x < ConstData::mapX; ++x) {
+        for (int y = 0; y < ConstData::mapY; ++y) {
+            const GameTileData* t = board.Tile(x, y);
+            if (t == nullptr || t->kind != TILE_KIND::Buff) continue;
+            const auto* buff = static_cast<const GameBuffData*>(t);
+            if (buff->buffItem != nullptr && IsExtraBall(buff->type)) {
+                sight.pickups.push_back(buff->buffItem->GetNode()->Position().XY());
+            }
+        }
+    }
+    return sight;
+}
+
 Vec3 AutoPlayer::ChooseTarget(Vec3 start) const {
-    const Vec2 d = ShotChooser::ChooseDirection(m_scene.physics->World(), m_skill, start.XY(), engine::Random::Game());
+    auto& world = m_scene.physics->World();
+    auto& rng = engine::Random::Game();
+    const Vec2 d = m_skill.style == AimStyle::Person
+                       ? PersonAim::ChooseDirection(world, m_skill, start.XY(), Sight(), rng)
+                       : ShotChooser::ChooseDirection(world, m_skill, start.XY(), rng);
     return start + Vec3{d * 5.0f, 0};
 }
 
+int AutoPlayer::DrawsPerAim() const {
+    switch (m_skill.style) {
+        case AimStyle::Person:
+            return PersonAim::kDraws;
+        case AimStyle::Random:
+            return 1;
+        case AimStyle::Search:
+            break;
+    }
+    return std::max(1, m_skill.candidates) + (m_skill.aimNoiseDeg > 0.0f ? 1 : 0);
+}
+
 void AutoPlayer::Shoot() {
+    // The golden aim costs nothing; a strong player has it on before the first aim.
+    if (m_skill.goldenAim && !m_scene.play->enableGoldenAim) {
+        if (m_record != nullptr) {
+            m_record->inputs.push_back(
+                {m_frame, ReplayInputKind::Item, 0, 0, 0, static_cast<int>(ITEM_TYPE::GOLDEN_AIM)});
+        }
+        m_scene.game->UseItem(ITEM_TYPE::GOLDEN_AIM);
+    }
     const Vec3 start = m_scene.balls->StartPosition();
     const Vec3 target = ChooseTarget(start);
     if (m_record != nullptr) {
-        const int draws = std::max(1, m_skill.candidates) + (m_skill.aimNoiseDeg > 0.0f ? 1 : 0);
-        m_record->inputs.push_back({m_frame, ReplayInputKind::Aim, target.x, target.y, draws, 0});
+        m_record->inputs.push_back({m_frame, ReplayInputKind::Aim, target.x, target.y, DrawsPerAim(), 0});
     }
     GameAim aim(m_scene.balls, nullptr, *m_scene.play);
     aim.OnPointDown(target);

@@ -1,7 +1,7 @@
 #pragma once
-// The automatic player: aims each shot by tracing candidate paths with ball-wide circle casts
-// over the live board (casts change nothing) and taking the one that strikes the most, weighting
-// low and weak bricks; recalls a shot that runs too long, as a player would press recall.
+// The automatic player: aims each shot as its skill says (the expert's search over traced paths, a
+// person reading the aim guide, or random angles) and recalls a shot that runs too long, as a
+// player would press recall when the hint shows.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Vec.h"
+#include "game/bot/PersonAim.h"
 #include "game/bot/ShotChooser.h"
 #include "game/replay/PlayResult.h"
 
@@ -47,6 +48,10 @@ public:
 
 private:
     void Shoot();
+    // What a person reads off the board before aiming.
+    BoardSight Sight() const;
+    // Values one aim draws from the game's generator (a replay skips as many).
+    int DrawsPerAim() const;
 
     GameSceneRoot& m_scene;
     int m_maxShots = 0;

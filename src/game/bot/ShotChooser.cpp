@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/PortableMath.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -17,8 +18,13 @@ constexpr float kMinAngleDeg = 6.0f;
 }  // namespace
 
 std::optional<AutoPlayerSkill> AutoPlayerSkill::Named(const std::string& name) {
-    if (name == "expert") return Expert();
-    if (name == "casual") return Casual();
+    static const std::pair<const char*, AutoPlayerSkill> kNamed[] = {
+        {"expert", Expert()},       {"new", New()},       {"median", Median()}, {"strong", Strong()},
+        {"random", RandomAngles()}, {"casual", Casual()},
+    };
+    for (const auto& [n, skill] : kNamed) {
+        if (name == n) return skill;
+    }
     return std::nullopt;
 }
 
@@ -53,6 +59,10 @@ float ScorePath(engine::physics::PhysicsWorld& world, const AutoPlayerSkill& ski
 
 Vec2 ChooseDirection(engine::physics::PhysicsWorld& world, const AutoPlayerSkill& skill, Vec2 start,
                      engine::Random& rng) {
+    if (skill.style == AimStyle::Random) {
+        const float deg = kMinAngleDeg + rng.Value() * (180.0f - 2 * kMinAngleDeg);
+        return {std::cos(deg * engine::kDegToRad), std::sin(deg * engine::kDegToRad)};
+    }
     float best = -1.0f;
     Vec2 bestDir{0, 1};
     const int candidates = std::max(1, skill.candidates);

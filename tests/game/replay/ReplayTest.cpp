@@ -65,6 +65,31 @@ TEST_F(ReplayTest, RecordedAutoplayPlaysBackToTheSameLineAndBoard) {
     }
 }
 
+// The people and the random player draw their own counts of values and the strong one switches
+// the golden aim on: a replay must skip exactly those draws and take the same item.
+TEST_F(ReplayTest, EveryPlayerPlaysBackToTheSameBoard) {
+    const std::pair<const char*, int> cases[] = {{"new", 14}, {"median", 18}, {"strong", 29}, {"random", 19}};
+    for (const auto& [name, level] : cases) {
+        const auto skill = AutoPlayerSkill::Named(name);
+        ASSERT_TRUE(skill.has_value()) << name;
+        Replay replay;
+        BoardHash recorded;
+        const AutoplayResult played = PlayLevel(
+            level, 3, 200, [&](GameSceneRoot& root, AutoPlayer&) { recorded.AddFrame(root); }, *skill, &replay);
+        ResetBallFigures();
+        BoardHash replayed;
+        const AutoplayResult back = PlayReplay(replay, [&](GameSceneRoot& root) { replayed.AddFrame(root); });
+        ResetBallFigures();
+        EXPECT_GT(played.shots, 1) << name;
+        EXPECT_EQ(Line(back), Line(played)) << name;
+        EXPECT_EQ(replayed.Value(), recorded.Value()) << name;
+        const bool golden = std::any_of(replay.inputs.begin(), replay.inputs.end(), [](const ReplayInput& in) {
+            return in.kind == ReplayInputKind::Item && in.item == static_cast<int>(ITEM_TYPE::GOLDEN_AIM);
+        });
+        EXPECT_EQ(golden, skill->goldenAim) << name;
+    }
+}
+
 TEST_F(ReplayTest, ARecordedFileRoundTripsExactly) {
     Replay r;
     r.level = 12;
