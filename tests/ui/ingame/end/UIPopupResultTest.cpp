@@ -46,6 +46,14 @@ protected:
         }
         return result != nullptr && result->IsOpenComplete() ? result : nullptr;
     }
+    // A loss with no continue left to offer: the result opens at once.
+    UIPopupResult* Lose() {
+        Play(6);
+        Data::Play().continueGemCount = 5;
+        Data::Play().isEnableContinueAds = false;
+        Controller::Ingame::ChangeState(GAME_STATE::DIE);
+        return OpenedPopup<UIPopupResult>();
+    }
     static bool Finish(UIPopupResult* popup) {
         return engine::HeadlessRunner::RunUntil([popup] { return popup->IsFinished(); }, 600);
     }
@@ -188,12 +196,8 @@ TEST_F(UIPopupResultTest, TheReviewIsAskedOnceAfterItsLevelIsCompleted) {
 }
 
 TEST_F(UIPopupResultTest, ALossShowsTheFailurePageWithoutStars) {
-    Play(6);
-    Data::Play().continueGemCount = 5;
-    Data::Play().isEnableContinueAds = false;
     const int failed = Plays(Sfx::Failed);
-    Controller::Ingame::ChangeState(GAME_STATE::DIE);
-    auto* popup = OpenedPopup<UIPopupResult>();
+    auto* popup = Lose();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Plays(Sfx::Failed) - failed, 1);
     EXPECT_FALSE(popup->m_objStarGroup->ActiveSelf());
@@ -206,11 +210,7 @@ TEST_F(UIPopupResultTest, ALossShowsTheFailurePageWithoutStars) {
 // "Get Gems" opened the 50-gem video offer, while its alert lit for rewards only the
 // achievements popup pays.
 TEST_F(UIPopupResultTest, GetGemsOpensTheAchievementsPopupThatPaysWhatItsAlertLightsFor) {
-    Play(6);
-    Data::Play().continueGemCount = 5;
-    Data::Play().isEnableContinueAds = false;
-    Controller::Ingame::ChangeState(GAME_STATE::DIE);
-    auto* popup = OpenedPopup<UIPopupResult>();
+    auto* popup = Lose();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(Finish(popup));  // a loss's buttons wait their half second
     EXPECT_TRUE(popup->m_btnGetGem->Click());
@@ -235,11 +235,7 @@ TEST_F(UIPopupResultTest, ARequestNoPopupAnswersClosesAtOnceSoAChainStillReaches
 // The continue's ten seconds ran out under a finger on its gem button: the result that takes its
 // place keeps that late tap from retrying the level.
 TEST_F(UIPopupResultTest, ALossHoldsItsButtonsHalfASecondSoALateTapOnTheContinueRetriesNothing) {
-    Play(6);
-    Data::Play().continueGemCount = 5;
-    Data::Play().isEnableContinueAds = false;
-    Controller::Ingame::ChangeState(GAME_STATE::DIE);
-    auto* popup = OpenedPopup<UIPopupResult>();
+    auto* popup = Lose();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(engine::HeadlessRunner::RunUntil([popup] { return popup->IsOpenComplete(); }, 120));
     EXPECT_FALSE(popup->m_btnFailRetry->Click()) << "a tap as it opens";
