@@ -229,7 +229,7 @@ async function openPage(browser, errors) {
         await new Promise((r) => setTimeout(r, 800));
       }
       const reloaded = p.waitForNavigation({ timeout: 30000 });
-      await tap(p, 180, 393);
+      await tap(p, 180, 429);
       await reloaded;
       // The page that heard the choice is gone; what it kept says which one.
       check((await p.evaluate(() => localStorage.getItem('brickfall-language'))) === 'ja',
