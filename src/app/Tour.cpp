@@ -98,14 +98,14 @@ public:
             const engine::Node* hit =
                 engine::UiEventSystem::Get().HitTest(engine::Canvas::CanvasToScreen(picture.Center()));
             if (!Within(hit, node)) continue;
-            const engine::Rect area = Intersect(engine::TouchArea(picture), screen);
+            const engine::Rect area = engine::Intersection(engine::TouchArea(picture), screen);
             reachable.emplace_back(node, area);
             const float w = area.width / engine::kCanvasUnitsPerDp;
             const float h = area.height / engine::kCanvasUnitsPerDp;
             if (sizesAndGaps && (w + 0.5f < engine::kMinTouchDp || h + 0.5f < engine::kMinTouchDp)) {
                 Problem("touch target " + Dp(w) + " x " + Dp(h) + " dp, under 48 (" + PathOf(*node) + ")");
             }
-            const engine::Rect seen = Intersect(picture, safe);
+            const engine::Rect seen = engine::Intersection(picture, safe);
             if (!InScroll(node) && seen.width * seen.height < picture.width * picture.height * 0.999f) {
                 Problem("touch target outside the safe area, under a notch, a gesture bar or the screen's edge (" +
                         PathOf(*node) + ")");
@@ -173,12 +173,6 @@ private:
             if (n == ancestor) return true;
         }
         return false;
-    }
-    static engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
-        const float x = std::max(a.x, b.x);
-        const float y = std::max(a.y, b.y);
-        return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x),
-                std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
     }
     // Negative when they overlap.
     static float Gap(const engine::Rect& a, const engine::Rect& b) {

@@ -18,4 +18,13 @@ struct Rect {
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
+// The part two rectangles share; empty (zero width or height) where they do not meet.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+    const float left = a.x > b.x ? a.x : b.x;
+    const float bottom = a.y > b.y ? a.y : b.y;
+    const float right = a.XMax() < b.XMax() ? a.XMax() : b.XMax();
+    const float top = a.YMax() < b.YMax() ? a.YMax() : b.YMax();
+    return {left, bottom, right > left ? right - left : 0.0f, top > bottom ? top - bottom : 0.0f};
+}
+
 }  // namespace engine

@@ -10,19 +10,14 @@
 namespace engine {
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x = std::max(a.x, b.x);
-    const float y = std::max(a.y, b.y);
-    return {x, y, std::max(0.0f, std::min(a.XMax(), b.XMax()) - x), std::max(0.0f, std::min(a.YMax(), b.YMax()) - y)};
-}
-
 void LayoutNode(Node& node, const Rect& parent, Vec2 parentScale) {
     Rect rect = parent;
     Vec2 scale = parentScale;
     if (auto* r = node.GetBehaviour<UiRect>()) {
         const Vec3 p = node.LocalPosition();
         const Vec3 s = node.LocalScale();
-        r->Layout(r->safeArea ? Intersect(parent, Canvas::SafeBounds()) : parent, parentScale, {p.x, p.y}, {s.x, s.y});
+        r->Layout(r->safeArea ? Intersection(parent, Canvas::SafeBounds()) : parent, parentScale, {p.x, p.y},
+                  {s.x, s.y});
         rect = r->Computed();
         scale = r->ComputedScale();
         // Rows come and go with the viewport, before the rows themselves are laid out.
