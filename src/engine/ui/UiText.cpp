@@ -90,11 +90,17 @@ std::string CutToFit(const FitProbe& probe, const std::string& s, int px, bool w
 
 }  // namespace
 
+bool UiText::FitKeyMatches(float width, float height, float scale, std::uint64_t generation) const {
+    const FitKey& k = m_fitKey;
+    return k.width == width && k.height == height && k.scale == scale && k.fontSize == fontSize && k.wrap == wrap &&
+           k.generation == generation && k.rule == fit && k.text == text && k.font == font;
+}
+
 const FittedText& UiText::Fit(float width, float height) const {
     const float scale = Canvas::Scale();
-    FitKey key{text, font, fontSize, width, height, scale, wrap, fit, TextRasterizerGeneration()};
-    if (key == m_fitKey) return m_fitted;
-    m_fitKey = std::move(key);
+    const std::uint64_t generation = TextRasterizerGeneration();
+    if (FitKeyMatches(width, height, scale, generation)) return m_fitted;
+    m_fitKey = FitKey{text, font, fontSize, width, height, scale, wrap, fit, generation};
     m_fitted = FittedText{text, fontSize, wrap};
     const int px = static_cast<int>(std::lround(fontSize * scale));
     if (text.empty() || px < 2 || width <= 0.0f) return m_fitted;

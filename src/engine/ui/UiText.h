@@ -66,8 +66,9 @@ private:
         bool wrap = false;
         TextFitRule rule;
         std::uint64_t generation = 0;
-        bool operator==(const FitKey&) const = default;
     };
+    // Compared in place every frame the text is drawn; copied only when something changed.
+    bool FitKeyMatches(float width, float height, float scale, std::uint64_t generation) const;
     mutable FitKey m_fitKey;
     mutable FittedText m_fitted;
 };
