@@ -3,25 +3,11 @@
 // 300 balls flies (level 6 with 250 balls more, fired by a drag).
 // Usage: node tools/web-figures.cjs SITE_DIR   (puppeteer-core: BRICKFALL_PUPPETEER or NODE_PATH)
 'use strict';
-const fs = require('fs');
-const http = require('http');
 const path = require('path');
 const puppeteer = require(process.env.BRICKFALL_PUPPETEER || 'puppeteer-core');
+const { serve, launch } = require(path.join(__dirname, 'web-local.cjs'));
 
 const site = path.resolve(process.argv[2] || 'build-web');
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json' };
-const server = http.createServer((req, res) => {
-  const file = path.join(site, new URL(req.url, 'http://x').pathname.slice(1) || 'index.html');
-  if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-    'Content-Length': fs.statSync(file).size });
-  fs.createReadStream(file).pipe(res);
-});
-
 function waitEvent(page, event, detail, ms) {
   return page.waitForFunction(
     (ev, d) => (window.brickfall ? window.brickfall.events : []).find(
@@ -29,11 +15,8 @@ function waitEvent(page, event, detail, ms) {
     { timeout: ms, polling: 50 }, event, detail).then((h) => h.jsonValue());
 }
 
-server.listen(0, '127.0.0.1', async () => {
-  const base = 'http://127.0.0.1:' + server.address().port + '/';
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+serve(site).then(async ({ server, base }) => {
+  const browser = await launch(puppeteer);
   const viewport = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
   try {
     for (let run = 0; run < 3; run++) {

@@ -6,32 +6,13 @@
 // Usage: node browser_test.cjs SITE_DIR [SHOTS_DIR]
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
 const puppeteer = require(process.env.BRICKFALL_PUPPETEER || 'puppeteer-core');
+const { serve, launch } = require(path.join(__dirname, '..', '..', 'tools', 'web-local.cjs'));
 
 const site = path.resolve(process.argv[2] || 'build-web');
 const shots = process.argv[3] ? path.resolve(process.argv[3]) : null;
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
-
-function serve() {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(site, name);
-    if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': fs.statSync(file).size });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
 let failures = 0;
 let passes = 0;
 function check(ok, what) {
@@ -93,17 +74,9 @@ async function openPage(browser, errors) {
 
 (async () => {
   if (shots) fs.mkdirSync(shots, { recursive: true });
-  const server = await serve();
-  const base = 'http://127.0.0.1:' + server.address().port + '/';
+  const { server, base } = await serve(site);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brickfall-web-'));
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: process.env.BRICKFALL_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args,
-  });
+  const browser = await launch(puppeteer, ['--autoplay-policy=no-user-gesture-required'], { userDataDir: profile });
   const errors = [];
   try {
     // The script fonts travel apart: the base package names none of them, the fonts package all.
