@@ -25,6 +25,7 @@ play() { "$bin" --headless --autoplay --level "$2" --res-dir "$res" --prefs-dir 
 
 lost=0
 refused=0
+unplayed=0
 n=0
 while [ "$n" -lt "$trials" ]; do
     n=$((n + 1))
@@ -37,15 +38,24 @@ while [ "$n" -lt "$trials" ]; do
     p2=$!
     wait "$p1" || rc1=$?
     wait "$p2" || rc2=$?
+    cleared=0
     for side in "1 $rc1 a" "2 $rc2 b"; do
         set -- $side
         if [ "$2" -eq 0 ] && grep -q '"result":"CLEAR"' "$work/$3.out"; then
+            cleared=$((cleared + 1))
             won "$dir" "$1" || lost=$((lost + 1))
         elif grep -q "another Brickfall is running" "$work/$3.err"; then
             refused=$((refused + 1))
         fi
     done
+    # A trial in which neither game won measured nothing.
+    [ "$cleared" -gt 0 ] || unplayed=$((unplayed + 1))
 done
+if [ "$unplayed" -gt 0 ]; then
+    echo "save-folder-figures: in $unplayed of $trials trials no game cleared its level ($bin); see $work" >&2
+    trap - EXIT
+    exit 1
+fi
 echo "two_writers_trials $trials"
 echo "two_writers_lost $lost"
 echo "two_writers_refused $refused"
@@ -64,6 +74,14 @@ for name in prefs.json.tmp prefs.json.bak.new prefs.json.bak analytics/progress.
 done
 play "$prefs" 1 "$work/c" || true
 play "$prefs" 2 "$work/d" || true
+# The links only say something if the games behind them played and saved.
+for side in c d; do
+    if ! grep -q '"result":"CLEAR"' "$work/$side.out"; then
+        echo "save-folder-figures: the game on the planted folder did not clear its level; see $work/$side.err" >&2
+        trap - EXIT
+        exit 1
+    fi
+done
 changed=0
 j=0
 while [ "$j" -lt "$i" ]; do

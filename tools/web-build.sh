@@ -25,4 +25,9 @@ for target in browser node; do
         -DBRICKFALL_WEB_RESOURCES="$root/build-web-res/resources" >/dev/null
     cmake --build "$dir" -j"$jobs"
 done
+# Said done only when what it names is there.
+for built in build-web/index.html build-web/brickfall.js build-web/brickfall.wasm build-web/sw.js \
+    build-web/manifest.webmanifest build-web-node/brickfall.js; do
+    [ -s "$built" ] || { echo "web-build: $built was not made" >&2; exit 1; }
+done
 echo "web-build: the page is in build-web/ (tools/web-serve.sh serves it); node: build-web-node/brickfall.js"
