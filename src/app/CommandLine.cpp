@@ -38,7 +38,6 @@ constexpr Flag kFlags[] = {
     {"--color-safe", &CommandLine::colorSafe},
     {"--large-numbers", &CommandLine::largeNumbers},
     {"--check-content", &CommandLine::checkContent},
-    {"--touch-targets", &CommandLine::touchTargets},
     {"--mid-shot", &CommandLine::midShot},
 };
 
@@ -209,7 +208,6 @@ std::string CheckCombination(const CommandLine& o) {
     if (!o.lang.empty() && o.tourDir.empty() && o.screenshot.empty())
         return "--lang is only for --tour and --screenshot";
     if (o.midShot && o.screenshot.empty()) return "--mid-shot is only for --screenshot";
-    if (o.touchTargets && o.tourDir.empty()) return "--touch-targets is only for --tour";
     if (o.safeArea && o.headless) return "--safe-area is for a window, --screenshot and --tour, not --headless";
     if (!o.editFile.empty() && !o.edit) return "--edit-file is only for --edit";
     if (o.edit && (o.headless || o.level)) return "--edit opens its own window and level; drop --headless and --level";

@@ -19,7 +19,6 @@ struct CommandLine {
     bool autoplay = false;
     bool checkContent = false;
     bool colorSafe = false;     // --color-safe: the colour-blind-safe look for this run
-    bool touchTargets = false;  // --touch-targets: the tour also checks every button's size and gaps for a thumb
     bool largeNumbers = false;  // --large-numbers: larger brick labels for this run
     bool midShot = false;       // --mid-shot: the game's screenshot with a shot in flight
     std::optional<int> edit;    // --edit N: the level editor on level N

@@ -16,6 +16,8 @@
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenFrame.h"
 #include "engine/app/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawables.h"
 #include "engine/render/TextRasterizer.h"
@@ -83,11 +85,12 @@ public:
         for (const auto& c : node.Children()) Walk(*c);
     }
 
-    // Every button a thumb can reach is clear of a notch and a gesture bar and, with
-    // --touch-targets, at least 48 dp each way on the screen and out of its neighbours' areas by 8 dp. Targets covered
-    // by a popup are not reachable and not counted; the editor is a tool, not the game.
-    void TouchTargets(bool sizesAndGaps) {
+    // Every button a thumb can reach is clear of a notch and a gesture bar, at least 48 dp each way
+    // on the screen and out of its neighbours' areas by 8 dp. Targets covered by a popup are not
+    // reachable and not counted; the editor is a tool, not the game.
+    void TouchTargets() {
         std::vector<std::pair<const engine::Node*, engine::Rect>> reachable;
+        std::vector<engine::Rect> pictures;
         const engine::Rect screen = engine::Canvas::Bounds();
         const engine::Rect safe = engine::Canvas::SafeBounds();
         for (const engine::Node* node : m_targets) {
@@ -100,9 +103,10 @@ public:
             if (!Within(hit, node)) continue;
             const engine::Rect area = engine::Intersection(engine::TouchArea(picture), screen);
             reachable.emplace_back(node, area);
+            pictures.push_back(picture);
             const float w = area.width / engine::kCanvasUnitsPerDp;
             const float h = area.height / engine::kCanvasUnitsPerDp;
-            if (sizesAndGaps && (w + 0.5f < engine::kMinTouchDp || h + 0.5f < engine::kMinTouchDp)) {
+            if ((w + 0.5f < engine::kMinTouchDp || h + 0.5f < engine::kMinTouchDp)) {
                 Problem("touch target " + Dp(w) + " x " + Dp(h) + " dp, under 48 (" + PathOf(*node) + ")");
             }
             const engine::Rect seen = engine::Intersection(picture, safe);
@@ -111,7 +115,7 @@ public:
                         PathOf(*node) + ")");
             }
         }
-        for (size_t i = 0; sizesAndGaps && i < reachable.size(); ++i) {
+        for (size_t i = 0; i < reachable.size(); ++i) {
             for (size_t j = i + 1; j < reachable.size(); ++j) {
                 const auto& [a, ra] = reachable[i];
                 const auto& [b, rb] = reachable[j];
@@ -124,7 +128,34 @@ public:
                 }
             }
         }
+        for (size_t i = 0; i < reachable.size(); ++i) {
+            TargetRow row{m_shot, PathOf(*reachable[i].first), pictures[i], reachable[i].second, -1.0f, -1.0f};
+            for (size_t j = 0; j < reachable.size(); ++j) {
+                if (j == i || Within(reachable[i].first, reachable[j].first) ||
+                    Within(reachable[j].first, reachable[i].first) ||
+                    InScroll(reachable[i].first) != InScroll(reachable[j].first)) {
+                    continue;
+                }
+                const float gap = Gap(reachable[i].second, reachable[j].second) / engine::kCanvasUnitsPerDp;
+                const float pictureGap = Gap(pictures[i], pictures[j]) / engine::kCanvasUnitsPerDp;
+                if (row.gapDp < 0.0f || gap < row.gapDp) row.gapDp = gap;
+                if (row.pictureGapDp < 0.0f || pictureGap < row.pictureGapDp) row.pictureGapDp = pictureGap;
+            }
+            targets.push_back(row);
+        }
     }
+
+    // One reachable target as measured: its picture, the area that answers a tap, and the nearest
+    // neighbour's distance (-1 when it has none on the screen).
+    struct TargetRow {
+        std::string shot;
+        std::string path;
+        engine::Rect picture;
+        engine::Rect area;
+        float gapDp;
+        float pictureGapDp;
+    };
+    std::vector<TargetRow> targets;
 
     std::vector<std::string> problems;
 
@@ -234,6 +265,13 @@ void FillSampleData() {
     if (SaveDailyBonus* bonus = Data::DailyBonus::dailyBonusData.saveData) bonus->enableReward = false;
 }
 
+std::string TargetLine(const ScreenInspector::TargetRow& t) {
+    const auto dp = [](float units) { return units / engine::kCanvasUnitsPerDp; };
+    return engine::Format("%s\t%s\t%.0fx%.0f\t%.0fx%.0f\t%.1f\t%.1f\n", t.shot.c_str(), t.path.c_str(),
+                          dp(t.picture.width), dp(t.picture.height), dp(t.area.width), dp(t.area.height), t.gapDp,
+                          t.pictureGapDp);
+}
+
 }  // namespace
 
 bool SetLanguageColumn(const std::string& column) {
@@ -272,6 +310,7 @@ int RunTour(const CommandLine& options) {
 
     std::vector<std::string> problems;
     std::vector<std::string> pictures;
+    std::string targetTable = "screen\tbutton\tpicture_dp\tarea_dp\tgap_dp\tpicture_gap_dp\n";
     for (const ui::ScreenEntry& row : ui::ScreenTable()) {
         if (row.showForTour == nullptr) continue;
         Show(row);
@@ -288,8 +327,12 @@ int RunTour(const CommandLine& options) {
             if (scene == nullptr) continue;
             for (const auto& root : scene->Roots()) inspector.Walk(*root);
         }
-        inspector.TouchTargets(options.touchTargets);
+        inspector.TouchTargets();
         problems.insert(problems.end(), inspector.problems.begin(), inspector.problems.end());
+        for (const auto& t : inspector.targets) targetTable += TargetLine(t);
+    }
+    if (!engine::AtomicFile::Replace((fs::path(options.tourDir) / "touch-targets.tsv").string(), targetTable)) {
+        problems.push_back("tour: touch-targets.tsv not written");
     }
     const std::string sheet = (fs::path(options.tourDir) / "contact.png").string();
     if (!engine::WriteContactSheet(pictures, sheet, kSheetColumns, kThumbWidthPx)) {

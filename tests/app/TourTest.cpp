@@ -52,9 +52,8 @@ protected:
         engine::UiTemplateLibrary::Get().Clear();
         fs::remove_all(m_dir);
     }
-    int Tour(std::string* err, bool touchTargets = false, std::optional<std::array<int, 4>> safeArea = {}) {
+    int Tour(std::string* err, std::optional<std::array<int, 4>> safeArea = {}) {
         brickfall::CommandLine o;
-        o.touchTargets = touchTargets;
         o.safeArea = safeArea;
         o.tourDir = (m_dir / "shots").string();
         o.resDir = (m_dir / "res").string();
@@ -145,7 +144,7 @@ TEST_F(TourTest, NamesATextThatBreaksInsideAWord) {
 
 TEST_F(TourTest, NamesATouchTargetTooSmallOrTooCloseForAThumb) {
     std::string err;
-    Tour(&err, true);
+    Tour(&err);
     ASSERT_EQ(err.find("tour: UIPopupExit: touch"), std::string::npos)
         << "the exit question passes as shipped: " << err;
     const fs::path file = m_dir / "res/Template/UIPopupExit.json";
@@ -163,17 +162,13 @@ TEST_F(TourTest, NamesATouchTargetTooSmallOrTooCloseForAThumb) {
                                  {"button", true}});
     std::ofstream(file) << doc.dump(2);
     engine::UiTemplateLibrary::Get().Clear();  // the first tour read the shipped one
-    EXPECT_EQ(Tour(&err, true), 1);
+    EXPECT_EQ(Tour(&err), 1);
     EXPECT_NE(err.find("tour: UIPopupExit: touch targets "), std::string::npos) << err;
     EXPECT_NE(err.find("dp apart, under 8 (UIManager/PopupRoot/UIPopupExit/Panel/BtnYes, "
                        "UIManager/PopupRoot/UIPopupExit/Panel/BtnHelp)"),
               std::string::npos)
         << err;
     EXPECT_NE(err.find("dp, under 48 (UIManager/PopupRoot/UIPopupExit/Panel/BtnEdge)"), std::string::npos) << err;
-    // Without the option the tour leaves sizes and gaps alone; a button half off the screen it names anyway.
-    EXPECT_EQ(Tour(&err, false), 1) << err;
-    EXPECT_EQ(err.find("dp apart"), std::string::npos) << err;
-    EXPECT_EQ(err.find("under 48"), std::string::npos) << err;
     EXPECT_NE(err.find("outside the safe area, under a notch, a gesture bar or the screen's edge "
                        "(UIManager/PopupRoot/UIPopupExit/Panel/BtnEdge)"),
               std::string::npos)
@@ -184,14 +179,14 @@ TEST_F(TourTest, NamesAButtonLeftUnderTheNotch) {
     // A tall phone's 100 px notch and 48 px gesture bar, at half the canvas's pixels.
     const std::array<int, 4> insets{50, 24, 0, 0};
     std::string err;
-    Tour(&err, false, insets);
+    Tour(&err, insets);
     EXPECT_EQ(err.find("outside the safe area"), std::string::npos) << "every screen keeps clear as shipped: " << err;
     const fs::path file = m_dir / "res/Template/UIPopupExit.json";
     nlohmann::json doc = nlohmann::json::parse(std::ifstream(file));
     Child(doc["root"], "GemRoot")["rect"].erase("safe");
     std::ofstream(file) << doc.dump(2);
     engine::UiTemplateLibrary::Get().Clear();
-    EXPECT_EQ(Tour(&err, false, insets), 1);
+    EXPECT_EQ(Tour(&err, insets), 1);
     EXPECT_NE(err.find("tour: UIPopupExit: touch target outside the safe area, under a notch, a gesture bar or the "
                        "screen's edge (UIManager/PopupRoot/UIPopupExit/GemRoot/UIGem/Counter)"),
               std::string::npos)

@@ -67,6 +67,7 @@ protected:
     // Level 2 at its first aim with the extra-ball offer closed: the ready panel is up.
     void OpenAtFirstAim(int gems) {
         OpenLevel(2);
+        ASSERT_EQ(bottom->m_groupHint->alpha, 0.0f) << "not offered over the extra-ball offer";
         ASSERT_TRUE(bottom->m_btnAdsAddBallClose->Click());
         SetGems(gems);
         guide = bottom->m_hintGuide;
@@ -132,6 +133,7 @@ TEST_F(UIIngameHintTest, TheDotsGoWhenThePlayerAimsAndTheButtonIsDeadWhileTheBal
     ASSERT_EQ(Data::Play().m_state, GAME_STATE::SHOT);
 
     EXPECT_FALSE(HintLive());
+    EXPECT_EQ(bottom->m_groupHint->alpha, 0.0f) << "it sits apart from the ready row but goes with it";
     EXPECT_FALSE(ComputeAimHint(*root->game).isValid);
     const int gems = Gems();
     EXPECT_FALSE(bottom->m_btnHint->Click());

@@ -83,10 +83,10 @@ void UIIngameBottom::BindTemplate(engine::UiBinder& bind) {
     for (int i = 0; i < 4; ++i) m_itemSlots[i] = bind.Child("Ready/Items/BtnItem" + std::to_string(i));
     m_btnRestoreStage = bind.Get<engine::UiButton>("Ready/BtnUndo");
     m_groupRestoreStage = bind.Get<engine::CanvasGroup>("Ready/BtnUndo");
-    m_btnHint = bind.Get<engine::UiButton>("Ready/BtnHint");
-    m_groupHint = bind.Get<engine::CanvasGroup>("Ready/BtnHint");
-    m_textHintLabel = bind.Get<engine::UiText>("Ready/BtnHint/Label");
-    m_textHintPrice = bind.Get<engine::UiText>("Ready/BtnHint/Price");
+    m_btnHint = bind.Get<engine::UiButton>("BtnHint");
+    m_groupHint = bind.Get<engine::CanvasGroup>("BtnHint");
+    m_textHintLabel = bind.Get<engine::UiText>("BtnHint/Label");
+    m_textHintPrice = bind.Get<engine::UiText>("BtnHint/Price");
     m_btnRetrieve = bind.Get<engine::UiButton>("Shot/BtnRecall");
     m_transRetrieveGuide = bind.Child("Shot/GuideRoot");
     m_btnSplash = bind.Get<engine::UiButton>("BtnSplash");
@@ -235,10 +235,12 @@ void UIIngameBottom::SetHintGuide(HintGuide* hintGuide) {
 }
 
 void UIIngameBottom::RefreshHint() {
-    // Dimmed while its dots are shown, so a second tap cannot pay for the same shot again.
-    const bool can = m_gameManager != nullptr && m_hintGuide != nullptr && !m_hintGuide->IsShown() &&
+    // The hint sits apart from the ready row but is offered with it. Dimmed while its dots are
+    // shown, so a second tap cannot pay for the same shot again.
+    const bool ready = IsPanelShown(Panel::Ready);
+    const bool can = ready && m_gameManager != nullptr && m_hintGuide != nullptr && !m_hintGuide->IsShown() &&
                      ComputeAimHint(*m_gameManager).isValid;
-    SetGroupLive(m_groupHint, can ? 1.0f : 0.4f, can);
+    SetGroupLive(m_groupHint, !ready ? 0.0f : (can ? 1.0f : 0.4f), can);
 }
 
 void UIIngameBottom::ChangeGiftCount() {
@@ -317,6 +319,7 @@ void UIIngameBottom::OnClickAddBallClose() {
     ShowPanel(Panel::First, false);
     ShowPanel(Panel::Ready, true);
     RefreshRestoreStage();
+    RefreshHint();
 }
 
 void UIIngameBottom::OnClickSplash() {
