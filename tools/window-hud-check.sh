@@ -37,7 +37,7 @@ aim() {
     sleep 0.2; xdotool mouseup 1
 }
 # The HUD's buttons in a 720 x 1280 window (bottom row at y 1200).
-ITEM_REDUCE=62; ITEM_GOLDEN=377; UNDO=482; RECALL=290
+ITEM_REDUCE=54; ITEM_GOLDEN=390; UNDO=502; RECALL=290
 
 launch "$OUT/level1" 1
 sleep 4; shot                       # the first aim: no offer on level 1

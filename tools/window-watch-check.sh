@@ -63,7 +63,7 @@ before=$(gems)
 launch_level "$OUT/hint" 2
 sleep 5; shot
 tap 570 1158; sleep 1                           # the first shot's video offer closed: the bar below
-tap 520 1195; sleep 1; shot                     # the ghost guide
+tap 654 172; sleep 1; shot                      # the ghost guide: the hint sits under the gem counter
 quit
 after=$(gems)
 echo "gems before the hint $before, after $after"
