@@ -28,6 +28,7 @@ void UIPopupShop::BindTemplate(engine::UiBinder& bind) {
     m_btnAdsGem = bind.Get<engine::UiButton>("Panel/PageGem/Video");
     m_textAdsGemCount = bind.Get<engine::UiText>("Panel/PageGem/Video/Count");
     m_btnGemPack = bind.Get<engine::UiButton>("Panel/PageGem/Pack");
+    m_textPackGemCount = bind.Get<engine::UiText>("Panel/PageGem/Pack/Count");
     if (engine::Node* page = m_arrayShopItems[Index(SHOP_TYPE::BALL)]) {
         m_ballPage = page->AddBehaviour<UIShopTapItem>();
         m_ballPage->BindTemplate(bind, "Panel/PageBall");
@@ -85,7 +86,11 @@ void UIPopupShop::SetData(SHOP_TYPE type) {
 void UIPopupShop::SetTexts() {
     TranslateTexts(*GetNode());
     for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetCaption();
-    if (m_textAdsGemCount != nullptr) m_textAdsGemCount->SetText(UiParts::Count(MetaConst::adsGemCount));
+    UiParts::SetText(m_textAdsGemCount, UiParts::Count(MetaConst::adsGemCount));
+    // The pack's gems as its table sells them; no pack on sale, no card.
+    const std::vector<GemPack> packs = LobbyStore::LoadPacks();
+    if (m_btnGemPack != nullptr) m_btnGemPack->GetNode()->SetActive(!packs.empty());
+    if (!packs.empty()) UiParts::SetText(m_textPackGemCount, UiParts::Count(packs.front().gem));
 }
 
 void UIPopupShop::AddButtonEvent() {

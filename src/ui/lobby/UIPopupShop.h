@@ -29,6 +29,7 @@ public:
     engine::UiButton* m_btnAdsGem = nullptr;
     engine::UiText* m_textAdsGemCount = nullptr;
     engine::UiButton* m_btnGemPack = nullptr;
+    engine::UiText* m_textPackGemCount = nullptr;
 
     void SetData(SHOP_TYPE type);
     // The gem counter's shop button, pressed in the shop itself, turns it to the gems.
