@@ -28,6 +28,8 @@ public:
     UIShopTapItem* m_ballPage = nullptr;
     engine::UiButton* m_btnAdsGem = nullptr;
     engine::UiText* m_textAdsGemCount = nullptr;
+    engine::Node* m_rectAdsIcon = nullptr;
+    engine::UiText* m_textAdsFree = nullptr;
     engine::UiButton* m_btnGemPack = nullptr;
     engine::UiText* m_textPackGemCount = nullptr;
 
