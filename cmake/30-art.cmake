@@ -1,5 +1,6 @@
-# Sprites: every assets/**/*.svg, plus the brick and ball variants made here from the templates in
-# assets/templates, rasterised with rsvg-convert into resources/Sprites/<same path>.png.
+# Sprites: every assets/**/*.svg (the ball skins among them, written by tools/gen_ball_skins.py),
+# plus the brick variants made here from the templates in assets/templates, rasterised with
+# rsvg-convert into resources/Sprites/<same path>.png.
 # The pixel size of each sprite is the width and height written in its SVG.
 
 find_program(BRICKFALL_RSVG_CONVERT rsvg-convert)
@@ -15,8 +16,7 @@ set(BRICKFALL_BRICK_FACES ${CMAKE_SOURCE_DIR}/resources/Table/brickFace.json)
 set(BRICKFALL_ART_GEN ${CMAKE_BINARY_DIR}/art-svg)
 set(BRICKFALL_SPRITES_DIR ${BRICKFALL_RES_DIR}/Sprites)
 
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    ${BRICKFALL_BRICK_FACES} ${BRICKFALL_ART_TEMPLATES}/ball_colors.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BRICKFALL_BRICK_FACES})
 
 # Bricks: "block/<palette>/brick_<colour + 1>_<kind + 1>" for the five drawn kinds.
 file(READ ${BRICKFALL_BRICK_FACES} _brick_colors)
@@ -35,21 +35,6 @@ foreach(_palette Cool Pastel Passion)
             list(APPEND _generated_svgs ${_svg})
         endforeach()
     endforeach()
-endforeach()
-
-# Ball skins: "balls/ball_<index>", pattern = index mod 8, colourway = index div 8.
-file(READ ${BRICKFALL_ART_TEMPLATES}/ball_colors.json _ball_colors)
-string(JSON _ways LENGTH "${_ball_colors}")
-math(EXPR _last_ball "${_ways} * 8 - 1")
-foreach(_index RANGE ${_last_ball})
-    math(EXPR _pattern "${_index} % 8")
-    math(EXPR _way "${_index} / 8")
-    string(JSON MAIN GET "${_ball_colors}" ${_way} main)
-    string(JSON SHADE GET "${_ball_colors}" ${_way} shade)
-    string(JSON ACCENT GET "${_ball_colors}" ${_way} accent)
-    set(_svg ${BRICKFALL_ART_GEN}/balls/ball_${_index}.svg)
-    configure_file(${BRICKFALL_ART_TEMPLATES}/ball_${_pattern}.svg.in ${_svg} @ONLY)
-    list(APPEND _generated_svgs ${_svg})
 endforeach()
 
 # One rasterising command per sprite, keyed by its path relative to its source root.

@@ -32,6 +32,7 @@
 #include "ui/lobby/UIItemShopItem.h"
 #include "ui/lobby/UILevelItem.h"
 #include "ui/lobby/UILevelScrollItem.h"
+#include "ui/lobby/UIPopupBuyBall.h"
 #include "ui/lobby/UIPopupItemShop.h"
 #include "ui/lobby/UIPopupReview.h"
 #include "ui/lobby/UIPopupSetting.h"
@@ -143,6 +144,7 @@ const std::vector<ScreenEntry>& ScreenTable() {
         WidgetRow<UIShopBall>(),
         PopupRow<UIPopupShop>(&LobbyTour::ShowShopGem, "UIPopupShop_Gem"),
         PopupRow<UIPopupShop>(&LobbyTour::ShowShopBall, "UIPopupShop_Ball"),
+        PopupRow<UIPopupBuyBall>(&LobbyTour::ShowBuyBall),
         PopupRow<UIPopupSetting>(&LobbyTour::ShowSetting),
         WidgetRow<UIItemShopItem>(),
         PopupRow<UIPopupItemShop>(&LobbyTour::ShowItemShop),

@@ -21,9 +21,9 @@ bool Listed(const std::string& path) {
     return std::find(all.begin(), all.end(), path) != all.end();
 }
 
-// Brick faces and ball skins are made from templates rather than drawn one by one.
+// Brick faces are made from templates rather than drawn one by one.
 bool FromTemplate(const std::string& path) {
-    static const std::regex made(R"(block/(Cool|Pastel|Passion)/brick_[1-9]_[1-5]|balls/ball_[0-9]+)");
+    static const std::regex made(R"(block/(Cool|Pastel|Passion)/brick_[1-9]_[1-5])");
     return std::regex_match(path, made);
 }
 
@@ -55,7 +55,7 @@ TEST(SpriteCheck, ListsEveryFamilyTheGameLooksUp) {
     }
     EXPECT_FALSE(Listed("eventbrick/event_07"));   // gifts carry no mark
     EXPECT_FALSE(Listed("block/Cool/brick_1_6"));  // open-and-close uses the square face
-    EXPECT_EQ(std::count_if(all.begin(), all.end(), FromTemplate), 3 * 9 * 5 + 40);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), FromTemplate), 3 * 9 * 5);
 }
 
 // The board's own lookups are the source of truth: a piece whose art the check does not know
@@ -77,8 +77,6 @@ TEST(SpriteCheck, EveryListedSpriteHasASourceAndEverySourceIsListed) {
     }
     for (int k = 1; k <= 5; ++k)
         EXPECT_TRUE(fs::exists(assets / "templates" / ("brick_" + std::to_string(k) + ".svg.in")));
-    for (int p = 0; p < 8; ++p)
-        EXPECT_TRUE(fs::exists(assets / "templates" / ("ball_" + std::to_string(p) + ".svg.in")));
 }
 
 TEST(SpriteCheck, TheSpriteDocumentNamesEveryDrawnSprite) {

@@ -13,18 +13,18 @@ void PlaceIconBeforeText(engine::Node* icon, engine::UiText* text, float gap) {
     auto* textRect = text->GetNode()->GetBehaviour<engine::UiRect>();
     if (iconRect == nullptr || textRect == nullptr) return;
     const float width = std::min(textRect->sizeDelta.x, text->PreferredWidth());
-    const float iconOffset = -0.5f * width - gap;
-    const float textOffset = 0.5f * iconRect->sizeDelta.x + gap;
-    if (!LobbyRtl::IsRightToLeft()) {
-        iconRect->anchoredPosition.x = iconOffset;
-        textRect->anchoredPosition.x = textOffset;
-        return;
+    // Where the pair ends up, whatever the template placed: the layout adds the node's own
+    // position to its anchored one, so that position is taken back out (it was counted twice,
+    // pushing an icon placed left of its text in the template a second time as far).
+    float iconX = -0.5f * width - gap;
+    float textX = 0.5f * iconRect->sizeDelta.x + gap;
+    // "Before" is the reading order's: the pair's mirror image.
+    if (LobbyRtl::IsRightToLeft()) {
+        iconX = -iconX;
+        textX = -textX;
     }
-    // "Before" is the reading order's: the pair's mirror image, the template's places included.
-    const float iconX = icon->LocalPosition().x;
-    const float textX = text->GetNode()->LocalPosition().x;
-    iconRect->anchoredPosition.x = -(iconX + iconOffset) - iconX;
-    textRect->anchoredPosition.x = -(textX + textOffset) - textX;
+    iconRect->anchoredPosition.x = iconX - icon->LocalPosition().x;
+    textRect->anchoredPosition.x = textX - text->GetNode()->LocalPosition().x;
 }
 
 }  // namespace LobbyLayout

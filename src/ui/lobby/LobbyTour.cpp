@@ -4,6 +4,7 @@
 #include "data/DateTime.h"
 #include "data/GameTypes.h"
 #include "data/SaveRecords.h"
+#include "ui/lobby/UIPopupBuyBall.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/shell/IngamePopupRoutes.h"
@@ -11,6 +12,8 @@
 
 namespace LobbyTour {
 namespace {
+constexpr int kSampleBallForSale = 8;  // 1,100 gems
+
 void ShowShop(SHOP_TYPE type) {
     if (auto* shop = UIManager::Instance().OpenPopup<UIPopupShop>()) shop->SetData(type);
 }
@@ -22,6 +25,14 @@ void SetItemShopAdsTime(DateTime at) {
 
 void ShowShopGem() { ShowShop(SHOP_TYPE::GEM); }
 void ShowShopBall() { ShowShop(SHOP_TYPE::BALL); }
+
+// Over the ball page, as a press on a ball for sale asks it.
+void ShowBuyBall() {
+    ShowShop(SHOP_TYPE::BALL);
+    const BallData* ball = Data::Ball::GetBallData(kSampleBallForSale);
+    auto* question = UIManager::Instance().OpenPopup<UIPopupBuyBall>();
+    if (ball != nullptr && question != nullptr) question->SetBall(*ball, {});
+}
 void ShowSetting() { UIManager::Instance().OpenPopup<UIPopupSetting>(); }
 
 void ShowItemShop() {

@@ -5,6 +5,8 @@ namespace LobbyTour {
 
 void ShowShopGem();
 void ShowShopBall();
+// The question before a ball is bought.
+void ShowBuyBall();
 void ShowSetting();
 void ShowItemShop();
 // The item shop with its video slot waiting out the cool-down.

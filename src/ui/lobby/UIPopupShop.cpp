@@ -5,6 +5,7 @@
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "services/SDKSettings.h"
+#include "ui/lobby/LobbyLayout.h"
 #include "ui/lobby/LobbyStore.h"
 #include "ui/lobby/UIShopTapItem.h"
 #include "ui/shell/IngamePopupRoutes.h"
@@ -27,7 +28,10 @@ void UIPopupShop::BindTemplate(engine::UiBinder& bind) {
     m_arrayShopItems[Index(SHOP_TYPE::BALL)] = bind.Child("Panel/PageBall");
     m_btnAdsGem = bind.Get<engine::UiButton>("Panel/PageGem/Video");
     m_textAdsGemCount = bind.Get<engine::UiText>("Panel/PageGem/Video/Count");
+    m_rectAdsIcon = bind.Child("Panel/PageGem/Video/Free/VideoIcon");
+    m_textAdsFree = bind.Get<engine::UiText>("Panel/PageGem/Video/Free/Text");
     m_btnGemPack = bind.Get<engine::UiButton>("Panel/PageGem/Pack");
+    m_textPackGemCount = bind.Get<engine::UiText>("Panel/PageGem/Pack/Count");
     if (engine::Node* page = m_arrayShopItems[Index(SHOP_TYPE::BALL)]) {
         m_ballPage = page->AddBehaviour<UIShopTapItem>();
         m_ballPage->BindTemplate(bind, "Panel/PageBall");
@@ -85,7 +89,12 @@ void UIPopupShop::SetData(SHOP_TYPE type) {
 void UIPopupShop::SetTexts() {
     TranslateTexts(*GetNode());
     for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetCaption();
-    if (m_textAdsGemCount != nullptr) m_textAdsGemCount->SetText(UiParts::Count(MetaConst::adsGemCount));
+    UiParts::SetText(m_textAdsGemCount, UiParts::Count(MetaConst::adsGemCount));
+    LobbyLayout::PlaceIconBeforeText(m_rectAdsIcon, m_textAdsFree, 8.0f);
+    // The pack's gems as its table sells them; no pack on sale, no card.
+    const std::vector<GemPack> packs = LobbyStore::LoadPacks();
+    if (m_btnGemPack != nullptr) m_btnGemPack->GetNode()->SetActive(!packs.empty());
+    if (!packs.empty()) UiParts::SetText(m_textPackGemCount, UiParts::Count(packs.front().gem));
 }
 
 void UIPopupShop::AddButtonEvent() {

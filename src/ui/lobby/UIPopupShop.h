@@ -28,7 +28,10 @@ public:
     UIShopTapItem* m_ballPage = nullptr;
     engine::UiButton* m_btnAdsGem = nullptr;
     engine::UiText* m_textAdsGemCount = nullptr;
+    engine::Node* m_rectAdsIcon = nullptr;
+    engine::UiText* m_textAdsFree = nullptr;
     engine::UiButton* m_btnGemPack = nullptr;
+    engine::UiText* m_textPackGemCount = nullptr;
 
     void SetData(SHOP_TYPE type);
     // The gem counter's shop button, pressed in the shop itself, turns it to the gems.

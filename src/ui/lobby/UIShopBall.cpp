@@ -5,6 +5,7 @@
 #include "game/board/SpriteManager.h"
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyLayout.h"
+#include "ui/rewards/RewardText.h"
 #include "ui/shell/UITranslate.h"
 #include "ui/shell/UiParts.h"
 
@@ -55,7 +56,7 @@ void UIShopBall::SetData(BallData* ballData, Action actionClick) {
     SetActive(m_objPrice, state == ToInt(BALL_STATE::OPEN));
     SetActive(m_objLock, state == ToInt(BALL_STATE::CLOSE));
     SetText(m_textPrice, UiParts::Count(ballData->price));
-    SetText(m_textAddBall, Text("Normal75") + " +" + std::to_string(ballData->addBallCount));
+    RewardText::SetAddBall(m_textAddBall, ballData->addBallCount);
     SetText(m_textEnable, Text("Normal56"));
     SetText(m_textLock, Text("Normal23") + " " + std::to_string(ballData->openLevel));
     SetActive(m_objNewOpenAlert, ballData->isNewOpenBall);

@@ -7,13 +7,13 @@
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
+#include "ui/lobby/UIPopupBuyBall.h"
 #include "ui/lobby/UIShopBall.h"
 #include "ui/rewards/UIPopupGetItem.h"
 #include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/ShellWidget.h"
 #include "ui/shell/UIManager.h"
-#include "ui/shell/UIPopupNotice.h"
 #include "ui/shell/UITranslate.h"
 #include "ui/shell/UiParts.h"
 
@@ -101,15 +101,13 @@ void UIShopTapItem::OnClickBall(BallData* ballData) {
         return;
     }
     PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
-    auto* notice = UIManager::Instance().OpenPopup<UIPopupNotice>();
-    if (notice == nullptr) return;
+    auto* question = UIManager::Instance().OpenPopup<UIPopupBuyBall>();
+    if (question == nullptr) return;
     const int index = ballData->index;
-    notice->SetData(false, Text("Normal57"), Text("Normal58"),
-                    [this, index] {
-                        PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
-                        BuyBall(Data::Ball::GetBallData(index));
-                    },
-                    {}, {}, {});
+    question->SetBall(*ballData, [this, index] {
+        PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
+        BuyBall(Data::Ball::GetBallData(index));
+    });
 }
 
 void UIShopTapItem::BuyBall(BallData* ballData) {

@@ -40,7 +40,9 @@ void UIPopupOpenBall::SetData(int ballIndex, Action actionClose) {
 void UIPopupOpenBall::SetTexts() {
     RewardText::SetKey(m_textTitle, "Normal153");
     RewardText::SetAddBall(m_textAddBall, m_ballData != nullptr ? m_ballData->addBallCount : 0);
-    RewardText::SetKey(m_textExplain, "Normal154");
+    // A free ball is owned the moment it opens, so the shop offers it to select, not to buy.
+    const bool free = m_ballData != nullptr && m_ballData->price <= 0;
+    RewardText::SetKey(m_textExplain, free ? kExplainFreeKey : "Normal154");
     RewardText::SetKey(m_textOK, "Normal09");
 }
 

@@ -13,6 +13,7 @@ struct BallData;
 class UIPopupOpenBall : public PopupBaseAnimation, public IngamePopup {
 public:
     static constexpr const char* kClassName = "UIPopupOpenBall";
+    static constexpr const char* kExplainFreeKey = "Reward_OpenBall_Free";
     using Action = std::function<void()>;
 
     engine::UiText* m_textTitle = nullptr;

@@ -3,6 +3,8 @@
 
 #include <SDL_ttf.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -91,6 +93,64 @@ TEST(BrickInkTest, DigitsStandOutFromEveryFaceColourInEveryPaletteAndLook) {
                         ink == BrickInk::kDark ? "dark" : "white", normal, safe);
             EXPECT_GE(normal, 4.5) << palettes[p] << " " << colours[c];
             EXPECT_GE(safe, 4.5) << palettes[p] << " " << colours[c] << " in the colour-safe look";
+        }
+    }
+    BrickInk::Clear();
+}
+
+namespace {
+
+// CIELAB under D65 from sRGB, for colour differences (CIE76: the distance in Lab).
+std::array<double, 3> PaletteLab(engine::Color c) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+    const double xyz[3] = {(0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                           (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883};
+    double f[3];
+    for (int i = 0; i < 3; ++i) {
+        f[i] = xyz[i] > 216.0 / 24389.0 ? std::cbrt(xyz[i]) : (24389.0 / 27.0 * xyz[i] + 16.0) / 116.0;
+    }
+    return {116.0 * f[1] - 16.0, 500.0 * (f[0] - f[1]), 200.0 * (f[1] - f[2])};
+}
+
+double PaletteDistance(engine::Color a, engine::Color b) {
+    const auto la = PaletteLab(a), lb = PaletteLab(b);
+    return std::hypot(la[0] - lb[0], la[1] - lb[1], la[2] - lb[2]);
+}
+
+}  // namespace
+
+TEST(BrickInkTest, ColourDistanceIsZeroForOneColourAndLargeForBlackAndWhite) {
+    EXPECT_NEAR(PaletteDistance(engine::Color::Hex(0x337DEA), engine::Color::Hex(0x337DEA)), 0.0, 1e-9);
+    EXPECT_NEAR(PaletteDistance(engine::Color::Black(), engine::Color::White()), 100.0, 0.01);
+    // Lab of sRGB red, as published: (53.24, 80.09, 67.20).
+    const auto red = PaletteLab(engine::Color::Hex(0xFF0000));
+    EXPECT_NEAR(red[0], 53.24, 0.05);
+    EXPECT_NEAR(red[1], 80.09, 0.1);
+    EXPECT_NEAR(red[2], 67.20, 0.1);
+}
+
+// The theme chooser offers three looks: each colour of a theme must differ from the same colour
+// of every other theme, or two cards show the same board (Cool and Passion once did: 7.7 apart
+// for yellow, 16.6 on average).
+TEST(BrickInkTest, EveryPairOfPalettesDiffersAtAGlanceColourByColour) {
+    std::vector<std::string> problems;
+    ASSERT_TRUE(BrickInk::Build(ReadFaceSource("resources/Table/brickFace.json"), &problems)) << problems.front();
+    const char* palettes[] = {"Cool", "Pastel", "Passion"};
+    for (int a = 0; a < 3; ++a) {
+        for (int b = a + 1; b < 3; ++b) {
+            double sum = 0, least = 1e9;
+            for (int c = 0; c < kBrickColorTypeCount; ++c) {
+                const auto colour = static_cast<BRICK_COLOR_TYPE>(c);
+                const double d = PaletteDistance(BrickInk::Face(static_cast<BRICK_TYPE>(a), colour)->base,
+                                                 BrickInk::Face(static_cast<BRICK_TYPE>(b), colour)->base);
+                sum += d;
+                least = std::min(least, d);
+            }
+            const double mean = sum / kBrickColorTypeCount;
+            std::printf("  %s / %s: mean %.1f, least %.1f\n", palettes[a], palettes[b], mean, least);
+            EXPECT_GE(mean, 20.0) << palettes[a] << " / " << palettes[b];
+            EXPECT_GE(least, 12.0) << palettes[a] << " / " << palettes[b];
         }
     }
     BrickInk::Clear();

@@ -219,3 +219,57 @@ TEST_F(UIPopupItemShopTest, ALanguageChangeRelabelsTheItemShopTheReviewAndTheLob
 }
 
 }  // namespace
+
+namespace {
+
+// An icon and the visible part of its centred text, in canvas units across their parent.
+struct IconAndText {
+    float iconLeft, iconRight, textLeft, textRight, parentCentre;
+};
+
+IconAndText Placed(engine::Node* icon, engine::UiText* text) {
+    const engine::Rect i = icon->GetBehaviour<engine::UiRect>()->Computed();
+    const engine::Rect t = text->GetNode()->GetBehaviour<engine::UiRect>()->Computed();
+    const float visible = std::min(t.width, text->PreferredWidth());
+    const float textCentre = t.x + t.width / 2;
+    return {i.x, i.x + i.width, textCentre - visible / 2, textCentre + visible / 2,
+            icon->Parent()->GetBehaviour<engine::UiRect>()->Computed().Center().x};
+}
+
+}  // namespace
+
+// The template's own places once counted twice: the gem marks stood far left of their prices.
+// Each pair is centred on its button, the icon before the text in reading order.
+TEST_F(UIPopupItemShopTest, EachPriceAndFreeCaptionHasItsIconJustBeforeItAndThePairCentred) {
+    OpenLobby([] {});
+    for (LANGUAGE_TYPE language : {LANGUAGE_TYPE::EN, LANGUAGE_TYPE::AR}) {
+        TranslateManager::Instance().SetLanguageData(language);
+        OpenItemShop(ITEM_TYPE::ADD_BALL);
+        Controller::Setting::m_eventChangeLanguage.Invoke();
+        Layout();
+        const bool rtl = language == LANGUAGE_TYPE::AR;
+        std::vector<std::pair<engine::Node*, engine::UiText*>> pairs = {
+            {shop->m_btnPackage->GetNode()->Find("GemIcon"), shop->m_textPackagePrice},
+            {VideoSlot()->m_rectAdsIcon, VideoSlot()->m_textFree}};
+        for (std::size_t i = 0; i + 1 < shop->m_arrayShopItems.size(); ++i) {
+            pairs.emplace_back(shop->m_arrayShopItems[i]->m_rectGemIcon, shop->m_arrayShopItems[i]->m_textPrice);
+        }
+        for (const auto& [icon, text] : pairs) {
+            SCOPED_TRACE(std::string(rtl ? "AR " : "EN ") + text->GetNode()->Parent()->Name() + " " + text->text);
+            ASSERT_NE(icon, nullptr);
+            const IconAndText p = Placed(icon, text);
+            const float left = std::min(p.iconLeft, p.textLeft), right = std::max(p.iconRight, p.textRight);
+            EXPECT_NEAR((left + right) / 2, p.parentCentre, 4.0f) << "the pair is centred";
+            if (rtl) {
+                EXPECT_GE(p.iconLeft, p.textRight - 8.0f) << "the icon is right of the text";
+                EXPECT_LE(p.iconLeft, p.textRight + 12.0f) << "and close to it";
+            } else {
+                EXPECT_LE(p.iconRight, p.textLeft + 8.0f) << "the icon is left of the text";
+                EXPECT_GE(p.iconRight, p.textLeft - 12.0f) << "and close to it";
+            }
+        }
+        UIManager::Instance().CloseAllPopup();
+        Frames(30);
+    }
+    TranslateManager::Instance().SetLanguageData(LANGUAGE_TYPE::EN);
+}

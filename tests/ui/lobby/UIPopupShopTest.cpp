@@ -12,6 +12,7 @@
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyFixture.h"
 #include "ui/lobby/LobbyStore.h"
+#include "ui/lobby/UIPopupBuyBall.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/lobby/UIShopBall.h"
 #include "ui/lobby/UIShopTapItem.h"
@@ -20,6 +21,7 @@
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupNotice.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ protected:
         return slot != nullptr ? slot->GetBehaviourInChildren<UIShopBall>() : nullptr;
     }
     static UIPopupNotice* Notice() { return UIManager::Instance().GetOpenPopup<UIPopupNotice>(); }
+    static UIPopupBuyBall* Question() { return UIManager::Instance().GetOpenPopup<UIPopupBuyBall>(); }
     static int Gems() { return Data::User::userData.saveData->gem; }
 
     UIPopupShop* shop = nullptr;
@@ -67,9 +70,12 @@ TEST_F(UIPopupShopTest, ABallBoughtWithExactlyItsPriceIsOwnedSelectedAndMarkedOn
 
     Card(kPricedBall)->m_btnClick->Click();
     Frames(30);
-    ASSERT_NE(Notice(), nullptr) << "a purchase is confirmed first";
+    ASSERT_NE(Question(), nullptr) << "a purchase is confirmed first";
     EXPECT_EQ(Gems(), 500) << "nothing is spent before the answer";
-    Notice()->m_btnYes->Click();
+    EXPECT_EQ(Question()->m_imgBall->sprite, "balls/ball_2") << "the question shows the ball it buys";
+    EXPECT_EQ(Question()->m_textPrice->text, "500");
+    EXPECT_TRUE(Question()->m_rectGemIcon->ActiveInHierarchy());
+    Question()->m_btnYes->Click();
     Frames(30);
     EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(Ball(kPricedBall).saveData->state, ToInt(BALL_STATE::GET));
@@ -84,7 +90,7 @@ TEST_F(UIPopupShopTest, OneGemShortShowsTheGemTabWithoutAskingAndSpendsNothing) 
     OpenShop(SHOP_TYPE::BALL, 499);
     Card(kPricedBall)->m_btnClick->Click();
     Frames(30);
-    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(Question(), nullptr);
     EXPECT_EQ(shop->m_type, SHOP_TYPE::GEM);
     EXPECT_TRUE(shop->m_arrayShopItems[ToInt(SHOP_TYPE::GEM)]->ActiveSelf());
     EXPECT_FALSE(shop->m_arrayShopItems[ToInt(SHOP_TYPE::BALL)]->ActiveSelf());
@@ -110,9 +116,9 @@ TEST_F(UIPopupShopTest, GemsLoweredWhileTheQuestionIsOpenAreCheckedAgainAtYes) {
     OpenShop(SHOP_TYPE::BALL, 500);
     Card(kPricedBall)->m_btnClick->Click();
     Frames(30);
-    ASSERT_NE(Notice(), nullptr);
+    ASSERT_NE(Question(), nullptr);
     Controller::User::AddGem(-1);
-    Notice()->m_btnYes->Click();
+    Question()->m_btnYes->Click();
     Frames(30);
     EXPECT_EQ(Gems(), 499) << "nothing spent";
     EXPECT_EQ(Ball(kPricedBall).saveData->state, ToInt(BALL_STATE::OPEN)) << "not bought";
@@ -128,7 +134,7 @@ TEST_F(UIPopupShopTest, ABallNotYetOpenByLevelShowsItsLevelAndIgnoresPresses) {
     EXPECT_TRUE(card->m_textLock->text.ends_with(" 20"));
     card->m_btnClick->Click();
     Frames(30);
-    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(Question(), nullptr);
     EXPECT_EQ(Gems(), 5000);
     EXPECT_EQ(Ball(kLockedBall).saveData->state, ToInt(BALL_STATE::CLOSE));
     EXPECT_EQ(shop->m_type, SHOP_TYPE::BALL);
@@ -144,6 +150,54 @@ TEST_F(UIPopupShopTest, SelectingAnOwnedBallChangesTheGamesBall) {
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(Card(1)->m_objSelect->ActiveSelf());
     EXPECT_FALSE(Card(0)->m_objSelect->ActiveSelf());
+}
+
+// Each question shows the ball pressed and its own price, the popup being reused between them.
+TEST_F(UIPopupShopTest, TheBuyQuestionShowsTheBallPressedAndItsPriceEachTime) {
+    OpenShop(SHOP_TYPE::BALL, 5000);
+    for (int level = 7; level <= 20; ++level) {
+        Data::Level::GetLevelData(level)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
+    }
+    Controller::Shop::CheckOpenBall();
+    shop->m_ballPage->Refresh();
+    for (const auto& [ball, price] : {std::pair{2, "500"}, std::pair{4, "700"}}) {
+        SCOPED_TRACE(ball);
+        ASSERT_EQ(Ball(ball).saveData->state, ToInt(BALL_STATE::OPEN));
+        Card(ball)->m_btnClick->Click();
+        Frames(30);
+        ASSERT_NE(Question(), nullptr);
+        EXPECT_EQ(Question()->m_imgBall->sprite, "balls/ball_" + std::to_string(ball));
+        EXPECT_EQ(Question()->m_textPrice->text, price);
+        Question()->m_btnNo->Click();
+        Frames(30);
+        EXPECT_EQ(Question(), nullptr);
+        EXPECT_EQ(Gems(), 5000) << "no spends nothing";
+    }
+}
+
+// "Balls +0" read as a loss: a ball that brings no extra balls says nothing about them.
+TEST_F(UIPopupShopTest, ACardNamesExtraBallsOnlyForABallThatBringsThem) {
+    OpenShop(SHOP_TYPE::BALL, 0);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const UIShopBall* card = Card(i);
+        ASSERT_NE(card, nullptr);
+        const int extra = Ball(i).addBallCount;
+        EXPECT_EQ(card->m_textAddBall->GetNode()->ActiveSelf(), extra > 0);
+        if (extra > 0) EXPECT_NE(card->m_textAddBall->text.find("+" + std::to_string(extra)), std::string::npos);
+    }
+    ASSERT_EQ(Ball(10).addBallCount, 1) << "the table's first ball with an extra ball";
+}
+
+TEST_F(UIPopupShopTest, EveryGemOfferShowsTheGemsItPays) {
+    OpenShop(SHOP_TYPE::GEM, 0);
+    const std::vector<GemPack> packs = LobbyStore::LoadPacks();
+    ASSERT_FALSE(packs.empty());
+    EXPECT_EQ(shop->m_textAdsGemCount->text, "50");
+    ASSERT_NE(shop->m_textPackGemCount, nullptr);
+    EXPECT_EQ(shop->m_textPackGemCount->text, UiParts::Count(packs.front().gem));
+    EXPECT_TRUE(shop->m_textPackGemCount->GetNode()->ActiveInHierarchy());
+    EXPECT_TRUE(shop->m_textAdsGemCount->GetNode()->ActiveInHierarchy());
 }
 
 TEST_F(UIPopupShopTest, EnteringCountsAVisitHoldsTheGameTimeAndLeavingClearsTheNewMarks) {

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "data/Data.h"
+#include "text/TranslateManager.h"
 #include "ui/rewards/UIPopupGetItem.h"
 #include "ui/rewards/UIPopupOpenBall.h"
 #include "ui/shell/IngamePopupRoutes.h"
@@ -60,6 +62,25 @@ TEST_F(BallPopupsTest, ABallThatAddsNoBallsShowsNoBallLine) {
         ASSERT_NE(popup, nullptr);
         popup->SetData(ball, {});
         EXPECT_EQ(popup->m_textAddBall->GetNode()->ActiveSelf(), shows) << "ball " << ball;
+        UIManager::Instance().CloseAllPopup();
+        Frames(2);
+    }
+}
+
+// The popup tells what the shop will do with the ball: a free one is already owned and is only
+// selected there, a priced one waits to be bought (it once promised a sale for free balls too).
+TEST_F(BallPopupsTest, TheOpenedBallsTextSaysWhatTheShopOffersForIt) {
+    const std::string select = TranslateManager::Instance().GetTranslateText(UIPopupOpenBall::kExplainFreeKey);
+    const std::string buy = TranslateManager::Instance().GetTranslateText("Normal154");
+    ASSERT_NE(select, buy);
+    for (const auto& [ball, free] :
+         {std::pair{1, true}, std::pair{2, false}, std::pair{3, true}, std::pair{4, false}}) {
+        SCOPED_TRACE(ball);
+        ASSERT_EQ(Data::Ball::GetBallData(ball)->price == 0, free) << "the ball table changed";
+        auto* popup = UIManager::Instance().OpenPopup<UIPopupOpenBall>();
+        ASSERT_NE(popup, nullptr);
+        popup->SetData(ball, {});
+        EXPECT_EQ(popup->m_textExplain->text, free ? select : buy);
         UIManager::Instance().CloseAllPopup();
         Frames(2);
     }

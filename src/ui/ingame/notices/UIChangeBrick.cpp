@@ -99,9 +99,13 @@ void UIChangeBrick::SetTranslate() {
 
 void UIChangeBrick::RefreshMarks() {
     const bool chosen = Controller::Ingame::GetBrickType() == m_type;
+    // Only the theme in use is framed; a frame on every free card made them all look chosen.
+    // The padlock means "a video first", so it stays off the card in use and off free cards.
+    const bool locked = !chosen && !m_isFree;
     if (m_objCheck != nullptr) m_objCheck->SetActive(chosen);
-    if (m_objSelect != nullptr) m_objSelect->SetActive(chosen || m_isFree);
-    if (m_objAds != nullptr) m_objAds->SetActive(!chosen && !m_isFree);
+    if (m_objSelect != nullptr) m_objSelect->SetActive(chosen);
+    if (m_objAds != nullptr) m_objAds->SetActive(locked);
+    if (engine::UiImage* closed = m_arrayImgBricks.back()) closed->GetNode()->SetActive(locked);
     for (engine::Node* shiny : m_arrayShinyBricks) {
         if (shiny != nullptr) shiny->SetActive(chosen);
     }

@@ -16,6 +16,7 @@ void UIPopupChangeBrick::BindTemplate(engine::UiBinder& bind) {
     m_textExplain = bind.Get<engine::UiText>("Panel/Explain");
     m_translRootBricks = bind.Child("Panel/Bricks");
     m_btnGo = bind.Get<engine::UiButton>("Panel/BtnGo");
+    m_btnClose = bind.Get<engine::UiButton>("Panel/BtnClose");
     m_textGo = bind.Get<engine::UiText>("Panel/BtnGo/Text");
     if (const auto* values = bind.Root().GetBehaviour<engine::UiValues>()) {
         m_cardSpacing = values->Get("cardSpacing", m_cardSpacing);
@@ -74,6 +75,7 @@ void UIPopupChangeBrick::CallbackSelectBrick(BRICK_TYPE type) {
 
 void UIPopupChangeBrick::AddButtonEvent() {
     AddButton(m_btnGo, [this] { OnClickGo(); });
+    AddButton(m_btnClose, [this] { OnClickGo(); });
 }
 
 void UIPopupChangeBrick::AndroidBackKey() {

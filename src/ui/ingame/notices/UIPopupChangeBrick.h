@@ -22,6 +22,7 @@ public:
     engine::UiText* m_textExplain = nullptr;
     engine::Node* m_translRootBricks = nullptr;
     engine::UiButton* m_btnGo = nullptr;
+    engine::UiButton* m_btnClose = nullptr;
     engine::UiText* m_textGo = nullptr;
     bool m_isFree = false;
     BRICK_TYPE m_selectType = BRICK_TYPE::Cool;  // waiting for its video

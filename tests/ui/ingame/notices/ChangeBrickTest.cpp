@@ -1,5 +1,6 @@
 // The brick-theme chooser: the free right from the pause popup sets a theme at once; without it
-// only a rewarded video that pays sets it. The cards' marks follow the chosen theme.
+// only a rewarded video that pays sets it. The cards' marks follow the chosen theme: only the theme
+// in use is framed, and a padlock marks only a theme that costs a video.
 
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
@@ -22,7 +23,7 @@ protected:
         OpenShipped();
         return UIManager::Instance().GetOpenPopup<UIPopupChangeBrick>();
     }
-    // check, frame, video marker, shine, for each card in theme order.
+    // check, frame, video marker, shine, padlock, for each card in theme order.
     static std::string Marks(const UIPopupChangeBrick& popup) {
         std::string marks;
         for (const UIChangeBrick* card : popup.m_arrayBricks) {
@@ -30,6 +31,7 @@ protected:
             marks += card->m_objSelect->ActiveSelf() ? 'S' : '-';
             marks += card->m_objAds->ActiveSelf() ? 'A' : '-';
             marks += card->m_arrayShinyBricks[0]->ActiveSelf() ? '*' : '-';
+            marks += card->m_arrayImgBricks.back()->GetNode()->ActiveSelf() ? 'L' : '-';
             marks += ' ';
         }
         return marks;
@@ -63,13 +65,13 @@ TEST_F(ChangeBrickTest, WithTheFreeRightACardSetsItsThemeAtOnceAndEveryCardsMark
     ASSERT_EQ(Chosen(), BRICK_TYPE::Cool);
     UIPopupChangeBrick* popup = Open(1);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Marks(*popup), "CS-* -S-- -S-- ");
+    EXPECT_EQ(Marks(*popup), "CS-*- ----- ----- ");
     int paletteChanges = 0;
     engine::Subscription watch(Controller::Ingame::m_eventChangeBrick, [&] { ++paletteChanges; });
     ASSERT_TRUE(popup->m_arrayBricks[2]->m_btnClick->Click());
     EXPECT_EQ(Chosen(), BRICK_TYPE::Passion);
     EXPECT_EQ(paletteChanges, 1);
-    EXPECT_EQ(Marks(*popup), "-S-- -S-- CS-* ");
+    EXPECT_EQ(Marks(*popup), "----- ----- CS-*- ");
     EXPECT_EQ(Data::User::userData.saveLocalData->brickType, static_cast<int>(BRICK_TYPE::Passion));
 }
 
@@ -81,7 +83,7 @@ TEST_F(ChangeBrickTest, WithoutTheFreeRightOnlyAPaidVideoChangesTheTheme) {
     ads->SetVideoSeconds(1.0f);
     UIPopupChangeBrick* popup = Open(0);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Marks(*popup), "CS-* --A- --A- ");
+    EXPECT_EQ(Marks(*popup), "CS-*- --A-L --A-L ");
 
     ASSERT_TRUE(popup->m_arrayBricks[0]->m_btnClick->Click());
     Frames(3);
@@ -100,19 +102,22 @@ TEST_F(ChangeBrickTest, WithoutTheFreeRightOnlyAPaidVideoChangesTheTheme) {
     ASSERT_TRUE(ads->IsPlaying());
     Frames(120);
     EXPECT_EQ(Chosen(), BRICK_TYPE::Passion);
-    EXPECT_EQ(Marks(*popup), "--A- --A- CS-* ");
+    EXPECT_EQ(Marks(*popup), "--A-L --A-L CS-*- ");
 }
 
-TEST_F(ChangeBrickTest, GoAndTheBackKeyCloseAndReturnToTheOpener) {
+TEST_F(ChangeBrickTest, GoTheCloseButtonAndTheBackKeyCloseAndReturnToTheOpener) {
     StartGame(2);
-    for (const bool byBackKey : {false, true}) {
+    enum class Way { Go, CloseButton, BackKey };
+    for (const Way way : {Way::Go, Way::CloseButton, Way::BackKey}) {
+        SCOPED_TRACE(static_cast<int>(way));
         int returned = 0;
         UIPopupChangeBrick* popup = Open(1, [&returned] { ++returned; });
         ASSERT_NE(popup, nullptr);
-        if (byBackKey) {
+        if (way == Way::BackKey) {
             UIManager::Instance().AndroidBackKey();
         } else {
-            ASSERT_TRUE(popup->m_btnGo->Click());
+            ASSERT_NE(popup->m_btnClose, nullptr);
+            ASSERT_TRUE((way == Way::Go ? popup->m_btnGo : popup->m_btnClose)->Click());
         }
         EXPECT_EQ(returned, 0) << "the opener hears it once the closing clip has ended";
         CloseShipped();
