@@ -1,11 +1,10 @@
 #include "engine/app/OffscreenFrame.h"
 
-#include <SDL.h>
-
 #include "engine/app/Engine.h"
 #include "engine/app/PngFile.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 

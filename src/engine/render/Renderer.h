@@ -2,8 +2,6 @@
 // Draws a frame with SDL_Renderer: the world's drawables through the main camera, then the
 // canvases. Owns the texture, text and glyph caches of its SDL renderer.
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -12,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/GlyphAtlas.h"
