@@ -58,7 +58,7 @@ bool OffscreenFrame::RenderToPng(const std::string& pngPath, int widthPx, int he
         Screen::SetSize(widthPx, heightPx);
         Camera::Main().SetViewport(widthPx, heightPx);
         {
-            Renderer renderer(sdl);
+            Renderer renderer(sdl, surface);
             for (int i = 0; i < warmupFrames; ++i) Engine::Get().StepFrame(1.0f / 60.0f);
             renderer.RenderFrame();
             SDL_RenderPresent(sdl);

@@ -57,6 +57,7 @@
     X(SDL_LockTexture)                    \
     X(SDL_LogMessage)                     \
     X(SDL_MapRGB)                         \
+    X(SDL_MapRGBA)                        \
     X(SDL_OpenURL)                        \
     X(SDL_PollEvent)                      \
     X(SDL_PushEvent)                      \
@@ -76,6 +77,7 @@
     X(SDL_RenderCopyF)                    \
     X(SDL_RenderFillRect)                 \
     X(SDL_RenderFillRectF)                \
+    X(SDL_RenderFlush)                    \
     X(SDL_RenderGeometry)                 \
     X(SDL_RenderGetClipRect)              \
     X(SDL_RenderGetScale)                 \
@@ -250,6 +252,7 @@ inline const ImageTable& Image() {
 #define SDL_LockTexture (::engine::sdl::Core().p_SDL_LockTexture)
 #define SDL_LogMessage (::engine::sdl::Core().p_SDL_LogMessage)
 #define SDL_MapRGB (::engine::sdl::Core().p_SDL_MapRGB)
+#define SDL_MapRGBA (::engine::sdl::Core().p_SDL_MapRGBA)
 #define SDL_OpenURL (::engine::sdl::Core().p_SDL_OpenURL)
 #define SDL_PollEvent (::engine::sdl::Core().p_SDL_PollEvent)
 #define SDL_PushEvent (::engine::sdl::Core().p_SDL_PushEvent)
@@ -269,6 +272,7 @@ inline const ImageTable& Image() {
 #define SDL_RenderCopyF (::engine::sdl::Core().p_SDL_RenderCopyF)
 #define SDL_RenderFillRect (::engine::sdl::Core().p_SDL_RenderFillRect)
 #define SDL_RenderFillRectF (::engine::sdl::Core().p_SDL_RenderFillRectF)
+#define SDL_RenderFlush (::engine::sdl::Core().p_SDL_RenderFlush)
 #define SDL_RenderGeometry (::engine::sdl::Core().p_SDL_RenderGeometry)
 #define SDL_RenderGetClipRect (::engine::sdl::Core().p_SDL_RenderGetClipRect)
 #define SDL_RenderGetScale (::engine::sdl::Core().p_SDL_RenderGetScale)
