@@ -1,6 +1,6 @@
 // A headless game never loads SDL nor its companions (they and the libraries behind them were
-// most of its start-up); a picture loads what it draws with. The dynamic loader names every file
-// it maps when LD_DEBUG=files.
+// most of its start-up); a picture loads what it draws with, and no sound. The dynamic loader
+// names every file it maps when LD_DEBUG=files.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -55,7 +55,7 @@ TEST(HeadlessLibraries, OnlyPicturesLoadSdl) {
         {"--version", {{}, {"libSDL2"}}},
         {"--headless --level 1 --autoplay --max-shots 1" + res, {{}, {"libSDL2"}}},
         {"--headless" + res, {{}, {"libSDL2"}}},
-        {shot + res, {{"libSDL2-2.0", "libSDL2_ttf", "libSDL2_image"}, {}}},
+        {shot + res, {{"libSDL2-2.0", "libSDL2_ttf", "libSDL2_image"}, {"libSDL2_mixer"}}},
     };
     for (const auto& [args, c] : cases) {
         SCOPED_TRACE(args);
