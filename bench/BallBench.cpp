@@ -64,7 +64,7 @@ void BM_GameFrame_300Balls_SoftwareDraw(benchmark::State& state) {
     engine::Camera::Main().SetViewport(720, 1280);
     GameSceneRoot* root = ThreeHundredInFlight();
     {
-        engine::Renderer renderer(sdl);
+        engine::Renderer renderer(sdl, surface);
         for (int i = 0; i < kWarmupFrames; ++i) {
             engine::Engine::Get().StepFrame(1.0f / 60.0f);
             renderer.RenderFrame();

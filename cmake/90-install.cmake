@@ -73,6 +73,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL opens web pages through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_BRICKFALL_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+# The files engine/platform/SdlLibraries.cpp opens.
+set(CPACK_BRICKFALL_SDL_FILES libSDL2-2.0.so.0 libSDL2_ttf-2.0.so.0 libSDL2_mixer-2.0.so.0 libSDL2_image-2.0.so.0)
 set(CPACK_BRICKFALL_FONTS_DIR ${BRICKFALL_RES_DIR}/Fonts)
 set(CPACK_PROJECT_CONFIG_FILE ${_bf_pkg_src}/CPackProject.cmake)
 include(CPack)

@@ -37,7 +37,12 @@ void TranslateManager::Init() {
             }
         }
     }
-    LoadData();
+    m_tablePending = true;
+}
+
+void TranslateManager::LoadIfPending() const {
+    // The maps are this manager's own; only their reading is put off.
+    if (m_tablePending) const_cast<TranslateManager*>(this)->LoadData();
 }
 
 void TranslateManager::LoadData() {
@@ -51,6 +56,7 @@ void TranslateManager::LoadData() {
 }
 
 void TranslateManager::LoadFromText(const std::string& json) {
+    m_tablePending = false;
     for (auto& dic : dicTotalLanguege) dic.clear();
     std::string error;
     const auto rows = ParseTranslateTable(json, &error);
@@ -82,6 +88,7 @@ void TranslateManager::SetLanguage(LANGUAGE_TYPE language, const std::function<v
 }
 
 std::string TranslateManager::GetTranslateText(const std::string& key) const {
+    LoadIfPending();
     if (!key.empty() && dic_language != nullptr) {
         const auto it = dic_language->find(key);
         if (it != dic_language->end()) return it->second;
@@ -90,6 +97,7 @@ std::string TranslateManager::GetTranslateText(const std::string& key) const {
 }
 
 std::string TranslateManager::GetPluralText(const std::string& key, long long count) const {
+    LoadIfPending();
     if (!key.empty() && dic_language != nullptr) {
         const auto it = dic_language->find(key + "#" + PluralCategory(count, m_current));
         if (it != dic_language->end()) return it->second;
@@ -121,6 +129,7 @@ std::string TranslateManager::FontFor(const std::string& currentFont) const {
 }
 
 size_t TranslateManager::KeyCount(LANGUAGE_TYPE language) const {
+    LoadIfPending();
     const int i = static_cast<int>(language);
     return i >= 0 && i < kLanguageCount ? dicTotalLanguege[static_cast<size_t>(i)].size() : 0;
 }

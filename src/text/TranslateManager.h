@@ -14,7 +14,8 @@ public:
     TranslateManager() = default;  // tests make their own; the game uses Instance()
     static TranslateManager& Instance();
 
-    // Start-up: fonts checked, table loaded. Safe to call again (reloads).
+    // Start-up: fonts checked; the table is read at the first text asked for (a headless game asks
+    // for none, and reading it was a quarter of its start). Safe to call again (reloads).
     void Init();
     // Reads "Table/translate" into one map per language; a missing or broken file leaves them empty.
     void LoadData();
@@ -55,4 +56,6 @@ private:
     LANGUAGE_TYPE m_current = LANGUAGE_TYPE::KO;
     std::string m_defaultFont = "default";
     bool m_changeFont = false;
+    mutable bool m_tablePending = false;
+    void LoadIfPending() const;
 };

@@ -1,13 +1,11 @@
 #include "engine/app/ContactSheet.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <memory>
 
 #include "engine/app/PngFile.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibraries.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,10 @@
 #include "engine/app/OffscreenFrame.h"
 
-#include <SDL.h>
-
 #include "engine/app/Engine.h"
 #include "engine/app/PngFile.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -59,7 +58,7 @@ bool OffscreenFrame::RenderToPng(const std::string& pngPath, int widthPx, int he
         Screen::SetSize(widthPx, heightPx);
         Camera::Main().SetViewport(widthPx, heightPx);
         {
-            Renderer renderer(sdl);
+            Renderer renderer(sdl, surface);
             for (int i = 0; i < warmupFrames; ++i) Engine::Get().StepFrame(1.0f / 60.0f);
             renderer.RenderFrame();
             SDL_RenderPresent(sdl);

@@ -1,9 +1,7 @@
 #include "engine/app/PngFile.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibraries.h"
 #include "engine/prefs/AtomicFile.h"
 
 namespace engine {

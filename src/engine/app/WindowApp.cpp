@@ -1,6 +1,6 @@
 #include "engine/app/WindowApp.h"
 
-#include <SDL.h>
+#include "engine/platform/SdlLibraries.h"
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
 #endif

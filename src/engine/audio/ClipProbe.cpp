@@ -1,8 +1,8 @@
 #include "engine/audio/ClipProbe.h"
 
-#include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/res/Resources.h"
 
 namespace engine {

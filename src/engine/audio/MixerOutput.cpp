@@ -1,8 +1,7 @@
 #include "engine/audio/MixerOutput.h"
 
-#include <SDL.h>
-
 #include "engine/audio/SdlMixerOutput.h"
+#include "engine/platform/SdlLibraries.h"
 
 namespace engine {
 

@@ -1,11 +1,10 @@
 #include "engine/audio/SdlMixerOutput.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibraries.h"
 #include "engine/res/Resources.h"
 
 namespace engine {

@@ -2,13 +2,12 @@
 // AudioOutput on SDL_mixer: chunks on mixer channels, one Mix_Music stream. When the device
 // cannot open (no sound card, a bad driver) it stays closed and silent.
 
-#include <SDL_mixer.h>
-
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/MasterBus.h"
+#include "engine/platform/SdlLibraries.h"
 
 namespace engine {
 

@@ -1,11 +1,10 @@
 #include "engine/input/Input.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiEventSystem.h"

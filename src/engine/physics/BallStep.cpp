@@ -3,6 +3,7 @@
 // is looked up again after a report, and colliders are re-checked before each one.
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -51,10 +52,28 @@ void PhysicsWorld::Impl::Gather(DVec p, DVec d, double r, std::vector<std::uint3
 // The first sweep's box is smaller than all the step could reach, and at the game's step
 // most balls meet nothing: the narrower gather costs less than the second one a bounce may need.
 void PhysicsWorld::Impl::GatherKept(const Bounds& box) {
-    Gather(box.lo, box.hi, candidates);
+    if (listedVersion != colliderVersion) RefreshListed();
+    if (BoxesMeet(listed, box.lo, box.hi)) {
+        Gather(box.lo, box.hi, candidates);
+    } else {
+        candidates.clear();
+    }
     gathered = box;
     gatheredVersion = colliderVersion;
     gatheredValid = true;
+}
+
+void PhysicsWorld::Impl::RefreshListed() {
+    listedVersion = colliderVersion;
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    listed = {{kFar, kFar}, {-kFar, -kFar}};  // meets nothing
+    const std::vector<std::uint32_t>& wide = grid.Wide();
+    for (std::uint32_t i = 0; i < keys.size(); ++i) {
+        if (std::binary_search(wide.begin(), wide.end(), i)) continue;
+        const Bounds& b = keys[i].box;
+        listed.lo = {std::min(listed.lo.x, b.lo.x), std::min(listed.lo.y, b.lo.y)};
+        listed.hi = {std::max(listed.hi.x, b.hi.x), std::max(listed.hi.y, b.hi.y)};
+    }
 }
 
 void PhysicsWorld::Impl::Step(double dtSec) {

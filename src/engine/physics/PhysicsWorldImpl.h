@@ -87,6 +87,10 @@ struct PhysicsWorld::Impl {
     Bounds gathered;
     std::uint64_t gatheredVersion = 0;
     bool gatheredValid = false;
+    // All the grid's colliders lie inside this box (removed ones may still widen it): a sweep
+    // outside it, as most are on a board with open space, has nothing to gather.
+    Bounds listed;
+    std::uint64_t listedVersion = ~std::uint64_t{0};
     std::vector<SweepEvent> events, group, embedded;
 
     const std::string* Intern(const std::string& s);
@@ -114,6 +118,7 @@ struct PhysicsWorld::Impl {
     // All a sweep from p by d may meet, wide shapes included.
     void Gather(DVec p, DVec d, double r, std::vector<std::uint32_t>& out);
     void GatherKept(const Bounds& box);
+    void RefreshListed();
 };
 
 }  // namespace engine::physics

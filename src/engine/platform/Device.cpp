@@ -1,16 +1,19 @@
 #include "engine/platform/Device.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DesktopEnvironment.h"
+#include "engine/platform/SdlLibraries.h"
 
 namespace engine::platform {
 namespace {
 
 int g_frameRate = 0;
 
+#if defined(BRICKFALL_SDL_ON_DEMAND)
+LocaleCode FromSdl() { return ParseLocaleName(FirstListedLocale()); }
+#else
 LocaleCode FromSdl() {
     LocaleCode code;
     SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -22,6 +25,7 @@ LocaleCode FromSdl() {
     SDL_free(locales);
     return code;
 }
+#endif
 
 // The variables the C library reads, most specific first.
 LocaleCode FromEnvironment() {

@@ -1,11 +1,11 @@
 #include "engine/platform/WebPage.h"
 
 #if defined(__EMSCRIPTEN__)
-#include <SDL.h>
 #include <emscripten.h>
 
 #include "engine/app/AppEvents.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibraries.h"
 #endif
 
 #include <iterator>

@@ -1,12 +1,11 @@
 #include "engine/prefs/FilePrefs.h"
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibraries.h"
 #include "engine/platform/WebPage.h"
 #include "engine/prefs/AtomicFile.h"
 

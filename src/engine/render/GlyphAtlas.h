@@ -3,12 +3,12 @@
 // first needed (digits at once). Numbers that change every frame are drawn glyph by glyph from it.
 // The texture is as small as the size allows, so small labels cost a sixteenth of large ones.
 
-#include <SDL.h>
-
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/SdlLibraries.h"
 
 namespace engine {
 

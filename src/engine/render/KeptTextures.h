@@ -3,13 +3,12 @@
 // key has been asked for in two frames running, dropped after a while unasked or, on request,
 // the longest-unasked first to stay within a byte budget. Keys carry the copy's size as w and h.
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/RecentKeys.h"
 
 namespace engine {

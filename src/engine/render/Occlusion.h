@@ -2,10 +2,10 @@
 // The opaque plain fills of a frame, gathered before it is drawn, so that a software renderer can
 // leave out the pixels a later one paints over anyway. Rectangles are in target pixels, clipped.
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <vector>
+
+#include "engine/platform/SdlLibraries.h"
 
 namespace engine {
 

@@ -46,9 +46,11 @@ float AlignedY(const SDL_FRect& box, float height, Renderer::VAlign valign) {
 
 void Renderer::ApplyHints() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
 
-Renderer::Renderer(SDL_Renderer* sdl)
+Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* frame)
     : m_sdl(sdl),
       m_software(IsSoftware(sdl)),
+      m_frameSurface(m_software && frame != nullptr && frame->format->format == SDL_PIXELFORMAT_ARGB8888 ? frame
+                                                                                                         : nullptr),
       m_textures(sdl, m_software),
       m_texts(sdl),
       m_spriteCopies(sdl),
@@ -99,7 +101,13 @@ void Renderer::RenderFrame() {
     if (!m_stats.clearLeftOut) {
         const Color bg = Camera::Main().background;
         SDL_SetRenderDrawColor(m_sdl, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-        SDL_RenderClear(m_sdl);
+        PixelRows frame;
+        SDL_Rect clip;
+        if (WritableFrame(frame, clip)) {
+            FillAll(frame, SDL_MapRGBA(m_frameSurface->format, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255));
+        } else {
+            SDL_RenderClear(m_sdl);
+        }
     }
     for (const auto& item : m_world) DrawWorld(item);
     FlushShapes();
@@ -255,7 +263,41 @@ bool Renderer::DrawCopy(const TextureInfo& tex, const SDL_Rect& src, const SDL_F
     if (copy == nullptr) return false;
     SDL_SetTextureAlphaMod(copy, alphaMod);
     const SDL_FRect whole{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+    if (alphaMod == 255 && WriteCopy(copy, whole)) return true;
     SDL_RenderCopyF(m_sdl, copy, nullptr, &whole);
+    return true;
+}
+
+bool Renderer::WritableFrame(PixelRows& frame, SDL_Rect& clip) {
+    if (m_frameSurface == nullptr || !DrawsCopies() || SDL_GetRenderTarget(m_sdl) != nullptr) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_sdl, &viewport);
+    if (viewport.x != 0 || viewport.y != 0) return false;
+    const SDL_Rect whole{0, 0, m_frameSurface->w, m_frameSurface->h};
+    if (!SDL_IntersectRect(&viewport, &whole, &clip)) clip = {0, 0, 0, 0};
+    if (SDL_RenderIsClipEnabled(m_sdl)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(m_sdl, &set);
+        if (!SDL_IntersectRect(&set, &clip, &clip)) clip = {0, 0, 0, 0};
+    }
+    // What SDL still holds queued goes first, so the frame is written in draw order.
+    SDL_RenderFlush(m_sdl);
+    frame = {m_frameSurface->pixels, m_frameSurface->pitch, m_frameSurface->w, m_frameSurface->h};
+    return true;
+}
+
+bool Renderer::WriteCopy(SDL_Texture* copy, const SDL_FRect& whole) {
+    PixelRows frame;
+    SDL_Rect clip;
+    if (!WritableFrame(frame, clip)) return false;
+    PixelRows pixels;
+    if (SDL_LockTexture(copy, nullptr, &pixels.pixels, &pixels.pitchBytes) != 0) return false;
+    pixels.w = static_cast<int>(whole.w);
+    pixels.h = static_cast<int>(whole.h);
+    // Placed as SDL places a copy: the corner's coordinates cut toward zero.
+    BlendOver(pixels, frame, {static_cast<int>(whole.x), static_cast<int>(whole.y)}, clip);
+    SDL_UnlockTexture(copy);
+    ++m_stats.copiesWritten;
     return true;
 }
 

@@ -2,8 +2,6 @@
 // Draws a frame with SDL_Renderer: the world's drawables through the main camera, then the
 // canvases. Owns the texture, text and glyph caches of its SDL renderer.
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -12,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameSignature.h"
+#include "engine/render/FrameWrites.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/RoundedBoxCopies.h"
@@ -38,6 +38,7 @@ public:
         bool clearLeftOut = false;
         std::int64_t fillPixelsLeftOut = 0;  // of plain fills that later opaque ones paint over
         int drawsLeftOut = 0;                // sprites and boxes wholly under a later opaque fill
+        int copiesWritten = 0;               // kept copies blended straight into the frame
     };
 
     // Glyph atlases alive at once, and their texture bytes; beyond either a text takes the text
@@ -48,7 +49,9 @@ public:
     // Texture filtering is read when a texture is made: call before the first one.
     static void ApplyHints();
 
-    explicit Renderer(SDL_Renderer* sdl);
+    // `frame`: the surface a software renderer was made on, when the caller has it; copies and
+    // the clear are then written straight into it (engine/render/FrameWrites.h).
+    explicit Renderer(SDL_Renderer* sdl, SDL_Surface* frame = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -102,6 +105,10 @@ private:
 
     // Copies drawn pixel for pixel beat scaled or tinted ones only where the CPU draws.
     bool DrawCopy(const TextureInfo& tex, const SDL_Rect& src, const SDL_FRect& dst, Color color);
+    // The frame's pixels and the clip SDL would use, when a draw may be written straight into it.
+    bool WritableFrame(PixelRows& frame, SDL_Rect& clip);
+    // A kept copy (per-pixel alpha, no fade) blended straight into the frame; false to let SDL draw it.
+    bool WriteCopy(SDL_Texture* copy, const SDL_FRect& whole);
     bool DrawsCopies() const;
     bool Occludes() const;
     void GatherOccluders();
@@ -112,6 +119,7 @@ private:
 
     SDL_Renderer* m_sdl;
     bool m_software;
+    SDL_Surface* m_frameSurface = nullptr;
     TextureCache m_textures;
     TextCache m_texts;
     ScaledSprites m_spriteCopies;

@@ -3,13 +3,12 @@
 // shape through a surface made and freed for it. A box is kept once the same size, radius and
 // colour has been drawn in two frames running; alpha is applied when drawn, so fades reuse it.
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Vec.h"
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/KeptTextures.h"
 #include "engine/render/ShapeGeometry.h"
 

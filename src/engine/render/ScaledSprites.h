@@ -3,11 +3,10 @@
 // scales every copy into a new surface and tints it pixel by pixel. A copy is made once the same
 // size has been asked for in two frames running, so an animated size keeps the plain path.
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/KeptTextures.h"
 
 namespace engine {

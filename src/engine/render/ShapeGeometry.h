@@ -2,11 +2,10 @@
 // Triangles for lines and convex shapes in screen pixels, ready for SDL_RenderGeometry. Edges get
 // a one-pixel fringe that fades to transparent: a cheap anti-aliased look on any renderer.
 
-#include <SDL.h>
-
 #include <vector>
 
 #include "engine/core/Vec.h"
+#include "engine/platform/SdlLibraries.h"
 
 namespace engine {
 

@@ -2,12 +2,11 @@
 // Rendered texts as textures, one per distinct request, rasterised white and tinted when drawn
 // so a fade never re-renders. A text unused for a while is dropped.
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/TextureCache.h"
 

@@ -1,9 +1,8 @@
 #include "engine/render/TextRasterizer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TtfTextRasterizer.h"
 

@@ -1,8 +1,7 @@
 #include "engine/render/TextureCache.h"
 
-#include <SDL_image.h>
-
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibraries.h"
 #include "engine/res/Resources.h"
 
 namespace engine {

@@ -2,11 +2,11 @@
 // Sprite textures by logical path ("brick/square_1_0" -> "Sprites/brick/square_1_0.png"), loaded
 // once through the resources and SDL_image. A missing sprite logs one line once and stays missing.
 
-#include <SDL.h>
-
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "engine/platform/SdlLibraries.h"
 
 namespace engine {
 

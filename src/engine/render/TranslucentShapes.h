@@ -3,10 +3,9 @@
 // it makes and frees for that triangle. Filled unblended into one kept scratch texture and blended
 // from there in one copy, a shape gets the same pixels (each covered once) at no allocation.
 
-#include <SDL.h>
-
 #include <vector>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/ShapeGeometry.h"
 
 namespace engine {

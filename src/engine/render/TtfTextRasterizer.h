@@ -2,8 +2,6 @@
 // The default text rasterizer: SDL_ttf fonts loaded by name from "Fonts/<name>.ttf|.otf|.ttc",
 // opened once per name and pixel size. "default" and "bold" name the packaged Noto Sans faces.
 
-#include <SDL_ttf.h>
-
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/TextRasterizer.h"
 
 namespace engine {

@@ -2,10 +2,9 @@
 // Draws one canvas: lays it out, then paints its nodes in tree order (a parent under its
 // children), applying canvas-group alpha, pressed-button tint and scroll-view clipping.
 
-#include <SDL.h>
-
 #include <vector>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/render/Rect.h"
 #include "engine/render/ShapeGeometry.h"
 #include "engine/render/TextureCache.h"

@@ -1,6 +1,5 @@
 #include "engine/res/Resources.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,8 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DesktopEnvironment.h"
+#include "engine/platform/SdlLibraries.h"
 #include "engine/prefs/AtomicFile.h"
 
 namespace engine {
@@ -107,12 +108,16 @@ std::optional<std::string> Resources::LoadText(const std::string& logicalPath) {
 }
 
 std::string Resources::ExecutableDir() {
+#if defined(BRICKFALL_SDL_ON_DEMAND)
+    return platform::ExecutableFolder();
+#else
     std::string dir;
     if (char* p = SDL_GetBasePath()) {
         dir = p;
         SDL_free(p);
     }
     return dir;
+#endif
 }
 
 void Resources::SetOverride(const std::string& relativePath, std::string text) {

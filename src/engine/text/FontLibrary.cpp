@@ -1,23 +1,29 @@
 #include "engine/text/FontLibrary.h"
 
-#include <SDL_ttf.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibraries.h"
 #include "engine/res/Resources.h"
 
 namespace engine {
 
-// SDL_ttf counts its users: holding one reference keeps FreeType alive for our open fonts even
-// when another rasterizer quits.
-FontLibrary::FontLibrary() : m_ttfReady(TTF_Init() == 0) {
-    if (!m_ttfReady) BF_LOG_ERROR("FontLibrary: TTF_Init failed: %s", TTF_GetError());
-}
+FontLibrary::FontLibrary() = default;
 
 FontLibrary::~FontLibrary() {
     CloseAll();
-    if (m_ttfReady) TTF_Quit();
+    if (m_ttf == TtfState::Ready) TTF_Quit();
+}
+
+// SDL_ttf counts its users: holding one reference keeps FreeType alive for our open fonts even
+// when another rasterizer quits. Taken at the first font, so a library that only reads its table
+// (the content check, a headless start) never loads SDL_ttf.
+bool FontLibrary::TtfReady() {
+    if (m_ttf == TtfState::NotYet) {
+        m_ttf = TTF_Init() == 0 ? TtfState::Ready : TtfState::Failed;
+        if (m_ttf == TtfState::Failed) BF_LOG_ERROR("FontLibrary: TTF_Init failed: %s", TTF_GetError());
+    }
+    return m_ttf == TtfState::Ready;
 }
 
 bool FontLibrary::LoadTable(const std::string& logicalPath) {
@@ -97,7 +103,7 @@ const FontFace* FontLibrary::FindOrAddFile(const std::string& name) {
 TTF_Font* FontLibrary::Get(const std::string& name, int pixelSize) {
     const FontFace* face = FindOrAddFile(name);
     if (face == nullptr) face = Find("default");
-    if (face == nullptr || pixelSize <= 0 || !m_ttfReady) return nullptr;
+    if (face == nullptr || pixelSize <= 0 || !TtfReady()) return nullptr;
     if (const auto it = m_open.find(face->name); it != m_open.end()) {
         OpenFace& open = it->second;
         if (open.pixelSize != pixelSize) {

@@ -53,6 +53,7 @@ public:
     void CloseAll();
 
 private:
+    bool TtfReady();
     const FontFace* Find(const std::string& name) const;
     const FontFace* FindOrAddFile(const std::string& name);
 
@@ -67,7 +68,8 @@ private:
     // size opened apart would hold them again.
     std::map<std::string, OpenFace> m_open;
     std::map<std::string, bool> m_failed;  // log a broken file once, not every frame
-    bool m_ttfReady = false;
+    enum class TtfState { NotYet, Ready, Failed };
+    TtfState m_ttf = TtfState::NotYet;
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/text/GlyphCoverage.h"
 
-#include <SDL_ttf.h>
 #include <unicode/uchar.h>
 
 #include <algorithm>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/text/TextMarkup.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/text/ShapingTextRasterizer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
+
+#include "engine/platform/SdlLibraries.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,5 @@
 #include "engine/text/TextLayout.h"
 
-#include <SDL_ttf.h>
 #include <unicode/brkiter.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/platform/SdlLibraries.h"
 #include "engine/text/TextMarkup.h"
 
 namespace engine {

@@ -252,6 +252,34 @@ TEST_F(SolverScene, MovedColliderIsFoundAtItsNewPlace) {
     EXPECT_EQ(world.Collider(brick)->rotationDeg, 45);
 }
 
+// A ball in open space skips the grid while nothing listed is near; a brick placed or moved into
+// its path after that must still be met.
+TEST_F(SolverScene, ABrickArrivingInOpenSpaceIsMet) {
+    for (const bool moveIt : {false, true}) {
+        SCOPED_TRACE(moveIt ? "moved there" : "placed there");
+        PhysicsWorld fresh;
+        std::vector<Contact> met;
+        fresh.SetContactHandler([&](const Contact& c) { met.push_back(c); });
+        const ColliderId far = fresh.CreateCollider(Box({0, 8}, kBrick, kBrick));
+        BallDef d;
+        d.position = {0, 0};
+        d.velocity = {3, 0};
+        d.radius = kBallRadius;
+        fresh.CreateBall(d);
+        for (int i = 0; i < 10; ++i) fresh.Step(1.0f / 120.0f);
+        ASSERT_TRUE(met.empty());
+        if (moveIt) {
+            fresh.SetColliderTransform(far, {1.5f, 0}, 0);
+        } else {
+            fresh.CreateCollider(Box({1.5f, 0}, kBrick, kBrick));
+        }
+        for (int i = 0; i < 60 && met.empty(); ++i) fresh.Step(1.0f / 120.0f);
+        ASSERT_EQ(met.size(), 1u);
+        EXPECT_NEAR(met[0].normal.x, -1.0f, 1e-6);
+        EXPECT_NEAR(met[0].point.x, 1.5f - kBrick / 2, 1e-5);
+    }
+}
+
 TEST_F(SolverScene, ContactCapStopsATrappedBallAndSaysSo) {
     // Walls a hair wider than the ball: thousands of bounces per step without the cap.
     world.CreateCollider(Segment({0, -5}, {0, 5}));

@@ -138,3 +138,22 @@ TEST_F(SoftwareCopiesTest, AKeptRoundedBoxMatchesTheDrawnOneAndTakesItsAlphaWhen
 }
 
 }  // namespace
+
+// Kept copies blended straight into the frame, and the clear written there, must leave the
+// frame as SDL's own blitter and clear leave it: soft edges, fades, overlaps, a copy off the
+// left edge and one at a fractional place.
+TEST_F(SoftwareCopiesTest, CopiesWrittenIntoTheFrameLookAsSdlDrawsThem) {
+    engine::Camera::Main().background = {0.2f, 0.6f, 0.3f, 1.0f};
+    SoftwareTarget bySdl(200, 200);
+    SoftwareTarget direct(200, 200, true);
+    AddSprite({1.0f, 0.8f, 1.0f, 0.35f})->GetNode()->SetPosition({0.013f, 0.027f, 0});
+    AddSprite({0.5f, 1.0f, 1.0f, 0.9f})->GetNode()->SetPosition({-0.93f, -0.41f, 0});
+    AddSprite({1.0f, 1.0f, 1.0f, 0.6f})->GetNode()->SetPosition({0.2f, 0.1f, 0});
+    for (int frame = 0; frame < 4; ++frame) {
+        bySdl.Draw();
+        direct.Draw();
+        EXPECT_EQ(direct.DifferingPixels(bySdl), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(bySdl.renderer->LastFrame().copiesWritten, 0);
+    EXPECT_EQ(direct.renderer->LastFrame().copiesWritten, 3);
+}

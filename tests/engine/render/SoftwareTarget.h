@@ -12,12 +12,13 @@
 
 class SoftwareTarget {
 public:
-    SoftwareTarget(int w, int h) {
+    // `writesFrame`: the renderer knows the surface and writes copies and the clear into it.
+    SoftwareTarget(int w, int h, bool writesFrame = false) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         engine::Screen::SetSize(w, h);
         engine::Camera::Main().SetViewport(w, h);
-        renderer = std::make_unique<engine::Renderer>(sdl);
+        renderer = std::make_unique<engine::Renderer>(sdl, writesFrame ? surface : nullptr);
     }
     ~SoftwareTarget() {
         renderer.reset();
