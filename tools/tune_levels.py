@@ -305,7 +305,11 @@ def smooth(binary, rounds, jobs):
                 moved.append(n)
                 touched.add(n)
             else:
-                scale[n] = min(seen, key=lambda t: abs(t[1]))[0]
+                best = min(seen, key=lambda t: abs(t[1]))[0]
+                if best != scale.get(n, 1.0):
+                    # Played before, so not again, but the expert has not seen it at this scale.
+                    touched.add(n)
+                scale[n] = best
         print("smoothing %d: %d outliers, %d retuned: %s" % (r + 1, len(found), len(moved), " ".join(
             "%d:%.2f" % (n, scale[n]) for n in moved)), flush=True)
         save(gen_levels.EASE, scale)
