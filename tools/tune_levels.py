@@ -8,15 +8,16 @@
 
 With --people, each round plays every level with the median player (20 games) and scales each
 level's hit points towards gen_levels.target_rate: up where it wins too often, down where too
-rarely. With --settle, it then draws a new layout for every level where the median player does
-not beat random angles and eases every level the expert does not win, round after round, until
-the verification passes. With --smooth, it plays every level 60 times with the median player (and
-the early ones with the new player) and retunes only the outliers: a level below the floor, a
-level more than a quarter from its neighbour, a rest not a fifth easier than the tenth before it,
-an early level the new player falls behind on; then it settles the levels it changed. Without any, it finds how much each level must be eased for the expert automatic player to
-win it with its starting balls in at least 4 of 5 games (every 25th level in all 5). Each round
-writes the maps (tools/gen_levels.py) and verifies them with `BRICKFALL --verify-levels`. Run from
-the repository root, the people first; afterwards commit the tuning file with the maps it produced.
+rarely. With --settle, it then draws a new layout for every level where the median player does not
+beat random angles and eases every level the expert does not win, round after round, until the
+verification passes. With --smooth, it plays every level 60 times with the median player (and the
+early ones with the new player) and retunes only the outliers: a level below the floor, a level more
+than a quarter from its neighbour, a rest not a fifth easier than the tenth before it, an early
+level the new player falls behind on; then it settles the levels it changed. Without any, it finds
+how much each level must be eased for the expert automatic player to win it with its starting balls
+in at least 4 of 5 games (every 25th level in all 5). Each round writes the maps
+(tools/gen_levels.py) and verifies them with `BRICKFALL --verify-levels`. Run from the repository
+root, the people first; afterwards commit the tuning file with the maps it produced.
 """
 import csv
 import hashlib
@@ -167,7 +168,7 @@ FLOOR = 0.25
 NEIGHBOUR = 0.25
 REST_GAP = 0.2
 CACHE = os.path.join("build-rel", "tune_cache.json")
-# The scales tried per level and how far off each played, kept across runs.
+# The hit-point scales tried on each layout of each level, kept across runs.
 HISTORY = os.path.join("build-rel", "tune_history.json")
 
 
@@ -255,7 +256,7 @@ def smooth(binary, rounds, jobs):
     early = [n for n in levels if n < gen_levels.WARM_END]
     try:
         with open(HISTORY) as f:
-            tried = {k: [p[0] if isinstance(p, list) else p for p in v] for k, v in json.load(f).items()}
+            tried = json.load(f)
     except (OSError, ValueError):
         tried = {}
     touched = set()
