@@ -3,11 +3,13 @@
 
     brickfall --verify-levels 1-1000 --seeds 20 --player new,median,strong,random > people.csv
     brickfall --verify-levels 1-1000 --seeds 5 --player expert > expert.csv
-    python3 tools/difficulty_report.py people.csv [expert.csv] [--plot docs/difficulty.png]
+    python3 tools/difficulty_report.py people.csv [expert.csv] [--median median60.csv] [--plot docs/difficulty.png]
 
 Prints, as Markdown: the bands side by side, rest and milestone levels against their runs, the
 largest jumps between neighbours, the levels the median player rarely clears or clears too soon,
 the share of three-star clears, and the levels where a better player did not beat a worse one.
+With --median, the curve's figures (rests, milestones, neighbours, the floor, the stars and the plot's
+median) come from that run, played with more games a level so that noise is not what they show.
 With --plot, draws the clear rates (rests and milestones marked) over the shots per clear
 (needs gnuplot: tools/install-deps.sh --plot). Run from the repository root. Standard library only.
 """
@@ -62,18 +64,21 @@ def median(values):
     return (v[(len(v) - 1) // 2] + v[len(v) // 2]) / 2
 
 
-def band_table(players):
-    names = [p for p in PEOPLE + ["random", "expert"] if p in players]
-    lines = ["| levels | " + " | ".join("%s rate / shots" % p for p in names) + " |",
+def by_band(players, names, heading, cell):
+    """A Markdown table of the bands, one column a player, each cell `cell(rows of the band)`."""
+    lines = ["| levels | " + " | ".join("%s %s" % (p, heading) for p in names) + " |",
              "|---|" + "---|" * len(names)]
     for a, b in BANDS:
-        cells = []
-        for p in names:
-            rows = band_rows(players[p], a, b)
-            cells.append("%.2f / %.0f" % (rate(rows), median([r["shots"] for r in rows if r["clears"]]))
-                         if rows else "-")
+        cells = [cell(band_rows(players[p], a, b)) for p in names]
         lines.append("| %d-%d | %s |" % (a, b, " | ".join(cells)))
     return "\n".join(lines)
+
+
+def band_table(players):
+    return by_band(players, [p for p in PEOPLE + ["random", "expert"] if p in players], "rate / shots",
+                   lambda rows: "%.2f / %.0f" % (rate(rows), median([r["shots"] for r in rows if r["clears"]]))
+                   if rows else "-")
+
 
 
 def rests(rows):
@@ -109,14 +114,32 @@ def rankings(players, better, worse):
     out = []
     for n, b in sorted(players.get(better, {}).items()):
         w = players.get(worse, {}).get(n)
-        if w is not None and not (b["clears"] > w["clears"] or b["clears"] == b["seeds"]):
+        # By rate, so runs with different numbers of games compare.
+        if w is not None and not (b["clears"] * w["seeds"] > w["clears"] * b["seeds"] or b["clears"] == b["seeds"]):
             out.append("%d (%d/%d against %d/%d)" % (n, b["clears"], b["seeds"], w["clears"], w["seeds"]))
     return out
 
 
-def report(players):
-    med = players.get("median", {})
+def star_table(players):
+    def cell(rows):
+        clears = sum(r["clears"] for r in rows)
+        three = [r["three"] for r in rows]
+        if not clears:
+            return "-"
+        return "%s / %.2f" % ("%.2f" % (sum(three) / clears) if None not in three else "-",
+                              sum(r["stars"] * r["clears"] for r in rows) / clears)
+
+    return by_band(players, [p for p in PEOPLE if p in players], "three-star share / mean stars", cell)
+
+
+def report(players, curve=None):
+    """The figures as Markdown; `curve` (the median player with more games) replaces the median
+    player's rows in everything but the band table and the rankings."""
+    med = (curve or players).get("median", {})
+    seeds = sorted({r["seeds"] for r in med.values()})
     out = ["## Bands (clear rate / median shots of a clear)", "", band_table(players), ""]
+    if curve:
+        out += ["The median player's figures below: %s games a level." % "/".join(map(str, seeds)), ""]
     r = rests(med)
     if r:
         out += ["## Rest levels against the tenth before them (median player)", "",
@@ -141,16 +164,7 @@ def report(players):
             "levels below %.2f: %s" % (FLOOR, ", ".join(map(str, low)) or "none"),
             "levels after 10 cleared in 3 shots or fewer: %s" % (
                 (", ".join(map(str, soon)) or "none") if counted else "(not in this CSV)"), "",
-            "| levels | three-star share of clears | mean stars |", "|---|---|---|"]
-    for a, b in BANDS:
-        rows = band_rows(med, a, b)
-        clears = sum(r["clears"] for r in rows)
-        three = [r["three"] for r in rows]
-        if clears:
-            out.append("| %d-%d | %s | %.2f |" % (
-                a, b, "%.2f" % (sum(three) / clears) if None not in three else "-",
-                sum(r["stars"] * r["clears"] for r in rows) / clears))
-    out.append("")
+            "## Three-star share of clears", "", star_table(dict(players, **(curve or {}))), ""]
     for better, worse in (("median", "random"), ("strong", "median")):
         bad = rankings(players, better, worse)
         if better in players and worse in players:
@@ -216,19 +230,63 @@ unset multiplot
         os.unlink(data.name)
 
 
+def selftest():
+    """The figures on a small made-up run, and the promises of the target curve itself."""
+    failed = []
+
+    def row(n, clears, seeds):
+        return dict(level=n, seeds=seeds, clears=clears, rate=clears / seeds, shots=10.0, stars=3.0, fewest=5,
+                    three=clears)
+
+    # A median player with sixty games against random angles with twenty: counted by rate.
+    for won, lucky, behind in ((30, 12, True), (40, 12, False), (60, 20, False), (18, 6, True)):
+        got = bool(rankings({"median": {40: row(40, won, 60)}, "random": {40: row(40, lucky, 20)}}, "median", "random"))
+        if got != behind:
+            failed.append("median %d/60 against random %d/20: %s" % (won, lucky, "behind" if got else "ahead"))
+    rates = {40: 0.5, 41: 0.9, 49: 0.6, 50: 0.2, 51: 0.8, 52: 0.75, 53: 0.3, 54: 0.7}
+    med = {n: row(n, round(r * 20), 20) for n, r in rates.items()}
+    if rests(med) != [(41, 0.9 - 0.5), (51, 0.8 - 0.2), (52, 0.75 - 0.2)]:
+        failed.append("rests against the tenth before them: %s" % rests(med))
+    if [(m, n) for _, m, n in jumps(med)] != [(53, 54)]:
+        failed.append("neighbours, rests and milestones aside: %s" % jumps(med))
+    if milestones(med) != [(50, 0.2 - (0.9 + 0.6) / 2)]:
+        failed.append("milestone against its run: %s" % milestones(med))
+    target = gen_levels.target_rate
+    for n in range(gen_levels.FIRST + 1, gen_levels.LAST + 1):
+        tenth = (n - 1) // 10 * 10
+        if is_rest(n) and tenth > gen_levels.FIRST and target(n) - target(tenth) < 0.25 - 1e-9:
+            failed.append("rest %d only %.2f easier than %d" % (n, target(n) - target(tenth), tenth))
+        if not (is_rest(n) or is_rest(n - 1) or is_milestone(n) or is_milestone(n - 1)) and abs(
+                target(n) - target(n - 1)) > 0.13:
+            failed.append("targets of %d and %d %.2f apart" % (n - 1, n, abs(target(n) - target(n - 1))))
+        if is_milestone(n) and target(n) > sum(target(m) for m in range(n - 9, n)) / 9 - 0.1:
+            failed.append("milestone %d no bump of its own" % n)
+        if n < gen_levels.WARM_END and not 0.0 < target(n) - gen_levels.new_target_rate(n) < 0.35:
+            failed.append("new player's target on %d: %.2f" % (n, gen_levels.new_target_rate(n)))
+    for line in failed:
+        print(line, file=sys.stderr)
+    return 1 if failed else 0
+
+
+def option(argv, name):
+    return argv[argv.index(name) + 1] if name in argv else None
+
+
 def main(argv):
-    args = [a for a in argv if not a.startswith("--")]
+    if argv == ["selftest"]:
+        return selftest()
+    valued = {option(argv, "--plot"), option(argv, "--median")}
+    args = [a for a in argv if not a.startswith("--") and a not in valued]
     if not args:
         print(__doc__, file=sys.stderr)
         return 2
     players = {}
     for path in args:
-        if path == (argv[argv.index("--plot") + 1] if "--plot" in argv else None):
-            continue
         players.update(read(path))
-    print(report(players))
+    curve = read(option(argv, "--median")) if "--median" in argv else None
+    print(report(players, curve))
     if "--plot" in argv:
-        plot(players, argv[argv.index("--plot") + 1])
+        plot(dict(players, **(curve or {})), option(argv, "--plot"))
     return 0
 
 

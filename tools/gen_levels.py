@@ -103,17 +103,36 @@ def trend(n):
     return 0.65 + 0.35 * warm + 0.30 * math.sqrt(p) + 0.08 * p
 
 
+def base_rate(n):
+    return 0.92 - 0.42 * math.sqrt((n - 30) / (LAST - 30))
+
+
+def rest_rate(n):
+    return min(0.97, base_rate(n) + 0.20)
+
+
 def target_rate(n):
     """The share of games the median player should win: a long climb from nine in ten to one in
     two by the last hundred, a saw-tooth through each ten, rests well below the tenth before them
     and milestones a step above their run."""
-    base = 0.92 - 0.42 * math.sqrt((n - 30) / (LAST - 30))
+    base = base_rate(n)
     if is_milestone(n):
         return base - 0.15
     if is_rest(n):
-        return min(0.97, base + 0.12)
+        return rest_rate(n)
     k = n % 10 if n % 10 else 10
-    return base + 0.07 - 0.015 * (k - 2)
+    # A rest must still feel like one after sixty games' noise on both sides: a quarter apart.
+    return min(base + 0.07 - 0.015 * (k - 2), rest_rate(n + 1) - 0.25 if k == 10 else 1.0)
+
+
+# Where the hand-made levels hand over to the generated ones the new player's rate must not fall
+# off a cliff: below this level the new player has a target of its own, drifting from just under
+# the median's to the gap the two keep later on.
+WARM_END = 180
+
+
+def new_target_rate(n):
+    return target_rate(n) - (0.05 + 0.28 * min(1.0, (n - 30) / (WARM_END - 30)))
 
 
 def load_tuning(key="ease"):
