@@ -245,6 +245,7 @@ void GameManager::OnExplosionBrick(GameBrickData* brick, bool isForce) {
         auto land = [gems, play = m_play] {
             Controller::Ingame::AddGemCount(*play, -gems);
             Controller::Ingame::AddRoundGem(*play, gems);
+            play->earnedGem += gems;
             IngameMeta::Get().addGem(gems);
         };
         if (m_effectManager != nullptr) {
@@ -347,6 +348,7 @@ void GameManager::RestoreStage() {
     m_ballManager->RestoreStage();
     if (m_effectManager != nullptr) m_effectManager->RestoreStage();
     IngameMeta::Get().addGem(-m_play->roundGem);
+    m_play->earnedGem -= m_play->roundGem;
     m_play->roundGem = 0;
     Controller::Ingame::SetGemCount(*m_play, 0);
     Controller::Ingame::SetGiftCount(*m_play, 0);
