@@ -176,16 +176,9 @@ void GameManager::StateCheck() {
 }
 
 void GameManager::StateDie() {
-    auto& meta = IngameMeta::Get();
     StopTimers();
-    meta.setBgmVolume(0);
-    if (m_play->isEnableContinueAds || m_play->continueGemCount < static_cast<int>(m_play->arrayContinueGem.size())) {
-        meta.openPopup({"Continue"});
-        return;
-    }
-    meta.openPopup({"Result"});
-    meta.analytics("level_fail", m_play->level);
-    meta.setEnableAdsSplash(true);
+    IngameMeta::Get().setBgmVolume(0);
+    StartSequence(Die());
 }
 
 void GameManager::StopTimers() {

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "game/aim/TouchManager.h"
+#include "game/effects/DeathBeatEffect.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 #include "game/scene/GameScene.h"
@@ -63,6 +64,16 @@ void ShowResultWithStars(int before, int now, int frames) {
 
 }  // namespace
 
+// The middle of the beat between the death and the continue, held: the middle flash at its brightest.
+void ShowDeathBeat() {
+    PlaySampleLevel(GAME_STATE::DIE);
+    engine::Node* game = engine::SceneManager::Get().Current()->Find("Game");
+    engine::Node* node = game != nullptr ? game->Find("DeathBeat") : nullptr;
+    if (auto* beat = node != nullptr ? node->GetBehaviour<DeathBeatEffect>() : nullptr) {
+        beat->ShowAt(DeathBeatEffect::kBeatSec / 2);
+    }
+}
+
 void ShowPause() {
     PlaySampleLevel(GAME_STATE::READY);
     IngamePopupRoutes::Open(PopupRequest{"Pause"});
@@ -109,7 +120,7 @@ void ShowFilm() {
 void ShowResultFail() {
     PlaySampleLevel(GAME_STATE::DIE);
     IngamePopupRoutes::Open(PopupRequest{"Result"});
-    engine::HeadlessRunner::RunFrames(60, kFrameSec);
+    engine::HeadlessRunner::RunFrames(kResultFrames, kFrameSec);  // the score counted, the buttons in
 }
 
 }  // namespace EndPopupsTour
