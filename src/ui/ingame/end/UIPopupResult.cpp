@@ -53,6 +53,7 @@ void UIPopupResult::BindTemplate(engine::UiBinder& bind) {
     m_objHeadlineFail = bind.Child("Panel/HeadlineFail");
     m_textScore = bind.Get<engine::UiText>("Panel/Figures/Score/Value");
     m_textBestScore = bind.Get<engine::UiText>("Panel/Figures/Best/Value");
+    m_objBestLabel = bind.Child("Panel/Figures/Best/Label");
     m_objNewBest = bind.Child("Panel/Figures/Best/NewBest");
     m_objGems = bind.Child("Panel/Figures/Gems");
     m_textGems = bind.Get<engine::UiText>("Panel/Figures/Gems/Value");
@@ -146,6 +147,7 @@ void UIPopupResult::SetUpFigures(bool clear, const LevelData* level) {
                    : clear                                        ? level->prevBestScore
                                                                   : level->saveData->bestScore;
     SetActive(m_objNewBest, false);
+    SetActive(m_objBestLabel, true);
     SetShownScore(0);
     const int earned = Data::Play().earnedGem;
     SetActive(m_objGems, earned > 0);
@@ -206,6 +208,7 @@ engine::Sequence UIPopupResult::CountScore() {
     SetShownScore(score);
     if (!IsClear() || score <= m_bestBefore || m_objNewBest == nullptr) co_return;
     engine::Node* badge = m_objNewBest;
+    SetActive(m_objBestLabel, false);
     badge->SetActive(true);
     PlayEffect(Sfx::StarPoint);
     const engine::SequenceHandle pop = StartSequence(

@@ -47,7 +47,8 @@ public:
     engine::Node* m_objHeadlineFail = nullptr;
     engine::UiText* m_textScore = nullptr;
     engine::UiText* m_textBestScore = nullptr;
-    engine::Node* m_objNewBest = nullptr;
+    engine::Node* m_objBestLabel = nullptr;
+    engine::Node* m_objNewBest = nullptr;  // takes the best's label's place once the best falls
     engine::Node* m_objGems = nullptr;
     engine::UiText* m_textGems = nullptr;
     engine::UiButton* m_btnFailRetry = nullptr;
