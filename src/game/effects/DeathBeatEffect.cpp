@@ -23,6 +23,7 @@ DeathBeatEffect* DeathBeatEffect::Create(engine::Node& parent, engine::Node* boa
     beat->m_band->sizeWorld = {GameLayout::kRightWall - GameLayout::kLeftWall, 2 * GameLayout::kHalfCell};
     beat->m_band->sortingOrder = kBandOrder;
     beat->m_band->color = {kBandColor.r, kBandColor.g, kBandColor.b, 0.0f};
+    band->SetActive(false);
     return beat;
 }
 
@@ -41,7 +42,11 @@ float DeathBeatEffect::ShakeAt(float tSec) {
 }
 
 void DeathBeatEffect::ShowAt(float tSec) {
-    if (m_band != nullptr) m_band->color.a = FlashAlphaAt(tSec);
+    if (m_band != nullptr) {
+        m_band->color.a = FlashAlphaAt(tSec);
+        // Not drawn at all between beats: the frames of play pay nothing for it.
+        m_band->GetNode()->SetActive(m_band->color.a > 0.0f);
+    }
     if (m_board != nullptr) m_board->SetLocalPosition({m_boardRest.x + ShakeAt(tSec), m_boardRest.y, m_boardRest.z});
 }
 

@@ -385,6 +385,7 @@ TEST_F(UIPopupContinueTest, TheOfferWaitsForTheDeathBeatWhichLeavesTheBoardAndTh
     EXPECT_LE(farthest, DeathBeatEffect::kShakeWorld) << "a little";
     EXPECT_GT(brightest, DeathBeatEffect::kFlashAlpha / 2) << "the death row flashed";
     EXPECT_EQ(band->GetBehaviour<engine::FilledShape>()->color.a, 0.0f);
+    EXPECT_FALSE(band->ActiveSelf()) << "not drawn between beats";
     EXPECT_EQ(board->LocalPosition().x, rest.x) << "back in place";
     EXPECT_EQ(board->LocalPosition().y, rest.y);
     EXPECT_EQ(engine::Random::Game().NextU64(), draws.NextU64()) << "the beat drew no random number";
