@@ -53,6 +53,7 @@ void UIPopupResult::BindTemplate(engine::UiBinder& bind) {
     m_objHeadlineFail = bind.Child("Panel/HeadlineFail");
     m_textScore = bind.Get<engine::UiText>("Panel/Figures/Score/Value");
     m_textBestScore = bind.Get<engine::UiText>("Panel/Figures/Best/Value");
+    m_objBest = bind.Child("Panel/Figures/Best");
     m_objBestLabel = bind.Child("Panel/Figures/Best/Label");
     m_objNewBest = bind.Child("Panel/Figures/Best/NewBest");
     m_objGems = bind.Child("Panel/Figures/Gems");
@@ -146,6 +147,7 @@ void UIPopupResult::SetUpFigures(bool clear, const LevelData* level) {
     m_bestBefore = level == nullptr || level->saveData == nullptr ? 0
                    : clear                                        ? level->prevBestScore
                                                                   : level->saveData->bestScore;
+    SetActive(m_objBest, clear || m_bestBefore > 0);
     SetActive(m_objNewBest, false);
     SetActive(m_objBestLabel, true);
     SetShownScore(0);

@@ -47,6 +47,7 @@ public:
     engine::Node* m_objHeadlineFail = nullptr;
     engine::UiText* m_textScore = nullptr;
     engine::UiText* m_textBestScore = nullptr;
+    engine::Node* m_objBest = nullptr;  // hidden after a loss on a level never cleared: no best to show
     engine::Node* m_objBestLabel = nullptr;
     engine::Node* m_objNewBest = nullptr;  // takes the best's label's place once the best falls
     engine::Node* m_objGems = nullptr;

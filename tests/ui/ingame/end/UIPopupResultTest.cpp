@@ -261,13 +261,14 @@ TEST_F(UIPopupResultTest, TheScoreCountsUpBesideTheBestAndABeatenBestIsCalledOut
         GAME_STATE end;
         int bestBefore;
         int score;
-        int bestShown;
+        int bestShown;  // -1: no best shown
         bool newBest;
     };
     for (const Case c : {Case{"a clear over the best", GAME_STATE::CLEAR, 300, 1200, 1200, true},
                          Case{"a clear under the best", GAME_STATE::CLEAR, 5000, 1200, 5000, false},
                          Case{"a first clear", GAME_STATE::CLEAR, 0, 1200, 1200, true},
-                         Case{"a loss", GAME_STATE::DIE, 5000, 1200, 5000, false}}) {
+                         Case{"a loss", GAME_STATE::DIE, 5000, 1200, 5000, false},
+                         Case{"a loss on a level never cleared", GAME_STATE::DIE, 0, 1200, -1, false}}) {
         SCOPED_TRACE(c.what);
         Prepare(9, LEVEL_STATE::COMPLETE, 1);
         Saved(9).bestScore = c.bestBefore;
@@ -293,7 +294,8 @@ TEST_F(UIPopupResultTest, TheScoreCountsUpBesideTheBestAndABeatenBestIsCalledOut
         ASSERT_TRUE(Finish(popup));
         Frames(30);
         EXPECT_EQ(popup->m_textScore->text, UiParts::Count(c.score));
-        EXPECT_EQ(popup->m_textBestScore->text, UiParts::Count(c.bestShown));
+        EXPECT_EQ(Shown(popup->m_objBest), c.bestShown >= 0);
+        if (c.bestShown >= 0) EXPECT_EQ(popup->m_textBestScore->text, UiParts::Count(c.bestShown));
         EXPECT_EQ(Shown(popup->m_objNewBest), c.newBest);
         UIManager::Instance().CloseAllPopup();
     }
