@@ -38,7 +38,7 @@ LOG="$OUT/die/run.log"
 launch_level "$OUT/die" 410
 sleep 4
 shoot_until DIE 1 300 360 600; sleep 1.5; shot  # the continue offer
-tap 226 870; sleep 1.5; shot                    # 200 gems: the lowest rows go
+tap 226 532; sleep 1.5; shot                    # 200 gems: the lowest rows go
 for _ in $(seq 600); do
     [ "$(states DIE)" -ge 2 ] || [ "$(states CLEAR)" -ge 1 ] && break
     case "$(last_state)" in READY) tap 360 600 ;; *) sleep 0.25 ;; esac
@@ -52,14 +52,14 @@ if [ "$(states DIE)" -lt 2 ]; then
     sleep 4
     shoot_until DIE 1 300 360 600; sleep 1.5; shot
 fi
-tap 634 376; sleep 2; shot                      # declined: the result's failure page
+tap 634 336; sleep 2; shot                      # declined: the result's failure page
 quit
 
 LOG="$OUT/clear/run.log"
 launch_level "$OUT/clear" 1
 sleep 4
 shoot_until CLEAR 1 200 360 600; sleep 5; shot          # the result with its stars
-tap 500 825; sleep 4; shot                      # next: level 2
+tap 500 880; sleep 4; shot                      # next: level 2
 quit
 grep -q "State = INIT" "$LOG"
 

@@ -36,7 +36,7 @@ shoot_until() {  # state, max seconds
     return 1
 }
 # The first-shot panel's offer and its close, the video's close, the continue's video button.
-OFFER="320 1200"; VIDEO_CLOSE="650 90"; CONTINUE_VIDEO="494 870"
+OFFER="320 1200"; VIDEO_CLOSE="650 90"; CONTINUE_VIDEO="494 532"
 
 launch "$OUT/level" 1
 sleep 4

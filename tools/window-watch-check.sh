@@ -43,7 +43,7 @@ for _ in $(seq 800); do
 done
 sleep 5; shot                                   # the result, with the watch button
 cp "$PREFS/prefs.json" "$OUT/watch/prefs-before.json"
-tap 360 744                                     # watch the last shot again
+tap 360 791                                     # watch the last shot again
 wait_log "LastShotFilm: watching" 5 || fail "the watch button started no film"
 sleep 0.8; shot                                 # the last shot under the replay bar
 sleep 0.8; shot

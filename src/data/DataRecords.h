@@ -68,6 +68,7 @@ struct LevelData {
     int level = 0;
     int prevStarCount = 0;  // live, for the result screen
     SaveLevel* saveData = nullptr;
+    int prevBestScore = 0;  // live, for the result screen
 };
 struct ClearRewardData {
     int index = 0;

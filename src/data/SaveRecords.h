@@ -15,11 +15,13 @@ struct SaveLevel {
     int star = 0;
     int state = 0;  // LEVEL_STATE
     bool enableAdsSplash = false;
+    int bestScore = 0;  // the highest score of a clear
     static constexpr auto Fields() {
         using T = SaveLevel;
         return std::make_tuple(Util::Field("level", &T::level), Util::Field("star", &T::star, 0, 3),
                                Util::Field("state", &T::state, 0, 2),
-                               Util::Field("enableAdsSplash", &T::enableAdsSplash));
+                               Util::Field("enableAdsSplash", &T::enableAdsSplash),
+                               Util::Field("bestScore", &T::bestScore, 0, Caps::kMaxTally));
     }
     bool operator==(const SaveLevel&) const = default;
 };

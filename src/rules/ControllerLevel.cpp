@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/Caps.h"
 #include "data/Data.h"
 #include "data/GameTypes.h"
@@ -34,6 +36,8 @@ void ClearLevel(const LevelResult& game) {
     const int stars = StarCount(game);
     levelData->prevStarCount = save.star;
     if (stars > save.star) save.star = stars;
+    levelData->prevBestScore = save.bestScore;
+    save.bestScore = std::clamp(std::max(save.bestScore, game.score), 0, Caps::kMaxTally);
     SetEnableAdsSplash(game.level, false);
     // A win is written at the end of its frame even when it changed nothing stored.
     Save::MarkChanged();

@@ -113,9 +113,12 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeQuestion, "UIPopupNotice"),
         PopupRow<UIPopupNotice>(&ShellTour::ShowNoticeOK, "UIPopupNotice_OK"),
         PopupRow<UIPopupExit>(&ShellTour::ShowExit),
-        // The end of a game: the pause with its lobby question, the continue offer, the result's pages.
+        // The end of a game: the pause with its lobby question, the death's beat, the continue offer,
+        // the result's pages.
         PopupRow<UIPopupPause>(&EndPopupsTour::ShowPause),
         PopupRow<UIPopupNotice>(&EndPopupsTour::ShowPauseLobbyQuestion, "UIPopupPause_Lobby"),
+        {SceneGame::kSceneName, "SceneGame_DeathBeat", ScreenKind::Scene, nullptr, &EndPopupsTour::ShowDeathBeat,
+         false},
         PopupRow<UIPopupContinue>(&EndPopupsTour::ShowContinue),
         WidgetRow<UIResultStar>(),
         PopupRow<UIPopupResult>(&EndPopupsTour::ShowResultOneStar, "UIPopupResult_Clear1"),

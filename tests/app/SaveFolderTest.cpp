@@ -68,7 +68,8 @@ TEST_F(SaveFolderTest, ASecondGameOnAHeldFolderSaysSoAndWritesNothing) {
     held.reset();
     const GameRun after = Play(1);
     EXPECT_EQ(after.exitCode, 0);
-    EXPECT_NE(FileText(Prefs() / "prefs.json").find(R"({\"level\":1,\"star\":3,\"state\":2})"), std::string::npos);
+    EXPECT_NE(FileText(Prefs() / "prefs.json").find(R"({\"level\":1,\"star\":3,\"state\":2,\"bestScore\":)"),
+              std::string::npos);
 }
 
 // A link planted at any name the game writes (its temporaries, the backup, the analytics logs, the

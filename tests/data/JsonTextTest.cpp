@@ -54,9 +54,8 @@ TEST(JsonText, WritesCompactlyInDeclarationOrder) {
     SaveUserData u{1, 2, 3, 4, 5};
     EXPECT_EQ(ToText(u), R"({"gem":1,"prevGem":2,"clearLevel":3,"rewardClearLevel":4,"additiveBall":5})");
     std::deque<SaveLevel> levels = {{1, 3, 2, false}, {2, 0, 1, true}};
-    EXPECT_EQ(
-        ToText(levels),
-        R"([{"level":1,"star":3,"state":2,"enableAdsSplash":false},{"level":2,"star":0,"state":1,"enableAdsSplash":true}])");
+    EXPECT_EQ(ToText(levels), R"([{"level":1,"star":3,"state":2,"enableAdsSplash":false,"bestScore":0},)"
+                              R"({"level":2,"star":0,"state":1,"enableAdsSplash":true,"bestScore":0}])");
 }
 
 TEST(JsonText, InvalidUtf8InATextDoesNotThrowOnWrite) {

@@ -38,6 +38,19 @@ TEST_F(LevelRules, ReplaysKeepTheBestStarsAndCountNothing) {
     EXPECT_EQ(LevelClears(), counted);
 }
 
+TEST_F(LevelRules, EachClearKeepsTheHighestScoreAndRemembersTheOneBeforeIt) {
+    struct Step {
+        int score, best, bestBefore;
+    };
+    for (const Step s : {Step{100, 100, 0}, Step{60, 100, 100}, Step{151, 151, 100}, Step{151, 151, 151}}) {
+        SCOPED_TRACE(s.score);
+        Clear(8, s.score);
+        EXPECT_EQ(Level(8).saveData->bestScore, s.best);
+        EXPECT_EQ(Level(8).prevBestScore, s.bestBefore);
+    }
+    EXPECT_EQ(Level(9).saveData->bestScore, 0) << "another level's best is its own";
+}
+
 TEST_F(LevelRules, StarThresholds) {
     struct Case {
         int score, stars;

@@ -4,6 +4,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollView.h"
 
@@ -13,6 +14,7 @@ namespace {
 void LayoutNode(Node& node, const Rect& parent, Vec2 parentScale) {
     Rect rect = parent;
     Vec2 scale = parentScale;
+    if (auto* layout = node.GetBehaviour<UiLayout>(); layout != nullptr && layout->Enabled()) layout->Arrange();
     if (auto* r = node.GetBehaviour<UiRect>()) {
         const Vec3 p = node.LocalPosition();
         const Vec3 s = node.LocalScale();

@@ -8,6 +8,7 @@
 #include "engine/ui/NodePath.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollView.h"
 #include "engine/ui/UiToggle.h"
@@ -60,6 +61,13 @@ void BuildWidgets(Node& node, const UiNodeDef& def) {
         auto* view = node.AddBehaviour<UiScrollView>();
         view->rowHeight = def.scroll->rowHeight;
         view->spacing = def.scroll->spacing;
+    }
+    if (def.layout) {
+        auto* layout = node.AddBehaviour<UiLayout>();
+        layout->axis = def.layout->column ? UiLayout::Axis::Column : UiLayout::Axis::Row;
+        layout->spacing = def.layout->spacing;
+        layout->padding = def.layout->padding;
+        layout->fit = def.layout->fit;
     }
     if (!def.values.empty()) node.AddBehaviour<UiValues>()->values = def.values;
 }

@@ -72,6 +72,13 @@ struct UiScrollDef {
     float spacing = 0.0f;
 };
 
+struct UiLayoutDef {
+    bool column = false;
+    float spacing = 0.0f;
+    float padding = 0.0f;
+    bool fit = false;
+};
+
 struct UiNodeDef {
     std::string name = "Node";
     bool active = true;
@@ -82,6 +89,7 @@ struct UiNodeDef {
     std::optional<UiToggleDef> toggle;
     std::optional<UiGroupDef> group;
     std::optional<UiScrollDef> scroll;
+    std::optional<UiLayoutDef> layout;
     std::optional<int> canvasSortOrder;   // a canvas root: drawn over the world, higher orders on top
     std::map<std::string, float> values;  // settings a screen reads by name ("fadeTime")
     std::vector<UiNodeDef> children;

@@ -154,13 +154,24 @@ public:
         if (out.size <= 0.0f) Problem(where, "text.size must be above 0");
     }
 
+    void ReadLayout(const json& l, UiLayoutDef& out, const std::string& where) {
+        OnlyKnown(l, where, "layout key", {"axis", "spacing", "padding", "fit"});
+        std::string axis = "row";
+        String(l, "axis", axis, where, "layout");
+        if (axis != "row" && axis != "column") Problem(where, "layout.axis must be row or column");
+        out.column = axis == "column";
+        Float(l, "spacing", out.spacing, where, "layout");
+        Float(l, "padding", out.padding, where, "layout");
+        Bool(l, "fit", out.fit, where, "layout");
+    }
+
     void ReadNode(const json& j, UiNodeDef& out, const std::string& parentPath, bool isRoot) {
         if (!j.is_object()) return Problem(parentPath, "a node must be an object");
         String(j, "name", out.name, parentPath, "node");
         const std::string where = isRoot ? "" : (parentPath.empty() ? out.name : parentPath + "/" + out.name);
         OnlyKnown(j, where, "node key",
-                  {"name", "active", "rect", "image", "text", "button", "toggle", "group", "scroll", "canvas", "values",
-                   "children"});
+                  {"name", "active", "rect", "image", "text", "button", "toggle", "group", "scroll", "layout", "canvas",
+                   "values", "children"});
         if (out.name.empty() || out.name.find('/') != std::string::npos)
             Problem(where, "a node name must be a non-empty text without '/'");
         Bool(j, "active", out.active, where, "node");
@@ -191,6 +202,7 @@ public:
             Float(s, "rowHeight", def.rowHeight, where, "scroll");
             Float(s, "spacing", def.spacing, where, "scroll");
         }
+        if (j.contains("layout")) ReadLayout(j["layout"], out.layout.emplace(), where);
         if (j.contains("canvas")) {
             const json& c = j["canvas"];
             OnlyKnown(c, where, "canvas key", {"sortOrder"});

@@ -50,6 +50,7 @@ struct LevelInPlay {
     int giftCount = 0;
     int gemCount = 0;
     int roundGem = 0;
+    int earnedGem = 0;  // paid into the wallet by this game's gem bricks, less what an undo took back
     int splashEnergyCount = 0;
     bool enableSplash = false;
     bool isFirstClearMap = false;

@@ -176,16 +176,9 @@ void GameManager::StateCheck() {
 }
 
 void GameManager::StateDie() {
-    auto& meta = IngameMeta::Get();
     StopTimers();
-    meta.setBgmVolume(0);
-    if (m_play->isEnableContinueAds || m_play->continueGemCount < static_cast<int>(m_play->arrayContinueGem.size())) {
-        meta.openPopup({"Continue"});
-        return;
-    }
-    meta.openPopup({"Result"});
-    meta.analytics("level_fail", m_play->level);
-    meta.setEnableAdsSplash(true);
+    IngameMeta::Get().setBgmVolume(0);
+    StartSequence(Die());
 }
 
 void GameManager::StopTimers() {
@@ -245,6 +238,7 @@ void GameManager::OnExplosionBrick(GameBrickData* brick, bool isForce) {
         auto land = [gems, play = m_play] {
             Controller::Ingame::AddGemCount(*play, -gems);
             Controller::Ingame::AddRoundGem(*play, gems);
+            play->earnedGem += gems;
             IngameMeta::Get().addGem(gems);
         };
         if (m_effectManager != nullptr) {
@@ -347,6 +341,7 @@ void GameManager::RestoreStage() {
     m_ballManager->RestoreStage();
     if (m_effectManager != nullptr) m_effectManager->RestoreStage();
     IngameMeta::Get().addGem(-m_play->roundGem);
+    m_play->earnedGem -= m_play->roundGem;
     m_play->roundGem = 0;
     Controller::Ingame::SetGemCount(*m_play, 0);
     Controller::Ingame::SetGiftCount(*m_play, 0);

@@ -20,6 +20,7 @@ namespace Data {
 struct LevelInPlay;
 }
 
+class DeathBeatEffect;
 class GameBallSide;
 class GameBrickManager;
 class GameEffectSide;
@@ -42,6 +43,8 @@ public:
                   Data::LevelInPlay& play);
     void SetDisplayObjects(engine::Node* aimGuide, engine::Node* alertDie, engine::Node* speedUp,
                            engine::Node* retrieveBallGuide);
+    // The beat a death plays before the continue; none opens it at once.
+    void SetDeathBeat(DeathBeatEffect* beat) { m_deathBeat = beat; }
 
     void ChangeGameState(GameStateChange change);
     // The state `fact` leads to from `current`; none when the fact changes nothing there.
@@ -106,6 +109,7 @@ private:
     engine::Sequence UseItemSequence();
     engine::Sequence Retry();
     engine::Sequence Clear();
+    engine::Sequence Die();
     engine::Sequence SpeedUpTimer();
     engine::Sequence RetrieveHintTimer();
 
@@ -122,6 +126,7 @@ private:
     engine::Node* m_objAlertDie = nullptr;
     engine::Node* m_objSpeedUp = nullptr;
     engine::Node* m_objRetrieveBallGuide = nullptr;
+    DeathBeatEffect* m_deathBeat = nullptr;
     engine::SequenceHandle m_coroutineSpeedUp;
     engine::SequenceHandle m_coroutineRetrieveGuide;
     engine::Subscription m_stateSub;

@@ -1,10 +1,11 @@
-// The timed work of GameManager: the fly-in wait, the advance, the continue, the clear and the
-// two shot timers.
+// The timed work of GameManager: the fly-in wait, the advance, the continue, the clear, the death
+// and the two shot timers.
 
 #include "engine/scene/Node.h"
 #include "game/balls/GameBallSide.h"
 #include "game/board/GameBrickManager.h"
 #include "game/board/GameEffectSide.h"
+#include "game/effects/DeathBeatEffect.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 #include "game/scene/GameManager.h"
@@ -83,4 +84,18 @@ Sequence GameManager::Clear() {
     co_await engine::WaitScaledSeconds(0.5f);
     co_await engine::WaitFor(StartSequence(WaitEffect()));
     CheckOpenBall();
+}
+
+// The beat, then the offer or the end. The beat only draws, so a game plays the same without it.
+Sequence GameManager::Die() {
+    if (m_deathBeat != nullptr) co_await engine::WaitFor(m_deathBeat->StartBeat());
+    if (m_play->m_state != GAME_STATE::DIE) co_return;
+    auto& meta = IngameMeta::Get();
+    if (m_play->isEnableContinueAds || m_play->continueGemCount < static_cast<int>(m_play->arrayContinueGem.size())) {
+        meta.openPopup({"Continue"});
+        co_return;
+    }
+    meta.openPopup({"Result"});
+    meta.analytics("level_fail", m_play->level);
+    meta.setEnableAdsSplash(true);
 }

@@ -12,6 +12,7 @@
 #include "game/balls/GamePhysicsHost.h"
 #include "game/board/GameBrickManager.h"
 #include "game/content/GameLayout.h"
+#include "game/effects/DeathBeatEffect.h"
 #include "game/effects/EndAlertEffect.h"
 #include "game/effects/GameEffectManager.h"
 #include "game/level/IngameData.h"
@@ -173,6 +174,7 @@ void BuildGameScene(engine::Scene& scene, int level) {
     refs->game = gameNode->AddBehaviour<GameManager>();
     refs->game->SetScene(refs->balls, refs->bricks, refs->effects, refs->touch, *refs->play);
     refs->game->SetDisplayObjects(shown.aimGuide, shown.alertDie, shown.speedUp, shown.retrieve);
+    refs->game->SetDeathBeat(DeathBeatEffect::Create(*root, board));
     refs->game->SetHintSource(&world, [balls = refs->balls] { return balls->StartPosition(); });
     gameNode->SetActive(true);
     refs->ListenForTaps();

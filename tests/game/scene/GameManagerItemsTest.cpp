@@ -68,10 +68,12 @@ TEST_F(GameManagerTest, UndoTakesBackTheGemsAndTheBreaksOfTheShot) {
     EXPECT_GE(gems, 1);
     EXPECT_LE(gems, 3);
     EXPECT_EQ(Data::Play().roundGem, gems);
+    EXPECT_EQ(Data::Play().earnedGem, gems) << "what the result will show";
     EXPECT_EQ(Data::Play().gemCount, 0);
     game->RestoreStage();
     EXPECT_EQ(gems, 0);
     EXPECT_EQ(Data::Play().roundGem, 0);
+    EXPECT_EQ(Data::Play().earnedGem, 0);
     EXPECT_EQ(Data::Play().m_state, GAME_STATE::READY);
     EXPECT_NE(BrickAt(2, 6), nullptr);
     EXPECT_EQ(balls.Count("RestoreStage"), 1);
@@ -103,6 +105,7 @@ TEST_F(GameManagerTest, UndoInReadyPutsBackTheBoardTheLastShotStartedFrom) {
     ASSERT_NE(BuffAt(8, 5), nullptr);
     EXPECT_EQ(Data::Play().addBallWithBuff, 0);
     EXPECT_EQ(gems, 0);
+    EXPECT_EQ(Data::Play().earnedGem, 0) << "the gems of a shot undone after its advance";
     EXPECT_EQ(Data::Play().board.m_listMissionBrick.size(), 4u);
     for (auto [x, y] : {std::pair{2, 6}, {6, 6}, {4, 8}}) {
         ASSERT_NE(BrickAt(x, y)->brickItem, nullptr);

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "data/Data.h"
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiRect.h"
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
 #include "text/TranslateManager.h"
@@ -238,6 +241,29 @@ TEST_F(UIIngameBottomTest, TheSplashButtonNeedsFullEnergyAndTheAim) {
     Controller::Ingame::SetSplashEnergy(Data::Play(), 5);
     bottom->OnClickSplash();
     EXPECT_FALSE(Data::Play().enableSplash) << "not while the balls fly";
+}
+
+// On a 1536 x 2048 tablet the glowing Splash button was cut off at the screen's right edge.
+TEST_F(UIIngameBottomTest, TheGlowingSplashButtonStaysWholeOnEveryScreenAndClearOfTheHint) {
+    OpenLevel(2);
+    bottom->m_btnAdsAddBallClose->Click();
+    Controller::Ingame::SetSplashEnergy(Data::Play(), 5);
+    ASSERT_TRUE(bottom->m_objSplashEnable->ActiveSelf());
+    for (const auto [w, h] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        Layout();
+        const engine::Rect screen = engine::Canvas::Bounds();
+        const engine::Rect glow = bottom->m_objSplashEnable->GetBehaviour<engine::UiRect>()->Computed();
+        EXPECT_GE(glow.x, screen.x);
+        EXPECT_LE(glow.XMax(), screen.XMax());
+        EXPECT_GE(glow.y, screen.y);
+        const engine::Rect button = bottom->m_btnSplash->GetNode()->GetBehaviour<engine::UiRect>()->Computed();
+        const engine::Rect hint = bottom->m_btnHint->GetNode()->GetBehaviour<engine::UiRect>()->Computed();
+        EXPECT_GE(button.x, hint.XMax()) << "beside the hint, not over it";
+        EXPECT_LT(button.x - hint.XMax(), 40.0f) << "and beside the bar, not out at the edge";
+    }
+    engine::Screen::SetSize(720, 1280);
 }
 
 TEST_F(UIIngameBottomTest, TheExtraBallVideoPaysFiftyBallsOnce) {

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "game/aim/TouchManager.h"
+#include "game/effects/DeathBeatEffect.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 #include "game/scene/GameScene.h"
@@ -26,12 +27,23 @@ constexpr float kFrameSec = 1.0f / 60.0f;
 constexpr int kContinueFrames = 4 * 60;  // the bar a good way down
 constexpr int kResultFrames = 4 * 60;    // every star landed, the buttons in
 constexpr int kStarBurstFrames = 70;     // the first star's sparks fading, the second's flying, the third appearing
+// A clear that beats the old best (the badge shows), a loss under it, and gems from gem bricks.
+constexpr int kSampleScore = 1840;
+constexpr int kSampleBestBefore = 1520;
+constexpr int kSampleLossScore = 760;
+constexpr int kSampleEarnedGems = 12;
 
 void PlaySampleLevel(GAME_STATE end) {
     SetNextGameLevel(kSampleLevel);
     engine::SceneManager::Get().LoadSceneNow(SceneGame::kSceneName);
     RunUntilFirstAim();
     Data::Play().m_state = end;  // only the popups' look is shown, not the state's work
+    Data::Play().score = end == GAME_STATE::CLEAR ? kSampleScore : kSampleLossScore;
+    Data::Play().earnedGem = kSampleEarnedGems;
+    if (LevelData* level = Data::Level::GetLevelData(kSampleLevel)) {
+        level->prevBestScore = kSampleBestBefore;
+        level->saveData->bestScore = end == GAME_STATE::CLEAR ? kSampleScore : kSampleBestBefore;
+    }
     if (SaveUserData* user = Data::User::userData.saveData) {
         user->clearLevel = kSampleClears;
         user->rewardClearLevel = kSampleBonuses;
@@ -51,6 +63,16 @@ void ShowResultWithStars(int before, int now, int frames) {
 }
 
 }  // namespace
+
+// The middle of the beat between the death and the continue, held: the middle flash at its brightest.
+void ShowDeathBeat() {
+    PlaySampleLevel(GAME_STATE::DIE);
+    engine::Node* game = engine::SceneManager::Get().Current()->Find("Game");
+    engine::Node* node = game != nullptr ? game->Find("DeathBeat") : nullptr;
+    if (auto* beat = node != nullptr ? node->GetBehaviour<DeathBeatEffect>() : nullptr) {
+        beat->ShowAt(DeathBeatEffect::kBeatSec / 2);
+    }
+}
 
 void ShowPause() {
     PlaySampleLevel(GAME_STATE::READY);
@@ -98,7 +120,7 @@ void ShowFilm() {
 void ShowResultFail() {
     PlaySampleLevel(GAME_STATE::DIE);
     IngamePopupRoutes::Open(PopupRequest{"Result"});
-    engine::HeadlessRunner::RunFrames(60, kFrameSec);
+    engine::HeadlessRunner::RunFrames(kResultFrames, kFrameSec);  // the score counted, the buttons in
 }
 
 }  // namespace EndPopupsTour

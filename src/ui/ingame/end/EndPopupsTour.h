@@ -1,10 +1,12 @@
 #pragma once
-// The tour's samples of the pause, continue and result popups, each over a level in play.
+// The tour's samples of the pause, continue and result popups, each over a level in play, and of
+// the death's beat before the continue.
 
 namespace EndPopupsTour {
 
 void ShowPause();
 void ShowPauseLobbyQuestion();
+void ShowDeathBeat();
 void ShowContinue();
 void ShowResultOneStar();
 void ShowResultTwoStars();

@@ -48,7 +48,16 @@ void UIPopupResult::SetRequest(const PopupRequest& request) { m_request = reques
 void UIPopupResult::BindTemplate(engine::UiBinder& bind) {
     m_transRootUIGem = bind.Child("GemRoot");
     m_transPad = bind.Child("Panel");
-    m_textLevel = bind.Get<engine::UiText>("Panel/Level");
+    m_textLevel = bind.Get<engine::UiText>("Panel/Top/Level");
+    m_objHeadlineClear = bind.Child("Panel/HeadlineClear");
+    m_objHeadlineFail = bind.Child("Panel/HeadlineFail");
+    m_textScore = bind.Get<engine::UiText>("Panel/Figures/Score/Value");
+    m_textBestScore = bind.Get<engine::UiText>("Panel/Figures/Best/Value");
+    m_objBest = bind.Child("Panel/Figures/Best");
+    m_objBestLabel = bind.Child("Panel/Figures/Best/Label");
+    m_objNewBest = bind.Child("Panel/Figures/Best/NewBest");
+    m_objGems = bind.Child("Panel/Figures/Gems");
+    m_textGems = bind.Get<engine::UiText>("Panel/Figures/Gems/Value");
     m_objStarGroup = bind.Child("Panel/Stars");
     for (int i = 0; i < kStarCount; ++i) {
         engine::Node* slot = bind.Child("Panel/Stars/Star" + std::to_string(i));
@@ -62,14 +71,15 @@ void UIPopupResult::BindTemplate(engine::UiBinder& bind) {
     m_textFail = bind.Get<engine::UiText>("Panel/Fail");
     m_groupButton1 = bind.Get<engine::CanvasGroup>("Panel/Buttons1");
     m_groupButton2 = bind.Get<engine::CanvasGroup>("Panel/Buttons2");
-    m_btnFailRetry = bind.Get<engine::UiButton>("Panel/Buttons1/FailRetry");
-    m_btnRetry = bind.Get<engine::UiButton>("Panel/Buttons1/Retry");
-    m_btnNext = bind.Get<engine::UiButton>("Panel/Buttons1/Next");
+    m_btnFailRetry = bind.Get<engine::UiButton>("Panel/Buttons1/Row/FailRetry");
+    m_btnRetry = bind.Get<engine::UiButton>("Panel/Buttons1/Row/Retry");
+    m_btnNext = bind.Get<engine::UiButton>("Panel/Buttons1/Row/Next");
     m_btnLobby = bind.Get<engine::UiButton>("Panel/Buttons2/Lobby");
     m_btnWatch = bind.Get<engine::UiButton>("Panel/Buttons1/Watch");
     m_btnGetGem = bind.Get<engine::UiButton>("Panel/Buttons2/GetGem");
     m_objGetGemAlert = bind.Child("Panel/Buttons2/GetGem/Alert");
     m_btnLevelBonus = bind.Get<engine::UiButton>("Panel/Bonus/Button");
+    m_groupLevelBonus = bind.Get<engine::CanvasGroup>("Panel/Bonus/Button");
     m_rectLevelClearGauge = bind.Get<engine::UiRect>("Panel/Bonus/Gauge/Fill");
     m_textLevelClearCount = bind.Get<engine::UiText>("Panel/Bonus/Count");
     m_textLevelClearTotal = bind.Get<engine::UiText>("Panel/Bonus/Gauge/Total");
@@ -102,6 +112,8 @@ void UIPopupResult::OnDisable() {
 void UIPopupResult::SetUp() {
     const bool clear = IsClear();
     SetActive(m_objStarGroup, clear);
+    SetActive(m_objHeadlineClear, clear);
+    SetActive(m_objHeadlineFail, !clear);
     SetActive(m_textFail != nullptr ? m_textFail->GetNode() : nullptr, !clear);
     SetActive(m_btnFailRetry != nullptr ? m_btnFailRetry->GetNode() : nullptr, !clear);
     SetActive(m_btnRetry != nullptr ? m_btnRetry->GetNode() : nullptr, clear);
@@ -111,6 +123,7 @@ void UIPopupResult::SetUp() {
     SetGroup(m_groupButton2, 0.0f, false);
 
     const LevelData* level = PlayedLevel();
+    SetUpFigures(clear, level);
     const int prev = PrevStars(level);
     m_newStars = clear ? std::max(0, SavedStars(level) - prev) : 0;
     m_appearedStars = 0;
@@ -129,9 +142,32 @@ void UIPopupResult::SetUp() {
     }
 }
 
+void UIPopupResult::SetUpFigures(bool clear, const LevelData* level) {
+    // A clear has already kept its score as the best; the one before it is what it is measured against.
+    m_bestBefore = level == nullptr || level->saveData == nullptr ? 0
+                   : clear                                        ? level->prevBestScore
+                                                                  : level->saveData->bestScore;
+    SetActive(m_objBest, clear || m_bestBefore > 0);
+    SetActive(m_objNewBest, false);
+    SetActive(m_objBestLabel, true);
+    SetShownScore(0);
+    const int earned = Data::Play().earnedGem;
+    SetActive(m_objGems, earned > 0);
+    SetText(m_textGems, "+" + UiParts::Count(earned));
+}
+
 void UIPopupResult::RefreshGauge() {
     const int a = Controller::Reward::ClearRewardProgress();
     SetGauge(std::min(static_cast<float>(a) / kClears, 1.0f), std::min(a, kClears), a, a >= kClears);
+}
+
+// Lit and live only while the bonus it opens can pay: a bright button that does nothing reads as broken.
+void UIPopupResult::RefreshBonusButton() {
+    const bool pays = Controller::Reward::CanGetClearReward();
+    if (m_groupLevelBonus != nullptr) {
+        m_groupLevelBonus->alpha = pays ? 1.0f : kBonusDimAlpha;
+        m_groupLevelBonus->interactable = pays;
+    }
 }
 
 void UIPopupResult::SetGauge(float fill, int shownCount, int totalCount, bool alert) {
@@ -141,6 +177,7 @@ void UIPopupResult::SetGauge(float fill, int shownCount, int totalCount, bool al
     m_gaugeTotalCount = totalCount;
     SetGaugeTexts();
     SetActive(m_objLevelClearAlert, alert);
+    RefreshBonusButton();
 }
 
 void UIPopupResult::SetGaugeTexts() {
@@ -153,6 +190,34 @@ void UIPopupResult::SetTexts() {
     TranslateTexts(*GetNode());
     SetText(m_textLevel, Text("Normal23") + " " + std::to_string(Data::Play().level));
     SetGaugeTexts();
+    SetShownScore(m_shownScore);
+    SetText(m_textGems, "+" + UiParts::Count(Data::Play().earnedGem));
+}
+
+// The best follows the count once the count passes it: the player sees the record fall.
+void UIPopupResult::SetShownScore(int score) {
+    m_shownScore = score;
+    SetText(m_textScore, UiParts::Count(score));
+    SetText(m_textBestScore, UiParts::Count(IsClear() ? std::max(m_bestBefore, score) : m_bestBefore));
+}
+
+engine::Sequence UIPopupResult::CountScore() {
+    const int score = std::max(0, Data::Play().score);
+    const engine::SequenceHandle count = StartSequence(
+        Util::Tween::TweenFloat(0.0f, static_cast<float>(score), kScoreCountSec, true, EASING_TYPE::easeOutQuad, {},
+                                [this](float shown) { SetShownScore(static_cast<int>(shown + 0.5f)); }));
+    co_await engine::WaitFor(count);
+    SetShownScore(score);
+    if (!IsClear() || score <= m_bestBefore || m_objNewBest == nullptr) co_return;
+    engine::Node* badge = m_objNewBest;
+    SetActive(m_objBestLabel, false);
+    badge->SetActive(true);
+    PlayEffect(Sfx::StarPoint);
+    const engine::SequenceHandle pop = StartSequence(
+        Util::Tween::TweenFloat(0.0f, 1.0f, kNewBestPopSec, true, EASING_TYPE::easeOutBack, {}, [badge](float s) {
+            badge->SetLocalScale({s, s, 1});
+        }));
+    co_await engine::WaitFor(pop);
 }
 
 void UIPopupResult::RefreshGetGemAlert() {
@@ -162,6 +227,7 @@ void UIPopupResult::RefreshGetGemAlert() {
 
 void UIPopupResult::OnCompleteOpenAnimation() {
     PopupBaseAnimation::OnCompleteOpenAnimation();
+    StartSequence(CountScore());
     StartSequence(AfterOpen());
 }
 

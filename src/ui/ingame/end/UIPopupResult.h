@@ -1,7 +1,8 @@
 #pragma once
-// The end of every game not abandoned from the pause. After a clear: the level's best stars (the
-// new ones appear one by one), the progress to the next clear bonus, and next, retry and lobby;
-// after a loss: the failure line with retry and lobby. Either offers to watch the last shot again
+// The end of every game not abandoned from the pause. After a clear: a headline, the level's best
+// stars (the new ones land one by one), the score counting up beside the best, the gems the game
+// earned, the progress to the next clear bonus, and next, retry and lobby; after a loss: its
+// headline and the failure line, the score, with retry and lobby. Either offers to watch the last shot again
 // when the game's film can show it. The game is released once it has closed, then the chosen way
 // is taken; watching keeps the game, and the result opens again after the film.
 
@@ -13,6 +14,7 @@
 #include "ui/shell/PopupBaseAnimation.h"
 
 class UIGem;
+struct LevelData;
 class UIResultStar;
 
 class UIPopupResult : public PopupBaseAnimation, public IngamePopup {
@@ -30,6 +32,10 @@ public:
     static constexpr float kInputHoldSec = 0.5f;
     static constexpr float kPadPulseSec = 0.1f;
     static constexpr float kPadPulseScale = 0.98f;
+    static constexpr float kScoreCountSec = 0.9f;
+    static constexpr float kNewBestPopSec = 0.3f;
+    // The gift button's look while the bonus is not yet earned.
+    static constexpr float kBonusDimAlpha = 0.45f;
 
     CLOSE_TYPE m_closeType = CLOSE_TYPE::LOBBY;
     std::array<UIResultStar*, kStarCount> m_arrayStar{};
@@ -37,6 +43,15 @@ public:
     engine::Node* m_transPad = nullptr;
     engine::UiText* m_textLevel = nullptr;
     engine::UiText* m_textFail = nullptr;
+    engine::Node* m_objHeadlineClear = nullptr;
+    engine::Node* m_objHeadlineFail = nullptr;
+    engine::UiText* m_textScore = nullptr;
+    engine::UiText* m_textBestScore = nullptr;
+    engine::Node* m_objBest = nullptr;  // hidden after a loss on a level never cleared: no best to show
+    engine::Node* m_objBestLabel = nullptr;
+    engine::Node* m_objNewBest = nullptr;  // takes the best's label's place once the best falls
+    engine::Node* m_objGems = nullptr;
+    engine::UiText* m_textGems = nullptr;
     engine::UiButton* m_btnFailRetry = nullptr;
     engine::UiButton* m_btnRetry = nullptr;
     engine::UiButton* m_btnNext = nullptr;
@@ -44,6 +59,7 @@ public:
     engine::UiButton* m_btnWatch = nullptr;  // the last shot again, when the game's film can show it
     engine::UiButton* m_btnGetGem = nullptr;
     engine::UiButton* m_btnLevelBonus = nullptr;
+    engine::CanvasGroup* m_groupLevelBonus = nullptr;
     engine::CanvasGroup* m_groupButton1 = nullptr;
     engine::CanvasGroup* m_groupButton2 = nullptr;
     float m_maxLevelClearGauge = 240.0f;
@@ -58,6 +74,8 @@ public:
     // Stars lit by the star effect since the popup opened.
     int AppearedStars() const { return m_appearedStars; }
     bool IsFinished() const { return m_isFinished; }
+    // The score as the count-up shows it now.
+    int ShownScore() const { return m_shownScore; }
 
     void SetRequest(const PopupRequest& request) override;
     void BindTemplate(engine::UiBinder& bind) override;
@@ -72,11 +90,15 @@ protected:
 private:
     static bool IsClear();
     void SetUp();
+    void SetUpFigures(bool clear, const LevelData* level);
     void SetTexts();
     void SetGauge(float fill, int shownCount, int totalCount, bool alert);
     void SetGaugeTexts();
     void RefreshGauge();
     void RefreshGetGemAlert();
+    void RefreshBonusButton();
+    void SetShownScore(int score);
+    engine::Sequence CountScore();
     void OnStarAppeared(int index);
     void CloseAs(CLOSE_TYPE type);
     bool AreNewStarsLit() const { return m_appearedStars >= m_newStars; }
@@ -91,6 +113,8 @@ private:
     bool m_isFinished = false;
     int m_gaugeShownCount = 0;
     int m_gaugeTotalCount = 0;
+    int m_shownScore = 0;
+    int m_bestBefore = 0;
     std::array<engine::Subscription, 4> m_subs;
     PopupRequest m_request{"Result"};
 };

@@ -15,6 +15,7 @@ using UiParts::SetActive;
 void UIResultStar::BindTemplate(engine::UiBinder& bind) {
     m_objPad = bind.Child("Pad");
     m_objAppearEffect = bind.Child("AppearEffect");
+    m_objDrop = bind.Child("Drop");
     m_objStar = bind.Child("Star");
     m_objParticle = bind.Child("Particle");
     m_anim = bind.Get<engine::UiAnimator>("");
@@ -30,6 +31,7 @@ bool UIResultStar::IsLit() const { return m_objStar != nullptr && m_objStar->Act
 void UIResultStar::Show(bool pad, bool appear, bool star, bool particle) {
     SetActive(m_objPad, pad);
     SetActive(m_objAppearEffect, appear);
+    SetActive(m_objDrop, appear);
     SetActive(m_objStar, star);
     SetActive(m_objParticle, particle);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// One star of the result: an empty pad, or a star that appears (a glow, the landing sound, then
-// the lit star with its burst of sparks) and reports its index once lit, or a star already lit.
+// One star of the result: an empty pad, or a star that appears (a glow, a star falling onto the
+// pad with the landing sound as it lands, then the lit star with its burst of sparks) and reports
+// its index once lit, or a star already lit.
 
 #include <functional>
 
@@ -19,6 +20,7 @@ public:
     std::function<void(int index)> m_actionAppearComplete;
     engine::Node* m_objPad = nullptr;
     engine::Node* m_objAppearEffect = nullptr;
+    engine::Node* m_objDrop = nullptr;
     engine::Node* m_objStar = nullptr;
     engine::Node* m_objParticle = nullptr;
     engine::UiAnimator* m_anim = nullptr;

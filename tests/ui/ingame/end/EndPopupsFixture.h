@@ -10,6 +10,7 @@
 #include "data/Data.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/level/IngameData.h"
 #include "game/scene/GameScene.h"
 #include "services/AdManager.h"
@@ -80,6 +81,13 @@ protected:
             maxFrames);
         return popup != nullptr && popup->IsOpenComplete() ? popup : nullptr;
     }
+    // Lays out every canvas of the scenes, as a drawn frame does (headless frames do not).
+    static void Layout() {
+        for (engine::Scene* scene :
+             {engine::SceneManager::Get().Current(), &engine::SceneManager::Get().Persistent()}) {
+            for (const auto& root : scene->Roots()) LayoutCanvases(*root);
+        }
+    }
     static void SetGems(int gems) { Data::User::userData.saveData->gem = gems; }
     static int Gems() { return Data::User::userData.saveData->gem; }
     // Every state the game entered from now on.
@@ -102,6 +110,14 @@ protected:
     HandVideoSdk* video = nullptr;
     GameSceneRoot* root = nullptr;
     std::shared_ptr<std::vector<GAME_STATE>> m_states;
+    static void LayoutCanvases(engine::Node& node) {
+        if (!node.ActiveInHierarchy()) return;
+        if (auto* canvas = node.GetBehaviour<engine::Canvas>()) {
+            canvas->Layout();
+            return;
+        }
+        for (const auto& c : node.Children()) LayoutCanvases(*c);
+    }
     engine::Subscription m_stateSub;
 };
 

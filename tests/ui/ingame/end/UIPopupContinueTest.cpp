@@ -1,16 +1,23 @@
 // The continue offer after a death: the five gem prices in turn and then none, a refusal without
 // the gems, one continue per answer however often it is tapped, the video's continue once, the
-// timer's run-out to the result, and a video left early keeping the offer and its timer.
+// timer's run-out to the result, a video left early keeping the offer and its timer, no button of
+// the result under the offer's answers, and the video answer marked as every video button is.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "data/Save.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Drawables.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "game/effects/DeathBeatEffect.h"
 #include "ui/ingame/end/EndPopupsFixture.h"
 #include "ui/ingame/end/UIPopupContinue.h"
 #include "ui/ingame/end/UIPopupResult.h"
@@ -276,6 +283,112 @@ TEST_F(UIPopupContinueTest, AContinueKilledBeforeTheGameResumedIsRefundedAtTheNe
         Data::LoadData();
     }
     fs::remove_all(folder);
+}
+
+void CollectButtons(const engine::Node& node, std::vector<const engine::UiButton*>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    if (const auto* b = node.GetBehaviour<engine::UiButton>()) out.push_back(b);
+    for (const auto& c : node.Children()) CollectButtons(*c, out);
+}
+
+engine::Rect RectOf(const engine::Node* node) { return node->GetBehaviour<engine::UiRect>()->Computed(); }
+
+// The ten seconds ran out under a finger on "200 gems", and the result's Retry sat exactly there:
+// a late tap restarted the level.
+TEST_F(UIPopupContinueTest, NoButtonOfTheResultLiesWhereTheOffersAnswersWere) {
+    auto& meta = IngameMeta::Get();
+    const auto canWatch = meta.canWatchLastShot;
+    struct Case {
+        int width, height;
+        bool watch;
+    };
+    for (const Case c : {Case{720, 1280, false}, Case{720, 1280, true}, Case{1080, 2400, false}, Case{1080, 2400, true},
+                         Case{1536, 2048, true}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.watch ? " watch" : ""));
+        engine::Screen::SetSize(c.width, c.height);
+        meta.canWatchLastShot = [watch = c.watch] { return watch; };
+        Play(5);
+        auto* offer = Die();
+        ASSERT_NE(offer, nullptr);
+        Layout();
+        const engine::Rect answers[] = {RectOf(offer->m_btnGem->GetNode()), RectOf(offer->m_btnAds->GetNode())};
+        offer->m_btnClose->Click();
+        auto* result = OpenedPopup<UIPopupResult>();
+        ASSERT_NE(result, nullptr);
+        ASSERT_TRUE(engine::HeadlessRunner::RunUntil([result] { return result->IsFinished(); }, 600));
+        Layout();
+        std::vector<const engine::UiButton*> buttons;
+        CollectButtons(*result->GetNode(), buttons);
+        EXPECT_GE(buttons.size(), 4u) << "retry, lobby, get gems and the bonus at least";
+        for (const engine::Rect& answer : answers) ASSERT_GT(answer.width * answer.height, 0.0f) << "laid out";
+        for (const engine::UiButton* b : buttons) {
+            const engine::Rect r = RectOf(b->GetNode());
+            for (const engine::Rect& answer : answers) {
+                const engine::Rect shared = engine::Intersection(r, answer);
+                EXPECT_TRUE(shared.width <= 0.0f || shared.height <= 0.0f)
+                    << b->GetNode()->Name() << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+            }
+        }
+        UIManager::Instance().CloseAllPopup();
+    }
+    meta.canWatchLastShot = canWatch;
+    engine::Screen::SetSize(720, 1280);
+}
+
+// The free video continue had no mark; the other video buttons had one.
+TEST_F(UIPopupContinueTest, TheVideoAnswerCarriesTheMarkOfEveryVideoButton) {
+    Play(5);
+    auto* offer = Die();
+    ASSERT_NE(offer, nullptr);
+    const engine::Node* mark = offer->m_btnAds->GetNode()->Find("Video");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->ActiveInHierarchy());
+    const std::string sprite = mark->GetBehaviour<engine::UiImage>()->sprite;
+    // Every template draws a video's mark with the one sprite.
+    for (const auto& file : fs::directory_iterator(fs::path(BRICKFALL_SOURCE_DIR) / "resources/Template")) {
+        if (file.path().extension() != ".json") continue;
+        std::ifstream in(file.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto at = text.find("\"sprite\": \""); at != std::string::npos; at = text.find("\"sprite\": \"", at + 1)) {
+            const auto start = at + std::string_view("\"sprite\": \"").size();
+            const std::string name = text.substr(start, text.find('"', start) - start);
+            if (name.find("video") != std::string::npos) EXPECT_EQ(name, sprite) << file.path().filename();
+        }
+    }
+}
+
+// A death had no beat: the offer covered the board in the frame the brick arrived.
+TEST_F(UIPopupContinueTest, TheOfferWaitsForTheDeathBeatWhichLeavesTheBoardAndTheDrawsAsTheyWere) {
+    Play(5);
+    engine::Node* game = engine::SceneManager::Get().Current()->Find("Game");
+    ASSERT_NE(game, nullptr);
+    engine::Node* board = game->Find("Board");
+    const engine::Node* band = game->Find("DeathBeat") != nullptr ? game->Find("DeathBeat")->Find("Band") : nullptr;
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(band, nullptr);
+    const engine::Vec3 rest = board->LocalPosition();
+    engine::Random draws = engine::Random::Game();
+    Controller::Ingame::ChangeState(GAME_STATE::DIE);
+    int frames = 0;
+    float farthest = 0.0f;
+    float brightest = 0.0f;
+    while (UIManager::Instance().GetOpenPopup<UIPopupContinue>() == nullptr && frames < 120) {
+        Frames(1);
+        ++frames;
+        farthest = std::max(farthest, std::abs(board->LocalPosition().x - rest.x));
+        brightest = std::max(brightest, band->GetBehaviour<engine::FilledShape>()->color.a);
+    }
+    const int beatFrames = static_cast<int>(DeathBeatEffect::kBeatSec * 60.0f);
+    EXPECT_GE(frames, beatFrames - 1) << "the offer waits for the beat";
+    EXPECT_LE(frames, beatFrames + 3) << "and no longer";
+    EXPECT_GT(farthest, DeathBeatEffect::kShakeWorld / 3) << "the board shook";
+    EXPECT_LE(farthest, DeathBeatEffect::kShakeWorld) << "a little";
+    EXPECT_GT(brightest, DeathBeatEffect::kFlashAlpha / 2) << "the death row flashed";
+    EXPECT_EQ(band->GetBehaviour<engine::FilledShape>()->color.a, 0.0f);
+    EXPECT_FALSE(band->ActiveSelf()) << "not drawn between beats";
+    EXPECT_EQ(board->LocalPosition().x, rest.x) << "back in place";
+    EXPECT_EQ(board->LocalPosition().y, rest.y);
+    EXPECT_EQ(engine::Random::Game().NextU64(), draws.NextU64()) << "the beat drew no random number";
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
-// The result after a clear and after a loss: the stars against the best saved (only the new ones
-// appear, one by one), the clear-bonus gauge on the fifth first clear, the review asked once
-// after its level, and every way out releasing the game before it leaves.
+// The result after a clear and after a loss: its headline, the score counted up against the best,
+// the gems the game earned, the stars against the best saved (only the new ones appear, one by
+// one), the clear-bonus gauge on the fifth first clear and its button lit only when it pays, the
+// buttons closing up around a hidden one, the review asked once after its level, and every way
+// out releasing the game before it leaves.
 #include <gtest/gtest.h>
 
 #include "data/SaveRecords.h"
+#include "engine/ui/UiRect.h"
 #include "ui/ingame/end/EndPopupsFixture.h"
 #include "ui/ingame/end/UIPopupResult.h"
 #include "ui/ingame/end/UIResultStar.h"
 #include "ui/rewards/UIPopupAchievement.h"
 #include "ui/rewards/UIPopupOpenBall.h"
 #include "ui/rewards/UIPopupRewardAdsGem.h"
+#include "ui/shell/UiParts.h"
 
 namespace endtest {
 namespace {
@@ -29,7 +33,10 @@ protected:
     // A clear scoring `stars`, up to the result having finished opening.
     UIPopupResult* ClearWith(int stars) {
         auto& play = Data::Play();
-        play.score = stars == 3 ? play.maxStarScore + 1 : stars == 2 ? play.secondStarScore : 0;
+        return ClearScoring(stars == 3 ? play.maxStarScore + 1 : stars == 2 ? play.secondStarScore : 0);
+    }
+    UIPopupResult* ClearScoring(int score) {
+        Data::Play().score = score;
         Controller::Ingame::ChangeState(GAME_STATE::CLEAR);
         // Balls the clear opened come first, one popup each; the result follows the last one.
         UIPopupResult* result = nullptr;
@@ -57,6 +64,8 @@ protected:
     static bool Finish(UIPopupResult* popup) {
         return engine::HeadlessRunner::RunUntil([popup] { return popup->IsFinished(); }, 600);
     }
+    static bool Shown(const engine::Node* node) { return node != nullptr && node->ActiveInHierarchy(); }
+    static engine::Rect RectOf(const engine::Node* node) { return node->GetBehaviour<engine::UiRect>()->Computed(); }
     static int Lit(const UIPopupResult* popup) {
         int n = 0;
         for (const UIResultStar* s : popup->m_arrayStar) n += s->IsLit() ? 1 : 0;
@@ -244,6 +253,111 @@ TEST_F(UIPopupResultTest, ALossHoldsItsButtonsHalfASecondSoALateTapOnTheContinue
     EXPECT_FALSE(popup->m_btnFailRetry->Click()) << "still within the half second";
     ASSERT_TRUE(Finish(popup));
     EXPECT_TRUE(popup->m_btnFailRetry->Click()) << "a deliberate tap after it";
+}
+
+TEST_F(UIPopupResultTest, TheScoreCountsUpBesideTheBestAndABeatenBestIsCalledOut) {
+    struct Case {
+        const char* what;
+        GAME_STATE end;
+        int bestBefore;
+        int score;
+        int bestShown;  // -1: no best shown
+        bool newBest;
+    };
+    for (const Case c : {Case{"a clear over the best", GAME_STATE::CLEAR, 300, 1200, 1200, true},
+                         Case{"a clear under the best", GAME_STATE::CLEAR, 5000, 1200, 5000, false},
+                         Case{"a first clear", GAME_STATE::CLEAR, 0, 1200, 1200, true},
+                         Case{"a loss", GAME_STATE::DIE, 5000, 1200, 5000, false},
+                         Case{"a loss on a level never cleared", GAME_STATE::DIE, 0, 1200, -1, false}}) {
+        SCOPED_TRACE(c.what);
+        Prepare(9, LEVEL_STATE::COMPLETE, 1);
+        Saved(9).bestScore = c.bestBefore;
+        UIPopupResult* popup = nullptr;
+        if (c.end == GAME_STATE::CLEAR) {
+            popup = ClearScoring(c.score);
+        } else {
+            Data::Play().score = c.score;
+            Data::Play().continueGemCount = 5;
+            Data::Play().isEnableContinueAds = false;
+            Controller::Ingame::ChangeState(GAME_STATE::DIE);
+            popup = OpenedPopup<UIPopupResult>();
+        }
+        ASSERT_NE(popup, nullptr);
+        const bool clear = c.end == GAME_STATE::CLEAR;
+        EXPECT_EQ(Shown(popup->m_objHeadlineClear), clear);
+        EXPECT_EQ(Shown(popup->m_objHeadlineFail), !clear);
+        Frames(static_cast<int>(UIPopupResult::kScoreCountSec * 60.0f / 2));
+        EXPECT_GT(popup->ShownScore(), 0) << "counting";
+        EXPECT_LT(popup->ShownScore(), c.score) << "not there yet";
+        EXPECT_EQ(popup->m_textScore->text, UiParts::Count(popup->ShownScore()));
+        EXPECT_FALSE(Shown(popup->m_objNewBest)) << "called out once the count is done";
+        ASSERT_TRUE(Finish(popup));
+        Frames(30);
+        EXPECT_EQ(popup->m_textScore->text, UiParts::Count(c.score));
+        EXPECT_EQ(Shown(popup->m_objBest), c.bestShown >= 0);
+        if (c.bestShown >= 0) EXPECT_EQ(popup->m_textBestScore->text, UiParts::Count(c.bestShown));
+        EXPECT_EQ(Shown(popup->m_objNewBest), c.newBest);
+        UIManager::Instance().CloseAllPopup();
+    }
+}
+
+TEST_F(UIPopupResultTest, TheGemsTheGameEarnedShowOnlyWhenThereAreAny) {
+    for (const int earned : {0, 1470}) {
+        SCOPED_TRACE(earned);
+        Prepare(9, LEVEL_STATE::COMPLETE, 1);
+        Data::Play().earnedGem = earned;
+        auto* popup = ClearWith(1);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Shown(popup->m_objGems), earned > 0);
+        if (earned > 0) EXPECT_EQ(popup->m_textGems->text, "+" + UiParts::Count(earned));
+        UIManager::Instance().CloseAllPopup();
+    }
+}
+
+// "Get" was bright green at 1/5 and did nothing when tapped.
+TEST_F(UIPopupResultTest, TheGiftButtonIsLitAndLiveOnlyWhenItsBonusPays) {
+    for (const int clears : {1, 4, 5}) {
+        SCOPED_TRACE(clears);
+        Data::User::userData.saveData->clearLevel = clears;
+        Data::User::userData.saveData->rewardClearLevel = 0;
+        auto* popup = Lose();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(Finish(popup));
+        const bool pays = clears >= 5;
+        EXPECT_EQ(popup->m_groupLevelBonus->alpha, pays ? 1.0f : UIPopupResult::kBonusDimAlpha);
+        EXPECT_EQ(popup->m_btnLevelBonus->Click(), pays);
+        UIManager::Instance().CloseAllPopup();
+    }
+}
+
+// Where the last shot could not be watched, its button left an empty band in the panel.
+TEST_F(UIPopupResultTest, TheButtonsCloseUpAroundTheWatchButtonAndThePanelFitsThem) {
+    auto& meta = IngameMeta::Get();
+    const auto canWatch = meta.canWatchLastShot;
+    float panelWithout = 0.0f;
+    for (const bool watch : {false, true}) {
+        SCOPED_TRACE(watch);
+        meta.canWatchLastShot = [watch] { return watch; };
+        auto* popup = Lose();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(Finish(popup));
+        Layout();
+        const engine::Rect retry = RectOf(popup->m_btnFailRetry->GetNode());
+        const engine::Rect lobby = RectOf(popup->m_btnLobby->GetNode());
+        const engine::Rect panel = RectOf(popup->m_transPad);
+        EXPECT_EQ(Shown(popup->m_btnWatch->GetNode()), watch);
+        EXPECT_NEAR(retry.y - lobby.YMax(), 10.0f, 0.01f) << "the lobby row right under the retry";
+        if (watch) {
+            const engine::Rect film = RectOf(popup->m_btnWatch->GetNode());
+            EXPECT_NEAR(film.y - retry.YMax(), 12.0f, 0.01f);
+            EXPECT_NEAR(panel.height - panelWithout, film.height + 12.0f, 0.01f) << "the panel grows by it alone";
+        } else {
+            panelWithout = panel.height;
+        }
+        EXPECT_GE(lobby.y, panel.y) << "inside the panel";
+        UIManager::Instance().CloseAllPopup();
+    }
+    meta.canWatchLastShot = canWatch;
 }
 
 }  // namespace
