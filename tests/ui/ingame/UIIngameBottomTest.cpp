@@ -244,7 +244,7 @@ TEST_F(UIIngameBottomTest, TheSplashButtonNeedsFullEnergyAndTheAim) {
 }
 
 // On a 1536 x 2048 tablet the glowing Splash button was cut off at the screen's right edge.
-TEST_F(UIIngameBottomTest, TheGlowingSplashButtonStaysWholeOnEveryScreenAndClearOfTheHint) {
+TEST_F(UIIngameBottomTest, TheGlowingSplashButtonStaysWholeOnEveryScreenAndClearOfUndo) {
     OpenLevel(2);
     bottom->m_btnAdsAddBallClose->Click();
     Controller::Ingame::SetSplashEnergy(Data::Play(), 5);
@@ -259,9 +259,9 @@ TEST_F(UIIngameBottomTest, TheGlowingSplashButtonStaysWholeOnEveryScreenAndClear
         EXPECT_LE(glow.XMax(), screen.XMax());
         EXPECT_GE(glow.y, screen.y);
         const engine::Rect button = bottom->m_btnSplash->GetNode()->GetBehaviour<engine::UiRect>()->Computed();
-        const engine::Rect hint = bottom->m_btnHint->GetNode()->GetBehaviour<engine::UiRect>()->Computed();
-        EXPECT_GE(button.x, hint.XMax()) << "beside the hint, not over it";
-        EXPECT_LT(button.x - hint.XMax(), 40.0f) << "and beside the bar, not out at the edge";
+        const engine::Rect undo = bottom->m_btnRestoreStage->GetNode()->GetBehaviour<engine::UiRect>()->Computed();
+        EXPECT_GE(button.x, undo.XMax()) << "beside undo, the row's last button, not over it";
+        EXPECT_LT(button.x - undo.XMax(), 40.0f) << "and beside the bar, not out at the edge";
     }
     engine::Screen::SetSize(720, 1280);
 }

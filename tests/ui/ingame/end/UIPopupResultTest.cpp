@@ -346,11 +346,13 @@ TEST_F(UIPopupResultTest, TheButtonsCloseUpAroundTheWatchButtonAndThePanelFitsTh
         const engine::Rect lobby = RectOf(popup->m_btnLobby->GetNode());
         const engine::Rect panel = RectOf(popup->m_transPad);
         EXPECT_EQ(Shown(popup->m_btnWatch->GetNode()), watch);
-        EXPECT_NEAR(retry.y - lobby.YMax(), 10.0f, 0.01f) << "the lobby row right under the retry";
+        // The gaps keep a thumb's tap areas 8 dp apart: 26 between the rows, and 24 above the
+        // watch button, whose 40 dp picture answers 4 dp further out each way.
+        EXPECT_NEAR(retry.y - lobby.YMax(), 26.0f, 0.01f) << "the lobby row right under the retry";
         if (watch) {
             const engine::Rect film = RectOf(popup->m_btnWatch->GetNode());
-            EXPECT_NEAR(film.y - retry.YMax(), 12.0f, 0.01f);
-            EXPECT_NEAR(panel.height - panelWithout, film.height + 12.0f, 0.01f) << "the panel grows by it alone";
+            EXPECT_NEAR(film.y - retry.YMax(), 24.0f, 0.01f);
+            EXPECT_NEAR(panel.height - panelWithout, film.height + 24.0f, 0.01f) << "the panel grows by it alone";
         } else {
             panelWithout = panel.height;
         }
