@@ -137,7 +137,15 @@ void CollectTapTargets(const Node& node, const std::string& path,
                        std::vector<std::pair<const Node*, std::string>>& out) {
     if (!node.ActiveInHierarchy()) return;
     if (IsTapTarget(node) && node.GetBehaviour<UiRect>() != nullptr) out.emplace_back(&node, path);
-    for (const auto& c : node.Children()) CollectTapTargets(*c, path + "/" + c->Name(), out);
+    // Siblings of one name (the cards of a list) are told apart by their place among them: "Card[2]".
+    std::map<std::string, int> seen;
+    for (const auto& c : node.Children()) {
+        const auto same = std::count_if(node.Children().begin(), node.Children().end(),
+                                        [&c](const auto& other) { return other->Name() == c->Name(); });
+        const int place = seen[c->Name()]++;
+        const std::string name = same > 1 ? c->Name() + "[" + std::to_string(place) + "]" : c->Name();
+        CollectTapTargets(*c, path + "/" + name, out);
+    }
 }
 
 }  // namespace

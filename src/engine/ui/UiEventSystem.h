@@ -28,8 +28,9 @@ bool IsTapTarget(const Node& node);
 // way about its centre.
 Rect TouchArea(const Rect& picture);
 
-// A tap target as the window shows it: the node names from its canvas down, its picture in
-// screen pixels, and whether a tap at its centre reaches it (nothing drawn over it takes the tap).
+// A tap target as the window shows it: the node names from its canvas down (a name that siblings
+// share with its place among them, "Card[1]"), its picture in screen pixels, and whether a tap at its centre reaches it
+// (nothing drawn over it takes the tap).
 struct TapTargetInfo {
     std::string path;
     Rect screenPx;
