@@ -15,28 +15,6 @@ rm -rf "$OUT" && mkdir -p "$OUT/die" "$OUT/clear" "$OUT/pause"
 . "$(dirname "$0")/xvfb-window.sh"
 export LANG=en_US.UTF-8
 
-# A tap on the board (not a button: planted misses leave it alone).
-tap_board() { xdotool mousemove --window "$WIN" 360 600; sleep 0.1; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.6; }
-# Nothing over the board: the pause button takes a tap at its centre.
-board_free() { [ -n "$(find_button Top/BtnPause)" ]; }
-# Shoots whenever the game waits for an aim, until the log has shown `state` `count` times or a
-# state of `stop` has come. A tutorial in the way is closed first; a tap with anything else over
-# the board could land on it, so none is made then.
-shoot_until() {  # state, count, max seconds, stop state or ""
-    for _ in $(seq $(($3 * 2))); do
-        [ "$(states "$1")" -ge "$2" ] && return 0
-        [ -n "$4" ] && [ "$(states "$4")" -ge 1 ] && return 0
-        case "$(last_state)" in
-            READY | FIRST)
-                board_free || close_tutorials
-                if board_free; then tap_board; else sleep 0.5; fi
-                ;;
-            *) sleep 0.5 ;;
-        esac
-    done
-    fail "no '$1' within $3 s"
-}
-
 # A first launch writes the documents; the player then has 500 gems.
 launch_level "$OUT/die" 1
 wait_log "State = (FIRST|READY)$" 15

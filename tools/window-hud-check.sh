@@ -18,13 +18,6 @@ export LANG=en_US.UTF-8
 # Fresh preferences with gems to pay for an undo.
 SDL_VIDEODRIVER=dummy "$BIN" --prefs-dir "$PREFS" --headless --level 1 --autoplay --max-shots 1 >/dev/null 2>&1 || true
 give_gems 500
-saved_item() {  # index: how many the saved game holds
-    python3 - "$PREFS/prefs.json" "$1" <<'PY'
-import json, sys
-items = json.loads(json.load(open(sys.argv[1]))["item"])
-print(next(i["count"] for i in items if i["index"] == int(sys.argv[2])))
-PY
-}
 REDUCE_BEFORE=$(saved_item 0)
 
 # A drag from the lower middle of the board up to (x, y), released: one shot, seen in the log.

@@ -36,7 +36,7 @@ receive_bonus() {  # "double" to take the doubling video first
     wait_log "Popup open UIPopupRewardEffect" 3; sleep 2.5; shot     # received: the reward popup
     if [ "${1:-}" = double ]; then
         tap_button UIPopupRewardEffect/Panel/BtnAds
-        wait_log "desktop video ads: playing|Popup open UIPopupRewardVideo" 3; sleep 1; shot   # the doubling video plays
+        wait_log "Popup open UIPopupRewardVideo" 3; sleep 1; shot   # the doubling video plays
         sleep 6.5; shot                                              # back from it: the extra landed
     fi
     tap_button UIPopupRewardEffect/Panel/BtnReceive

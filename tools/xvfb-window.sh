@@ -130,6 +130,14 @@ close_tutorials() {
     done
     fail "a tutorial would not close"
 }
+# How many of item `index` the saved game holds, read while the game is not running.
+saved_item() {  # index: how many the saved game holds
+    python3 - "$PREFS/prefs.json" "$1" <<'PY'
+import json, sys
+items = json.loads(json.load(open(sys.argv[1]))["item"])
+print(next(i["count"] for i in items if i["index"] == int(sys.argv[2])))
+PY
+}
 # A field of the saved user document ("gem"), read while the game is not running.
 saved_user() {  # field
     python3 - "$PREFS/prefs.json" "$1" <<'PY'
@@ -180,4 +188,25 @@ close_popups() {
         sleep 0.5
     done
     fail "popups kept opening"
+}
+# A tap on the board (not a button: planted misses leave it alone).
+tap_board() { xdotool mousemove --window "$WIN" 360 600; sleep 0.1; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.6; }
+# Nothing over the board: the pause button takes a tap at its centre.
+board_free() { [ -n "$(find_button Top/BtnPause)" ]; }
+# Shoots whenever the game waits for an aim, until the log has shown `state` `count` times or a
+# state of `stop` has come. A tutorial in the way is closed first; a tap with anything else over
+# the board could land on it, so none is made then.
+shoot_until() {  # state, count, max seconds, stop state or ""
+    for _ in $(seq $(($3 * 2))); do
+        [ "$(states "$1")" -ge "$2" ] && return 0
+        [ -n "$4" ] && [ "$(states "$4")" -ge 1 ] && return 0
+        case "$(last_state)" in
+            READY | FIRST)
+                board_free || close_tutorials
+                if board_free; then tap_board; else sleep 0.5; fi
+                ;;
+            *) sleep 0.5 ;;
+        esac
+    done
+    fail "no '$1' within $3 s"
 }
