@@ -189,8 +189,11 @@ close_popups() {
     done
     fail "popups kept opening"
 }
-# A tap on the board (not a button: planted misses leave it alone).
-tap_board() { xdotool mousemove --window "$WIN" 360 600; sleep 0.1; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.6; }
+# A tap on the board, at (360, 600) or the point given (not a button: planted misses leave it alone).
+tap_board() {
+    xdotool mousemove --window "$WIN" "${1:-360}" "${2:-600}"; sleep 0.1
+    xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.6
+}
 # Nothing over the board: the pause button takes a tap at its centre.
 board_free() { [ -n "$(find_button Top/BtnPause)" ]; }
 # Shoots whenever the game waits for an aim, until the log has shown `state` `count` times or a
