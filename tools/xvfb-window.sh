@@ -179,7 +179,7 @@ close_popups() {
     for _ in 1 2 3 4 5 6; do
         top=$(open_popups | tail -1)
         [ -z "$top" ] && return 0
-        row=$(targets | grep -E "/$top/" | grep -E '/(BtnClose|BtnOK|Close) .* reachable$' | head -1)
+        row=$(targets | grep -E "/$top/" | grep -E '/(BtnClose|BtnOK|Close|BtnBack) .* reachable$' | head -1)
         [ -n "$row" ] || fail "popup $top has no close button to tap"
         # shellcheck disable=SC2086
         set -- $row
