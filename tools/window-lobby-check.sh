@@ -31,7 +31,8 @@ quit() {
     close_popups
     xdotool key --window "$WIN" Escape
     wait_log "Popup open UIPopupExit" 3; sleep 1
-    tap_button UIPopupExit/Panel/BtnYes; sleep 1.5
+    tap_button UIPopupExit/Panel/BtnYes
+    wait_log "WindowApp: [0-9]+ frames" 5    # the window's last line: the game ended itself
     kill "$GAME" 2>/dev/null || true; wait "$GAME" 2>/dev/null || true
 }
 # A fling of the path: `dy` window points in 8 moves, released while moving.
