@@ -3,6 +3,8 @@
 # build): levels 8 and 29 in the colour-safe look with each beside its three simulated colour
 # vision deficiencies, then a level made in the editor on a copy of the resources (cleared, drawn,
 # the casual player's clear rate, the expert player's play-test, saved) and played in the game.
+# The panel's buttons are pressed by name where the window reports them (F11), the tutorials met
+# are closed, and every step fails the script when the log does not show it happened.
 #   tools/window-editor-check.sh [BUILD_DIR] [OUT_DIR]     (BUILD_DIR: a RelWithDebInfo build)
 set -eu
 BUILD=${1:-build-dev}
@@ -15,6 +17,7 @@ export LANG=en_US.UTF-8
 launch() {
     local dir=$1
     shift
+    LOG="$dir/run.log"
     (cd "$dir" && exec "$BIN" --prefs-dir "$PREFS" "$@" >run.log 2>&1) &
     GAME=$!
     sleep 1.5
@@ -22,6 +25,14 @@ launch() {
 }
 # A quick click for the editor's panel and board.
 click() { xdotool mousemove --window "$WIN" "$1" "$2"; xdotool mousedown 1; sleep 0.05; xdotool mouseup 1; sleep 0.12; }
+# The editor panel's button `name` pressed `count` times where the window reports it.
+press() {  # name, count
+    local row x y
+    row=$(find_button "SceneEditor/$1")
+    [ -n "$row" ] || fail "no editor button '$1'"
+    read -r _ x y _ <<<"$row"
+    for _ in $(seq "${2:-1}"); do tap "$x" "$y"; done
+}
 # Board cell (column, row on screen) of the game's layout in a 720 x 1280 window.
 cell() { click $((35 + 65 * $1)) $((1040 - 65 * $2)); }
 aim() {
@@ -31,11 +42,12 @@ aim() {
 
 for level in 8 29; do
     launch "$OUT/safe$level" --level "$level" --color-safe --large-numbers
-    sleep 5
-    # Level 8 opens on its free item's tutorial: its OK first, so the bricks show.
-    if [ "$level" = 8 ]; then click 360 925; sleep 1.5; fi
+    wait_log "State = FIRST$" 15; sleep 1.5
+    # Level 8 opens on its free item's tutorial: closed first, so the bricks show.
+    close_tutorials; sleep 1
     shot
-    aim 300; sleep 0.4; shot   # mid-shot, the balls and the bricks' glyphs
+    shots=$(count_log "State = SHOT$")
+    aim 300; wait_count "State = SHOT$" "$shots" 5; sleep 0.4; shot   # mid-shot, the balls and the bricks' glyphs
     quit
     for png in "$OUT/safe$level"/brickfall-*.png; do python3 "$SIM" image "$png" "${png%.png}-cvd.png"; done
 done
@@ -43,31 +55,38 @@ done
 RES=$(mktemp -d)
 cp -r "$BUILD/resources/." "$RES"
 launch "$OUT/editor" --res-dir "$RES" --edit 31
-sleep 5; shot                                   # level 31 as shipped
-for _ in $(seq 30); do click 405 90; done       # rows down to one: the board is empty
-for _ in $(seq 13); do click 495 90; done       # and back up to fourteen rows
-for _ in $(seq 12); do click 675 1110; done     # points up
+wait_log "Scene = SceneEditor" 10; sleep 3; shot   # level 31 as shipped
+press BtnRowsLess 30                            # rows down to one: the board is empty
+press BtnRowsMore 13                            # and back up to fourteen rows
+press BtnHpMore 12                              # points up
 for x in 0 1 2 3 4 5 6 7 8 9 10; do cell "$x" 7; done
-click 225 1110                                  # next colour
+press BtnColor                                  # next colour
 for x in 0 2 4 6 8 10; do cell "$x" 9; done
-click 135 1110; click 315 1110                  # a right triangle, turned
+press BtnKind; press BtnTurn                    # a right triangle, turned
 for x in 1 3 5 7 9; do cell "$x" 10; done
-click 135 1110; click 135 1110; click 135 1110  # round
-click 45 1185                                   # with a bomb
+press BtnKind 3                                 # round
+press BtnEvent                                  # with a bomb
 cell 5 11
-click 135 1185; cell 5 4                        # an extra ball below the bricks
+press BtnBuff; cell 5 4                         # an extra ball below the bricks
 shot                                            # the level drawn
-click 225 90; sleep 25; shot                    # the casual player's clear rate
-click 135 90; sleep 12; shot                    # the expert player's play-test
-xdotool key --window "$WIN" Escape; sleep 1.5
-click 315 90; sleep 0.5; shot                   # saved
+press BtnCasual
+wait_log "Editor status Editor_Running" 3
+wait_log "Editor trials done" 60; sleep 1; shot # the casual player's clear rate
+press BtnExpert
+wait_log "Scene = SceneEditorPlay" 5; sleep 12; shot   # the expert player's play-test
+xdotool key --window "$WIN" Escape
+wait_count "Scene = SceneEditor$" 1 5; sleep 1.5
+press BtnSave
+wait_log "brickfall editor: saved " 3; sleep 0.5; shot # saved
 quit
-cp "$RES/Table/Output/level_0031.json" "$OUT/editor/level_0031.json"
+cp "$RES/Table/Output/level_0031.json" "$OUT/editor/level_0031.json" || fail "the saved level is not there"
 
 launch "$OUT/played" --res-dir "$RES" --level 31
-sleep 5; shot
-aim 250; sleep 0.5; shot
-sleep 8; aim 470; sleep 8; shot
+wait_log "State = FIRST$" 15; sleep 1.5; close_tutorials; shot
+aim 250; wait_log "State = SHOT$" 5; sleep 0.5; shot
+readys=$(count_log "State = READY$")
+wait_count "State = READY$" "$readys" 20; sleep 1; aim 470; sleep 8; shot
 quit
 rm -rf "$RES"
 ls "$OUT"/*/*.png
+echo "window-editor-check: every step happened"

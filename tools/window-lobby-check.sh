@@ -3,7 +3,9 @@
 # (F12 of a development build): the level path flung from level 1 up to 1000 and back with shots
 # in between (the frame-time overlay is in them), a ball bought and selected, the language stepped
 # to Thai, Arabic and Korean and back, the music switched on, a cloud save, the preferences deleted,
-# a cloud load, and a level opened from the path.
+# a cloud load, and a level opened from the path. The popups the lobby opens by itself are closed
+# first, buttons are tapped by name where the window reports them (F11), and every step fails the
+# script when the log or the saved game does not show it happened.
 #   tools/window-lobby-check.sh [BUILD_DIR] [OUT_DIR]     (BUILD_DIR: a RelWithDebInfo build)
 set -eu
 BUILD=${1:-build-dev}
@@ -15,13 +17,24 @@ export LANG=en_US.UTF-8
 CLOUD="${PREFS%/}-cloud"
 trap 'kill $XVFB 2>/dev/null; rm -rf "$PREFS" "$CLOUD"' EXIT
 launch() {
+    LOG="$1/run.log"
     (cd "$1" && exec "$BIN" --prefs-dir "$PREFS" >run.log 2>&1) &
     GAME=$!
     sleep 1.5
     WIN=$(xdotool search --sync --pid "$GAME" | head -1)
-    sleep 4
+    wait_log "Scene = SceneLobby" 15
+    sleep 2.5
+    close_popups
 }
-quit() { xdotool key --window "$WIN" Escape; sleep 1; tap 502 804; sleep 1.5; kill "$GAME" 2>/dev/null || true; wait "$GAME" 2>/dev/null || true; }
+# Leaves by the exit question's yes, as a player would.
+quit() {
+    close_popups
+    xdotool key --window "$WIN" Escape
+    wait_log "Popup open UIPopupExit" 3; sleep 1
+    tap_button UIPopupExit/Panel/BtnYes
+    wait_log "WindowApp: [0-9]+ frames" 5    # the window's last line: the game ended itself
+    kill "$GAME" 2>/dev/null || true; wait "$GAME" 2>/dev/null || true
+}
 # A fling of the path: `dy` window points in 8 moves, released while moving.
 fling() {
     xdotool mousemove --window "$WIN" 360 "$1"; xdotool mousedown 1
@@ -60,38 +73,81 @@ for i in $(seq 1 30); do fling 900 -680; sleep 0.25; done; sleep 1.5; shot    # 
 quit
 
 launch "$OUT/2-shop"
-tap 212 1170; sleep 1; shot           # the ball tab
-tap 576 520; sleep 1; shot            # ball 2 for 500 gems: the question
-tap 502 834; sleep 1.5; shot          # bought: the ball shown
-tap 360 858; sleep 1; shot            # back on the cards: ball 2 selected
-tap 360 520; sleep 1; shot            # ball 1 selected instead
-xdotool key --window "$WIN" Escape; sleep 1; shot
+tap_button Bottom/BtnBall
+wait_log "Popup open UIPopupShop" 3; sleep 1; shot   # the ball tab
+BALLS=UIPopupShop/Panel/PageBall/Balls/Content
+tap_button "$BALLS/UIShopBallRow[0]/Slot2/UIShopBall"
+wait_log "Popup open UIPopupNotice" 3; sleep 1; shot # ball 2 for 500 gems: the question
+tap_button UIPopupNotice/Panel/BtnYes
+wait_log "Popup closed UIPopupNotice" 3; sleep 1.5; shot    # bought: the ball shown
+tap_button UIPopupGetItem/Panel/BtnReceive
+wait_log "Popup closed UIPopupGetItem" 3; sleep 1; shot     # back on the cards: ball 2 selected
+tap_button "$BALLS/UIShopBallRow[0]/Slot1/UIShopBall"; sleep 1; shot   # ball 1 selected instead
+xdotool key --window "$WIN" Escape
+wait_log "Popup closed UIPopupShop" 3; sleep 1; shot
 quit
+[ "$(saved_user gem)" = 400 ] || fail "ball 2 should have cost 500 of 900 gems; the save holds $(saved_user gem)"
+
+# The cloud's notices: a question is answered yes, then the outcome's OK.
+answer_notices() {
+    local notices
+    notices=$(count_log "Popup open UIPopupNotice")
+    wait_count "Popup open UIPopupNotice" "$1" 5; sleep 1.5; shot
+    if [ -n "$(find_button UIPopupNotice/Panel/BtnYes)" ]; then
+        tap_button UIPopupNotice/Panel/BtnYes
+        wait_count "Popup open UIPopupNotice" "$notices" 5; sleep 1.5; shot
+    fi
+    tap_button UIPopupNotice/Panel/BtnOK
+    wait_log "Popup closed UIPopupNotice" 3; sleep 1
+}
+LANGUAGE=UIPopupSetting/Panel/Language
+step_language() {  # taps, what
+    local row x y w h
+    row=$(find_button "$LANGUAGE")
+    read -r _ x y w h _ <<<"$row"
+    for _ in $(seq "$1"); do tap_button "$LANGUAGE"; done
+    shot
+    changed_on_screen "$x" "$y" "$w" "$h" "$2"
+}
 
 launch "$OUT/3-settings"
-tap 160 63; sleep 1; shot             # the settings in English
-for i in $(seq 1 7); do tap 360 698; done; shot    # Thai
-for i in $(seq 1 5); do tap 360 698; done; shot    # Arabic
-xdotool key --window "$WIN" Escape; sleep 1; shot  # the lobby in Arabic
-tap 160 63; sleep 1
-for i in $(seq 1 3); do tap 360 698; done; shot    # Korean
-tap 360 698; shot                                  # English again
-tap 360 476; shot                                  # the music on
-tap 215 814; sleep 1.5; shot                       # cloud save: the sign-in's snapshot is asked about
-tap 502 834; sleep 1.5; shot                       # yes: saved
-tap 360 834; sleep 1; shot
+tap_button Top/BtnOption
+wait_log "Popup open UIPopupSetting" 3; sleep 1; shot       # the settings in English
+step_language 7 "Thai"
+step_language 5 "Arabic"
+xdotool key --window "$WIN" Escape
+wait_log "Popup closed UIPopupSetting" 3; sleep 1; shot     # the lobby in Arabic
+settings=$(count_log "Popup open UIPopupSetting")
+tap_button Top/BtnOption
+wait_count "Popup open UIPopupSetting" "$settings" 3; sleep 1
+step_language 3 "Korean"
+step_language 1 "English again"
+row=$(find_button UIPopupSetting/Panel/BGM)
+read -r _ x y w h _ <<<"$row"
+tap_button UIPopupSetting/Panel/BGM; shot                   # the music on
+changed_on_screen "$x" "$y" "$w" "$h" "the music's switch"
+notices=$(count_log "Popup open UIPopupNotice")
+tap_button UIPopupSetting/Panel/Save
+answer_notices "$notices"                                   # cloud save: saved
 quit
+ls "$CLOUD"/* >/dev/null 2>&1 || fail "the cloud save left nothing in the cloud"
 rm -rf "${PREFS:?}"/*                              # the preferences deleted, the cloud kept
 
 launch "$OUT/4-restored"
 shot                                  # a fresh start: level 1
-tap 160 63; sleep 1
-tap 505 814; sleep 1.5; shot          # cloud load: the question
-tap 502 834; sleep 1.5; shot          # loaded
-tap 360 834; sleep 3; shot            # the lobby again, at level 12
+tap_button Top/BtnOption
+wait_log "Popup open UIPopupSetting" 3; sleep 1
+notices=$(count_log "Popup open UIPopupNotice")
+tap_button UIPopupSetting/Panel/Load
+answer_notices "$notices"                                   # cloud load: the question, loaded
+sleep 2; shot                                               # the lobby again, at level 12
 quit
+[ "$(saved_user clearLevel)" = 11 ] || fail "the cloud load should bring back 11 levels won; the save holds $(saved_user clearLevel)"
 
 launch "$OUT/5-level"
-tap 100 935; sleep 3; shot            # a level opened from the path
+tap_button "Path/Content/UILevelScrollItem[4]/Slot0/UILevelItem"
+wait_log "Scene = SceneGame" 10
+wait_log "State = FIRST$" 10; sleep 2; shot               # a level opened from the path
 kill "$GAME"; wait "$GAME" 2>/dev/null || true
 ls "$OUT"/*/*.png
+echo "window-lobby-check: every step happened"

@@ -5,7 +5,9 @@
 #   watched   level 2's first-shot offer of extra balls, its video watched to the end: balls added
 #   closed    the same offer, its video closed early: nothing added
 #   continue  a death on a hard level, continued through the popup's video
-# The stand-in's video lasts SDKSettings' desktopVideoSeconds (5 s) of real time.
+# The stand-in's video lasts SDKSettings' desktopVideoSeconds (5 s) of real time. Buttons are
+# tapped by name where the window reports them (F11), and every step fails the script when the log
+# does not show it happened.
 #   tools/window-services-check.sh [BUILD_DIR] [OUT_DIR]     (BUILD_DIR: a RelWithDebInfo build)
 set -eu
 BUILD=${1:-build-dev}
@@ -22,54 +24,46 @@ launch() {  # folder, level
     sleep 1.5
     WIN=$(xdotool search --sync --pid "$GAME" | head -1)
 }
-# Straight-up shots whenever the game waits for an aim (taps at other times could hit a popup),
-# until the log has shown `state` once.
-shoot_until() {  # state, max seconds
-    for _ in $(seq $(($2 * 4))); do
-        [ "$(states "$1")" -ge 1 ] && return 0
-        case "$(grep "State = " "$LOG" | tail -1 | sed 's/.*State = //')" in
-            READY | FIRST) tap 360 600 ;;
-            *) sleep 0.25 ;;
-        esac
-    done
-    echo "no '$1' within $2 s" >&2
-    return 1
+video_opens() {
+    wait_log "Popup open UIPopupRewardVideo" 3; sleep 1.5; shot
 }
-# The first-shot panel's offer and its close, the video's close, the continue's video button.
-OFFER="320 1200"; VIDEO_CLOSE="650 90"; CONTINUE_VIDEO="494 532"
 
 launch "$OUT/level" 1
-sleep 4
-shoot_until CLEAR 200; sleep 5; shot    # cleared: its popups over the result
+wait_log "State = (FIRST|READY)$" 15; sleep 1
+shoot_until CLEAR 1 200 ""; sleep 5; shot    # cleared: its popups over the result
 quit
 cp "$PREFS"/analytics/*.jsonl "$OUT/analytics/"
 
 launch "$OUT/watched" 2
-sleep 4; shot                           # the offer on the first aim, the ball count before
-tap $OFFER; sleep 1.5; shot             # the video with its countdown
-sleep 6; shot                           # watched: the balls showered in, the count 50 higher
+wait_log "State = FIRST$" 15; sleep 1
+close_tutorials; shot                   # the offer on the first aim, the ball count before
+tap_button First/BtnAdsBall; video_opens   # the video with its countdown
+wait_log "Popup closed UIPopupRewardVideo" 8; sleep 1; shot   # watched: the balls showered in, the count 50 higher
 quit
-grep -q "State = READY" "$LOG" || { echo "watched: no shower of balls ending in the aim" >&2; exit 1; }
+grep -q "State = READY" "$LOG" || fail "watched: no shower of balls ending in the aim"
 
 launch "$OUT/closed" 2
-sleep 4; shot                           # the offer, the count before
-tap $OFFER; sleep 1.5; shot             # the video
-tap $VIDEO_CLOSE; sleep 1.5; shot       # closed early: the count as before
+wait_log "State = FIRST$" 15; sleep 1
+close_tutorials; shot                   # the offer, the count before
+tap_button First/BtnAdsBall; video_opens   # the video
+tap_button UIPopupRewardVideo/BtnClose
+wait_log "Popup closed UIPopupRewardVideo" 3; sleep 1.5; shot   # closed early: the count as before
 sleep 5; shot                           # still as before once the video would have ended
 quit
-if grep -q "State = READY" "$LOG"; then echo "closed early: the balls came all the same" >&2; exit 1; fi
+grep -q "State = READY" "$LOG" && fail "closed early: the balls came all the same"
 
 launch "$OUT/continue" 410
-sleep 4
-shoot_until DIE 300; sleep 1.5; shot    # the continue offer with its video button
-tap $CONTINUE_VIDEO; sleep 1.5; shot    # the video
-sleep 6; shot                           # continued: the lowest rows gone, ready to aim
+wait_log "State = FIRST$" 15; sleep 1
+shoot_until DIE 1 300 ""
+wait_log "Popup open UIPopupContinue" 5; sleep 1.5; shot   # the continue offer with its video button
+tap_button UIPopupContinue/Panel/BtnAds; video_opens       # the video
+wait_log "State = RETRY" 10; sleep 2; shot                 # continued: the lowest rows gone, ready to aim
 quit
 grep "State = " "$LOG" | sed 's/.*State = //' | tr '\n' ' '; echo
-[ "$(states RETRY)" -ge 1 ] || { echo "continue: the video did not bring the game back" >&2; exit 1; }
 
 ls "$OUT"/*/*.png
 for f in "$OUT"/analytics/*.jsonl; do
     echo "== $f"
     cat "$f"
 done
+echo "window-services-check: every step happened"

@@ -15,6 +15,7 @@ constexpr int kMaxSkinBalls = 100;        // TableBall.optionball_count
 constexpr int kMaxReward = 1'000'000;     // gems or items a table row pays at once
 constexpr int kMaxPrice = 1'000'000;      // gems a table row asks
 constexpr int kMaxTally = 1'000'000'000;  // counters that only grow by one (clears, achievements)
+constexpr int kRolledOverDaysKept = 8;    // SaveLocalUserData.rolledOverDates
 
 // value + delta held to [lo, hi], computed without overflow.
 constexpr int AddCapped(int value, std::int64_t delta, int lo, int hi) {

@@ -138,6 +138,7 @@ void LoadOne(const SaveLoad& binding) {
 }
 
 bool g_saveFailing = false;
+engine::FlushFailure g_saveFailure = engine::FlushFailure::None;
 bool g_savingHeld = false;
 bool g_changed = false;
 bool g_changedBeforeHold = false;
@@ -177,12 +178,15 @@ engine::Event& SaveFailedEvent() {
 
 bool IsSaveFailing() { return g_saveFailing; }
 
+engine::FlushFailure SaveFailure() { return g_saveFailure; }
+
 bool SaveData() {
     g_changed = false;
     if (g_savingHeld) return true;
     auto& prefs = engine::Prefs::Get();
     for (const auto& binding : Bindings()) prefs.SetString(binding.name, Util::JsonText::Dump(binding.write()));
     if (!prefs.Flush()) {
+        g_saveFailure = prefs.LastFlushFailure();
         // The documents stay in memory and in the store, so the next save point writes them all.
         if (!g_saveFailing) {
             BF_LOG_ERROR(
@@ -195,6 +199,7 @@ bool SaveData() {
     }
     if (g_saveFailing) BF_LOG_ERROR("save: writing to storage works again; nothing was lost");
     g_saveFailing = false;
+    g_saveFailure = engine::FlushFailure::None;
     return true;
 }
 
@@ -283,6 +288,7 @@ bool IsSavingHeld() { return g_savingHeld; }
 void Reset() {
     for (const auto& binding : Bindings()) binding.fresh();
     g_saveFailing = false;
+    g_saveFailure = engine::FlushFailure::None;
     g_savingHeld = false;
     g_changed = false;
     g_changedBeforeHold = false;

@@ -11,6 +11,7 @@
 
 #include "data/SaveRecords.h"
 #include "engine/core/Event.h"
+#include "engine/prefs/Prefs.h"
 
 namespace Save {
 
@@ -55,6 +56,8 @@ int DefaultLanguage();
 bool SaveData();
 engine::Event& SaveFailedEvent();
 bool IsSaveFailing();
+// Why the failing save failed (the store's answer), for the notice's wording.
+engine::FlushFailure SaveFailure();
 // Loads every document; a value that does not parse as its document (bad JSON, a wrong-typed or
 // out-of-range field, not a text) starts fresh and is kept byte for byte under "<key>.corrupt",
 // or "<key>.corrupt-2" and so on when an earlier copy is there.

@@ -129,6 +129,9 @@ struct SaveUserData {
 
 struct SaveLocalUserData {
     DateTime lastLoginDate;
+    // The days that rolled over lately, oldest first (Caps::kRolledOverDaysKept): lastLoginDate
+    // goes back with a clock put right, these do not, so none of them rolls a second time.
+    std::deque<DateTime> rolledOverDates;
     DateTime lobbyAdsRewardTime;
     DateTime shopAdsRewardTime;
     DateTime shopPopupAdsRewardTime;
@@ -140,7 +143,8 @@ struct SaveLocalUserData {
     static constexpr auto Fields() {
         using T = SaveLocalUserData;
         return std::make_tuple(
-            Util::Field("lastLoginDate", &T::lastLoginDate), Util::Field("lobbyAdsRewardTime", &T::lobbyAdsRewardTime),
+            Util::Field("lastLoginDate", &T::lastLoginDate), Util::Field("rolledOverDates", &T::rolledOverDates),
+            Util::Field("lobbyAdsRewardTime", &T::lobbyAdsRewardTime),
             Util::Field("shopAdsRewardTime", &T::shopAdsRewardTime),
             Util::Field("shopPopupAdsRewardTime", &T::shopPopupAdsRewardTime),
             Util::Field("ingameItemShopAdsTime", &T::ingameItemShopAdsTime),

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <string_view>
 
 #include "data/Caps.h"
@@ -124,12 +125,24 @@ void ClearLevel() {
 
 // Rolls over on the first call on or after the local midnight following the last rollover. Local
 // calendar days are compared, so a day of 23 or 25 hours (daylight saving) still rolls at midnight.
+// A last rollover later than today was made by a clock that was ahead or is behind now: it moves
+// back to today, so the next midnight rolls (a clock 30 days ahead for one launch locked the bonus
+// out for 29 days once put right), and a day that rolled lately never rolls again.
 void CheckNewDate() {
     if (!Local()) return;
     const DateTime today = DateTime::Today();
     DateTime& last = Local()->lastLoginDate;
+    std::deque<DateTime>& rolled = Local()->rolledOverDates;
+    if (!last.IsNeverSet() && rolled.empty()) rolled.push_back(last);
+    if (!last.IsNeverSet() && today.DaysSince(last) < 0) {
+        last = today;
+        Save::MarkChanged();
+    }
     if (!last.IsNeverSet() && today.DaysSince(last) < 1) return;
+    if (std::any_of(rolled.begin(), rolled.end(), [&](const DateTime& d) { return today.DaysSince(d) == 0; })) return;
     last = today;
+    rolled.push_back(today);
+    while (rolled.size() > static_cast<std::size_t>(Caps::kRolledOverDaysKept)) rolled.pop_front();
     Save::MarkChanged();
     Data::User::playTime = 0;
     Achievement::SetNewDate();

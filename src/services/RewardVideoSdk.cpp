@@ -42,7 +42,9 @@ void RewardVideoSdk::Init(Handlers handlers) {
     const SDKSettings& settings = SDKSettings::Get();
     m_outside->SetSdkKey(settings.videoSdkKey);
     m_outside->SetVerboseLogging(settings.isEnableLog);
-    m_outside->SetTestDevices({});
+    // The test devices and the mediation debugger are for test placements only: a build with real
+    // ones never offers them, even while it logs.
+    if (settings.isTestAds) m_outside->SetTestDevices({});
     m_outside->Initialize();
 }
 
@@ -53,7 +55,7 @@ void RewardVideoSdk::OnInitialised(bool consentDetermined) {
         return;
     }
     m_isInit = true;
-    if (SDKSettings::Get().isEnableLog) m_outside->ShowMediationDebugger();
+    if (SDKSettings::Get().isTestAds && SDKSettings::Get().isEnableLog) m_outside->ShowMediationDebugger();
     m_arrayRewardIDs.clear();
     const std::vector<SDKPlatformSettings>& ids = SDKSettings::Get().rewardIds;
     for (std::size_t i = 0; i < ids.size(); ++i) {

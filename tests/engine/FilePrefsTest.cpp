@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -240,6 +241,37 @@ TEST_F(FilePrefsTest, FailedWriteReturnsFalseAndKeepsTheValuesInMemory) {
     EXPECT_EQ(FilePrefs(Dir()).GetInt("level", 0), 2);  // the last good file is untouched
     ASSERT_TRUE(p.Flush());                             // the same values, once the way is clear
     EXPECT_EQ(FilePrefs(Dir()).GetInt("level", 0), 5);
+}
+
+// The player's notice words the failure by its cause: only a full disk is helped by freeing space.
+TEST_F(FilePrefsTest, AFailedFlushSaysWhyAndASuccessClearsIt) {
+    using engine::FlushFailure;
+    struct Case {
+        int err;
+        FlushFailure failure;
+    };
+    const Case cases[] = {{ENOSPC, FlushFailure::NoSpace},
+                          {EDQUOT, FlushFailure::NoSpace},
+                          {EROFS, FlushFailure::NotWritable},
+                          {EACCES, FlushFailure::NotWritable},
+                          {EIO, FlushFailure::Other}};
+    TwoFlushes();
+    FilePrefs p(Dir());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::strerror(c.err));
+        p.SetInt("level", c.err);
+        engine::AtomicFile::FailTempsForTest(1, c.err);
+        EXPECT_FALSE(p.Flush());
+        EXPECT_EQ(p.LastFlushFailure(), c.failure);
+        EXPECT_TRUE(p.Flush());
+        EXPECT_EQ(p.LastFlushFailure(), FlushFailure::None);
+    }
+    const fs::path notAFolder = m_dir / "plainfile";
+    WriteText(notAFolder, "x");
+    FilePrefs nowhere(notAFolder.string());
+    nowhere.SetInt("level", 4);
+    EXPECT_FALSE(nowhere.Flush());
+    EXPECT_EQ(nowhere.LastFlushFailure(), FlushFailure::Other) << "a file where the folder goes is not a full disk";
 }
 
 TEST_F(FilePrefsTest, SomethingInPlaceOfTheMainFileFailsTheFlushWithoutLoss) {

@@ -103,6 +103,52 @@ TEST_F(DayRollover, ClockSetForwardsRollsAtOnce) {
     EXPECT_TRUE(RolledOver());
 }
 
+// Launches with the clock moved and put right again. Each step is a launch on a day counted from
+// the last rollover (10 March); a clock 30 days ahead for one launch used to hold the bonus back for
+// 29 days once put right, and 100000 days ahead for good.
+TEST_F(DayRollover, AClockMovedAndPutRightNeitherLocksOutNorPaysTwice) {
+    struct Launch {
+        long long day;
+        int hour;
+        bool rolls;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Launch> launches;
+    };
+    const std::vector<Case> cases = {
+        {"forward 30 days, then right", {{30, 10, true}, {0, 11, false}, {0, 23, false}, {1, 0, true}, {1, 8, false}}},
+        {"forward 100000 days, then right", {{100000, 10, true}, {0, 12, false}, {1, 9, true}, {2, 9, true}}},
+        {"back 3 days, then right", {{-3, 10, false}, {-2, 10, true}, {0, 12, false}, {1, 0, true}}},
+        {"forward, right, back again, right",
+         {{30, 10, true}, {0, 11, false}, {-2, 11, false}, {0, 12, false}, {1, 7, true}, {30, 12, false}}},
+    };
+    const DateTime start = DateTime::FromCivil(2026, 3, 10, 0, 0, 0, 0, 3600);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::Reset();
+        ResetHolders();
+        StartUp();
+        SetNow(2026, 3, 10, 9, 0, 0);
+        Controller::User::CheckNewDate();
+        ASSERT_EQ(Local().lastLoginDate, start);
+        ClaimToday();
+        for (std::size_t i = 0; i < c.launches.size(); ++i) {
+            const Launch& launch = c.launches[i];
+            SCOPED_TRACE("launch " + std::to_string(i) + " on day " + std::to_string(launch.day));
+            SetNow(2026, 3, 10, launch.hour, 0, 0);
+            AdvanceSeconds(launch.day * 86400);
+            Restart();
+            Controller::User::CheckNewDate();
+            Controller::User::CheckNewDate();
+            EXPECT_EQ(RolledOver(), launch.rolls);
+            const std::int64_t wait = DateTime::Today().AddSeconds(86400).DaysSince(Local().lastLoginDate);
+            EXPECT_GE(wait, 1) << "the next rollover is at most a day away";
+            ClaimToday();
+        }
+    }
+}
+
 TEST_F(DayRollover, ADaylightSavingShortDayStillRollsAtMidnight) {
     // The night of 28 to 29 March loses an hour: midnight to midnight is 23 hours of real time.
     SetNow(2026, 3, 28, 10, 0, 0, 3600);

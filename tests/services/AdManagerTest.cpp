@@ -240,17 +240,26 @@ TEST_F(AdManagerTest, EveryStandInModeEndsInOneCloseAndPaysOnlyAWatchedVideo) {
     EXPECT_FALSE(DesktopVideoAds::ParseMode("sometimes", &unknown));
 }
 
-// The test devices are set before the SDK starts; its mediation debugger shows once it has, and
-// only in a logging run.
-TEST_F(AdManagerTest, TestDevicesBeforeStartingAndTheMediationDebuggerOnlyWhenLogging) {
-    for (const bool logging : {false, true}) {
-        SCOPED_TRACE(logging);
-        SDKSettings::Override().isEnableLog = logging;
+// The test devices are set before the SDK starts and its mediation debugger shows once it has,
+// both only with test placements; the debugger also only in a logging run.
+TEST_F(AdManagerTest, TestDevicesAndTheMediationDebuggerOnlyWithTestAds) {
+    struct Case {
+        bool testAds;
+        bool logging;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {true, false, {"test devices 0", "initialise"}},
+        {true, true, {"test devices 0", "initialise", "mediation debugger"}},
+        {false, false, {"initialise"}},
+        {false, true, {"initialise"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.testAds ? "test ads" : "real ads") + (c.logging ? ", logging" : ""));
+        SDKSettings::Override().isTestAds = c.testAds;
+        SDKSettings::Override().isEnableLog = c.logging;
         ScriptedVideoSdk* sdk = StartScripted();
-        const std::vector<std::string> wanted =
-            logging ? std::vector<std::string>{"test devices 0", "initialise", "mediation debugger"}
-                    : std::vector<std::string>{"test devices 0", "initialise"};
-        EXPECT_EQ(sdk->calls, wanted);
+        EXPECT_EQ(sdk->calls, c.calls);
         AdManager::Instance().Shutdown();
     }
 }

@@ -21,6 +21,7 @@
 #include "engine/platform/WebPage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace engine {
 
@@ -159,6 +160,22 @@ void WindowApp::HandleWindowEvent(const SDL_Event& e) {
     }
 }
 
+#if defined(BRICKFALL_DEV_LOG)
+// F11: where every button is now, so the window checks tap a button by its name (its centre, in
+// window points) and see when something covers it.
+void WindowApp::LogTapTargets() {
+    const std::vector<TapTargetInfo> targets = UiEventSystem::Get().TapTargets();
+    BF_LOG("Tap targets: %zu", targets.size());
+    for (const TapTargetInfo& t : targets) {
+        const Vec2 c = t.screenPx.Center();
+        BF_LOG("Tap target %s %d %d %d %d %s", t.path.c_str(), static_cast<int>(c.x), static_cast<int>(c.y),
+               static_cast<int>(t.screenPx.width), static_cast<int>(t.screenPx.height),
+               t.reachable ? "reachable" : "covered");
+    }
+    BF_LOG("Tap targets end");
+}
+#endif
+
 void WindowApp::PollEvents() {
     int w = Screen::Width();
     int h = Screen::Height();
@@ -173,6 +190,10 @@ void WindowApp::PollEvents() {
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F12 && e.key.repeat == 0) {
             m_grabNextFrame = true;
             m_mustDraw = true;
+            continue;
+        }
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && e.key.repeat == 0) {
+            LogTapTargets();
             continue;
         }
 #endif

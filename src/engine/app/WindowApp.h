@@ -80,6 +80,8 @@ private:
     // Drawing the frame is needed: it changed, or the device or window asks for it.
     bool FrameChanged();
     void PollEvents();
+    // Development builds: F11 logs every tap target with its place.
+    void LogTapTargets();
     void HandleWindowEvent(const SDL_Event& e);
     void SyncScreen();
     float DisplayRefreshHz() const;

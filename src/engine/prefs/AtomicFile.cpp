@@ -85,6 +85,8 @@ std::string OverCap(std::size_t maxBytes) {
 
 std::string AtomicFile::LastError() { return t_lastProblem.empty() ? std::strerror(t_lastErrno) : t_lastProblem; }
 
+int AtomicFile::LastErrno() { return t_lastProblem.empty() ? t_lastErrno : 0; }
+
 void AtomicFile::FailTempsForTest(int count, int err) {
     g_failTempErrno = err;
     g_failTemps = count;

@@ -41,6 +41,8 @@ public:
     static bool Exists(const std::string& path);
     static void RemoveQuietly(const std::string& path);
     static std::string LastError();
+    // The errno behind LastError; 0 when the failure was not a system call's (a link in place).
+    static int LastErrno();
 
     // Tests: the next `count` temporary files cannot be created, failing with `err`.
     static void FailTempsForTest(int count, int err);

@@ -188,17 +188,31 @@ void FilePrefs::DeleteKey(const std::string& key) {
     if (m_values.erase(key) > 0) m_dirty = true;
 }
 
-bool FilePrefs::EnsureFolder() const {
+bool FilePrefs::EnsureFolder(int& err) const {
     std::error_code ec;
     std::filesystem::create_directories(m_folder, ec);
+    err = ec.value();
+    const std::string why = ec.message();
     if (std::filesystem::is_directory(m_folder, ec)) return true;
-    BF_LOG_ERROR("prefs: folder %s cannot be made: %s", m_folder.c_str(), ec.message().c_str());
+    BF_LOG_ERROR("prefs: folder %s cannot be made: %s", m_folder.c_str(), why.c_str());
     return false;
 }
 
+// The cause is kept for the player's notice: a read-only folder is not helped by freeing space.
 bool FilePrefs::Flush() {
+    m_lastFailure = FlushFailure::None;
+    if (FlushOnce()) return true;
+    if (m_lastFailure == FlushFailure::None) m_lastFailure = FlushFailure::Other;
+    return false;
+}
+
+bool FilePrefs::FlushOnce() {
     if (!m_dirty && m_mainIsGood) return platform::CommitFiles();
-    if (!EnsureFolder()) return false;
+    int folderErr = 0;
+    if (!EnsureFolder(folderErr)) {
+        m_lastFailure = FlushFailureOf(folderErr);
+        return false;
+    }
     if (m_mainDamagedInPlace) {
         // Never publish over a damaged file we could not keep; try to move it aside again.
         if (AtomicFile::MoveAside(MainPath()).empty() && AtomicFile::Exists(MainPath())) {
@@ -223,15 +237,18 @@ bool FilePrefs::Publish(const std::string& text) {
     const std::string tmp = AtomicFile::WriteTemp(MainPath(), text);
     if (tmp.empty()) {
         BF_LOG_ERROR("prefs: writing a new copy of %s failed: %s", MainPath().c_str(), AtomicFile::LastError().c_str());
+        m_lastFailure = FlushFailureOf(AtomicFile::LastErrno());
         return false;
     }
     if (!AtomicFile::PublishTemp(tmp, MainPath())) {
         BF_LOG_ERROR("prefs: publishing %s failed: %s", MainPath().c_str(), AtomicFile::LastError().c_str());
+        m_lastFailure = FlushFailureOf(AtomicFile::LastErrno());
         return false;
     }
     m_mainIsGood = true;
     if (!AtomicFile::SyncFolder(m_folder)) {
         BF_LOG_ERROR("prefs: syncing folder %s failed: %s", m_folder.c_str(), AtomicFile::LastError().c_str());
+        m_lastFailure = FlushFailureOf(AtomicFile::LastErrno());
         return false;
     }
     return true;

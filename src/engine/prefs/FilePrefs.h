@@ -34,6 +34,7 @@ public:
     std::string GetStoredText(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     bool Flush() override;
+    FlushFailure LastFlushFailure() const override { return m_lastFailure; }
 
     Source LoadedFrom() const { return m_source; }
     const std::string& Folder() const { return m_folder; }
@@ -44,8 +45,9 @@ private:
     void Load();
     // True when `path` held a readable object (now in m_values); a damaged file is moved aside.
     bool TryLoad(const std::string& path, bool& damagedLeftInPlace);
-    bool EnsureFolder() const;
+    bool EnsureFolder(int& err) const;
     bool Publish(const std::string& text);
+    bool FlushOnce();
 
     std::string m_folder;  // ends with '/'
     std::string m_fileName;
@@ -54,6 +56,7 @@ private:
     bool m_dirty = false;
     bool m_mainIsGood = false;          // the main file on disk is one we read or wrote whole
     bool m_mainDamagedInPlace = false;  // could not be moved aside: must not be overwritten
+    FlushFailure m_lastFailure = FlushFailure::None;
 };
 
 }  // namespace engine

@@ -2,11 +2,31 @@
 // Key-value preferences of the device: text and integer by key with a default, and an explicit
 // flush. The store behind it is one JSON file written atomically (FilePrefs); tests use MemoryPrefs.
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace engine {
+
+// Why a flush failed, as far as the player can do something about it.
+enum class FlushFailure { None, NoSpace, NotWritable, Other };
+
+inline FlushFailure FlushFailureOf(int err) {
+    switch (err) {
+        case 0:
+            return FlushFailure::Other;
+        case ENOSPC:
+        case EDQUOT:
+            return FlushFailure::NoSpace;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return FlushFailure::NotWritable;
+        default:
+            return FlushFailure::Other;
+    }
+}
 
 class PrefsStore {
 public:
@@ -22,6 +42,8 @@ public:
     virtual std::string GetStoredText(const std::string& key) const { return GetString(key, ""); }
     // Makes everything set so far durable; false when the write failed (the values stay in memory).
     virtual bool Flush() = 0;
+    // Why the last Flush failed; None after one that worked.
+    virtual FlushFailure LastFlushFailure() const { return FlushFailure::None; }
 };
 
 // An in-memory store for tests and headless runs that must not touch the disk.
@@ -50,8 +72,12 @@ public:
         ++flushCount;
         return !failFlush;
     }
+    FlushFailure LastFlushFailure() const override {
+        return failFlush ? FlushFailureOf(failFlushErrno) : FlushFailure::None;
+    }
     int flushCount = 0;
-    bool failFlush = false;  // a full or read-only disk, for tests
+    bool failFlush = false;       // a full or read-only disk, for tests
+    int failFlushErrno = ENOSPC;  // which of them
 
 private:
     std::map<std::string, std::string> m_strings;

@@ -52,6 +52,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     m_current = std::make_unique<Scene>(name);
     Builder builder = it->second;  // the builder may register scenes
     builder(*m_current);
+    BF_LOG("Scene = %s", name.c_str());
     return true;
 }
 

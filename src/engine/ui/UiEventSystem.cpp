@@ -131,6 +131,45 @@ Node* UiEventSystem::HitTest(Vec2 screenPx) const {
     return near.node;
 }
 
+namespace {
+
+void CollectTapTargets(const Node& node, const std::string& path,
+                       std::vector<std::pair<const Node*, std::string>>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    if (IsTapTarget(node) && node.GetBehaviour<UiRect>() != nullptr) out.emplace_back(&node, path);
+    // Siblings of one name (the cards of a list) are told apart by their place among them: "Card[2]".
+    std::map<std::string, int> seen;
+    for (const auto& c : node.Children()) {
+        const auto same = std::count_if(node.Children().begin(), node.Children().end(),
+                                        [&c](const auto& other) { return other->Name() == c->Name(); });
+        const int place = seen[c->Name()]++;
+        const std::string name = same > 1 ? c->Name() + "[" + std::to_string(place) + "]" : c->Name();
+        CollectTapTargets(*c, path + "/" + name, out);
+    }
+}
+
+}  // namespace
+
+std::vector<TapTargetInfo> UiEventSystem::TapTargets() const {
+    std::vector<Canvas*> canvases;
+    DrawList::CollectCanvases(canvases);
+    std::vector<std::pair<const Node*, std::string>> found;
+    for (Canvas* canvas : canvases) {
+        canvas->Layout();
+        CollectTapTargets(*canvas->GetNode(), canvas->GetNode()->Name(), found);
+    }
+    std::vector<TapTargetInfo> out;
+    for (const auto& [node, path] : found) {
+        const Rect r = node->GetBehaviour<UiRect>()->Computed();
+        const Vec2 a = Canvas::CanvasToScreen({r.x, r.y});
+        const Vec2 b = Canvas::CanvasToScreen({r.XMax(), r.YMax()});
+        const Rect px{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        const Node* hit = HitTest(px.Center());
+        out.push_back({path, px, hit != nullptr && IsWithin(hit, node)});
+    }
+    return out;
+}
+
 bool UiEventSystem::PointerDown(int id, Vec2 screenPx) {
     m_presses.erase(id);
     Node* hit = HitTest(screenPx);

@@ -6,6 +6,8 @@
 // threshold goes to the nearest scroll view and cancels the press.
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/Vec.h"
 #include "engine/render/Rect.h"
@@ -26,6 +28,15 @@ bool IsTapTarget(const Node& node);
 // way about its centre.
 Rect TouchArea(const Rect& picture);
 
+// A tap target as the window shows it: the node names from its canvas down (a name that siblings
+// share with its place among them, "Card[1]"), its picture in screen pixels, and whether a tap at its centre reaches it
+// (nothing drawn over it takes the tap).
+struct TapTargetInfo {
+    std::string path;
+    Rect screenPx;
+    bool reachable = false;
+};
+
 class UiEventSystem {
 public:
     static UiEventSystem& Get();
@@ -41,6 +52,9 @@ public:
     // The topmost touch target under a point in screen pixels, or null (lays canvases out first).
     Node* HitTest(Vec2 screenPx) const;
     bool IsPointerOverUi(Vec2 screenPx) const { return HitTest(screenPx) != nullptr; }
+    // Every tap target on screen, canvases in drawing order: a development build reports them so
+    // the window checks find buttons by name wherever the layout puts them.
+    std::vector<TapTargetInfo> TapTargets() const;
 
     void Reset();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Time.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "game/aim/GameTouchSide.h"
@@ -330,6 +331,7 @@ bool GameManager::CanRestoreStage() const {
 
 void GameManager::RestoreStage() {
     if (!CanRestoreStage()) return;
+    BF_LOG("Shot undone");
     if (m_recorder != nullptr) m_recorder->Undo();
     Controller::Ingame::SetScore(*m_play, m_shotStartScore);
     Controller::Ingame::SetSplashEnergy(*m_play, std::max(0, m_play->splashEnergyCount - m_shotSplashEnergy));
@@ -349,6 +351,7 @@ void GameManager::RestoreStage() {
 }
 
 void GameManager::RetrieveBall() {
+    BF_LOG("Balls called back");
     if (m_recorder != nullptr) m_recorder->Recall();
     m_ballManager->RetrieveBall();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/res/Resources.h"
@@ -169,6 +170,7 @@ void SceneEditor::OnDisable() {
 void SceneEditor::Update(float) {
     if (m_session == nullptr || !m_session->trials.Running()) return;
     if (!m_session->trials.Poll()) return;
+    BF_LOG("Editor trials done");
     if (m_session->statusKey == "Editor_Running") m_session->statusKey.clear();
     Refresh();
 }
@@ -182,6 +184,7 @@ void SceneEditor::Paint(int x, int y) {
 }
 
 void SceneEditor::SetStatus(const std::string& key, const std::string& arg) {
+    BF_LOG("Editor status %s %s", key.c_str(), arg.c_str());
     m_session->statusKey = key;
     m_session->statusArg = arg;
     Refresh();

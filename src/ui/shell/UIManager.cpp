@@ -161,6 +161,8 @@ PopupBase* UIManager::OpenPopupOf(std::type_index type, const char* className, A
     const bool again = same != m_listOpenPopup.end();
     if (again) m_listOpenPopup.erase(same);
     m_listOpenPopup.push_back(data);
+    // The window checks read these lines (development builds) to know what is on screen.
+    BF_LOG("Popup open %s", popup->ClassName().c_str());
     if (again) popup->OnOpenedAgain();
     if (isBackSort) SetPopupBack();
     return popup;
@@ -184,6 +186,7 @@ void UIManager::ClosePopup(PopupBase* popup) {
                                  [popup](const PopupData& d) { return d.popupBase == popup; });
     if (it != m_listOpenPopup.end()) {
         m_listOpenPopup.erase(it);
+        BF_LOG("Popup closed %s", popup->ClassName().c_str());
     } else {
         BF_LOG("Remove Popup Fail(Not In OpenPopupList) : %s", popup->ClassName().c_str());
     }

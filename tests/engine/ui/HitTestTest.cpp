@@ -112,4 +112,40 @@ TEST_F(TouchAreaTest, TheGrownAreaNeverTakesATapFromAButtonOrFromWhatIsDrawnAbov
     EXPECT_EQ(HitAt({235, 130}), nullptr);
 }
 
+// The window checks tap a button where this report puts it, and trust "reachable" to mean that a
+// tap there reaches the button: a dim over it, an inactive or a switched-off button must not pass.
+TEST_F(HitTestTest, TheTapTargetReportPlacesEachButtonAndSaysWhenSomethingCoversIt) {
+    int clicks = 0;
+    engine::Node* panel = Place(canvasNode, "Panel", {0, 0, 720, 1280});
+    MakeButton(panel, "BtnFree", {100, 100, 200, 100}, &clicks);
+    MakeButton(panel, "BtnUnder", {400, 100, 200, 100}, &clicks);
+    MakeButton(panel, "BtnHidden", {100, 400, 200, 100}, &clicks)->GetNode()->SetActive(false);
+    MakeButton(panel, "BtnOff", {400, 400, 200, 100}, &clicks)->interactable = false;
+    Place(canvasNode, "Dim", {380, 80, 240, 140});  // drawn after the panel, over BtnUnder
+    engine::Node* list = Place(canvasNode, "List", {0, 700, 720, 300});
+    for (int i = 0; i < 2; ++i) {
+        engine::Node* card = Place(list, "Card", {0, 150.0f * i, 720, 150});
+        MakeButton(card, "BtnReceive", {500, 20, 150, 100}, &clicks);
+    }
+
+    const std::vector<engine::TapTargetInfo> targets = UiEventSystem::Get().TapTargets();
+    ASSERT_EQ(targets.size(), 4u) << "inactive and switched-off buttons are not reported";
+    EXPECT_EQ(targets[0].path, "Canvas/Panel/BtnFree");
+    EXPECT_TRUE(targets[0].reachable);
+    // Screen pixels, y down: the button's top at canvas y 200 is 1080 px from the screen's top.
+    EXPECT_EQ(targets[0].screenPx.x, 100.0f);
+    EXPECT_EQ(targets[0].screenPx.y, 1080.0f);
+    EXPECT_EQ(targets[0].screenPx.width, 200.0f);
+    EXPECT_EQ(targets[0].screenPx.height, 100.0f);
+    EXPECT_EQ(targets[1].path, "Canvas/Panel/BtnUnder");
+    EXPECT_FALSE(targets[1].reachable) << "the dim takes a tap at its centre";
+    EXPECT_EQ(targets[2].path, "Canvas/List/Card[0]/BtnReceive") << "cards of one name are told apart";
+    EXPECT_EQ(targets[3].path, "Canvas/List/Card[1]/BtnReceive");
+    EXPECT_TRUE(targets[3].reachable);
+
+    const engine::Vec2 at = targets[0].screenPx.Center();
+    Tap(engine::Canvas::ScreenToCanvas(at));
+    EXPECT_EQ(clicks, 1) << "a tap at the reported centre clicks the button";
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "ShellFixture.h"
 #include "data/Save.h"
 #include "engine/app/AppEvents.h"
@@ -232,6 +234,39 @@ TEST_F(StartScreensTest, SharingOnTheDesktopCopiesTheLinkAndANoticeSaysSo) {
     EXPECT_EQ(notice->m_textContents->text, TranslateManager::Instance().GetTranslateText("Shell_Share_Copied"));
     ShareManager::Instance().SetNoticeAction(nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A read-only folder was told to free some storage space.
+TEST_F(StartScreensTest, TheSaveFailedNoticeNamesTheCause) {
+    struct Case {
+        int err;
+        const char* key;
+    };
+    const Case cases[] = {{ENOSPC, "Shell_Save_Failed"},
+                          {EROFS, "Shell_Save_Failed_Denied"},
+                          {EACCES, "Shell_Save_Failed_Denied"},
+                          {EIO, "Shell_Save_Failed_Other"}};
+    StartUpAndLoad("SceneLobby");
+    Frames(60);
+    BindSaveFailedNotice();
+    const TranslateManager& tm = TranslateManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        UIManager::Instance().CloseAllPopup();
+        Frames(30);
+        Prefs().failFlush = true;
+        Prefs().failFlushErrno = c.err;
+        EXPECT_FALSE(Save::SaveData());
+        Frames(30);
+        auto* notice = UIManager::Instance().GetOpenPopup<UIPopupNotice>();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->m_textContents->text, tm.GetTranslateText(c.key));
+        EXPECT_NE(notice->m_textContents->text, c.key) << "the text is in the table";
+        const bool asksForSpace = notice->m_textContents->text.find("space") != std::string::npos;
+        EXPECT_EQ(asksForSpace, c.err == ENOSPC);
+        Prefs().failFlush = false;
+        EXPECT_TRUE(Save::SaveData()) << "the run of failures ends, so the next one is told";
+    }
 }
 
 TEST_F(StartScreensTest, ASaveThatCannotBeWrittenIsToldOnceWithTheNotice) {

@@ -65,6 +65,7 @@ void UIPopupContinue::OnEnable() {
     PlayEffect(Sfx::Death);
     m_opening = std::make_shared<int>(0);
     m_isAnswered = false;
+    m_isAskingVideo = false;
     m_isWatchingVideo = false;
     Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     SetTexts();
@@ -142,15 +143,22 @@ void UIPopupContinue::OnClickGem() {
     engine::SequenceRunner::Get().Start(SettleWhenResumed(&Data::Play()), nullptr);
 }
 
+// The timer and the gem button hold only once a video is on screen: one that never opens (no
+// fill, no answer) leaves the offer running as it was.
 void UIPopupContinue::OnClickAds() {
     PlayButtonSound();
-    if (m_isAnswered || m_isWatchingVideo || !Data::Play().isEnableContinueAds) return;
-    m_isWatchingVideo = true;
+    if (m_isAnswered || m_isAskingVideo || m_isWatchingVideo || !Data::Play().isEnableContinueAds) return;
+    m_isAskingVideo = true;
     const std::weak_ptr<int> opening = m_opening;
     AdManager::Instance().ShowReward(
-        REWARD_AD_TYPE::NORMAL, {},
+        REWARD_AD_TYPE::NORMAL,
         [this, opening] {
-            if (!opening.expired()) m_isWatchingVideo = false;
+            if (!opening.expired()) m_isWatchingVideo = true;
+        },
+        [this, opening] {
+            if (opening.expired()) return;
+            m_isAskingVideo = false;
+            m_isWatchingVideo = false;
         },
         [this, opening] {
             if (!opening.expired()) OnVideoRewarded();
@@ -160,6 +168,7 @@ void UIPopupContinue::OnClickAds() {
 void UIPopupContinue::OnVideoRewarded() {
     if (m_isAnswered) return;
     m_isAnswered = true;
+    m_isAskingVideo = false;
     m_isWatchingVideo = false;
     StopSequence(m_timer);
     Close();

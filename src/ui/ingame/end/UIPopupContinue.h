@@ -57,6 +57,7 @@ private:
     engine::Sequence Timer();
 
     bool m_isAnswered = false;
+    bool m_isAskingVideo = false;  // a video asked for, not yet opened or answered
     bool m_isWatchingVideo = false;
     float m_elapsedSec = 0.0f;
     engine::SequenceHandle m_timer;

@@ -29,7 +29,11 @@ public:
     void Initialize() override {}
     void Load(const std::string&) override {}
     bool IsReady(const std::string&) const override { return true; }
-    void Show(const std::string& id) override { shown.push_back(id); }
+    // Opens at once, as a filled video does.
+    void Show(const std::string& id) override {
+        shown.push_back(id);
+        if (notices.displayed) notices.displayed(id);
+    }
     // The player watched to the end: rewarded, then the video goes.
     void Watch() {
         notices.rewarded(shown.back());
