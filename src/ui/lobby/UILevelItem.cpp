@@ -23,7 +23,7 @@ constexpr float kGlowAlphaHigh = 1.0f;
 
 using UiParts::SetActive;
 
-UILevelItem::LOOK LookOf(int state, bool current) {
+UILevelItem::LOOK LookOfState(int state, bool current) {
     if (state == ToInt(LEVEL_STATE::COMPLETE)) return UILevelItem::LOOK::CLEARED;
     if (state == ToInt(LEVEL_STATE::OPEN)) return current ? UILevelItem::LOOK::CURRENT : UILevelItem::LOOK::OPEN;
     return UILevelItem::LOOK::LOCKED;
@@ -55,7 +55,7 @@ void UILevelItem::SetData(LevelData* levelData, bool current, Action actionClick
     if (levelData == nullptr || levelData->saveData == nullptr) return;
     const int state = levelData->saveData->state;
     const LOOK was = m_look;
-    m_look = LookOf(state, current);
+    m_look = LookOfState(state, current);
     SetActive(m_objComplete, m_look == LOOK::CLEARED);
     SetActive(m_objOpen, m_look == LOOK::OPEN || m_look == LOOK::CURRENT);
     SetActive(m_objLocked, m_look == LOOK::LOCKED);

@@ -24,13 +24,13 @@ using engine::Rect;
 
 Rect RectOf(const engine::Node* node) { return node->GetBehaviour<engine::UiRect>()->Computed(); }
 
-bool Inside(const Rect& inner, const Rect& outer) {
+bool WithinRect(const Rect& inner, const Rect& outer) {
     constexpr float kSlack = 0.01f;
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.XMax() <= outer.XMax() + kSlack &&
            inner.YMax() <= outer.YMax() + kSlack;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
+bool RectsOverlap(const Rect& a, const Rect& b) {
     const Rect i = engine::Intersection(a, b);
     return i.width > 0.0f && i.height > 0.0f;
 }
@@ -86,10 +86,10 @@ TEST_F(LobbyLookTest, TheLevelToPlayOpensMidViewWholeAndTappableAtEveryScreenSha
             EXPECT_EQ(item->Look(), UILevelItem::LOOK::CURRENT);
             const Rect node = RectOf(item->GetNode());
             const Rect view = RectOf(lobby->scroller->GetNode());
-            EXPECT_TRUE(Inside(node, view));
-            EXPECT_TRUE(Inside(view, engine::Canvas::SafeBounds()));
+            EXPECT_TRUE(WithinRect(node, view));
+            EXPECT_TRUE(WithinRect(view, engine::Canvas::SafeBounds()));
             EXPECT_NEAR(node.Center().y, view.Center().y, 1.0f);
-            for (const char* bar : {"Top", "Bottom", "Bonus"}) EXPECT_FALSE(Overlap(node, Bar(bar))) << bar;
+            for (const char* bar : {"Top", "Bottom", "Bonus"}) EXPECT_FALSE(RectsOverlap(node, Bar(bar))) << bar;
             const engine::Node* hit =
                 engine::UiEventSystem::Get().HitTest(engine::Canvas::CanvasToScreen(node.Center()));
             EXPECT_EQ(hit, item->GetNode());
@@ -151,8 +151,8 @@ TEST_F(LobbyLookTest, AWonLevelsStarsStayInsideItsOwnRowAndInView) {
             for (engine::Node* star : stars) {
                 if (!star->ActiveInHierarchy()) continue;
                 ++shown;
-                EXPECT_TRUE(Inside(RectOf(star), row));
-                EXPECT_TRUE(Inside(RectOf(star), RectOf(lobby->scroller->GetNode())));
+                EXPECT_TRUE(WithinRect(RectOf(star), row));
+                EXPECT_TRUE(WithinRect(RectOf(star), RectOf(lobby->scroller->GetNode())));
             }
         }
         EXPECT_EQ(shown, 2 + 3) << "two stars won, three places for them";
