@@ -31,15 +31,16 @@ struct LightPlace {
     bool twinkle;
 };
 constexpr LightPlace kPlaces[LobbyBackdrop::kLights] = {
-    {0.12f, 0.10f, 440, 0.18f, 0.28f, false}, {0.85f, 0.45f, 480, 0.12f, 0.24f, false},
-    {0.35f, 0.80f, 400, 0.25f, 0.26f, false}, {0.08f, 0.55f, 22, 0.35f, 0.70f, true},
-    {0.92f, 0.15f, 18, 0.40f, 0.60f, true},   {0.55f, 0.30f, 16, 0.45f, 0.55f, true},
-    {0.70f, 0.66f, 20, 0.30f, 0.50f, true},
+    {0.16f, 0.12f, 340, 0.18f, 0.30f, false}, {0.82f, 0.58f, 300, 0.12f, 0.26f, false},
+    {0.08f, 0.55f, 22, 0.35f, 0.70f, true},   {0.92f, 0.15f, 18, 0.40f, 0.60f, true},
+    {0.55f, 0.30f, 16, 0.45f, 0.55f, true},   {0.70f, 0.86f, 20, 0.30f, 0.50f, true},
+    {0.36f, 0.74f, 14, 0.38f, 0.45f, true},
 };
 constexpr float kBandViews = 1.5f;
 // The gradient covers the upper part of the path, from its tint down to this share of it, and an
-// opaque plain fill of that colour does the rest: cheaper than a sprite over the whole screen, and
-// the bars hide the fill under them from the renderer.
+// opaque plain fill of that colour does the rest. The gradient is bands of opaque plain fills:
+// a stretched sprite over that much of the screen cost the software renderer 0.6 ms a frame, and
+// fills hide what is under them from it. Steps of under 2 % of the tint read as smooth.
 constexpr float kSkyShare = 0.65f;
 constexpr float kSkyLow = 0.3f;
 constexpr engine::Color kSoil = engine::Color::Hex(0x0E1431);  // the near hill's lowest colour
@@ -62,15 +63,18 @@ ChapterLook LookAt(float chapter) {
 
 void LobbyBackdrop::Build(const engine::UiScrollView* path) {
     m_path = path;
-    if (m_sky != nullptr) return;
+    if (m_built) return;
+    m_built = true;
     m_deep = GetNode()->GetBehaviour<engine::UiImage>();
     engine::Node* sky = GetNode()->CreateChild("Sky");
-    m_skyRect = sky->AddBehaviour<engine::UiRect>();
-    m_skyRect->SetAnchors({0, 0}, {1, 0});
-    m_skyRect->pivot = {0.5f, 1.0f};
-    m_sky = sky->AddBehaviour<engine::UiImage>();
-    m_sky->sprite = "ui/lobby_sky";
-    m_sky->touchTarget = false;
+    for (Band& band : m_sky) {
+        engine::Node* node = sky->CreateChild("Band");
+        band.rect = node->AddBehaviour<engine::UiRect>();
+        band.rect->SetAnchors({0, 0}, {1, 0});
+        band.rect->pivot = {0.5f, 1.0f};
+        band.image = node->AddBehaviour<engine::UiImage>();
+        band.image->touchTarget = false;
+    }
     for (int i = 0; i < kLights; ++i) {
         engine::Node* node = GetNode()->CreateChild(kPlaces[i].twinkle ? "Twinkle" : "Light");
         m_lights[i].rect = node->AddBehaviour<engine::UiRect>();
@@ -119,17 +123,22 @@ void LobbyBackdrop::PlaceGround(float scrollOffset) {
 
 void LobbyBackdrop::Show(float chapter, float scrollOffset) {
     const auto* rect = GetNode()->GetBehaviour<engine::UiRect>();
-    if (m_sky == nullptr || rect == nullptr) return;
+    if (!m_built || rect == nullptr) return;
     const float width = rect->Computed().width;
     const float height = rect->Computed().height;
     const ChapterLook look = LookAt(chapter);
-    m_sky->SetColor(look.sky);
-    // The sprite ends in kSkyLow of its tint, which is the plain fill under the rest.
-    if (m_deep != nullptr) m_deep->SetColor(Mix(engine::Color::Black(), look.sky, kSkyLow));
+    const engine::Color low = Mix(engine::Color::Black(), look.sky, kSkyLow);
+    if (m_deep != nullptr) m_deep->SetColor(low);
     if (const auto* view = m_path != nullptr ? m_path->GetNode()->GetBehaviour<engine::UiRect>() : nullptr) {
         const engine::Rect v = view->Computed();
-        m_skyRect->anchoredPosition = {0.0f, v.YMax() - rect->Computed().y};
-        m_skyRect->sizeDelta = {0.0f, v.height * kSkyShare};
+        const float bandHeight = v.height * kSkyShare / kSkyBands;
+        for (int k = 0; k < kSkyBands; ++k) {
+            // Whole units and one more: neighbours overlap rather than leave a seam.
+            const float top = std::floor(v.YMax() - rect->Computed().y - bandHeight * static_cast<float>(k));
+            m_sky[k].rect->anchoredPosition = {0.0f, top};
+            m_sky[k].rect->sizeDelta = {0.0f, std::ceil(bandHeight) + 1.0f};
+            m_sky[k].image->SetColor(Mix(look.sky, low, (static_cast<float>(k) + 0.5f) / kSkyBands));
+        }
     }
     const float band = height * kBandViews;
     for (int i = 0; i < kLights; ++i) {
@@ -146,7 +155,7 @@ void LobbyBackdrop::Show(float chapter, float scrollOffset) {
     PlaceGround(scrollOffset);
 }
 
-engine::Color LobbyBackdrop::SkyColour() const { return m_sky != nullptr ? m_sky->color : engine::Color::White(); }
+engine::Color LobbyBackdrop::SkyColour() const { return m_built ? m_sky[0].image->color : engine::Color::White(); }
 
 void LobbyBackdrop::Update(float dtSec) {
     const auto* rect = GetNode()->GetBehaviour<engine::UiRect>();

@@ -17,6 +17,7 @@ class LobbyBackdrop : public engine::Behaviour {
 public:
     static constexpr int kLevelsPerChapter = 50;
     static constexpr int kLights = 7;
+    static constexpr int kSkyBands = 40;
 
     // Builds the sky under the node's rectangle; `path` is the list it follows (may be null).
     void Build(const engine::UiScrollView* path);
@@ -37,8 +38,12 @@ private:
     };
     const engine::UiScrollView* m_path = nullptr;
     engine::UiImage* m_deep = nullptr;  // the node's own plain fill, under everything
-    engine::UiImage* m_sky = nullptr;
-    engine::UiRect* m_skyRect = nullptr;
+    struct Band {
+        engine::UiRect* rect = nullptr;
+        engine::UiImage* image = nullptr;
+    };
+    std::array<Band, kSkyBands> m_sky{};  // top first
+    bool m_built = false;
     engine::UiRect* m_ground = nullptr;
     engine::UiRect* m_soil = nullptr;
     std::array<Light, kLights> m_lights{};
