@@ -8,7 +8,7 @@
 
 namespace {
 
-// One look per chapter, in turn: the sky's tint (a gradient from it down to a third of it) and
+// One look per chapter, in turn: the sky's tint (a gradient from it down to 30 % of it) and
 // the drifting lights'.
 struct ChapterLook {
     engine::Color sky;
@@ -45,7 +45,7 @@ constexpr float kSkyShare = 0.65f;
 constexpr float kSkyLow = 0.3f;
 constexpr engine::Color kSoil = engine::Color::Hex(0x0E1431);  // the near hill's lowest colour
 
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
+engine::Color MixColour(engine::Color a, engine::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
@@ -56,7 +56,7 @@ ChapterLook LookAt(float chapter) {
     const float t = std::clamp((into - 0.8f) / 0.2f, 0.0f, 1.0f);
     const ChapterLook& a = kLooks[whole % kLookCount];
     const ChapterLook& b = kLooks[(whole + 1) % kLookCount];
-    return {Mix(a.sky, b.sky, t), Mix(a.light, b.light, t)};
+    return {MixColour(a.sky, b.sky, t), MixColour(a.light, b.light, t)};
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void LobbyBackdrop::Build(const engine::UiScrollView* path) {
     m_built = true;
     m_deep = GetNode()->GetBehaviour<engine::UiImage>();
     engine::Node* sky = GetNode()->CreateChild("Sky");
-    for (Band& band : m_sky) {
+    for (Piece& band : m_sky) {
         engine::Node* node = sky->CreateChild("Band");
         band.rect = node->AddBehaviour<engine::UiRect>();
         band.rect->SetAnchors({0, 0}, {1, 0});
@@ -127,7 +127,7 @@ void LobbyBackdrop::Show(float chapter, float scrollOffset) {
     const float width = rect->Computed().width;
     const float height = rect->Computed().height;
     const ChapterLook look = LookAt(chapter);
-    const engine::Color low = Mix(engine::Color::Black(), look.sky, kSkyLow);
+    const engine::Color low = MixColour(engine::Color::Black(), look.sky, kSkyLow);
     if (m_deep != nullptr) m_deep->SetColor(low);
     if (const auto* view = m_path != nullptr ? m_path->GetNode()->GetBehaviour<engine::UiRect>() : nullptr) {
         const engine::Rect v = view->Computed();
@@ -137,7 +137,7 @@ void LobbyBackdrop::Show(float chapter, float scrollOffset) {
             const float top = std::floor(v.YMax() - rect->Computed().y - bandHeight * static_cast<float>(k));
             m_sky[k].rect->anchoredPosition = {0.0f, top};
             m_sky[k].rect->sizeDelta = {0.0f, std::ceil(bandHeight) + 1.0f};
-            m_sky[k].image->SetColor(Mix(look.sky, low, (static_cast<float>(k) + 0.5f) / kSkyBands));
+            m_sky[k].image->SetColor(MixColour(look.sky, low, (static_cast<float>(k) + 0.5f) / kSkyBands));
         }
     }
     const float band = height * kBandViews;
