@@ -120,6 +120,7 @@ constexpr const char* kSingles[] = {
     "ui/lobby_spark",
     "ui/lobby_bar_shade",
     "ui/lobby_ground",
+    "ui/lobby_summit",
     "ui/video_icon",
 };
 

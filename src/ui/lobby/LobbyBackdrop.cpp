@@ -93,6 +93,14 @@ void LobbyBackdrop::Build(const engine::UiScrollView* path) {
     auto* hills = ground->AddBehaviour<engine::UiImage>();
     hills->sprite = "ui/lobby_ground";
     hills->touchTarget = false;
+    engine::Node* summit = GetNode()->CreateChild("Summit");
+    m_summit = summit->AddBehaviour<engine::UiRect>();
+    m_summit->SetAnchors({0.5f, 0}, {0.5f, 0});
+    m_summit->pivot = {0.5f, 0.0f};
+    m_summit->sizeDelta = {kSummitSize, kSummitSize};
+    auto* cup = summit->AddBehaviour<engine::UiImage>();
+    cup->sprite = "ui/lobby_summit";
+    cup->touchTarget = false;
     engine::Node* soil = GetNode()->CreateChild("Soil");
     m_soil = soil->AddBehaviour<engine::UiRect>();
     m_soil->SetAnchors({0, 0}, {1, 0});
@@ -102,10 +110,10 @@ void LobbyBackdrop::Build(const engine::UiScrollView* path) {
     fill->touchTarget = false;
 }
 
-void LobbyBackdrop::PlaceGround(float scrollOffset) {
+void LobbyBackdrop::PlaceEnds(float scrollOffset) {
     const auto* back = GetNode()->GetBehaviour<engine::UiRect>();
     const auto* view = m_path != nullptr ? m_path->GetNode()->GetBehaviour<engine::UiRect>() : nullptr;
-    if (m_ground == nullptr || m_soil == nullptr || back == nullptr || view == nullptr) return;
+    if (m_ground == nullptr || m_soil == nullptr || m_summit == nullptr || back == nullptr || view == nullptr) return;
     // The last row's bottom edge: the list's end (its room included) meets the view's bottom at the
     // largest offset and sinks below it as the offset shrinks; the room under the last row is half
     // the view less half a row.
@@ -119,6 +127,11 @@ void LobbyBackdrop::PlaceGround(float scrollOffset) {
     const float soil = crest - kGroundHeight + 1.0f;
     m_soil->sizeDelta = {0.0f, soil};
     m_soil->GetNode()->SetActive(soil > 0.0f);
+    // The first row's top edge sits the room's height under the view's top at offset 0 and rises
+    // with the offset; the cup stands just above it, at the path's end.
+    const float firstRowTop = v.YMax() - room + scrollOffset - back->Computed().y;
+    m_summit->anchoredPosition = {0.0f, firstRowTop + kSummitGap};
+    m_summit->GetNode()->SetActive(firstRowTop + kSummitGap < back->Computed().height);
 }
 
 void LobbyBackdrop::Show(float chapter, float scrollOffset) {
@@ -152,7 +165,7 @@ void LobbyBackdrop::Show(float chapter, float scrollOffset) {
         c.a = p.alpha;
         m_lights[i].image->SetColor(c);
     }
-    PlaceGround(scrollOffset);
+    PlaceEnds(scrollOffset);
 }
 
 engine::Color LobbyBackdrop::SkyColour() const { return m_built ? m_sky[0].image->color : engine::Color::White(); }

@@ -2,8 +2,8 @@
 // The sky behind the lobby's path: a gradient in the look of the chapter in view (50 levels each,
 // blending into the next as the path scrolls) over a plain fill of its deepest colour (the node's
 // own image), soft lights and twinkles that drift at a fraction of the path's speed so the path
-// stands in front of them, and the hills the path sets out from, which move with it. Its nodes are
-// made once; a frame in which the path did not move changes nothing.
+// stands in front of them, and the hills the path sets out from and the cup at its end, which
+// move with it. Its nodes are made once; a frame in which the path did not move changes nothing.
 
 #include <array>
 
@@ -20,6 +20,8 @@ public:
 
     static constexpr float kGroundHeight = 240.0f;
     static constexpr float kGroundUnderPath = 60.0f;  // how far the crest rises behind the first row
+    static constexpr float kSummitSize = 150.0f;      // the cup over level 1000
+    static constexpr float kSummitGap = 16.0f;
 
     // Builds the sky under the node's rectangle; `path` is the list it follows (may be null).
     void Build(const engine::UiScrollView* path);
@@ -30,7 +32,7 @@ public:
     void Update(float dtSec) override;
 
 private:
-    void PlaceGround(float scrollOffset);
+    void PlaceEnds(float scrollOffset);
 
     // A band of the sky or a light: a rectangle and what it shows.
     struct Piece {
@@ -44,6 +46,7 @@ private:
     std::array<Piece, kLights> m_lights{};
     engine::UiRect* m_ground = nullptr;
     engine::UiRect* m_soil = nullptr;
+    engine::UiRect* m_summit = nullptr;
     float m_shownOffset = -1.0f;
     float m_shownHeight = -1.0f;
 };

@@ -235,7 +235,7 @@ TEST_F(LobbyLookTest, InArabicThePathAndTheMenuReadFromTheRight) {
     EXPECT_FALSE(row->IsRoadLit(1));
 }
 
-TEST_F(LobbyLookTest, TheSkyTakesTheLookOfTheChapterInViewAndTheHillsStayAtTheStart) {
+TEST_F(LobbyLookTest, TheSkyTakesTheLookOfTheChapterInViewAndTheHillsAndTheCupMarkTheEnds) {
     OpenLobby([] { Progress(12); });
     auto* backdrop = lobby->GetNode()->Find("Back")->GetBehaviour<LobbyBackdrop>();
     ASSERT_NE(backdrop, nullptr);
@@ -245,15 +245,22 @@ TEST_F(LobbyLookTest, TheSkyTakesTheLookOfTheChapterInViewAndTheHillsStayAtTheSt
         Layout();
     };
     const auto ground = [this] { return lobby->GetNode()->Find("Ground")->ActiveSelf(); };
+    const auto summit = [this] { return lobby->GetNode()->Find("Summit")->ActiveSelf(); };
     centre(12);
     const engine::Color first = backdrop->SkyColour();
     EXPECT_TRUE(ground()) << "the hills under level 1 are in view";
+    EXPECT_FALSE(summit());
     centre(75);
     const engine::Color second = backdrop->SkyColour();
     EXPECT_NE(second, first) << "levels 51 to 100 have a sky of their own";
     EXPECT_FALSE(ground());
     centre(30);
     EXPECT_EQ(backdrop->SkyColour(), first) << "back in the first chapter, its sky again";
+    centre(1000);
+    EXPECT_TRUE(summit()) << "the cup over the last level";
+    const Rect cup = RectOf(lobby->GetNode()->Find("Summit"));
+    EXPECT_GT(cup.y, RectOf(Item(1000)->GetNode()).YMax()) << "above it, not behind it";
+    EXPECT_LT(cup.YMax(), Bar("Top").y) << "and wholly below the top bar";
 }
 
 }  // namespace
