@@ -109,6 +109,18 @@ constexpr const char* kSingles[] = {
     "ui/lobby_gear",
     "ui/lobby_card_select",
     "ui/lobby_disc",
+    "ui/lobby_node_locked",
+    "ui/lobby_node_open",
+    "ui/lobby_node_clear",
+    "ui/lobby_node_glow",
+    "ui/lobby_padlock",
+    "ui/lobby_road_h",
+    "ui/lobby_road_v",
+    "ui/lobby_cloud",
+    "ui/lobby_spark",
+    "ui/lobby_bar_shade",
+    "ui/lobby_ground",
+    "ui/lobby_summit",
     "ui/video_icon",
 };
 

@@ -26,8 +26,12 @@ void UiScrollView::SetRowCount(int count) {
     m_dirty = true;
 }
 
+float UiScrollView::EndPadding() const {
+    return centreEnds ? std::max(0.5f * (m_viewportHeight - rowHeight), 0.0f) : 0.0f;
+}
+
 float UiScrollView::MaxScrollOffset() const {
-    const float content = static_cast<float>(m_rowCount) * Pitch() - spacing;
+    const float content = static_cast<float>(m_rowCount) * Pitch() - spacing + 2.0f * EndPadding();
     return std::max(content - m_viewportHeight, 0.0f);
 }
 
@@ -37,7 +41,11 @@ void UiScrollView::SetScrollOffset(float offset) {
     m_offset = clamped;
 }
 
-void UiScrollView::ScrollToRow(int index) { SetScrollOffset(static_cast<float>(index) * Pitch()); }
+void UiScrollView::ScrollToRow(int index) { SetScrollOffset(EndPadding() + static_cast<float>(index) * Pitch()); }
+
+void UiScrollView::CentreRow(int index) {
+    SetScrollOffset(EndPadding() + static_cast<float>(index) * Pitch() - 0.5f * (m_viewportHeight - rowHeight));
+}
 
 void UiScrollView::RebindAll() {
     for (auto& row : m_rows) {
@@ -61,7 +69,7 @@ void UiScrollView::PlaceRow(Row& row) {
     r->SetAnchors({0, 1}, {1, 1});
     r->pivot = {0.5f, 1.0f};
     r->sizeDelta = {0.0f, rowHeight};
-    r->anchoredPosition = {0.0f, m_offset - static_cast<float>(row.index) * Pitch()};
+    r->anchoredPosition = {0.0f, m_offset - EndPadding() - static_cast<float>(row.index) * Pitch()};
 }
 
 void UiScrollView::Refresh(const Rect& viewport) {
@@ -70,10 +78,14 @@ void UiScrollView::Refresh(const Rect& viewport) {
         SetScrollOffset(m_offset);
         m_dirty = true;
     }
+    // Turning the room at the ends on or off moves every row without touching the offset.
+    if (EndPadding() != m_placedPadding) m_dirty = true;
     if (!m_dirty || m_content == nullptr) return;
     m_dirty = false;
-    const int first = std::max(static_cast<int>(std::floor(m_offset / Pitch())), 0);
-    const int last = std::min(static_cast<int>(std::ceil((m_offset + m_viewportHeight) / Pitch())), m_rowCount) - 1;
+    m_placedPadding = EndPadding();
+    const float top = m_offset - EndPadding();  // the view's top edge from the first row's
+    const int first = std::max(static_cast<int>(std::floor(top / Pitch())), 0);
+    const int last = std::min(static_cast<int>(std::ceil((top + m_viewportHeight) / Pitch())), m_rowCount) - 1;
     // Free the rows that left the view first, so the ones entering reuse them.
     for (auto& row : m_rows) {
         if (row.index >= 0 && (row.index < first || row.index > last)) row.index = -1;

@@ -20,6 +20,9 @@ public:
     float rowHeight = 100.0f;  // canvas units
     float spacing = 0.0f;
     float decelerationPerSec = 6.0f;
+    // Room before the first row and after the last so either can scroll to the middle of the view
+    // (a path that opens at its current row, wherever that is).
+    bool centreEnds = false;
 
     // Needs a UiRect on the same node (the viewport). Builds the content node.
     void Setup(RowFactory factory, RowBinder binder);
@@ -29,7 +32,10 @@ public:
     void SetScrollOffset(float offset);
     float ScrollOffset() const { return m_offset; }
     float MaxScrollOffset() const;
+    // Puts the row's top edge at the viewport's top edge.
     void ScrollToRow(int index);
+    // Puts the row's middle at the viewport's middle, as far as the content allows.
+    void CentreRow(int index);
     // Rebinds every row in view (the data behind them changed).
     void RebindAll();
 
@@ -53,6 +59,7 @@ private:
         int index = -1;  // -1: free
     };
     float Pitch() const { return rowHeight + spacing; }
+    float EndPadding() const;
     Row& TakeRow();
     void PlaceRow(Row& row);
 
@@ -66,6 +73,7 @@ private:
     float m_velocity = 0.0f;  // canvas units per second
     bool m_dragging = false;
     bool m_dirty = true;
+    float m_placedPadding = 0.0f;  // the room at the ends the rows were last placed with
 };
 
 }  // namespace engine

@@ -10,13 +10,15 @@ constexpr float kRowHeight = 140.0f;  // canvas units, every row alike
 int RowCount(int levelCount);
 // The lowest level of row `row` (its five levels are first .. first + 4).
 int FirstLevelOfRow(int levelCount, int row);
+// The row that holds `level`.
+int RowOfLevel(int levelCount, int level);
 // The path winds upward: rows run left to right when their index is odd (the bottom row of 1000
 // levels is 199), right to left otherwise.
 bool RunsLeftToRight(int row);
-// The slot (0 = leftmost) that shows the row's k-th level.
-int SlotOfEntry(int row, int k);
-// The row put at the top edge so the row of `openLevel` lands about in the middle of a view
-// `viewHeight` units high; never negative.
-int JumpRow(int levelCount, int openLevel, float viewHeight);
+// The slot (0 = leftmost) that shows the row's k-th level; a right-to-left language mirrors the
+// path, so it starts at the bottom right.
+int SlotOfEntry(int row, int k, bool rightToLeft = false);
+// Whether the row's last level sits at its right end (where the road climbs to the row above).
+bool EndsAtRight(int row, bool rightToLeft);
 
 }  // namespace LobbyPath

@@ -8,10 +8,13 @@
 #include "data/GameTypes.h"
 #include "data/SaveRecords.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiTemplate.h"
+#include "game/board/SpriteManager.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "text/TranslateManager.h"
+#include "ui/lobby/LobbyBackdrop.h"
 #include "ui/lobby/LobbyPath.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
@@ -66,13 +69,17 @@ void SceneLobby::BindTemplate(engine::UiBinder& bind) {
     if (m_textAdsRewardTime != nullptr) m_textAdsRewardTime->changesOften = true;
     if (m_btnClearReward != nullptr)
         m_mirror.AddChildren(m_btnClearReward->GetNode(), {"Gift", "Title", "Gauge", "Alert", "Fill"});
+    // The menu reads the other way too: the play button ends the row on the reader's side.
+    m_mirror.AddChildren(bind.Child("Bottom"), {"BtnShop", "BtnBall", "BtnDailyFree", "Play"});
     m_btnShop = bind.Get<engine::UiButton>("Bottom/BtnShop");
     m_textShop = bind.Get<engine::UiText>("Bottom/BtnShop/Label");
     m_btnBall = bind.Get<engine::UiButton>("Bottom/BtnBall");
     m_textBall = bind.Get<engine::UiText>("Bottom/BtnBall/Label");
+    m_imgBall = bind.Get<engine::UiImage>("Bottom/BtnBall/Icon");
     m_btnDailyFree = bind.Get<engine::UiButton>("Bottom/BtnDailyFree");
     m_textDailyFree = bind.Get<engine::UiText>("Bottom/BtnDailyFree/Label");
     scroller = bind.Get<engine::UiScrollView>("Path");
+    m_nodeBack = bind.Child("Back");
     if (const auto* values = bind.Root().GetBehaviour<engine::UiValues>()) {
         m_maxGaugeValue = values->Get("maxGaugeValue", m_maxGaugeValue);
     }
@@ -94,15 +101,19 @@ void SceneLobby::OnEnable() {
         BuildLevelRows();
         if (scroller != nullptr) scroller->RebindAll();
     });
+    m_ballChange = engine::Subscription(Controller::Shop::m_eventChangeBall, [this] { RefreshBallIcon(); });
     AddButtons();
     Controller::User::CheckNewDate();
     RefreshAdsReward();
     OpenLobbyRewards();
     RefreshBonusGauge();
     RefreshTexts();
+    RefreshBallIcon();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
     BuildLevelRows();
+    if (m_backdrop == nullptr && m_nodeBack != nullptr) m_backdrop = m_nodeBack->AddBehaviour<LobbyBackdrop>();
+    if (m_backdrop != nullptr) m_backdrop->Build(scroller);
     m_listRoutine = StartSequence(ShowList());
 }
 
@@ -114,6 +125,7 @@ void SceneLobby::OnDisable() {
     Controller::Reward::m_eventChangeRewardClearCount.Unsubscribe(m_clearRewardToken);
     Controller::User::m_eventChangeLobbyAdsRewardCount.Unsubscribe(m_adsRewardToken);
     UIPopupSetting::ProgressReplacedEvent().Unsubscribe(m_progressToken);
+    m_ballChange.Reset();
     for (auto [button, id] : m_clicks) button->RemoveClickHandler(id);
     m_clicks.clear();
 }
@@ -187,6 +199,11 @@ void SceneLobby::RefreshTexts() {
     if (scroller != nullptr) scroller->RebindAll();
 }
 
+void SceneLobby::RefreshBallIcon() {
+    const BallData* ball = Data::Ball::GetSelectBall();
+    if (m_imgBall != nullptr && ball != nullptr) m_imgBall->sprite = SpriteManager::GetBallIcon(ball->index);
+}
+
 void SceneLobby::OnClickClearReward() {
     PlayButtonSound();
     if (Controller::Reward::ClearRewardProgress() < kClearsPerBonus) return;
@@ -194,6 +211,7 @@ void SceneLobby::OnClickClearReward() {
 }
 
 void SceneLobby::BuildLevelRows() {
+    m_currentLevel = LevelToPlay();
     const int rows = LobbyPath::RowCount(MetaConst::levelCount);
     m_arrayLevelDatas.assign(rows, {});
     for (int i = 0; i < rows; ++i) {
@@ -206,12 +224,13 @@ void SceneLobby::BuildLevelRows() {
 void SceneLobby::BindRow(engine::Node& row, int index) {
     auto* item = row.GetBehaviour<UILevelScrollItem>();
     if (item == nullptr || index < 0 || index >= static_cast<int>(m_arrayLevelDatas.size())) return;
-    item->SetData(index, m_arrayLevelDatas[index], [this](LevelData* level) { SelectLevel(level); });
+    item->SetData(index, m_arrayLevelDatas[index], m_currentLevel, [this](LevelData* level) { SelectLevel(level); });
 }
 
 engine::Sequence SceneLobby::ShowList() {
     if (scroller == nullptr) co_return;
     scroller->rowHeight = LobbyPath::kRowHeight;
+    scroller->centreEnds = true;  // level 1 and level 1000 open mid-view like any other
     scroller->Setup(
         [](engine::Node& content) -> engine::Node* {
             UILevelScrollItem* row = UILevelScrollItem::Create(content);
@@ -228,9 +247,7 @@ engine::Sequence SceneLobby::ShowList() {
             break;
         }
     }
-    const auto* rect = scroller->GetNode()->GetBehaviour<engine::UiRect>();
-    const float viewHeight = rect != nullptr ? rect->Computed().height : 0.0f;
-    scroller->ScrollToRow(LobbyPath::JumpRow(MetaConst::levelCount, LevelToPlay(), viewHeight));
+    scroller->CentreRow(LobbyPath::RowOfLevel(MetaConst::levelCount, m_currentLevel));
 }
 
 void SceneLobby::RefreshAdsReward() {

@@ -16,6 +16,7 @@
 #include "ui/lobby/UILevelScrollItem.h"
 #include "ui/shell/SceneBase.h"
 
+class LobbyBackdrop;
 class UIGem;
 
 class SceneLobby : public SceneBase {
@@ -38,6 +39,7 @@ public:
     engine::UiText* m_textShop = nullptr;
     engine::UiText* m_textBall = nullptr;
     engine::UiText* m_textDailyFree = nullptr;
+    engine::UiImage* m_imgBall = nullptr;  // the Balls button shows the ball in use
     engine::UiRect* m_rectBonusGaugeValue = nullptr;
     engine::UiText* m_textBonusReward = nullptr;
     engine::UiText* m_textTotalBonusReward = nullptr;
@@ -49,6 +51,8 @@ public:
     engine::Node* m_transRootUIGem = nullptr;
     UIGem* m_uiGem = nullptr;
     engine::UiScrollView* scroller = nullptr;
+    engine::Node* m_nodeBack = nullptr;
+    LobbyBackdrop* m_backdrop = nullptr;
     std::vector<UILevelScrollItem::Levels> m_arrayLevelDatas;  // row 0 is the top
 
     void BindTemplate(engine::UiBinder& bind) override;
@@ -65,6 +69,7 @@ public:
     // The video button: its gems while videos are left this hour, else the time until the refill.
     void RefreshAdsReward();
     void OnClickAdsReward();
+    void RefreshBallIcon();
 
 private:
     void BuildLevelRows();
@@ -80,9 +85,11 @@ private:
     engine::Event::Token m_clearRewardToken = 0;
     engine::Event::Token m_adsRewardToken = 0;
     engine::Event::Token m_progressToken = 0;
+    engine::Subscription m_ballChange;
+    int m_currentLevel = 1;  // the level the play button starts, as the rows were built
     engine::SequenceHandle m_listRoutine;
     engine::SequenceHandle m_adsTimerRoutine;
-    LobbyRtl::Mirror m_mirror;  // the bonus row: gift, caption and gauge change sides
+    LobbyRtl::Mirror m_mirror;  // the bonus row and the menu: gift, caption and gauge change sides
 };
 
 void BuildSceneLobby(engine::Scene& scene);

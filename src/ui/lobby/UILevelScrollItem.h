@@ -1,6 +1,8 @@
 #pragma once
 // One row of the lobby's path, a recycled cell of its list: five level buttons, filled left to
-// right or right to left so the path winds, and the turn that leads up to the row above.
+// right or right to left so the path winds (mirrored in a right-to-left language, so the path
+// starts on the reader's side), the road between them, lit where the player has been, and the
+// climb from the row below.
 
 #include <array>
 #include <functional>
@@ -24,11 +26,18 @@ public:
     // Builds one row under `parent` (the list's content); null when a template is missing.
     static UILevelScrollItem* Create(engine::Node& parent);
     void BindTemplate(engine::UiBinder& bind);
-    // `levels` in path order (lowest first); a null entry leaves its slot empty.
-    void SetData(int row, const Levels& levels, Action actionSelectLevel);
+    // `levels` in path order (lowest first); a null entry leaves its slot empty. `currentLevel`
+    // is the level the play button starts.
+    void SetData(int row, const Levels& levels, int currentLevel, Action actionSelectLevel);
+    // Whether the road from slot `slot` to the next one is drawn as travelled.
+    bool IsRoadLit(int slot) const;
 
 private:
+    void SetRoad(engine::Node* road, bool shown, bool lit);
+
     std::array<engine::Node*, LobbyPath::kLevelsPerRow> m_slots{};
-    engine::Node* m_turnLeft = nullptr;
-    engine::Node* m_turnRight = nullptr;
+    std::array<engine::Node*, LobbyPath::kLevelsPerRow - 1> m_roads{};
+    std::array<bool, LobbyPath::kLevelsPerRow - 1> m_roadLit{};
+    engine::Node* m_climbLeft = nullptr;  // up from the row below into this row's first level
+    engine::Node* m_climbRight = nullptr;
 };

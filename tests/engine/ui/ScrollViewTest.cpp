@@ -78,6 +78,36 @@ TEST_F(ScrollViewTest, FewerRowsThanTheViewportShowsThemAllAndCannotScroll) {
     EXPECT_EQ(active, 2);
 }
 
+// With room at both ends, the first and the last row each come to the viewport's middle (650),
+// rows keep their order and pitch, and the view shows only empty room beyond them.
+TEST_F(ScrollViewTest, CentredEndsLetTheFirstAndLastRowReachTheMiddleOfTheView) {
+    view->centreEnds = true;
+    struct Case {
+        int row;
+        std::vector<int> shown;
+    };
+    for (const Case& c : {Case{0, {0, 1}}, Case{1, {0, 1, 2}}, Case{57, {56, 57, 58}}, Case{99, {98, 99}}}) {
+        SCOPED_TRACE(c.row);
+        view->CentreRow(c.row);
+        canvas->Layout();
+        EXPECT_EQ(view->VisibleRows(), c.shown);
+        const engine::Rect r = view->RowNode(c.row)->GetBehaviour<engine::UiRect>()->Computed();
+        EXPECT_FLOAT_EQ(r.Center().y, 650.0f);
+        EXPECT_FLOAT_EQ(r.height, 100.0f);
+        if (c.row > 0) {
+            const engine::Rect above = view->RowNode(c.row - 1)->GetBehaviour<engine::UiRect>()->Computed();
+            EXPECT_FLOAT_EQ(above.y, r.YMax());
+        }
+    }
+    EXPECT_FLOAT_EQ(view->MaxScrollOffset(), 100.0f * 100 + 2 * 100.0f - 300.0f);
+    view->ScrollToRow(40);
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(view->RowNode(40)->GetBehaviour<engine::UiRect>()->Computed().YMax(), 800.0f);
+    view->SetScrollOffset(0.0f);
+    canvas->Layout();
+    EXPECT_EQ(view->VisibleRows(), (std::vector<int>{0, 1})) << "the first row under a half view of room";
+}
+
 TEST_F(ScrollViewTest, TapClicksTheRowButADragScrollsAndCancelsTheClick) {
     Tap({100, 750}, {{102, 752}});  // row 0, a wobble under the threshold
     EXPECT_EQ(clicked, (std::vector<int>{0}));

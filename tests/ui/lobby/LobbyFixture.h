@@ -2,14 +2,23 @@
 // The lobby as the window opens it, without a window: start-up, the progress a test sets, the
 // scene at 720 x 1280, and a layout pass whenever a test needs the rectangles.
 
+#include <cmath>
 #include <functional>
 #include <string>
 
+#include "data/Data.h"
+#include "data/GameTypes.h"
+#include "data/SaveRecords.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiScrollView.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
+#include "ui/lobby/LobbyPath.h"
+#include "ui/lobby/LobbyRtl.h"
 #include "ui/lobby/SceneLobby.h"
+#include "ui/lobby/UILevelItem.h"
+#include "ui/lobby/UILevelScrollItem.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/UIManager.h"
 
@@ -55,6 +64,33 @@ protected:
                 if (auto* canvas = root->GetBehaviourInChildren<engine::Canvas>()) canvas->Layout();
             }
         }
+    }
+
+    // Levels below `open` won with two stars, `open` open, the rest closed.
+    static void Progress(int open) {
+        for (LevelData& level : Data::Level::levelDatas) {
+            SaveLevel& save = *level.saveData;
+            save.state = ToInt(level.level < open    ? LEVEL_STATE::COMPLETE
+                               : level.level == open ? LEVEL_STATE::OPEN
+                                                     : LEVEL_STATE::CLOSE);
+            save.star = level.level < open ? 2 : 0;
+        }
+    }
+    int ViewRows() const {
+        const float h = lobby->scroller->GetNode()->GetBehaviour<engine::UiRect>()->Computed().height;
+        return static_cast<int>(std::ceil(h / LobbyPath::kRowHeight)) + 1;
+    }
+    UILevelScrollItem* Row(int index) const {
+        engine::Node* node = lobby->scroller->RowNode(index);
+        return node != nullptr ? node->GetBehaviour<UILevelScrollItem>() : nullptr;
+    }
+    // The level button showing `level` in its row (rows run both ways, mirrored in Arabic).
+    UILevelItem* Item(int level) const {
+        const int row = LobbyPath::RowOfLevel(MetaConst::levelCount, level);
+        UILevelScrollItem* r = Row(row);
+        if (r == nullptr) return nullptr;
+        const int k = (level - 1) % LobbyPath::kLevelsPerRow;
+        return r->m_arrayLevelItem[LobbyPath::SlotOfEntry(row, k, LobbyRtl::IsRightToLeft())];
     }
 
     SceneLobby* lobby = nullptr;

@@ -48,16 +48,25 @@ TEST(LobbyPath, TheThousandLevelsMakeTwoHundredRowsWindingUpFromTheBottom) {
     EXPECT_EQ(LobbyPath::SlotOfEntry(198, 0), 4) << "level 6 at the right";
 }
 
-TEST(LobbyPath, TheJumpPutsTheOpenLevelsRowAboutMidViewAndNeverAboveTheTop) {
+// Arabic readers start at the right: the path is the mirror image, level 1 at the bottom right, and
+// each row's road climbs at the other end.
+TEST(LobbyPath, ARightToLeftPathStartsAtTheBottomRightAndClimbsAtTheOtherEnd) {
     struct Case {
-        int openLevel;
-        float viewHeight;
-        int row;
+        int row, k;
+        bool rightToLeft;
+        int slot;
+        bool endsRight;
     };
-    // 700 / 140 / 2 = 2.5 goes to the even 2; 800 gives 2.86, so 3.
-    for (const Case& c : {Case{1, 700, 197}, Case{1, 800, 196}, Case{6, 700, 196}, Case{500, 800, 97},
-                          Case{1000, 800, 0}, Case{998, 1400, 0}}) {
-        EXPECT_EQ(LobbyPath::JumpRow(1000, c.openLevel, c.viewHeight), c.row) << c.openLevel << " " << c.viewHeight;
+    for (const Case& c : {Case{199, 0, false, 0, true}, Case{199, 0, true, 4, false}, Case{199, 4, true, 0, false},
+                          Case{198, 0, false, 4, false}, Case{198, 0, true, 0, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.row << " " << c.k << " " << c.rightToLeft);
+        EXPECT_EQ(LobbyPath::SlotOfEntry(c.row, c.k, c.rightToLeft), c.slot);
+        EXPECT_EQ(LobbyPath::EndsAtRight(c.row, c.rightToLeft), c.endsRight);
+    }
+    for (int level : {1, 5, 6, 500, 996, 1000}) {
+        const int row = LobbyPath::RowOfLevel(1000, level);
+        EXPECT_GE(level, LobbyPath::FirstLevelOfRow(1000, row)) << level;
+        EXPECT_LT(level, LobbyPath::FirstLevelOfRow(1000, row) + LobbyPath::kLevelsPerRow) << level;
     }
 }
 
@@ -66,31 +75,6 @@ protected:
     void TearDown() override {
         AdManager::Instance().Shutdown();
         LobbyFixture::TearDown();
-    }
-    // Levels below `open` won with two stars, `open` open, the rest closed.
-    static void Progress(int open) {
-        for (LevelData& level : Data::Level::levelDatas) {
-            SaveLevel& save = *level.saveData;
-            save.state = ToInt(level.level < open    ? LEVEL_STATE::COMPLETE
-                               : level.level == open ? LEVEL_STATE::OPEN
-                                                     : LEVEL_STATE::CLOSE);
-            save.star = level.level < open ? 2 : 0;
-        }
-    }
-    int ViewRows() const {
-        const float h = lobby->scroller->GetNode()->GetBehaviour<engine::UiRect>()->Computed().height;
-        return static_cast<int>(std::ceil(h / LobbyPath::kRowHeight)) + 1;
-    }
-    UILevelScrollItem* Row(int index) const {
-        engine::Node* node = lobby->scroller->RowNode(index);
-        return node != nullptr ? node->GetBehaviour<UILevelScrollItem>() : nullptr;
-    }
-    // The level button showing `level` in its row (rows run both ways).
-    UILevelItem* Item(int level) const {
-        const int row = LobbyPath::RowCount(MetaConst::levelCount) - 1 - (level - 1) / LobbyPath::kLevelsPerRow;
-        UILevelScrollItem* r = Row(row);
-        if (r == nullptr) return nullptr;
-        return r->m_arrayLevelItem[LobbyPath::SlotOfEntry(row, (level - 1) % LobbyPath::kLevelsPerRow)];
     }
 };
 
