@@ -1,7 +1,6 @@
 #include "data/Caps.h"
-#include "data/Data.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 
 namespace Controller::Achievement {
@@ -14,23 +13,23 @@ void Report(const AchievementGameServiceData& a) {
 void Init() { CheckAchievementGameService(); }
 
 void AddAchievement(int type, int /*count: every call counts one event*/) {
-    AchievementData* a = Data::Achievement::GetAchievementData(type);
+    AchievementData* a = ProfileInPlay().data.achievement.GetAchievementData(type);
     if (!a) return;
     a->saveData->achievementCount = Caps::AddCapped(a->saveData->achievementCount, 1, 0, Caps::kMaxTally);
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     CheckAchievementRewardState(*a);
     m_eventChangeAchievement.Invoke();
 }
 
 void CheckAchievementRewardState(AchievementData& a) {
-    a.rewardState = Data::Achievement::RewardState(a.repeat, a.complete, *a.saveData);
+    a.rewardState = ProfileInPlay().data.achievement.RewardState(a.repeat, a.complete, *a.saveData);
 }
 
 Receipt GetAchievementReward(int type) {
-    AchievementData* a = Data::Achievement::GetAchievementData(type);
+    AchievementData* a = ProfileInPlay().data.achievement.GetAchievementData(type);
     if (!a || a->rewardState != ToInt(REWARD_STATE::ENABLE_REWARD)) return {};
     a->saveData->rewardCount = Caps::AddCapped(a->saveData->rewardCount, 1, 0, Caps::kMaxTally);
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     const Receipt receipt = User::AddPrevGem(a->reward);
     CheckAchievementRewardState(*a);
     m_eventChangeAchievement.Invoke();
@@ -38,36 +37,36 @@ Receipt GetAchievementReward(int type) {
 }
 
 bool IsAnyEnableReward() {
-    for (const auto& a : Data::Achievement::achievementDatas) {
+    for (const auto& a : ProfileInPlay().data.achievement.achievementDatas) {
         if (a.rewardState == ToInt(REWARD_STATE::ENABLE_REWARD)) return true;
     }
     return false;
 }
 
 void SetNewDate() {
-    for (auto& a : Data::Achievement::achievementDatas) {
+    for (auto& a : ProfileInPlay().data.achievement.achievementDatas) {
         if (a.repeat != ToInt(ACHIEVEMENT_REPREAT_TYPE::DAILY)) continue;
         a.saveData->rewardCount = 0;
         a.saveData->achievementCount = 0;
-        Save::MarkChanged();
+        ProfileInPlay().MarkChanged();
         CheckAchievementRewardState(a);
     }
     m_eventChangeAchievement.Invoke();
 }
 
 void AchieveGameservice(int clearLevel) {
-    for (const auto& a : Data::Achievement::achievementGameServiceDatas) {
+    for (const auto& a : ProfileInPlay().data.achievement.achievementGameServiceDatas) {
         if (a.level == clearLevel) Report(a);
     }
 }
 
 // Reported again at every start, so unlocks missed offline or made on another device arrive.
 void CheckAchievementGameService() {
-    const LevelData* last = Data::Level::GetLastClearLevelData();
+    const LevelData* last = ProfileInPlay().data.level.GetLastClearLevelData();
     // The first level stands in when none is cleared: a fresh profile has cleared nothing.
     const bool any = last != nullptr && last->saveData->state == ToInt(LEVEL_STATE::COMPLETE);
     const int cleared = any ? last->level : 0;
-    for (const auto& a : Data::Achievement::achievementGameServiceDatas) {
+    for (const auto& a : ProfileInPlay().data.achievement.achievementGameServiceDatas) {
         if (a.level <= cleared) Report(a);
     }
 }

@@ -1,8 +1,7 @@
 #include <cmath>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "data/Table.h"
 #include "rules/Controller.h"
 
@@ -10,9 +9,9 @@ namespace Controller {
 namespace DailyBonus {
 
 void SetNewDate() {
-    if (SaveDailyBonus* save = Data::DailyBonus::dailyBonusData.saveData) {
+    if (SaveDailyBonus* save = ProfileInPlay().data.dailyBonus.dailyBonusData.saveData) {
         save->enableReward = true;
-        Save::MarkChanged();
+        ProfileInPlay().MarkChanged();
     }
     m_eventChangeDailyBonus.Invoke();
 }
@@ -20,15 +19,15 @@ void SetNewDate() {
 // Pays only while today's bonus waits, so a double tap cannot pay twice.
 Receipt GetReward() {
     Receipt receipt;
-    SaveDailyBonus* save = Data::DailyBonus::dailyBonusData.saveData;
+    SaveDailyBonus* save = ProfileInPlay().data.dailyBonus.dailyBonusData.saveData;
     if (!save || !save->enableReward) return receipt;
-    if (const DailyBonusRewardData* slot = Data::DailyBonus::GetDailyBonusReward(save->nextReward)) {
+    if (const DailyBonusRewardData* slot = ProfileInPlay().data.dailyBonus.GetDailyBonusReward(save->nextReward)) {
         receipt = User::AddPrevGem(slot->count);
     }
     save->enableReward = false;
     save->nextReward += 1;
-    if (!Data::DailyBonus::GetDailyBonusReward(save->nextReward)) save->nextReward = 0;
-    Save::MarkChanged();
+    if (!ProfileInPlay().data.dailyBonus.GetDailyBonusReward(save->nextReward)) save->nextReward = 0;
+    ProfileInPlay().MarkChanged();
     return receipt;
 }
 
@@ -37,27 +36,27 @@ Receipt GetReward() {
 namespace DailyFree {
 
 void SetNewDate() {
-    if (SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData) {
+    if (SaveDailyFree* save = ProfileInPlay().data.dailyFree.dailyFreeData.saveData) {
         save->rewardCount = 0;
-        Save::MarkChanged();
+        ProfileInPlay().MarkChanged();
     }
     m_eventChangeDailyFree.Invoke();
 }
 
 Receipt GetReward() {
-    SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
+    SaveDailyFree* save = ProfileInPlay().data.dailyFree.dailyFreeData.saveData;
     if (!save) return {};
-    const DailyFreeRewardData* reward = Data::DailyFree::GetDailyFreeRewardData(save->rewardCount);
+    const DailyFreeRewardData* reward = ProfileInPlay().data.dailyFree.GetDailyFreeRewardData(save->rewardCount);
     if (!reward) return {};  // beyond the day's claims
     const Receipt receipt = AddReward(reward->rewardCount);
     save->rewardCount += 1;
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     m_eventChangeDailyFree.Invoke();
     return receipt;
 }
 
 Receipt AddReward(int count) {
-    Data::DailyFree::currentReward = count;
+    ProfileInPlay().data.dailyFree.currentReward = count;
     return User::AddPrevGem(count);
 }
 
@@ -73,45 +72,45 @@ namespace PlayTime {
 
 void AddPlayTime(float seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) return;
-    Data::User::playTime += seconds;
+    ProfileInPlay().data.user.playTime += seconds;
     CheckEnableReward();
 }
 
 void CheckEnableReward() {
-    for (auto& reward : Data::PlayTime::playTimeDatas) {
+    for (auto& reward : ProfileInPlay().data.playTime.playTimeDatas) {
         if (reward.saveData->state != ToInt(REWARD_STATE::WAIT)) continue;
-        if (static_cast<double>(reward.completeTime) * 60.0 > Data::User::playTime) continue;
+        if (static_cast<double>(reward.completeTime) * 60.0 > ProfileInPlay().data.user.playTime) continue;
         reward.saveData->state = ToInt(REWARD_STATE::ENABLE_REWARD);
-        Save::MarkChanged();
+        ProfileInPlay().MarkChanged();
         m_eventChangePlayTime.Invoke();
     }
 }
 
 Receipt GetPlayTimeReward(int index) {
     Receipt receipt;
-    PlayTimeData* reward = Data::PlayTime::GetPlayTimeData(index);
+    PlayTimeData* reward = ProfileInPlay().data.playTime.GetPlayTimeData(index);
     if (reward && reward->saveData->state == ToInt(REWARD_STATE::ENABLE_REWARD)) {
         reward->saveData->state = ToInt(REWARD_STATE::COMPLETE);
         receipt = User::AddPrevGem(reward->reward);
-        Save::MarkChanged();
+        ProfileInPlay().MarkChanged();
         m_eventChangePlayTime.Invoke();
     }
-    const auto& all = Data::PlayTime::playTimeDatas;
+    const auto& all = ProfileInPlay().data.playTime.playTimeDatas;
     if (!all.empty() && all.back().saveData->state == ToInt(REWARD_STATE::COMPLETE)) SetNewDate();
     return receipt;
 }
 
 void SetNewDate() {
-    Data::User::playTime = 0;
-    for (auto& reward : Data::PlayTime::playTimeDatas) {
-        if (reward.saveData->state != ToInt(REWARD_STATE::WAIT)) Save::MarkChanged();
+    ProfileInPlay().data.user.playTime = 0;
+    for (auto& reward : ProfileInPlay().data.playTime.playTimeDatas) {
+        if (reward.saveData->state != ToInt(REWARD_STATE::WAIT)) ProfileInPlay().MarkChanged();
         reward.saveData->state = ToInt(REWARD_STATE::WAIT);
         m_eventChangePlayTime.Invoke();
     }
 }
 
 bool IsAnyEnableReward() {
-    for (const auto& reward : Data::PlayTime::playTimeDatas) {
+    for (const auto& reward : ProfileInPlay().data.playTime.playTimeDatas) {
         if (reward.saveData->state == ToInt(REWARD_STATE::ENABLE_REWARD)) return true;
     }
     return false;

@@ -1,16 +1,15 @@
 #include "data/Caps.h"
-#include "data/Data.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "rules/SavedCount.h"
 
 namespace Controller::Item {
 
 void CheckPrevItem() {
-    for (auto& item : Data::Item::items) {
+    for (auto& item : ProfileInPlay().data.item.items) {
         if (item.saveData->prevAddCount == 0) continue;
-        Save::MarkChanged();
+        ProfileInPlay().MarkChanged();
         item.saveData->count =
             Caps::AddCapped(item.saveData->count, item.saveData->prevAddCount, 0, Caps::kMaxItemCount);
         item.saveData->prevAddCount = 0;
@@ -19,7 +18,7 @@ void CheckPrevItem() {
 
 Receipt AddPreItem(int type, int count) {
     Receipt receipt;
-    ItemData* item = Data::Item::GetItemData(type);
+    ItemData* item = ProfileInPlay().data.item.GetItemData(type);
     if (!item) return receipt;
     receipt.itemType = type;
     receipt.pendingItems = SavedCount::Add(item->saveData->prevAddCount, count, 0, Caps::kMaxItemCount);
@@ -28,7 +27,7 @@ Receipt AddPreItem(int type, int count) {
 
 Receipt AddItem(int type, int count) {
     Receipt receipt;
-    ItemData* item = Data::Item::GetItemData(type);
+    ItemData* item = ProfileInPlay().data.item.GetItemData(type);
     if (!item) return receipt;
     if (Hooks().analyticsItemGet) Hooks().analyticsItemGet(type, count);
     receipt.itemType = type;
@@ -39,7 +38,7 @@ Receipt AddItem(int type, int count) {
 
 Receipt BuyItem(const ItemData& itemData) {
     Receipt receipt;
-    if (!Data::Item::GetItemData(itemData.type)) return receipt;
+    if (!ProfileInPlay().data.item.GetItemData(itemData.type)) return receipt;
     receipt += User::AddGem(-itemData.price);
     receipt += AddItem(itemData.type, 1);
     return receipt;
@@ -47,7 +46,7 @@ Receipt BuyItem(const ItemData& itemData) {
 
 Receipt UseItem(int type, int count) {
     Receipt receipt;
-    ItemData* item = Data::Item::GetItemData(type);
+    ItemData* item = ProfileInPlay().data.item.GetItemData(type);
     if (!item) return receipt;
     receipt.itemType = type;
     if (item->saveData->count > 0) {
@@ -55,7 +54,7 @@ Receipt UseItem(int type, int count) {
         const int used = count < item->saveData->count ? count : item->saveData->count;
         item->saveData->count -= used;
         receipt.items = -used;
-        Save::MarkChanged();
+        ProfileInPlay().MarkChanged();
         if (Hooks().analyticsItemUse) Hooks().analyticsItemUse(type, used);
     }
     Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::USE_ITEM), 1);
@@ -64,9 +63,10 @@ Receipt UseItem(int type, int count) {
 }
 
 Receipt AddIngameAdsItem(int type) {
-    if (!Data::Item::GetItemData(type) || !Data::User::userData.saveLocalData) return {};
-    Data::User::userData.saveLocalData->ingameItemShopAdsTime = DateTime::Now().AddHours(MetaConst::adsCoolDownHours);
-    Save::MarkChanged();
+    if (!ProfileInPlay().data.item.GetItemData(type) || !ProfileInPlay().data.user.userData.saveLocalData) return {};
+    ProfileInPlay().data.user.userData.saveLocalData->ingameItemShopAdsTime =
+        DateTime::Now().AddHours(MetaConst::adsCoolDownHours);
+    ProfileInPlay().MarkChanged();
     return AddItem(type, 1);
 }
 

@@ -1,7 +1,6 @@
 #include "data/Caps.h"
-#include "data/Data.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 
 namespace Controller {
@@ -17,7 +16,7 @@ void ClearLevel() {
 }
 
 void ClearLevel(const LevelResult& game) {
-    LevelData* levelData = Data::Level::GetLevelData(game.level);
+    LevelData* levelData = ProfileInPlay().data.level.GetLevelData(game.level);
     if (!levelData) return;
     SaveLevel& save = *levelData->saveData;
     if (save.state == ToInt(LEVEL_STATE::OPEN)) {
@@ -25,7 +24,7 @@ void ClearLevel(const LevelResult& game) {
         User::ClearLevel();
         Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::LEVEL_CLEAR), 1);
         Achievement::AchieveGameservice(game.level);
-        LevelData* next = Data::Level::GetLevelData(game.level + 1);
+        LevelData* next = ProfileInPlay().data.level.GetLevelData(game.level + 1);
         if (next && next->saveData->state == ToInt(LEVEL_STATE::CLOSE)) {
             next->saveData->state = ToInt(LEVEL_STATE::OPEN);
         }
@@ -36,7 +35,7 @@ void ClearLevel(const LevelResult& game) {
     if (stars > save.star) save.star = stars;
     SetEnableAdsSplash(game.level, false);
     // A win is written at the end of its frame even when it changed nothing stored.
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
 }
 
 void SetEnableAdsSplash(bool isEnable) {
@@ -44,9 +43,9 @@ void SetEnableAdsSplash(bool isEnable) {
 }
 
 void SetEnableAdsSplash(int level, bool isEnable) {
-    LevelData* levelData = Data::Level::GetLevelData(level);
+    LevelData* levelData = ProfileInPlay().data.level.GetLevelData(level);
     if (!levelData) return;
-    if (levelData->saveData->enableAdsSplash != isEnable) Save::MarkChanged();
+    if (levelData->saveData->enableAdsSplash != isEnable) ProfileInPlay().MarkChanged();
     levelData->saveData->enableAdsSplash = isEnable;
     m_eventChangeEnableSplashAds.Invoke();
 }
@@ -56,21 +55,22 @@ void SetEnableAdsSplash(int level, bool isEnable) {
 namespace Reward {
 
 int ClearRewardProgress() {
-    const SaveUserData* user = Data::User::userData.saveData;
+    const SaveUserData* user = ProfileInPlay().data.user.userData.saveData;
     return user ? user->clearLevel - MetaConst::clearsPerBonus * user->rewardClearLevel : 0;
 }
 
 bool CanGetClearReward() {
     return ClearRewardProgress() >= MetaConst::clearsPerBonus &&
-           Data::Level::GetClearRewardData(Data::User::userData.saveData->rewardClearLevel) != nullptr;
+           ProfileInPlay().data.level.GetClearRewardData(
+               ProfileInPlay().data.user.userData.saveData->rewardClearLevel) != nullptr;
 }
 
 // Refuses a bonus not yet earned (a double tap must not pay ahead) or beyond the table.
 Receipt GetClearReward() {
     Receipt receipt;
     if (!CanGetClearReward()) return receipt;
-    SaveUserData& user = *Data::User::userData.saveData;
-    const ClearRewardData* reward = Data::Level::GetClearRewardData(user.rewardClearLevel);
+    SaveUserData& user = *ProfileInPlay().data.user.userData.saveData;
+    const ClearRewardData* reward = ProfileInPlay().data.level.GetClearRewardData(user.rewardClearLevel);
     if (reward->type == ToInt(REWARD_TYPE::BALL)) {
         receipt = User::AddBall(reward->count);
     } else if (reward->type == ToInt(REWARD_TYPE::GEM)) {
@@ -79,7 +79,7 @@ Receipt GetClearReward() {
         receipt = Item::AddItem(reward->itemIndex, reward->count);
     }
     user.rewardClearLevel = Caps::AddCapped(user.rewardClearLevel, 1, 0, Caps::kMaxTally);
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     m_eventChangeRewardClearCount.Invoke();
     return receipt;
 }

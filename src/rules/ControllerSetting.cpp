@@ -1,11 +1,10 @@
-#include "data/Data.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 
 namespace Controller::Setting {
 namespace {
-SaveSetting* Settings() { return Data::Setting::settingData.saveData; }
+SaveSetting* Settings() { return ProfileInPlay().data.setting.settingData.saveData; }
 }  // namespace
 
 void ChangeLanguage() {
@@ -14,7 +13,7 @@ void ChangeLanguage() {
     // A stored value outside the list (a damaged save) steps to the first language.
     const bool known = s->language >= 0 && s->language < kLanguageCount;
     s->language = known ? (s->language + 1) % kLanguageCount : 0;
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     if (Hooks().setLanguage) Hooks().setLanguage(s->language);
     if (Hooks().setChangeFont) Hooks().setChangeFont(true);
     m_eventChangeLanguage.Invoke();
@@ -25,7 +24,7 @@ void ChangeBGM() {
     SaveSetting* s = Settings();
     if (!s) return;
     s->EnableBGM = !s->EnableBGM;
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     if (Hooks().muteBgm) Hooks().muteBgm(!s->EnableBGM);
     m_eventChangeBGM.Invoke();
 }
@@ -34,7 +33,7 @@ void ChangeSFX() {
     SaveSetting* s = Settings();
     if (!s) return;
     s->EnableSFX = !s->EnableSFX;
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     if (Hooks().muteSfx) Hooks().muteSfx(!s->EnableSFX);
     m_eventChangeSFX.Invoke();
 }
@@ -43,7 +42,7 @@ void ChangePush() {
     SaveSetting* s = Settings();
     if (!s) return;
     s->EnablePush = !s->EnablePush;
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     m_eventChangePush.Invoke();
 }
 
@@ -51,7 +50,7 @@ void ChangeColorSafe() {
     SaveSetting* s = Settings();
     if (!s) return;
     s->EnableColorSafe = !s->EnableColorSafe;
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     m_eventChangeColorSafe.Invoke();
 }
 
@@ -59,19 +58,19 @@ void ChangeLargeNumbers() {
     SaveSetting* s = Settings();
     if (!s) return;
     s->EnableLargeNumbers = !s->EnableLargeNumbers;
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     m_eventChangeLargeNumbers.Invoke();
 }
 
 bool IsColorSafe() { return Settings() != nullptr && Settings()->EnableColorSafe; }
 bool IsLargeNumbers() { return Settings() != nullptr && Settings()->EnableLargeNumbers; }
 
-std::vector<std::uint8_t> SaveCloudData() { return Save::GetCloudSaveData(); }
+std::vector<std::uint8_t> SaveCloudData() { return ProfileInPlay().GetCloudSaveData(); }
 
 bool LoadCloudData(const std::vector<std::uint8_t>& bytes, std::string* error) {
-    if (!Save::LoadCloud(bytes, error)) return false;
-    Save::MarkChanged();
-    Data::LoadData();
+    if (!ProfileInPlay().LoadCloud(bytes, error)) return false;
+    ProfileInPlay().MarkChanged();
+    ProfileInPlay().Build();
     Init();
     return true;
 }

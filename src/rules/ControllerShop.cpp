@@ -1,12 +1,11 @@
-#include "data/Data.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "rules/AdsCounter.h"
 #include "rules/Controller.h"
 
 namespace Controller::Shop {
 namespace {
-SaveLocalUserData* Local() { return Data::User::userData.saveLocalData; }
+SaveLocalUserData* Local() { return ProfileInPlay().data.user.userData.saveLocalData; }
 }  // namespace
 
 void Init() {
@@ -17,21 +16,21 @@ void Init() {
 }
 
 void CheckOpenBall() {
-    const LevelData* last = Data::Level::GetLastClearLevelData();
+    const LevelData* last = ProfileInPlay().data.level.GetLastClearLevelData();
     const int progress = last ? last->level : 1;
-    for (auto& ball : Data::Ball::ballDatas) {
+    for (auto& ball : ProfileInPlay().data.ball.ballDatas) {
         SaveBall& save = *ball.saveData;
         if (save.state == ToInt(BALL_STATE::OPEN) && ball.price == 0) {
             save.state = ToInt(BALL_STATE::GET);
-            Save::MarkChanged();
+            ProfileInPlay().MarkChanged();
         } else if (save.state == ToInt(BALL_STATE::CLOSE) && progress >= ball.openLevel) {
             save.state = ball.price == 0 ? ToInt(BALL_STATE::GET) : ToInt(BALL_STATE::OPEN);
-            Save::MarkChanged();
+            ProfileInPlay().MarkChanged();
             ball.isNewOpenBall = true;
-            Data::Ball::isNewOpenBall = true;
+            ProfileInPlay().data.ball.isNewOpenBall = true;
             if (ball.openLevel > 0) {
-                Data::Ball::isEnableOpenBall = true;
-                Data::Ball::listOpenBalls.push_back(ball.index);
+                ProfileInPlay().data.ball.isEnableOpenBall = true;
+                ProfileInPlay().data.ball.listOpenBalls.push_back(ball.index);
             }
             m_eventChangeNewBallAlert.Invoke();
         }
@@ -39,71 +38,72 @@ void CheckOpenBall() {
 }
 
 void ShowNewOpenBall() {
-    for (auto& ball : Data::Ball::ballDatas) ball.isNewOpenBall = false;
-    Data::Ball::isNewOpenBall = false;
+    for (auto& ball : ProfileInPlay().data.ball.ballDatas) ball.isNewOpenBall = false;
+    ProfileInPlay().data.ball.isNewOpenBall = false;
     m_eventChangeNewBallAlert.Invoke();
 }
 
 void BuyBall(int index) {
-    BallData* ball = Data::Ball::GetBallData(index);
+    BallData* ball = ProfileInPlay().data.ball.GetBallData(index);
     if (ball && ball->saveData->state == ToInt(BALL_STATE::OPEN)) {
         ball->isNewOpenBall = false;
         ball->saveData->state = ToInt(BALL_STATE::GET);
-        Save::MarkChanged();
+        ProfileInPlay().MarkChanged();
     }
     m_eventChangeNewBallAlert.Invoke();
 }
 
 // Only an owned ball can be selected; any other index leaves the selection as it was.
 void SelectBall(int index) {
-    BallData* chosen = Data::Ball::GetBallData(index);
+    BallData* chosen = ProfileInPlay().data.ball.GetBallData(index);
     if (!chosen || chosen->saveData->state != ToInt(BALL_STATE::GET)) return;
-    for (auto& ball : Data::Ball::ballDatas) ball.saveData->isSelect = false;
+    for (auto& ball : ProfileInPlay().data.ball.ballDatas) ball.saveData->isSelect = false;
     chosen->saveData->isSelect = true;
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     m_eventChangeBall.Invoke();
 }
 
 void CheckGetAndSelect() {
     bool selected = false;
-    for (auto& ball : Data::Ball::ballDatas) {
+    for (auto& ball : ProfileInPlay().data.ball.ballDatas) {
         // A selection of a ball not owned (a damaged save) is dropped as well.
         if (ball.saveData->isSelect && (selected || ball.saveData->state != ToInt(BALL_STATE::GET))) {
             ball.saveData->isSelect = false;
-            Save::MarkChanged();
+            ProfileInPlay().MarkChanged();
         }
         selected = selected || ball.saveData->isSelect;
     }
     if (selected) return;
-    for (auto& ball : Data::Ball::ballDatas) {
+    for (auto& ball : ProfileInPlay().data.ball.ballDatas) {
         if (ball.saveData->state == ToInt(BALL_STATE::GET)) {
             ball.saveData->isSelect = true;
-            Save::MarkChanged();
+            ProfileInPlay().MarkChanged();
             return;
         }
     }
 }
 
 void CheckAdsRewardTime() {
-    if (Local() && AdsCounter::Refill(Data::User::shopAdsRewardCount, Local()->shopAdsRewardTime)) {
+    if (Local() && AdsCounter::Refill(ProfileInPlay().data.user.shopAdsRewardCount, Local()->shopAdsRewardTime)) {
         m_eventChangeShopAdsRewardCount.Invoke();
     }
 }
 
 void ShowAdsReward() {
-    if (Local() && AdsCounter::Spend(Data::User::shopAdsRewardCount, Local()->shopAdsRewardTime)) {
-        Save::MarkChanged();
+    if (Local() && AdsCounter::Spend(ProfileInPlay().data.user.shopAdsRewardCount, Local()->shopAdsRewardTime)) {
+        ProfileInPlay().MarkChanged();
         m_eventChangeShopAdsRewardCount.Invoke();
     }
 }
 
 void CheckPopupAdsRewardTime() {
-    if (Local()) AdsCounter::Refill(Data::User::shopPopupAdsRewardCount, Local()->shopPopupAdsRewardTime);
+    if (Local()) AdsCounter::Refill(ProfileInPlay().data.user.shopPopupAdsRewardCount, Local()->shopPopupAdsRewardTime);
 }
 
 void ShowPopupAdsReward() {
-    if (Local() && AdsCounter::Spend(Data::User::shopPopupAdsRewardCount, Local()->shopPopupAdsRewardTime)) {
-        Save::MarkChanged();
+    if (Local() &&
+        AdsCounter::Spend(ProfileInPlay().data.user.shopPopupAdsRewardCount, Local()->shopPopupAdsRewardTime)) {
+        ProfileInPlay().MarkChanged();
     }
 }
 

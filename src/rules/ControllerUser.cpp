@@ -3,9 +3,8 @@
 #include <string_view>
 
 #include "data/Caps.h"
-#include "data/Data.h"
 #include "data/DeviceLocale.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/prefs/Prefs.h"
 #include "rules/AdsCounter.h"
 #include "rules/Controller.h"
@@ -45,8 +44,8 @@ void Reset() {
 namespace User {
 namespace {
 
-SaveUserData* Save() { return Data::User::userData.saveData; }
-SaveLocalUserData* Local() { return Data::User::userData.saveLocalData; }
+SaveUserData* Save() { return ProfileInPlay().data.user.userData.saveData; }
+SaveLocalUserData* Local() { return ProfileInPlay().data.user.userData.saveLocalData; }
 
 constexpr std::array<std::string_view, 28> kEuCountries = {"GR", "NL", "DK", "DE", "LV", "RO", "LU", "LT", "MT", "BE",
                                                            "BG", "SE", "ES", "SK", "SI", "IE", "EE", "GB", "AT", "IT",
@@ -60,7 +59,7 @@ Receipt CheckPrevGem() {
     const CountChange change{Save()->gem, Caps::AddCapped(Save()->gem, Save()->prevGem, -Caps::kMaxGem, Caps::kMaxGem)};
     receipt.gems = change.to - change.from;
     receipt.pendingGems = -Save()->prevGem;
-    if (!receipt.IsEmpty()) Save::MarkChanged();
+    if (!receipt.IsEmpty()) ProfileInPlay().MarkChanged();
     Save()->gem = change.to;
     Save()->prevGem = 0;
     m_eventChangeGem.Invoke(change);
@@ -90,14 +89,14 @@ constexpr const char* kReceiptKey = "undeliveredGems";
 Receipt PayUndelivered(int gem) {
     Receipt receipt = AddGem(-gem);
     engine::Prefs::Get().SetInt(kReceiptKey, engine::Prefs::Get().GetInt(kReceiptKey, 0) + gem);
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     return receipt;
 }
 
 void Delivered() {
     if (!engine::Prefs::Get().HasKey(kReceiptKey)) return;
     engine::Prefs::Get().DeleteKey(kReceiptKey);
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
 }
 
 Receipt RefundUndelivered() {
@@ -106,7 +105,7 @@ Receipt RefundUndelivered() {
     if (!engine::Prefs::Get().HasKey(kReceiptKey)) return receipt;
     engine::Prefs::Get().DeleteKey(kReceiptKey);
     if (owed > 0) receipt = AddGem(owed);
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     return receipt;
 }
 
@@ -119,7 +118,7 @@ Receipt AddBall(int count) {
 void ClearLevel() {
     if (!Save()) return;
     Save()->clearLevel = Caps::AddCapped(Save()->clearLevel, 1, 0, Caps::kMaxTally);
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
 }
 
 // Rolls over on the first call on or after the local midnight following the last rollover. Local
@@ -130,8 +129,8 @@ void CheckNewDate() {
     DateTime& last = Local()->lastLoginDate;
     if (!last.IsNeverSet() && today.DaysSince(last) < 1) return;
     last = today;
-    Save::MarkChanged();
-    Data::User::playTime = 0;
+    ProfileInPlay().MarkChanged();
+    ProfileInPlay().data.user.playTime = 0;
     Achievement::SetNewDate();
     DailyFree::SetNewDate();
     PlayTime::SetNewDate();
@@ -152,14 +151,14 @@ bool IsCheckKRTerm() {
 }
 
 void CheckAdsRewardTime() {
-    if (Local() && AdsCounter::Refill(Data::User::lobbyAdsRewardCount, Local()->lobbyAdsRewardTime)) {
+    if (Local() && AdsCounter::Refill(ProfileInPlay().data.user.lobbyAdsRewardCount, Local()->lobbyAdsRewardTime)) {
         m_eventChangeLobbyAdsRewardCount.Invoke();
     }
 }
 
 void ShowAdsReward() {
-    if (Local() && AdsCounter::Spend(Data::User::lobbyAdsRewardCount, Local()->lobbyAdsRewardTime)) {
-        Save::MarkChanged();
+    if (Local() && AdsCounter::Spend(ProfileInPlay().data.user.lobbyAdsRewardCount, Local()->lobbyAdsRewardTime)) {
+        ProfileInPlay().MarkChanged();
         m_eventChangeLobbyAdsRewardCount.Invoke();
     }
 }
@@ -167,11 +166,11 @@ void ShowAdsReward() {
 void MarkReviewAsked() {
     if (!Local() || Local()->isShowReviewPopup) return;
     Local()->isShowReviewPopup = true;
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
 }
 
 void SystemPause(bool isPause) {
-    const SaveSetting* s = Data::Setting::settingData.saveData;
+    const SaveSetting* s = ProfileInPlay().data.setting.settingData.saveData;
     const bool muteSfx = isPause || (s && !s->EnableSFX);
     const bool muteBgm = isPause || (s && !s->EnableBGM);
     if (Hooks().muteSfx) Hooks().muteSfx(muteSfx);

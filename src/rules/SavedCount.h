@@ -5,14 +5,14 @@
 #include <cstdint>
 
 #include "data/Caps.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 
 namespace SavedCount {
 
 inline int Add(int& field, std::int64_t delta, int lo, int hi) {
     const int before = field;
     field = Caps::AddCapped(before, delta, lo, hi);
-    if (field != before) Save::MarkChanged();
+    if (field != before) ProfileInPlay().MarkChanged();
     return field - before;
 }
 

@@ -1,4 +1,5 @@
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 class AchievementRules : public MetaFixture {
 protected:
@@ -8,9 +9,9 @@ protected:
         // One repeating kind (every 5 events) and one daily kind (3 events a day).
         Table::Achievement::tableAchievements = {{0, 0, 5, 40, "Achievement_LEVEL_CLEAR"},
                                                  {1, 1, 3, 25, "Achievement_USE_ITEM"}};
-        Data::LoadData();
+        ProfileInPlay().Build();
     }
-    static AchievementData& A(int type) { return *Data::Achievement::GetAchievementData(type); }
+    static AchievementData& A(int type) { return *ProfileInPlay().data.achievement.GetAchievementData(type); }
     static void Events(int type, int n) {
         for (int i = 0; i < n; ++i) Controller::Achievement::AddAchievement(type, 7);
     }
@@ -73,14 +74,14 @@ TEST_F(AchievementRules, StartUpReportsGameServiceAchievementsUpToTheLastClear) 
     Table::Achievement::tableAchievementGameServices = {{0, "i1", "a1", 1},    {1, "i5", "a5", 5},
                                                         {2, "i10", "a10", 10}, {3, "i20", "a20", 20},
                                                         {4, "i30", "a30", 30}, {5, "i40", "a40", 40}};
-    Data::LoadData();
+    ProfileInPlay().Build();
     Controller::Init();
     EXPECT_TRUE(reported.empty()) << "a fresh install has cleared nothing, not level 1";
     reported.clear();
-    for (int l = 1; l <= 30; ++l) Save::Level::levels[static_cast<std::size_t>(l - 1)].state = 2;
-    Data::LoadData();
+    for (int l = 1; l <= 30; ++l) ProfileInPlay().save.level.levels[static_cast<std::size_t>(l - 1)].state = 2;
+    ProfileInPlay().Build();
     Controller::Init();
-    const std::string id = Data::Achievement::achievementGameServiceDatas[4].GetID();
+    const std::string id = ProfileInPlay().data.achievement.achievementGameServiceDatas[4].GetID();
     EXPECT_EQ(reported.size(), 5u);
     EXPECT_EQ(reported.back(), id);
 }
@@ -90,5 +91,5 @@ TEST_F(AchievementRules, VisitingTheShopTwiceCountsTwo) {
     StartUp();  // the packaged table
     Controller::Achievement::AddAchievement(2);
     Controller::Achievement::AddAchievement(2);
-    EXPECT_EQ(Data::Achievement::GetAchievementData(2)->saveData->achievementCount, 2);
+    EXPECT_EQ(ProfileInPlay().data.achievement.GetAchievementData(2)->saveData->achievementCount, 2);
 }

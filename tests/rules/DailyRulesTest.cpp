@@ -1,4 +1,5 @@
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 class DailyRules : public MetaFixture {
 protected:
@@ -6,21 +7,21 @@ protected:
         MetaFixture::SetUp();
         StartUp();
     }
-    static int State(int index) { return Data::PlayTime::GetPlayTimeData(index)->saveData->state; }
+    static int State(int index) { return ProfileInPlay().data.playTime.GetPlayTimeData(index)->saveData->state; }
     // Rewards of 5, 10 and 20 minutes.
     static void ThreePlayTimeRewards() {
         Table::PlayTime::tablePlayTimes = {{0, 5, 10}, {1, 10, 20}, {2, 20, 40}};
-        Data::LoadData();
+        ProfileInPlay().Build();
     }
 };
 
 TEST_F(DailyRules, DailyBonusCyclesThroughSevenSlots) {
-    ASSERT_EQ(Data::DailyBonus::dailyBonusRewardDatas.size(), 7u);
-    Save::DailyBonus::saveDailyBonus = {true, 6};
+    ASSERT_EQ(ProfileInPlay().data.dailyBonus.dailyBonusRewardDatas.size(), 7u);
+    ProfileInPlay().save.dailyBonus.saveDailyBonus = {true, 6};
     Controller::DailyBonus::GetReward();
-    EXPECT_EQ(Save::DailyBonus::saveDailyBonus.nextReward, 0);
-    EXPECT_FALSE(Save::DailyBonus::saveDailyBonus.enableReward);
-    EXPECT_EQ(User().prevGem, Data::DailyBonus::GetDailyBonusReward(6)->count);
+    EXPECT_EQ(ProfileInPlay().save.dailyBonus.saveDailyBonus.nextReward, 0);
+    EXPECT_FALSE(ProfileInPlay().save.dailyBonus.saveDailyBonus.enableReward);
+    EXPECT_EQ(User().prevGem, ProfileInPlay().data.dailyBonus.GetDailyBonusReward(6)->count);
 }
 
 TEST_F(DailyRules, DailyBonusPaysOncePerRollover) {
@@ -30,7 +31,7 @@ TEST_F(DailyRules, DailyBonusPaysOncePerRollover) {
     const int paid = User().prevGem;
     Controller::DailyBonus::GetReward();
     EXPECT_EQ(User().prevGem, paid);
-    EXPECT_EQ(Save::DailyBonus::saveDailyBonus.nextReward, 1);
+    EXPECT_EQ(ProfileInPlay().save.dailyBonus.saveDailyBonus.nextReward, 1);
 }
 
 TEST_F(DailyRules, ThreeDailyFreeClaimsThenNone) {
@@ -38,16 +39,17 @@ TEST_F(DailyRules, ThreeDailyFreeClaimsThenNone) {
     int total = 0;
     for (int i = 0; i < 3; ++i) {
         Controller::DailyFree::GetReward();
-        EXPECT_EQ(Data::DailyFree::currentReward, Data::DailyFree::GetDailyFreeRewardData(i)->rewardCount);
-        total += Data::DailyFree::currentReward;
+        EXPECT_EQ(ProfileInPlay().data.dailyFree.currentReward,
+                  ProfileInPlay().data.dailyFree.GetDailyFreeRewardData(i)->rewardCount);
+        total += ProfileInPlay().data.dailyFree.currentReward;
     }
     Controller::DailyFree::GetReward();
-    EXPECT_EQ(Save::DailyFree::saveDailyFree.rewardCount, 3);
+    EXPECT_EQ(ProfileInPlay().save.dailyFree.saveDailyFree.rewardCount, 3);
     EXPECT_EQ(User().prevGem, total);
     EXPECT_EQ(Controller::DailyFree::MostGemsADay(), total) << "the popups promise what the claims pay";
     EXPECT_EQ(changed.count, 3);
     Controller::DailyFree::SetNewDate();
-    EXPECT_EQ(Save::DailyFree::saveDailyFree.rewardCount, 0);
+    EXPECT_EQ(ProfileInPlay().save.dailyFree.saveDailyFree.rewardCount, 0);
 }
 
 TEST_F(DailyRules, PlayTimeRewardsUnlockByMinutes) {
@@ -65,7 +67,7 @@ TEST_F(DailyRules, PausedTimeDoesNotCount) {
     ThreePlayTimeRewards();
     for (int i = 0; i < 3600; ++i) Controller::PlayTime::AddPlayTime(0.0f);  // time scale 0
     Controller::PlayTime::AddPlayTime(-5.0f);
-    EXPECT_EQ(Data::User::playTime, 0.0f);
+    EXPECT_EQ(ProfileInPlay().data.user.playTime, 0.0f);
 }
 
 TEST_F(DailyRules, ClaimingTheLastRewardRestartsTheCycle) {
@@ -78,7 +80,7 @@ TEST_F(DailyRules, ClaimingTheLastRewardRestartsTheCycle) {
     EXPECT_EQ(State(0), 0);
     EXPECT_EQ(State(1), 0);
     EXPECT_EQ(State(2), 0);
-    EXPECT_EQ(Data::User::playTime, 0.0f);
+    EXPECT_EQ(ProfileInPlay().data.user.playTime, 0.0f);
     EXPECT_EQ(User().prevGem, 50);
 }
 
@@ -95,5 +97,5 @@ TEST_F(DailyRules, AnUnclaimedRewardIsLostWithTheProcess) {
     ASSERT_EQ(State(0), 1);
     Restart();
     EXPECT_EQ(State(0), 0);
-    EXPECT_EQ(Data::User::playTime, 0.0f);
+    EXPECT_EQ(ProfileInPlay().data.user.playTime, 0.0f);
 }

@@ -1,4 +1,5 @@
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 class ItemRules : public MetaFixture {
 protected:
@@ -6,7 +7,7 @@ protected:
         MetaFixture::SetUp();
         StartUp();
     }
-    static SaveItem& Item(int type) { return *Data::Item::GetItemData(type)->saveData; }
+    static SaveItem& Item(int type) { return *ProfileInPlay().data.item.GetItemData(type)->saveData; }
 };
 
 TEST_F(ItemRules, PendingItemsAreCreditedAtTheNextStart) {
@@ -33,7 +34,7 @@ TEST_F(ItemRules, GrantReportsAndRaises) {
 
 TEST_F(ItemRules, BuyingSpendsThePriceAndAddsOne) {
     Controller::User::AddGem(500);
-    const ItemData& item = *Data::Item::GetItemData(0);
+    const ItemData& item = *ProfileInPlay().data.item.GetItemData(0);
     const int before = item.saveData->count;
     Controller::Item::BuyItem(item);
     EXPECT_EQ(User().gem, 500 - item.price);
@@ -42,11 +43,11 @@ TEST_F(ItemRules, BuyingSpendsThePriceAndAddsOne) {
 
 TEST_F(ItemRules, UsingAnEmptyItemStillCountsTheAchievement) {
     Item(2).count = 0;
-    const int counted = Data::Achievement::GetAchievementData(1)->saveData->achievementCount;
+    const int counted = ProfileInPlay().data.achievement.GetAchievementData(1)->saveData->achievementCount;
     EventCounter changed(Controller::Item::m_eventChangeItemCount);
     Controller::Item::UseItem(2, 1);
     EXPECT_EQ(Item(2).count, 0);
-    EXPECT_EQ(Data::Achievement::GetAchievementData(1)->saveData->achievementCount, counted + 1);
+    EXPECT_EQ(ProfileInPlay().data.achievement.GetAchievementData(1)->saveData->achievementCount, counted + 1);
     EXPECT_EQ(changed.count, 1);
 }
 
@@ -58,15 +59,15 @@ TEST_F(ItemRules, UseNeverDrivesTheStockBelowZero) {
 
 TEST_F(ItemRules, AnItemTheTableLacksChangesNothing) {
     EventCounter changed(Controller::Item::m_eventChangeItemCount);
-    const auto before = Save::Item::itemSaves;
-    const int counted = Data::Achievement::GetAchievementData(1)->saveData->achievementCount;
+    const auto before = ProfileInPlay().save.item.itemSaves;
+    const int counted = ProfileInPlay().data.achievement.GetAchievementData(1)->saveData->achievementCount;
     Controller::Item::AddItem(9, 1);
     Controller::Item::AddPreItem(9, 1);
     Controller::Item::UseItem(9, 1);
     Controller::Item::AddIngameAdsItem(-1);
-    EXPECT_EQ(Save::Item::itemSaves, before);
+    EXPECT_EQ(ProfileInPlay().save.item.itemSaves, before);
     EXPECT_EQ(changed.count, 0);
-    EXPECT_EQ(Data::Achievement::GetAchievementData(1)->saveData->achievementCount, counted);
+    EXPECT_EQ(ProfileInPlay().data.achievement.GetAchievementData(1)->saveData->achievementCount, counted);
     EXPECT_TRUE(Local().ingameItemShopAdsTime.IsNeverSet());
 }
 

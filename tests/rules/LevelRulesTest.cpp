@@ -1,4 +1,5 @@
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 class LevelRules : public MetaFixture {
 protected:
@@ -8,8 +9,10 @@ protected:
         for (int l = 1; l <= 6; ++l) Clear(l, 100);  // levels 1 to 6 done, 7 open
     }
     static void Clear(int level, int score) { Controller::Level::ClearLevel({level, score, 50, 150}); }
-    static LevelData& Level(int l) { return *Data::Level::GetLevelData(l); }
-    static int LevelClears() { return Data::Achievement::GetAchievementData(0)->saveData->achievementCount; }
+    static LevelData& Level(int l) { return *ProfileInPlay().data.level.GetLevelData(l); }
+    static int LevelClears() {
+        return ProfileInPlay().data.achievement.GetAchievementData(0)->saveData->achievementCount;
+    }
 };
 
 TEST_F(LevelRules, FirstClearCompletesOpensTheNextAndCounts) {
@@ -46,20 +49,20 @@ TEST_F(LevelRules, StarThresholds) {
 }
 
 TEST_F(LevelRules, TheLastLevelOpensNothingFurther) {
-    for (auto& l : Save::Level::levels) l.state = 2;
-    Save::Level::levels[999].state = 1;
+    for (auto& l : ProfileInPlay().save.level.levels) l.state = 2;
+    ProfileInPlay().save.level.levels[999].state = 1;
     Clear(1000, 10);
     EXPECT_EQ(Level(1000).saveData->state, 2);
-    EXPECT_EQ(Data::Level::GetLastClearLevelData()->level, 1000);
+    EXPECT_EQ(ProfileInPlay().data.level.GetLastClearLevelData()->level, 1000);
 }
 
 TEST_F(LevelRules, GameServiceAchievementsReportedOnTheirLevel) {
     std::vector<std::string> reported;
     Controller::Hooks().reportAchievement = [&](const std::string& id) { reported.push_back(id); };
-    Data::Achievement::achievementGameServiceDatas = {{0, "ios7", "aos7", 7}, {1, "ios8", "aos8", 8}};
+    ProfileInPlay().data.achievement.achievementGameServiceDatas = {{0, "ios7", "aos7", 7}, {1, "ios8", "aos8", 8}};
     Clear(7, 100);
     ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0], Data::Achievement::achievementGameServiceDatas[0].GetID());
+    EXPECT_EQ(reported[0], ProfileInPlay().data.achievement.achievementGameServiceDatas[0].GetID());
     Clear(7, 100);
     EXPECT_EQ(reported.size(), 1u) << "a replay reports nothing";
 }
@@ -99,9 +102,9 @@ TEST_F(LevelRules, ClearBonusProgressAndPayment) {
 }
 
 TEST_F(LevelRules, ClearBonusPaysByItsType) {
-    Data::Level::clearRewardDatas = {{0, 2, 0, 3}, {1, 1, 0, 120}, {2, 0, 3, 2}};
+    ProfileInPlay().data.level.clearRewardDatas = {{0, 2, 0, 3}, {1, 1, 0, 120}, {2, 0, 3, 2}};
     User() = {0, 0, 15, 0, 0};
-    const int aims = Data::Item::GetItemData(3)->saveData->count;
+    const int aims = ProfileInPlay().data.item.GetItemData(3)->saveData->count;
     const Receipt balls = Controller::Reward::GetClearReward();
     EXPECT_EQ(User().additiveBall, 3);
     EXPECT_EQ(balls.balls, 3);
@@ -111,7 +114,7 @@ TEST_F(LevelRules, ClearBonusPaysByItsType) {
     EXPECT_EQ(gems.pendingGems, 120);
     EXPECT_EQ(gems.gems, 0) << "the gems wait for their flight";
     const Receipt items = Controller::Reward::GetClearReward();
-    EXPECT_EQ(Data::Item::GetItemData(3)->saveData->count, aims + 2) << "items at once";
+    EXPECT_EQ(ProfileInPlay().data.item.GetItemData(3)->saveData->count, aims + 2) << "items at once";
     EXPECT_EQ(items.itemType, 3);
     EXPECT_EQ(items.items, 2);
 }

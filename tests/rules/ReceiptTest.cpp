@@ -7,19 +7,20 @@
 #include "data/Caps.h"
 #include "data/GameTypes.h"
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 class ReceiptTest : public MetaFixture {
 protected:
     void SetUp() override {
         MetaFixture::SetUp();
         StartUp();
-        ASSERT_TRUE(Save::SaveData());  // start-up's own changes written
+        ASSERT_TRUE(ProfileInPlay().SaveData());  // start-up's own changes written
     }
-    static int Count(int type) { return Data::Item::GetItemData(type)->saveData->count; }
+    static int Count(int type) { return ProfileInPlay().data.item.GetItemData(type)->saveData->count; }
 };
 
 TEST_F(ReceiptTest, EachRuleReturnsWhatMovedAndMarksTheDocuments) {
-    const ItemData& item = *Data::Item::GetItemData(ToInt(ITEM_TYPE::REDUCE_HP));
+    const ItemData& item = *ProfileInPlay().data.item.GetItemData(ToInt(ITEM_TYPE::REDUCE_HP));
     struct Case {
         std::string name;
         std::function<void()> given;
@@ -54,14 +55,14 @@ TEST_F(ReceiptTest, EachRuleReturnsWhatMovedAndMarksTheDocuments) {
          {.itemType = item.type, .pendingItems = 3}},
         {"today's bonus",
          [] {
-             Save::DailyBonus::saveDailyBonus = {true, 0};
+             ProfileInPlay().save.dailyBonus.saveDailyBonus = {true, 0};
          },
          [] { return Controller::DailyBonus::GetReward(); },
-         {.pendingGems = Data::DailyBonus::GetDailyBonusReward(0)->count}},
+         {.pendingGems = ProfileInPlay().data.dailyBonus.GetDailyBonusReward(0)->count}},
     };
     for (const Case& c : cases) {
         c.given();
-        ASSERT_TRUE(Save::SaveData()) << c.name;
+        ASSERT_TRUE(ProfileInPlay().SaveData()) << c.name;
         const Receipt got = c.rule();
         EXPECT_EQ(got.gems, c.want.gems) << c.name;
         EXPECT_EQ(got.pendingGems, c.want.pendingGems) << c.name;
@@ -69,12 +70,12 @@ TEST_F(ReceiptTest, EachRuleReturnsWhatMovedAndMarksTheDocuments) {
         EXPECT_EQ(got.items, c.want.items) << c.name;
         EXPECT_EQ(got.pendingItems, c.want.pendingItems) << c.name;
         EXPECT_EQ(got.balls, c.want.balls) << c.name;
-        EXPECT_TRUE(Save::HasUnsavedChanges()) << c.name;
+        EXPECT_TRUE(ProfileInPlay().HasUnsavedChanges()) << c.name;
     }
 }
 
 TEST_F(ReceiptTest, ARuleThatPaysNothingReturnsAnEmptyReceiptAndMarksNothing) {
-    Save::DailyBonus::saveDailyBonus = {false, 0};
+    ProfileInPlay().save.dailyBonus.saveDailyBonus = {false, 0};
     const std::vector<std::pair<const char*, std::function<Receipt()>>> cases = {
         {"the bonus taken twice", [] { return Controller::DailyBonus::GetReward(); }},
         {"an empty flight", [] { return Controller::User::CheckPrevGem(); }},
@@ -87,9 +88,9 @@ TEST_F(ReceiptTest, ARuleThatPaysNothingReturnsAnEmptyReceiptAndMarksNothing) {
          }},
     };
     for (const auto& [name, rule] : cases) {
-        ASSERT_TRUE(Save::SaveData()) << name;
+        ASSERT_TRUE(ProfileInPlay().SaveData()) << name;
         EXPECT_TRUE(rule().IsEmpty()) << name;
-        EXPECT_FALSE(Save::HasUnsavedChanges()) << name;
+        EXPECT_FALSE(ProfileInPlay().HasUnsavedChanges()) << name;
     }
 }
 

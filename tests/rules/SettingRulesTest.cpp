@@ -1,4 +1,5 @@
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 class SettingRules : public MetaFixture {
 protected:
@@ -6,7 +7,7 @@ protected:
         MetaFixture::SetUp();
         StartUp();
     }
-    static SaveSetting& S() { return *Data::Setting::settingData.saveData; }
+    static SaveSetting& S() { return *ProfileInPlay().data.setting.settingData.saveData; }
 };
 
 TEST_F(SettingRules, LanguageStepsAndWraps) {
@@ -55,7 +56,7 @@ TEST_F(SettingRules, EffectsAndPush) {
 }
 
 TEST_F(SettingRules, SaveCloudDataIsTheSnapshot) {
-    EXPECT_EQ(Controller::Setting::SaveCloudData(), Save::GetCloudSaveData());
+    EXPECT_EQ(Controller::Setting::SaveCloudData(), ProfileInPlay().GetCloudSaveData());
 }
 
 TEST_F(SettingRules, TheColourSafeLookAndLargeNumbersSurviveARestartAndEachChangeIsAnnounced) {
@@ -75,6 +76,6 @@ TEST_F(SettingRules, TheColourSafeLookAndLargeNumbersSurviveARestartAndEachChang
     EXPECT_TRUE(Controller::Setting::IsColorSafe());
     EXPECT_FALSE(Controller::Setting::IsLargeNumbers());
     // Kept with the device's settings, not copied to another device by the cloud snapshot.
-    const auto snapshot = Save::GetCloudSaveData();
+    const auto snapshot = ProfileInPlay().GetCloudSaveData();
     EXPECT_EQ(std::string(snapshot.begin(), snapshot.end()).find("EnableColorSafe"), std::string::npos);
 }

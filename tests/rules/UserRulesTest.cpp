@@ -1,4 +1,5 @@
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 class UserRules : public MetaFixture {
 protected:
@@ -40,11 +41,12 @@ protected:
     // Uses up today's daily rewards, so a rollover is visible.
     void ClaimToday() {
         Controller::DailyBonus::GetReward();
-        Save::DailyFree::saveDailyFree.rewardCount = 3;
-        Data::User::playTime = 100;
+        ProfileInPlay().save.dailyFree.saveDailyFree.rewardCount = 3;
+        ProfileInPlay().data.user.playTime = 100;
     }
     bool RolledOver() const {
-        return Save::DailyBonus::saveDailyBonus.enableReward && Save::DailyFree::saveDailyFree.rewardCount == 0;
+        return ProfileInPlay().save.dailyBonus.saveDailyBonus.enableReward &&
+               ProfileInPlay().save.dailyFree.saveDailyFree.rewardCount == 0;
     }
 };
 
@@ -52,7 +54,7 @@ TEST_F(UserRules, FirstCallOnAFreshInstallRollsOver) {
     EventCounter bonus(Controller::DailyBonus::m_eventChangeDailyBonus);
     EXPECT_TRUE(Local().lastLoginDate.IsNeverSet());
     Controller::User::CheckNewDate();
-    EXPECT_TRUE(Save::DailyBonus::saveDailyBonus.enableReward);
+    EXPECT_TRUE(ProfileInPlay().save.dailyBonus.saveDailyBonus.enableReward);
     EXPECT_EQ(bonus.count, 1);
     EXPECT_EQ(Local().lastLoginDate.ToText(), "2026-03-10T00:00:00+01:00");
 }
@@ -61,11 +63,11 @@ TEST_F(DayRollover, MidnightRollsOnceAndOnlyOnce) {
     SetNow(2026, 3, 10, 23, 59, 59);
     Controller::User::CheckNewDate();
     EXPECT_FALSE(RolledOver());
-    EXPECT_EQ(Data::User::playTime, 100);
+    EXPECT_EQ(ProfileInPlay().data.user.playTime, 100);
     SetNow(2026, 3, 11, 0, 0, 0);
     Controller::User::CheckNewDate();
     EXPECT_TRUE(RolledOver());
-    EXPECT_EQ(Data::User::playTime, 0);
+    EXPECT_EQ(ProfileInPlay().data.user.playTime, 0);
     EXPECT_EQ(Local().lastLoginDate.ToText(), "2026-03-11T00:00:00+01:00");
     ClaimToday();
     SetNow(2026, 3, 11, 0, 1, 0);
@@ -74,14 +76,14 @@ TEST_F(DayRollover, MidnightRollsOnceAndOnlyOnce) {
 }
 
 TEST_F(DayRollover, SeveralDaysAwayGiveOneRollover) {
-    const int slot = Save::DailyBonus::saveDailyBonus.nextReward;
+    const int slot = ProfileInPlay().save.dailyBonus.saveDailyBonus.nextReward;
     EventCounter bonus(Controller::DailyBonus::m_eventChangeDailyBonus);
     SetNow(2026, 3, 14, 18, 0, 0);
     Controller::User::CheckNewDate();
     Controller::User::CheckNewDate();
     EXPECT_TRUE(RolledOver());
     EXPECT_EQ(bonus.count, 1);
-    EXPECT_EQ(Save::DailyBonus::saveDailyBonus.nextReward, slot) << "skipped days do not move the slot";
+    EXPECT_EQ(ProfileInPlay().save.dailyBonus.saveDailyBonus.nextReward, slot) << "skipped days do not move the slot";
     EXPECT_EQ(Local().lastLoginDate.ToText(), "2026-03-14T00:00:00+01:00");
 }
 
@@ -116,14 +118,14 @@ TEST_F(DayRollover, ADaylightSavingShortDayStillRollsAtMidnight) {
 TEST_F(DayRollover, ResetsEveryDailyReward) {
     Controller::Achievement::AddAchievement(2);  // the daily shop visit
     Controller::Achievement::GetAchievementReward(2);
-    ASSERT_EQ(Data::Achievement::GetAchievementData(2)->rewardState, 2);
-    Data::User::playTime = 600;
+    ASSERT_EQ(ProfileInPlay().data.achievement.GetAchievementData(2)->rewardState, 2);
+    ProfileInPlay().data.user.playTime = 600;
     Controller::PlayTime::CheckEnableReward();
     ASSERT_TRUE(Controller::PlayTime::IsAnyEnableReward());
     SetNow(2026, 3, 11, 7, 0, 0);
     Controller::User::CheckNewDate();
-    EXPECT_EQ(Data::Achievement::GetAchievementData(2)->rewardState, 0);
-    EXPECT_EQ(Data::Achievement::GetAchievementData(2)->saveData->rewardCount, 0);
+    EXPECT_EQ(ProfileInPlay().data.achievement.GetAchievementData(2)->rewardState, 0);
+    EXPECT_EQ(ProfileInPlay().data.achievement.GetAchievementData(2)->saveData->rewardCount, 0);
     EXPECT_FALSE(Controller::PlayTime::IsAnyEnableReward());
     EXPECT_TRUE(RolledOver());
 }
@@ -131,28 +133,28 @@ TEST_F(DayRollover, ResetsEveryDailyReward) {
 // ---- Lobby gem-for-video counter ----
 
 TEST_F(UserRules, ThreeLobbyVideosThenAnHourOfCoolDown) {
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3) << "a start outside a cool-down refills";
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 3) << "a start outside a cool-down refills";
     EventCounter changed(Controller::User::m_eventChangeLobbyAdsRewardCount);
     Controller::User::ShowAdsReward();
     AdvanceSeconds(60);
     Controller::User::ShowAdsReward();
     AdvanceSeconds(60);
     Controller::User::ShowAdsReward();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0);
     EXPECT_EQ(changed.count, 1);
     EXPECT_EQ(Local().lobbyAdsRewardTime.ToText(), "2026-03-10T13:02:00+01:00");
     Controller::User::ShowAdsReward();  // no video is left to spend
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0);
 
     AdvanceSeconds(1800);
     Restart();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0) << "a start inside the cool-down keeps it empty";
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0) << "a start inside the cool-down keeps it empty";
     AdvanceSeconds(1800);  // exactly the end: not yet
     Controller::User::CheckAdsRewardTime();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0);
     AdvanceSeconds(1);
     Controller::User::CheckAdsRewardTime();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 3);
 }
 
 TEST_F(UserRules, CoolDownIsAnAbsoluteTimeAcrossAnOffsetChange) {
@@ -161,7 +163,7 @@ TEST_F(UserRules, CoolDownIsAnAbsoluteTimeAcrossAnOffsetChange) {
     AdvanceSeconds(3601);
     m_now.utcOffsetSeconds = -3600;
     Controller::User::CheckAdsRewardTime();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 3);
 }
 
 // ---- Terms and muting ----
@@ -248,12 +250,12 @@ TEST_F(UserRules, GrantsStopAtTheCapsWithoutOverflow) {
 // 25 hours; the end is held to one cool-down from now.
 TEST_F(UserRules, ACoolDownNeverRunsLongerThanItselfAfterTheClockGoesBack) {
     for (int i = 0; i < 3; ++i) Controller::User::ShowAdsReward();
-    ASSERT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    ASSERT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0);
     AdvanceSeconds(-86400);
     Controller::User::CheckAdsRewardTime();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0) << "still cooling down";
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0) << "still cooling down";
     EXPECT_EQ(Local().lobbyAdsRewardTime.UtcTicks() - DateTime::Now().UtcTicks(), 3600 * DateTime::kTicksPerSecond);
     AdvanceSeconds(3601);
     Controller::User::CheckAdsRewardTime();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3) << "refilled an hour later, not a day and an hour";
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 3) << "refilled an hour later, not a day and an hour";
 }

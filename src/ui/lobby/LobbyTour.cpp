@@ -1,8 +1,8 @@
 #include "ui/lobby/LobbyTour.h"
 
-#include "data/Data.h"
 #include "data/DateTime.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
@@ -16,7 +16,7 @@ void ShowShop(SHOP_TYPE type) {
 }
 
 void SetItemShopAdsTime(DateTime at) {
-    if (SaveLocalUserData* local = Data::User::userData.saveLocalData) local->ingameItemShopAdsTime = at;
+    if (SaveLocalUserData* local = ProfileInPlay().data.user.userData.saveLocalData) local->ingameItemShopAdsTime = at;
 }
 }  // namespace
 

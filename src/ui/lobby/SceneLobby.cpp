@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "audio/SoundManager.h"
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTemplate.h"
@@ -79,7 +79,7 @@ void SceneLobby::BindTemplate(engine::UiBinder& bind) {
 }
 
 int SceneLobby::LevelToPlay() {
-    const LevelData* open = Data::Level::GetLastOpenLevelData();
+    const LevelData* open = ProfileInPlay().data.level.GetLastOpenLevelData();
     return open != nullptr ? open->level : 1;
 }
 
@@ -199,7 +199,7 @@ void SceneLobby::BuildLevelRows() {
     for (int i = 0; i < rows; ++i) {
         const int first = LobbyPath::FirstLevelOfRow(MetaConst::levelCount, i);
         for (int k = 0; k < LobbyPath::kLevelsPerRow; ++k)
-            m_arrayLevelDatas[i][k] = Data::Level::GetLevelData(first + k);
+            m_arrayLevelDatas[i][k] = ProfileInPlay().data.level.GetLevelData(first + k);
     }
 }
 
@@ -235,7 +235,7 @@ engine::Sequence SceneLobby::ShowList() {
 
 void SceneLobby::RefreshAdsReward() {
     StopSequence(m_adsTimerRoutine);
-    const bool left = Data::User::lobbyAdsRewardCount > 0;
+    const bool left = ProfileInPlay().data.user.lobbyAdsRewardCount > 0;
     if (m_objAdsRewardGemIcon != nullptr) m_objAdsRewardGemIcon->SetActive(left);
     if (m_textAdsReward != nullptr) {
         m_textAdsReward->GetNode()->SetActive(left);
@@ -246,7 +246,7 @@ void SceneLobby::RefreshAdsReward() {
 }
 
 void SceneLobby::ShowAdsRewardTime() {
-    const SaveLocalUserData* local = Data::User::userData.saveLocalData;
+    const SaveLocalUserData* local = ProfileInPlay().data.user.userData.saveLocalData;
     if (m_textAdsRewardTime == nullptr || local == nullptr) return;
     const std::int64_t ticks = local->lobbyAdsRewardTime.UtcTicks() - DateTime::Now().UtcTicks();
     // Never more than the cool-down, whatever the clock did since it started.
@@ -269,11 +269,11 @@ engine::Sequence SceneLobby::AdsRewardCountdown() {
 }
 
 void SceneLobby::OnClickAdsReward() {
-    if (Data::User::lobbyAdsRewardCount <= 0) return;
+    if (ProfileInPlay().data.user.lobbyAdsRewardCount <= 0) return;
     PlayButtonSound();
     AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [] {
         // Paid only while a view is left: two rewards racing in cannot pay a fourth video.
-        if (Data::User::lobbyAdsRewardCount <= 0) return;
+        if (ProfileInPlay().data.user.lobbyAdsRewardCount <= 0) return;
         Controller::User::ShowAdsReward();
         Controller::User::AddPrevGem(MetaConst::adsGemCount);
         IngamePopupRoutes::Open(PopupRequest{kRewardEffectRequest, MetaConst::adsGemCount});

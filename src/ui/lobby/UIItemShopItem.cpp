@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/Data.h"
 #include "data/DateTime.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "engine/ui/UiRect.h"
 #include "game/board/SpriteManager.h"
@@ -23,10 +23,10 @@ int SavedCount(const ItemData* item) {
     return item != nullptr && item->saveData != nullptr ? item->saveData->count : 0;
 }
 
-int SavedCountOf(int type) { return SavedCount(Data::Item::GetItemData(type)); }
+int SavedCountOf(int type) { return SavedCount(ProfileInPlay().data.item.GetItemData(type)); }
 
 DateTime AdsTime() {
-    SaveLocalUserData* local = Data::User::userData.saveLocalData;
+    SaveLocalUserData* local = ProfileInPlay().data.user.userData.saveLocalData;
     if (local == nullptr) return DateTime{};
     AdsCounter::ClampCoolDown(local->ingameItemShopAdsTime);
     return local->ingameItemShopAdsTime;
@@ -97,7 +97,7 @@ void UIItemShopItem::SetData(ItemData* itemData, Action actionClick) {
 void UIItemShopItem::SetAdsData(int type, Action actionClick) {
     m_isAds = true;
     m_adsType = type;
-    m_itemData = Data::Item::GetItemData(type);
+    m_itemData = ProfileInPlay().data.item.GetItemData(type);
     m_actionClick = std::move(actionClick);
     StopSequence(m_countRoutine);
     SetActive(m_objPrice, false);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
@@ -60,7 +60,7 @@ void UIPopupItemShop::SetRequest(const PopupRequest& request) {
 // Slot i sits under the template's "Items/Slot<i>"; slots without a place are not made.
 void UIPopupItemShop::CreateSlots() {
     if (!m_arrayShopItems.empty() || m_rectTransRootItems == nullptr) return;
-    for (std::size_t i = 0; i < Data::Item::items.size(); ++i) {
+    for (std::size_t i = 0; i < ProfileInPlay().data.item.items.size(); ++i) {
         engine::Node* place = m_rectTransRootItems->Find("Slot" + std::to_string(i));
         if (place == nullptr) break;
         if (UIItemShopItem* slot = ShellWidget::Create<UIItemShopItem>(*place)) m_arrayShopItems.push_back(slot);
@@ -74,7 +74,7 @@ void UIPopupItemShop::SetData(int type) {
     const auto click = [this](UIItemShopItem* slot) { OnClickItem(slot); };
     for (std::size_t i = 0; i < n; ++i) {
         if (i + 1 < n) {
-            m_arrayShopItems[i]->SetData(&Data::Item::items[i], click);
+            m_arrayShopItems[i]->SetData(&ProfileInPlay().data.item.items[i], click);
         } else {
             m_arrayShopItems[i]->SetAdsData(type, click);
         }

@@ -1,6 +1,6 @@
 #include "ui/lobby/UIPopupSetting.h"
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
 #include "services/GameServiceManager.h"
@@ -21,7 +21,7 @@ namespace {
 
 using UiParts::Text;
 
-const SaveSetting* Settings() { return Data::Setting::settingData.saveData; }
+const SaveSetting* Settings() { return ProfileInPlay().data.setting.settingData.saveData; }
 
 void SetIcon(engine::UiImage* icon, bool on, const std::string& onSprite, const std::string& offSprite) {
     if (icon != nullptr) icon->sprite = on ? onSprite : offSprite;

@@ -1,7 +1,7 @@
 #include "ui/lobby/UIPopupShop.h"
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "services/SDKSettings.h"
@@ -56,13 +56,14 @@ void UIPopupShop::OnEnable() {
 }
 
 void UIPopupShop::OnDisable() {
-    const bool offerVideoGems = Data::User::shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM &&
-                                Data::User::shopOffersThisSession < SDKSettings::Get().shopOfferPerSession;
+    const bool offerVideoGems =
+        ProfileInPlay().data.user.shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM &&
+        ProfileInPlay().data.user.shopOffersThisSession < SDKSettings::Get().shopOfferPerSession;
     // The offer that follows keeps the game paused until it closes.
     if (offerVideoGems) {
         UiParts::PlayEffect(SoundManager::SOUND_EFFECT_TYPE::Popup_open);
         if (PopupBase* offer = ShellRoutes::OpenPopupByName(kAdsGemPopup)) {
-            ++Data::User::shopOffersThisSession;
+            ++ProfileInPlay().data.user.shopOffersThisSession;
             offer->KeepGamePaused(TakePause());
         }
     }
@@ -103,7 +104,7 @@ void UIPopupShop::OnClickTab(SHOP_TYPE type) {
 }
 
 void UIPopupShop::OnClickBack() {
-    if (Data::User::shopPopupAdsRewardCount == 0 && m_type != SHOP_TYPE::GEM) PlayButtonSound();
+    if (ProfileInPlay().data.user.shopPopupAdsRewardCount == 0 && m_type != SHOP_TYPE::GEM) PlayButtonSound();
     Close();
 }
 
@@ -113,9 +114,9 @@ void UIPopupShop::AndroidBackKey() {
 
 void UIPopupShop::OnClickAdsGem() {
     PlayButtonSound();
-    if (Data::User::shopAdsRewardCount <= 0) return;
+    if (ProfileInPlay().data.user.shopAdsRewardCount <= 0) return;
     AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [] {
-        if (Data::User::shopAdsRewardCount <= 0) return;
+        if (ProfileInPlay().data.user.shopAdsRewardCount <= 0) return;
         Controller::Shop::ShowAdsReward();
         Controller::User::AddPrevGem(MetaConst::adsGemCount);
         IngamePopupRoutes::Open(PopupRequest{kRewardEffectRequest, MetaConst::adsGemCount});

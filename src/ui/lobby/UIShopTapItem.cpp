@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
@@ -52,7 +52,7 @@ void UIShopTapItem::OnEnable() {
         m_listReady = true;
     }
     if (m_transBalls != nullptr) {
-        const int balls = static_cast<int>(Data::Ball::ballDatas.size());
+        const int balls = static_cast<int>(ProfileInPlay().data.ball.ballDatas.size());
         m_transBalls->SetRowCount((balls + kBallsPerRow - 1) / kBallsPerRow);
     }
 }
@@ -79,9 +79,10 @@ void UIShopTapItem::BindRow(engine::Node& row, int index) {
         UIShopBall* card = slot != nullptr ? slot->GetBehaviourInChildren<UIShopBall>() : nullptr;
         if (card == nullptr) continue;
         const std::size_t at = static_cast<std::size_t>(index * kBallsPerRow + i);
-        const bool exists = at < Data::Ball::ballDatas.size();
+        const bool exists = at < ProfileInPlay().data.ball.ballDatas.size();
         card->GetNode()->SetActive(exists);
-        if (exists) card->SetData(&Data::Ball::ballDatas[at], [this](BallData* ball) { OnClickBall(ball); });
+        if (exists)
+            card->SetData(&ProfileInPlay().data.ball.ballDatas[at], [this](BallData* ball) { OnClickBall(ball); });
     }
 }
 
@@ -95,7 +96,7 @@ void UIShopTapItem::OnClickBall(BallData* ballData) {
         Refresh();
         return;
     }
-    if (Data::User::userData.saveData->gem < ballData->price) {
+    if (ProfileInPlay().data.user.userData.saveData->gem < ballData->price) {
         PlayButtonSound();
         if (m_actionNeedGems) m_actionNeedGems();
         return;
@@ -107,7 +108,7 @@ void UIShopTapItem::OnClickBall(BallData* ballData) {
     notice->SetData(false, Text("Normal57"), Text("Normal58"),
                     [this, index] {
                         PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
-                        BuyBall(Data::Ball::GetBallData(index));
+                        BuyBall(ProfileInPlay().data.ball.GetBallData(index));
                     },
                     {}, {}, {});
 }
@@ -115,7 +116,7 @@ void UIShopTapItem::OnClickBall(BallData* ballData) {
 void UIShopTapItem::BuyBall(BallData* ballData) {
     // The gems may have changed while the question was open: never spend what is not there.
     if (ballData == nullptr || ballData->saveData->state != ToInt(BALL_STATE::OPEN)) return;
-    if (Data::User::userData.saveData->gem < ballData->price) return;
+    if (ProfileInPlay().data.user.userData.saveData->gem < ballData->price) return;
     Controller::User::AddGem(-ballData->price);
     Controller::Shop::BuyBall(ballData->index);
     Controller::Shop::SelectBall(ballData->index);

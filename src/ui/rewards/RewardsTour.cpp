@@ -1,7 +1,7 @@
 #include "ui/rewards/RewardsTour.h"
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/Table.h"
 #include "engine/app/Engine.h"
 #include "game/level/IngameData.h"
@@ -45,7 +45,7 @@ void OpenGiftOf(int type, int frames = kGiftOpenFrames) {
 }
 
 void OpenDailyBonusAt(int nextReward) {
-    if (SaveDailyBonus* bonus = Data::DailyBonus::dailyBonusData.saveData) {
+    if (SaveDailyBonus* bonus = ProfileInPlay().data.dailyBonus.dailyBonusData.saveData) {
         bonus->enableReward = true;
         bonus->nextReward = nextReward;
     }
@@ -69,7 +69,7 @@ void ShowOpenBall() {
 }
 
 void ShowGetItem() {
-    const BallData* ball = Data::Ball::GetBallData(kSampleBoughtBall);
+    const BallData* ball = ProfileInPlay().data.ball.GetBallData(kSampleBoughtBall);
     auto* popup = UIManager::Instance().OpenPopup<UIPopupGetItem>();
     if (popup != nullptr && ball != nullptr) popup->SetData(*ball, {});
 }
@@ -84,7 +84,7 @@ void ShowAchievement() {
 }
 
 void ShowDailyFree() {
-    if (SaveDailyFree* free = Data::DailyFree::dailyFreeData.saveData) free->rewardCount = 1;
+    if (SaveDailyFree* free = ProfileInPlay().data.dailyFree.dailyFreeData.saveData) free->rewardCount = 1;
     UIManager::Instance().OpenPopup<UIPopupDailyFree>();
 }
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "data/Data.h"
 #include "data/DateTime.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "ui/rewards/RewardText.h"
 #include "ui/rewards/UIAchievement.h"
@@ -29,7 +29,7 @@ constexpr float kPlayTimeStepX = 148.0f;
 constexpr int kAchievementVideoMultiple = 2;
 
 int DailyFreeClaims() {
-    const SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
+    const SaveDailyFree* save = ProfileInPlay().data.dailyFree.dailyFreeData.saveData;
     return save != nullptr ? save->rewardCount : 0;
 }
 
@@ -76,11 +76,11 @@ void UIPopupAchievement::OnEnable() {
     }
     CreateCards();
     for (std::size_t i = 0; i < m_arrayAchievements.size(); ++i) {
-        m_arrayAchievements[i]->SetData(Data::Achievement::achievementDatas[i],
+        m_arrayAchievements[i]->SetData(ProfileInPlay().data.achievement.achievementDatas[i],
                                         [this](const AchievementData& a) { OnClickAchievement(a); });
     }
     for (std::size_t i = 0; i < m_arrayPlaytimeRewards.size(); ++i) {
-        m_arrayPlaytimeRewards[i]->SetData(Data::PlayTime::playTimeDatas[i],
+        m_arrayPlaytimeRewards[i]->SetData(ProfileInPlay().data.playTime.playTimeDatas[i],
                                            [this](const PlayTimeData& p) { OnClickPlayTime(p); });
     }
 }
@@ -100,7 +100,7 @@ void UIPopupAchievement::SetTexts() {
 
 void UIPopupAchievement::CreateCards() {
     if (m_arrayAchievements.empty() && m_transRootAchievement != nullptr) {
-        for (std::size_t i = 0; i < Data::Achievement::achievementDatas.size(); ++i) {
+        for (std::size_t i = 0; i < ProfileInPlay().data.achievement.achievementDatas.size(); ++i) {
             UIAchievement* card = UIAchievement::Create(*m_transRootAchievement);
             if (card == nullptr) break;
             m_arrayAchievements.push_back(card);
@@ -108,8 +108,8 @@ void UIPopupAchievement::CreateCards() {
         SizeMissionSection();
     }
     if (m_arrayPlaytimeRewards.empty() && m_transRootPlayBonus != nullptr) {
-        const auto count = static_cast<float>(Data::PlayTime::playTimeDatas.size());
-        for (std::size_t i = 0; i < Data::PlayTime::playTimeDatas.size(); ++i) {
+        const auto count = static_cast<float>(ProfileInPlay().data.playTime.playTimeDatas.size());
+        for (std::size_t i = 0; i < ProfileInPlay().data.playTime.playTimeDatas.size(); ++i) {
             UIPlayTimeReward* card = UIPlayTimeReward::Create(*m_transRootPlayBonus);
             if (card == nullptr) break;
             const float x = (static_cast<float>(i) - 0.5f * (count - 1.0f)) * kPlayTimeStepX;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "ui/rewards/RewardText.h"
 #include "ui/rewards/UIDailyBonusReward.h"
@@ -21,7 +21,7 @@ constexpr float kDailyBonusTitlePointGap = 12.0f;
 constexpr int kDailyBonusVideoMultiple = 2;
 const engine::Color kSpentTint{0.55f, 0.58f, 0.64f, 1.0f};
 
-SaveDailyBonus* Bonus() { return Data::DailyBonus::dailyBonusData.saveData; }
+SaveDailyBonus* Bonus() { return ProfileInPlay().data.dailyBonus.dailyBonusData.saveData; }
 bool IsBonusWaiting() { return Bonus() != nullptr && Bonus()->enableReward; }
 
 }  // namespace
@@ -75,7 +75,7 @@ engine::Sequence UIPopupDailyBonus::PlaceTitlePoint() {
 
 void UIPopupDailyBonus::CreateCards() {
     if (!m_arrayDailyReward.empty() || m_transRootReward == nullptr) return;
-    const int count = static_cast<int>(Data::DailyBonus::dailyBonusRewardDatas.size());
+    const int count = static_cast<int>(ProfileInPlay().data.dailyBonus.dailyBonusRewardDatas.size());
     for (int i = 0; i < count; ++i) {
         UIDailyBonusReward* card = UIDailyBonusReward::Create(*m_transRootReward);
         if (card == nullptr) return;
@@ -89,7 +89,7 @@ void UIPopupDailyBonus::CreateCards() {
 
 void UIPopupDailyBonus::Fill() {
     const int next = Bonus() != nullptr ? Bonus()->nextReward : 0;
-    const auto& slots = Data::DailyBonus::dailyBonusRewardDatas;
+    const auto& slots = ProfileInPlay().data.dailyBonus.dailyBonusRewardDatas;
     const std::size_t count = std::min(slots.size(), m_arrayDailyReward.size());
     for (std::size_t i = 0; i < count; ++i) {
         m_arrayDailyReward[i]->SetData(slots[i], slots[i].index == next, i + 1 == slots.size());

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "text/TranslateManager.h"
@@ -25,7 +25,7 @@ constexpr float kDailyFreeTitlePointGap = 12.0f;
 }  // namespace
 
 int UIPopupDailyFree::ClaimsToday() {
-    const SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
+    const SaveDailyFree* save = ProfileInPlay().data.dailyFree.dailyFreeData.saveData;
     return save != nullptr ? save->rewardCount : 0;
 }
 
@@ -96,7 +96,7 @@ engine::Sequence UIPopupDailyFree::PlaceIcons() {
 
 void UIPopupDailyFree::Fill() {
     for (int i = 0; i < static_cast<int>(m_arrayRewardText.size()); ++i) {
-        const DailyFreeRewardData* reward = Data::DailyFree::GetDailyFreeRewardData(i);
+        const DailyFreeRewardData* reward = ProfileInPlay().data.dailyFree.GetDailyFreeRewardData(i);
         if (m_arrayRewardText[i] != nullptr)
             m_arrayRewardText[i]->SetText(UiParts::Count(reward ? reward->rewardCount : 0));
     }

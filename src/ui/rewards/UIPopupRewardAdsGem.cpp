@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "ui/rewards/RewardText.h"
@@ -62,7 +62,7 @@ void UIPopupRewardAdsGem::AndroidBackKey() {
 
 void UIPopupRewardAdsGem::OnClickShowAds() {
     // One video per offer: a second press while it plays, or after it paid, starts nothing.
-    if (m_isWatchingAds || m_isPaid || Data::User::shopPopupAdsRewardCount <= 0) return;
+    if (m_isWatchingAds || m_isPaid || ProfileInPlay().data.user.shopPopupAdsRewardCount <= 0) return;
     m_isWatchingAds = true;
     PlayButtonSound();
     AdManager::Instance().ShowReward(

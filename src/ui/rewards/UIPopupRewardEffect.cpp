@@ -4,8 +4,8 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "engine/core/Log.h"
 #include "game/board/SpriteManager.h"
 #include "rules/Controller.h"
@@ -117,7 +117,7 @@ void UIPopupRewardEffect::SetTexts() {
         RewardText::SetKey(m_textExplain01, "Normal77");
     } else if (m_type == ToInt(REWARD_TYPE::BALL)) {
         RewardText::SetKey(m_textExplain01, "Normal159", {std::to_string(m_rewardCount)});
-        const SaveUserData* user = Data::User::userData.saveData;
+        const SaveUserData* user = ProfileInPlay().data.user.userData.saveData;
         const int balls = kBaseBalls + (user != nullptr ? user->additiveBall : 0);
         RewardText::SetKey(m_textExplain02, "Normal157",
                            {RewardText::Format("<color=#0dfe18>{0}</color>", {std::to_string(balls)})});

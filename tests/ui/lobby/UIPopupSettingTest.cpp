@@ -8,8 +8,8 @@
 #include <fstream>
 #include <set>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
 #include "services/GameServiceDesktop.h"
@@ -63,7 +63,7 @@ protected:
         ASSERT_NE(setting, nullptr);
         Frames(30);
     }
-    static const SaveSetting& Saved() { return *Data::Setting::settingData.saveData; }
+    static const SaveSetting& Saved() { return *ProfileInPlay().data.setting.settingData.saveData; }
     int Plays() const {
         const auto& calls = recorder->Calls();
         return static_cast<int>(
@@ -185,7 +185,7 @@ TEST_F(UIPopupSettingTest, InArabicTheLookSwitchRowsMirrorLikeTheOthers) {
 
 TEST_F(UIPopupSettingTest, ASignInThatFailsEndsSaveAndLoadSilentlyAndChangesNothing) {
     OpenSetting(/*withCloud=*/true, /*failLogin=*/true);
-    Data::User::userData.saveData->gem = 321;
+    ProfileInPlay().data.user.userData.saveData->gem = 321;
     for (engine::UiButton* button : {setting->m_btnSave, setting->m_btnLoad}) {
         button->Click();
         Frames(30);
@@ -193,15 +193,15 @@ TEST_F(UIPopupSettingTest, ASignInThatFailsEndsSaveAndLoadSilentlyAndChangesNoth
         EXPECT_FALSE(setting->m_textLastSaveTime->GetNode()->ActiveSelf());
     }
     EXPECT_FALSE(fs::exists(cloudDir / "saveFile"));
-    EXPECT_EQ(Data::User::userData.saveData->gem, 321);
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->gem, 321);
 }
 
 TEST_F(UIPopupSettingTest, ACloudSaveThenDeletingThePreferencesThenACloudLoadRestoresTheProgress) {
     OpenSetting(/*withCloud=*/true);
-    Data::User::userData.saveData->gem = 777;
-    Data::Level::GetLevelData(1)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
-    Data::Level::GetLevelData(1)->saveData->star = 3;
-    Data::Level::GetLevelData(2)->saveData->state = ToInt(LEVEL_STATE::OPEN);
+    ProfileInPlay().data.user.userData.saveData->gem = 777;
+    ProfileInPlay().data.level.GetLevelData(1)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
+    ProfileInPlay().data.level.GetLevelData(1)->saveData->star = 3;
+    ProfileInPlay().data.level.GetLevelData(2)->saveData->state = ToInt(LEVEL_STATE::OPEN);
     setting->m_btnSave->Click();  // signs in, then saves without asking
     Frames(30);
     ASSERT_NE(Notice(), nullptr);
@@ -214,7 +214,7 @@ TEST_F(UIPopupSettingTest, ACloudSaveThenDeletingThePreferencesThenACloudLoadRes
 
     // Saving again over a snapshot asks first; "no" writes nothing.
     const auto written = fs::last_write_time(cloudDir / "saveFile.json");
-    Data::User::userData.saveData->gem = 1;
+    ProfileInPlay().data.user.userData.saveData->gem = 1;
     setting->m_btnSave->Click();
     Frames(30);
     ASSERT_NE(Notice(), nullptr);
@@ -225,8 +225,8 @@ TEST_F(UIPopupSettingTest, ACloudSaveThenDeletingThePreferencesThenACloudLoadRes
 
     // A new device: the preferences are gone and the progress starts fresh.
     DeletePreferences();
-    ASSERT_EQ(Data::User::userData.saveData->gem, 0);
-    ASSERT_EQ(Data::Level::GetLevelData(1)->saveData->state, ToInt(LEVEL_STATE::OPEN));
+    ASSERT_EQ(ProfileInPlay().data.user.userData.saveData->gem, 0);
+    ASSERT_EQ(ProfileInPlay().data.level.GetLevelData(1)->saveData->state, ToInt(LEVEL_STATE::OPEN));
     setting = UIManager::Instance().OpenPopup<UIPopupSetting>();
     Frames(30);
     setting->m_btnLoad->Click();
@@ -244,21 +244,21 @@ TEST_F(UIPopupSettingTest, ACloudSaveThenDeletingThePreferencesThenACloudLoadRes
     EXPECT_TRUE(top == nullptr || dynamic_cast<UIPopupDailyBonus*>(top) != nullptr) << "every popup closed";
     EXPECT_EQ(SceneName(), SceneLobby::kSceneName);
     lobby = Find(SceneLobby::kSceneName)->GetBehaviour<SceneLobby>();
-    EXPECT_EQ(Data::User::userData.saveData->gem, 777) << "the saved gems: the overwrite was declined";
-    EXPECT_EQ(Data::Level::GetLevelData(1)->saveData->star, 3);
-    EXPECT_EQ(Data::Level::GetLevelData(2)->saveData->state, ToInt(LEVEL_STATE::OPEN));
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->gem, 777) << "the saved gems: the overwrite was declined";
+    EXPECT_EQ(ProfileInPlay().data.level.GetLevelData(1)->saveData->star, 3);
+    EXPECT_EQ(ProfileInPlay().data.level.GetLevelData(2)->saveData->state, ToInt(LEVEL_STATE::OPEN));
     EXPECT_EQ(SceneLobby::LevelToPlay(), 2) << "the lobby opens at the restored level";
 }
 
 TEST_F(UIPopupSettingTest, ADamagedCloudSnapshotIsAFailedLoadThatKeepsTheProgressOnTheDevice) {
     OpenSetting(/*withCloud=*/true);
-    Data::User::userData.saveData->gem = 50;
+    ProfileInPlay().data.user.userData.saveData->gem = 50;
     setting->m_btnSave->Click();
     Frames(30);
     Notice()->m_btnOK->Click();
     Frames(30);
     std::ofstream(cloudDir / "saveFile", std::ios::binary | std::ios::trunc) << "{\"version\":99,\"documents\":{}}";
-    Data::User::userData.saveData->gem = 60;
+    ProfileInPlay().data.user.userData.saveData->gem = 60;
     setting->m_btnLoad->Click();
     Frames(30);
     Notice()->m_btnYes->Click();
@@ -268,7 +268,7 @@ TEST_F(UIPopupSettingTest, ADamagedCloudSnapshotIsAFailedLoadThatKeepsTheProgres
     Notice()->m_btnOK->Click();
     Frames(30);
     EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), setting);
-    EXPECT_EQ(Data::User::userData.saveData->gem, 60);
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->gem, 60);
 }
 
 TEST_F(UIPopupSettingTest, ChangingTheLanguageRetranslatesTheLastSaveLine) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "data/Profile.h"
 #include "ui/rewards/UIPopupGetItem.h"
 #include "ui/rewards/UIPopupOpenBall.h"
 #include "ui/shell/IngamePopupRoutes.h"
@@ -66,7 +67,7 @@ TEST_F(BallPopupsTest, ABallThatAddsNoBallsShowsNoBallLine) {
 }
 
 TEST_F(BallPopupsTest, ABoughtBallRunsTheBuyersActionOnceHoweverItIsLeft) {
-    const BallData* ball = Data::Ball::GetBallData(30);
+    const BallData* ball = ProfileInPlay().data.ball.GetBallData(30);
     ASSERT_NE(ball, nullptr);
     for (const bool byBackKey : {false, true}) {
         int received = 0;

@@ -2,6 +2,7 @@
 // counted again the next day.
 
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "ui/rewards/UIAchievement.h"
 #include "ui/shell/ShellFixture.h"
 
@@ -14,7 +15,7 @@ protected:
         StartUpAndLoad("SceneLobby");
     }
     UIAchievement* CardOf(ACHIEVEMENT_TYPE type) {
-        const AchievementData* record = Data::Achievement::GetAchievementData(ToInt(type));
+        const AchievementData* record = ProfileInPlay().data.achievement.GetAchievementData(ToInt(type));
         EXPECT_NE(record, nullptr);
         UIAchievement* card = UIAchievement::Create(*engine::SceneManager::Get().Current()->Roots().front());
         EXPECT_NE(card, nullptr);

@@ -1,6 +1,7 @@
 // The play-time cards in the lobby, lit by the play time counted while the game runs.
 
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "ui/rewards/UIPlayTimeReward.h"
 #include "ui/shell/ShellFixture.h"
 
@@ -12,7 +13,7 @@ protected:
         ShellFixture::SetUp();
         StartUpAndLoad("SceneLobby");
         engine::Node& parent = *engine::SceneManager::Get().Current()->Roots().front();
-        for (const auto& record : Data::PlayTime::playTimeDatas) {
+        for (const auto& record : ProfileInPlay().data.playTime.playTimeDatas) {
             UIPlayTimeReward* card = UIPlayTimeReward::Create(parent);
             ASSERT_NE(card, nullptr);
             card->SetData(record, [this](const PlayTimeData& pressed) { m_pressed.push_back(pressed.index); });

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "engine/app/Time.h"
 #include "ui/rewards/UIAchievement.h"
 #include "ui/rewards/UIPlayTimeReward.h"
@@ -47,10 +48,11 @@ TEST_F(UIPopupAchievementTest, ClaimsPayOnceThroughTheFlightAndWaitingCardsPayNo
     Controller::PlayTime::AddPlayTime(5 * 60);
     UIPopupAchievement* popup = Open();
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->m_arrayAchievements.size(), Data::Achievement::achievementDatas.size());
-    ASSERT_EQ(popup->m_arrayPlaytimeRewards.size(), Data::PlayTime::playTimeDatas.size());
+    ASSERT_EQ(popup->m_arrayAchievements.size(), ProfileInPlay().data.achievement.achievementDatas.size());
+    ASSERT_EQ(popup->m_arrayPlaytimeRewards.size(), ProfileInPlay().data.playTime.playTimeDatas.size());
 
-    const int itemReward = Data::Achievement::GetAchievementData(ToInt(ACHIEVEMENT_TYPE::USE_ITEM))->reward;
+    const int itemReward =
+        ProfileInPlay().data.achievement.GetAchievementData(ToInt(ACHIEVEMENT_TYPE::USE_ITEM))->reward;
     UIAchievement* useItem = popup->m_arrayAchievements[1];
     useItem->m_btnReceive->Click();
     useItem->m_btnReceive->Click();
@@ -67,7 +69,7 @@ TEST_F(UIPopupAchievementTest, ClaimsPayOnceThroughTheFlightAndWaitingCardsPayNo
     fiveMinutes->m_btnPlayTime->Click();
     popup->m_arrayPlaytimeRewards[1]->m_btnPlayTime->Click();
     Frames(200);
-    EXPECT_EQ(User().gem, itemReward + Data::PlayTime::playTimeDatas[0].reward);
+    EXPECT_EQ(User().gem, itemReward + ProfileInPlay().data.playTime.playTimeDatas[0].reward);
     EXPECT_TRUE(fiveMinutes->m_objCheck->ActiveSelf());
     ASSERT_NE(TakeReward(), nullptr);
     EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), popup) << "the screen stays for the next claim";
@@ -87,7 +89,7 @@ TEST_F(UIPopupAchievementTest, WithTodaysDailyFreeUsedTheEntryCountsDownToMidnig
     EXPECT_EQ(popup->m_textDailyFreeGet->text, "Get Now");
     UIManager::Instance().ClosePopup(popup);
 
-    Data::DailyFree::dailyFreeData.saveData->rewardCount = 3;
+    ProfileInPlay().data.dailyFree.dailyFreeData.saveData->rewardCount = 3;
     SetNow(2026, 3, 10, 21, 29, 58);
     popup = Open();
     EXPECT_EQ(popup->m_textDailyFreeGet->text, "02:30:02");
@@ -102,8 +104,8 @@ TEST_F(UIPopupAchievementTest, PlayTimeCardsLightUpWhileTheGameRunsAndNotWhileIt
     UIPopupAchievement* popup = Open();
     ASSERT_NE(popup, nullptr);
     UIPlayTimeReward* first = popup->m_arrayPlaytimeRewards[0];
-    const float unlockSec = Data::PlayTime::playTimeDatas[0].completeTime * 60.0f;
-    Data::User::playTime = unlockSec - 1.0f;
+    const float unlockSec = ProfileInPlay().data.playTime.playTimeDatas[0].completeTime * 60.0f;
+    ProfileInPlay().data.user.playTime = unlockSec - 1.0f;
     EXPECT_FALSE(first->m_objAlert->ActiveSelf());
     engine::Time::Get().timeScale = 0.0f;  // a paused game
     Frames(120);
@@ -115,13 +117,13 @@ TEST_F(UIPopupAchievementTest, PlayTimeCardsLightUpWhileTheGameRunsAndNotWhileIt
     EXPECT_FALSE(popup->m_arrayPlaytimeRewards[1]->m_objAlert->ActiveSelf());
     first->m_btnPlayTime->Click();
     Frames(200);
-    EXPECT_EQ(SavedGem(), Data::PlayTime::playTimeDatas[0].reward);
+    EXPECT_EQ(SavedGem(), ProfileInPlay().data.playTime.playTimeDatas[0].reward);
     EXPECT_TRUE(first->m_objCheck->ActiveSelf());
 }
 
 TEST_F(UIPopupAchievementTest, ADailyMissionClaimedTodayStaysDoneAndCountsAgainFromNoneTomorrow) {
     const int useItem = ToInt(ACHIEVEMENT_TYPE::USE_ITEM);
-    const AchievementData* data = Data::Achievement::GetAchievementData(useItem);
+    const AchievementData* data = ProfileInPlay().data.achievement.GetAchievementData(useItem);
     ASSERT_EQ(data->repeat, ToInt(ACHIEVEMENT_REPREAT_TYPE::DAILY));
     const int goal = data->complete;
     for (int i = 0; i < goal; ++i) Controller::Achievement::AddAchievement(useItem);

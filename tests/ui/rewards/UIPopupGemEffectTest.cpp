@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Profile.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -44,7 +45,7 @@ TEST_F(UIPopupGemEffectTest, EachGemAddsItsShareTheRestLandsAtTheEndAndIsSavedIn
     int gemAtComplete = -1;
     flight->SetData(100, [&] {
         gemAtComplete = User().gem;
-        EXPECT_TRUE(Save::HasUnsavedChanges()) << "marked for this frame's save point";
+        EXPECT_TRUE(ProfileInPlay().HasUnsavedChanges()) << "marked for this frame's save point";
     });
     ASSERT_NE(flight->m_uiGem, nullptr);
     Seconds(0.82f);  // the first gem has landed, the second not yet

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/Table.h"
 #include "game/level/IngameData.h"
-#include "ui/shell/IngamePopupRoutes.h"
 #include "ui/rewards/RewardFixture.h"
 #include "ui/rewards/UIPopupDailyFree.h"
 #include "ui/rewards/UIPopupGiftEffect.h"
 #include "ui/rewards/UIPopupRewardAdsGem.h"
+#include "ui/shell/IngamePopupRoutes.h"
 
 namespace {
 
@@ -42,14 +43,14 @@ protected:
              }},
             {"the gem offer",
              [] {
-                 Data::User::shopPopupAdsRewardCount = 3;
+                 ProfileInPlay().data.user.shopPopupAdsRewardCount = 3;
                  IngamePopupRoutes::Open(PopupRequest{"RewardAdsGem"});
                  Seconds(0.5f);
                  return UIManager::Instance().GetOpenPopup<UIPopupRewardAdsGem>()->m_btnShowAds;
              }},
             {"the daily free claim",
              [] {
-                 Data::DailyFree::dailyFreeData.saveData->rewardCount = 0;  // three claims a day
+                 ProfileInPlay().data.dailyFree.dailyFreeData.saveData->rewardCount = 0;  // three claims a day
                  auto* popup = UIManager::Instance().OpenPopup<UIPopupDailyFree>();
                  Seconds(0.5f);
                  return popup->m_btnShowAds;

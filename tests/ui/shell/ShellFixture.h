@@ -37,7 +37,7 @@ protected:
         RegisterShellScenes();
         main = engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<Main>();
         // The save point PrepareStart installs before the intro runs.
-        SaveLifecycle::Install();
+        SaveLifecycle::Install(profile());
     }
     void TearDown() override {
         SceneIntro::NextConfig() = {};

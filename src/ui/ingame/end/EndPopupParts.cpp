@@ -1,7 +1,7 @@
 #include "ui/ingame/end/EndPopupParts.h"
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 #include "ui/lobby/SceneLobby.h"
@@ -11,7 +11,7 @@ namespace EndPopupParts {
 namespace {
 
 bool IsDailyFreeLeft() {
-    const SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
+    const SaveDailyFree* save = ProfileInPlay().data.dailyFree.dailyFreeData.saveData;
     return save != nullptr && save->rewardCount < MetaConst::dailyFreeClaims;
 }
 

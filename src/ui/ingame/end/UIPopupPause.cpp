@@ -1,6 +1,6 @@
 #include "ui/ingame/end/UIPopupPause.h"
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
@@ -61,7 +61,7 @@ void UIPopupPause::SetTexts() {
 }
 
 void UIPopupPause::SetIcons() {
-    const SaveSetting* s = Data::Setting::settingData.saveData;
+    const SaveSetting* s = ProfileInPlay().data.setting.settingData.saveData;
     if (s == nullptr) return;
     if (m_imgBGM != nullptr) m_imgBGM->sprite = s->EnableBGM ? m_spriteEnable : m_spriteDisable;
     if (m_imgSFX != nullptr) m_imgSFX->sprite = s->EnableSFX ? m_spriteEnable : m_spriteDisable;

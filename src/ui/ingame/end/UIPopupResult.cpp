@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
@@ -27,7 +27,7 @@ namespace {
 using Sfx = SoundManager::SOUND_EFFECT_TYPE;
 constexpr int kClears = MetaConst::clearsPerBonus;
 
-const LevelData* PlayedLevel() { return Data::Level::GetLevelData(Data::Play().level); }
+const LevelData* PlayedLevel() { return ProfileInPlay().data.level.GetLevelData(Data::Play().level); }
 int SavedStars(const LevelData* level) {
     return level != nullptr && level->saveData != nullptr ? std::clamp(level->saveData->star, 0, 3) : 0;
 }
@@ -238,8 +238,8 @@ void UIPopupResult::ShowButtons() {
 
 // Asked once in a player's life, after the level that earns it.
 void UIPopupResult::CheckReview() {
-    const LevelData* level = Data::Level::GetLevelData(kReviewLevel);
-    const SaveLocalUserData* local = Data::User::userData.saveLocalData;
+    const LevelData* level = ProfileInPlay().data.level.GetLevelData(kReviewLevel);
+    const SaveLocalUserData* local = ProfileInPlay().data.user.userData.saveLocalData;
     if (level == nullptr || level->saveData == nullptr || local == nullptr) return;
     if (level->saveData->state != static_cast<int>(LEVEL_STATE::COMPLETE) || local->isShowReviewPopup) return;
     Controller::User::MarkReviewAsked();

@@ -1,6 +1,6 @@
 #include "ui/ingame/hud/HudTour.h"
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -38,7 +38,7 @@ GameSceneRoot* OpenAtFirstAim(int level) {
 
 void SetItemCounts(std::initializer_list<int> counts) {
     auto it = counts.begin();
-    for (ItemData& item : Data::Item::items) {
+    for (ItemData& item : ProfileInPlay().data.item.items) {
         if (it == counts.end()) break;
         if (item.saveData != nullptr) item.saveData->count = *it;
         ++it;

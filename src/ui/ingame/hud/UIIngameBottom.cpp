@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/bot/AimHint.h"
 #include "game/scene/GameManager.h"
@@ -30,12 +30,12 @@ bool HasFreeItem(const Data::LevelInPlay& play) { return play.freeItemInfo.has_v
 bool IsAimState(GAME_STATE s) { return s == GAME_STATE::READY || s == GAME_STATE::FIRST; }
 
 bool LevelOffersSplashVideo(const Data::LevelInPlay& play) {
-    const LevelData* level = Data::Level::GetLevelData(play.level);
+    const LevelData* level = ProfileInPlay().data.level.GetLevelData(play.level);
     return level != nullptr && level->saveData != nullptr && level->saveData->enableAdsSplash;
 }
 
 int UserGems() {
-    const SaveUserData* user = Data::User::userData.saveData;
+    const SaveUserData* user = ProfileInPlay().data.user.userData.saveData;
     return user != nullptr ? user->gem : 0;
 }
 
@@ -109,7 +109,7 @@ void UIIngameBottom::BuildItems() {
         if (m_arrayBtnItems[i] != nullptr || m_itemSlots[i] == nullptr) continue;
         m_arrayBtnItems[i] = ShellWidget::Create<UIIngameItem>(*m_itemSlots[i]);
     }
-    const auto& items = Data::Item::items;
+    const auto& items = ProfileInPlay().data.item.items;
     for (std::size_t i = 0; i < m_arrayBtnItems.size(); ++i) {
         UIIngameItem* button = m_arrayBtnItems[i];
         if (button == nullptr) continue;

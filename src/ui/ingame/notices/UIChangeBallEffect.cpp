@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/board/SpriteManager.h"
 #include "ui/ingame/notices/NoticeUi.h"
@@ -24,7 +24,9 @@ UIChangeBallEffect* UIChangeBallEffect::Create(engine::Node& parent) {
     return effect;
 }
 
-int UIChangeBallEffect::NextIndex(int index) { return Data::Ball::GetBallData(index + 1) != nullptr ? index + 1 : 0; }
+int UIChangeBallEffect::NextIndex(int index) {
+    return ProfileInPlay().data.ball.GetBallData(index + 1) != nullptr ? index + 1 : 0;
+}
 
 void UIChangeBallEffect::BindTemplate(engine::UiBinder& bind) {
     m_animChangeBall = bind.Get<engine::UiAnimator>("");

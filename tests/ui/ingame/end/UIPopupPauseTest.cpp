@@ -3,6 +3,7 @@
 // restart and lobby release the game before leaving, and the lobby asks first.
 #include <gtest/gtest.h>
 
+#include "data/Profile.h"
 #include "engine/render/Camera.h"
 #include "game/aim/TouchManager.h"
 #include "game/balls/GameBallItem.h"
@@ -80,7 +81,7 @@ TEST_F(UIPopupPauseTest, TheSwitchesFlipTheSettingsAndFollowThem) {
     Play(3);
     auto* pause = OpenPause();
     ASSERT_NE(pause, nullptr);
-    const SaveSetting& s = *Data::Setting::settingData.saveData;
+    const SaveSetting& s = *ProfileInPlay().data.setting.settingData.saveData;
     const bool music = s.EnableBGM;
     pause->m_btnBGM->Click();
     EXPECT_NE(s.EnableBGM, music);

@@ -3,6 +3,7 @@
 // after its level, and every way out releasing the game before it leaves.
 #include <gtest/gtest.h>
 
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "ui/ingame/end/EndPopupsFixture.h"
 #include "ui/ingame/end/UIPopupResult.h"
@@ -19,7 +20,7 @@ using Sfx = SoundManager::SOUND_EFFECT_TYPE;
 
 class UIPopupResultTest : public EndPopupsFixture {
 protected:
-    static SaveLevel& Saved(int level) { return *Data::Level::GetLevelData(level)->saveData; }
+    static SaveLevel& Saved(int level) { return *ProfileInPlay().data.level.GetLevelData(level)->saveData; }
     // The level as the player left it before this game.
     void Prepare(int level, LEVEL_STATE state, int best) {
         Saved(level).state = static_cast<int>(state);
@@ -108,8 +109,8 @@ TEST_F(UIPopupResultTest, TheFifthFirstClearFillsTheBonusGaugeAndLightsItsAlert)
     };
     for (const Case c : {Case{4, true, 4.0f / 5}, Case{2, true, 2.0f / 5}, Case{5, false, 1.0f}}) {
         SCOPED_TRACE(c.clearsBefore);
-        Data::User::userData.saveData->clearLevel = c.clearsBefore;
-        Data::User::userData.saveData->rewardClearLevel = 0;
+        ProfileInPlay().data.user.userData.saveData->clearLevel = c.clearsBefore;
+        ProfileInPlay().data.user.userData.saveData->rewardClearLevel = 0;
         Prepare(11, LEVEL_STATE::OPEN, 0);
         const int gauges = Plays(Sfx::LevelClearRewardGage);
         const int items = Plays(Sfx::GetItem);
@@ -177,7 +178,7 @@ TEST_F(UIPopupResultTest, EveryWayOutReleasesTheGameOnceThenLeaves) {
 }
 
 TEST_F(UIPopupResultTest, TheReviewIsAskedOnceAfterItsLevelIsCompleted) {
-    const SaveLocalUserData& local = *Data::User::userData.saveLocalData;
+    const SaveLocalUserData& local = *ProfileInPlay().data.user.userData.saveLocalData;
     struct Case {
         int level;
         bool asks;

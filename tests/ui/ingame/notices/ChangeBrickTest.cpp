@@ -1,6 +1,7 @@
 // The brick-theme chooser: the free right from the pause popup sets a theme at once; without it
 // only a rewarded video that pays sets it. The cards' marks follow the chosen theme.
 
+#include "data/Profile.h"
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
 #include "ui/ingame/notices/NoticesFixture.h"
@@ -70,7 +71,7 @@ TEST_F(ChangeBrickTest, WithTheFreeRightACardSetsItsThemeAtOnceAndEveryCardsMark
     EXPECT_EQ(Chosen(), BRICK_TYPE::Passion);
     EXPECT_EQ(paletteChanges, 1);
     EXPECT_EQ(Marks(*popup), "-S-- -S-- CS-* ");
-    EXPECT_EQ(Data::User::userData.saveLocalData->brickType, static_cast<int>(BRICK_TYPE::Passion));
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveLocalData->brickType, static_cast<int>(BRICK_TYPE::Passion));
 }
 
 TEST_F(ChangeBrickTest, WithoutTheFreeRightOnlyAPaidVideoChangesTheTheme) {
