@@ -29,7 +29,7 @@ bool PrepareDevice(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return false;
     }
-    for (int l = 1; l <= 400; ++l) Controller::Level::ClearLevel({l, 100, 50, 150});
+    for (int l = 1; l <= 400; ++l) Controller::Level::ClearLevel(ProfileInPlay(), {l, 100, 50, 150});
     ProfileInPlay().SaveData();
     return true;
 }

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     ProfileInPlay().save.level.levels[1] = {2, 1, 1, true};
     ProfileInPlay().save.userData.userSave = {1500, 25, 48, 9, 3};
     ProfileInPlay().save.userData.localUserData.lastLoginDate = DateTime::Today();
-    Controller::Item::AddItem(1, 3);
+    Controller::Item::AddItem(ProfileInPlay(), 1, 3);
     if (!ProfileInPlay().SaveData()) return 1;
 
     // Seeds stay small (the first levels only) so that mutations parse in microseconds; the

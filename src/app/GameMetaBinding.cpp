@@ -58,8 +58,8 @@ LevelResult CurrentGame() {
 
 void BindRules(IngameMeta& meta) {
     Controller::Hooks().currentGame = CurrentGame;
-    meta.clearLevel = [] { Controller::Level::ClearLevel(); };
-    meta.setEnableAdsSplash = [](bool on) { Controller::Level::SetEnableAdsSplash(on); };
+    meta.clearLevel = [] { Controller::Level::ClearLevel(ProfileInPlay()); };
+    meta.setEnableAdsSplash = [](bool on) { Controller::Level::SetEnableAdsSplash(ProfileInPlay(), on); };
     meta.isLevelFirstClear = [](int level) {
         const LevelData* d = ProfileInPlay().data.level.GetLevelData(level);
         return d != nullptr && d->saveData != nullptr && d->saveData->state == static_cast<int>(LEVEL_STATE::OPEN);
@@ -69,15 +69,17 @@ void BindRules(IngameMeta& meta) {
         if (d == nullptr) return std::nullopt;
         return FreeItemRow{static_cast<ITEM_TYPE>(d->type), d->count};
     };
-    meta.addGem = [](int gem) { Controller::User::AddGem(gem); };
+    meta.addGem = [](int gem) { Controller::User::AddGem(ProfileInPlay(), gem); };
     meta.itemCount = [](ITEM_TYPE type) {
         const ItemData* d = ProfileInPlay().data.item.GetItemData(static_cast<int>(type));
         return d != nullptr && d->saveData != nullptr ? d->saveData->count : 0;
     };
     // Controller::Item::UseItem counts the USE_ITEM achievement event itself.
-    meta.useItem = [](ITEM_TYPE type, int count) { Controller::Item::UseItem(static_cast<int>(type), count); };
+    meta.useItem = [](ITEM_TYPE type, int count) {
+        Controller::Item::UseItem(ProfileInPlay(), static_cast<int>(type), count);
+    };
     meta.countSplashUse = [] {
-        Controller::Achievement::AddAchievement(static_cast<int>(ACHIEVEMENT_TYPE::USE_SPLASH));
+        Controller::Achievement::AddAchievement(ProfileInPlay(), static_cast<int>(ACHIEVEMENT_TYPE::USE_SPLASH));
     };
 }
 
@@ -94,8 +96,8 @@ void BindPlayerChoices(IngameMeta& meta) {
         u->brickType = static_cast<int>(type);
         ProfileInPlay().MarkChanged();
     };
-    meta.colorSafe = [] { return g_forceColorSafe || Controller::Setting::IsColorSafe(); };
-    meta.largeNumbers = [] { return g_forceLargeNumbers || Controller::Setting::IsLargeNumbers(); };
+    meta.colorSafe = [] { return g_forceColorSafe || Controller::Setting::IsColorSafe(ProfileInPlay()); };
+    meta.largeNumbers = [] { return g_forceLargeNumbers || Controller::Setting::IsLargeNumbers(ProfileInPlay()); };
     meta.splashTutorialShown = [] {
         const SaveLocalUserData* u = LocalUser();
         return u == nullptr || u->isShowSplashTutorial;

@@ -45,7 +45,7 @@ std::vector<StartStep> StartSteps(const StartOrderOptions& how) {
         {"Save.LoadData", [](std::string*) { return Always([] { Save::Load(AppProfile().save); }); }},
         {"Data.LoadData", [](std::string*) { return Always([] { AppProfile().Build(); }); }},
         {"InitSDK", [](std::string*) { return Always(InitSDK); }},
-        {"Controller.Init", [](std::string*) { return Always(Controller::Init); }},
+        {"Controller.Init", [](std::string*) { return Always([] { Controller::Init(AppProfile()); }); }},
         {"Controller.Ingame.SetBrickType",
          [how](std::string*) {
              BindIngameMeta(how.sound);

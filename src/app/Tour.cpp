@@ -230,7 +230,7 @@ void Show(const ui::ScreenEntry& row) {
 void FillSampleData() {
     if (SaveUserData* user = ProfileInPlay().data.user.userData.saveData) user->gem = kSampleGems;
     // The lobby's shots show the lobby, not today's bonus over it; the bonus has rows of its own.
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     if (SaveDailyBonus* bonus = ProfileInPlay().data.dailyBonus.dailyBonusData.saveData) bonus->enableReward = false;
 }
 

@@ -5,105 +5,106 @@
 
 namespace Controller::Shop {
 namespace {
-SaveLocalUserData* Local() { return ProfileInPlay().data.user.userData.saveLocalData; }
+SaveLocalUserData* Local(Profile& profile) { return profile.data.user.userData.saveLocalData; }
 }  // namespace
 
-void Init() {
-    CheckAdsRewardTime();
-    CheckPopupAdsRewardTime();
-    CheckOpenBall();
-    CheckGetAndSelect();
+void Init(Profile& profile) {
+    CheckAdsRewardTime(profile);
+    CheckPopupAdsRewardTime(profile);
+    CheckOpenBall(profile);
+    CheckGetAndSelect(profile);
 }
 
-void CheckOpenBall() {
-    const LevelData* last = ProfileInPlay().data.level.GetLastClearLevelData();
+void CheckOpenBall(Profile& profile) {
+    const LevelData* last = profile.data.level.GetLastClearLevelData();
     const int progress = last ? last->level : 1;
-    for (auto& ball : ProfileInPlay().data.ball.ballDatas) {
+    for (auto& ball : profile.data.ball.ballDatas) {
         SaveBall& save = *ball.saveData;
         if (save.state == ToInt(BALL_STATE::OPEN) && ball.price == 0) {
             save.state = ToInt(BALL_STATE::GET);
-            ProfileInPlay().MarkChanged();
+            profile.MarkChanged();
         } else if (save.state == ToInt(BALL_STATE::CLOSE) && progress >= ball.openLevel) {
             save.state = ball.price == 0 ? ToInt(BALL_STATE::GET) : ToInt(BALL_STATE::OPEN);
-            ProfileInPlay().MarkChanged();
+            profile.MarkChanged();
             ball.isNewOpenBall = true;
-            ProfileInPlay().data.ball.isNewOpenBall = true;
+            profile.data.ball.isNewOpenBall = true;
             if (ball.openLevel > 0) {
-                ProfileInPlay().data.ball.isEnableOpenBall = true;
-                ProfileInPlay().data.ball.listOpenBalls.push_back(ball.index);
+                profile.data.ball.isEnableOpenBall = true;
+                profile.data.ball.listOpenBalls.push_back(ball.index);
             }
             m_eventChangeNewBallAlert.Invoke();
         }
     }
 }
 
-void ShowNewOpenBall() {
-    for (auto& ball : ProfileInPlay().data.ball.ballDatas) ball.isNewOpenBall = false;
-    ProfileInPlay().data.ball.isNewOpenBall = false;
+void ShowNewOpenBall(Profile& profile) {
+    for (auto& ball : profile.data.ball.ballDatas) ball.isNewOpenBall = false;
+    profile.data.ball.isNewOpenBall = false;
     m_eventChangeNewBallAlert.Invoke();
 }
 
-void BuyBall(int index) {
-    BallData* ball = ProfileInPlay().data.ball.GetBallData(index);
+void BuyBall(Profile& profile, int index) {
+    BallData* ball = profile.data.ball.GetBallData(index);
     if (ball && ball->saveData->state == ToInt(BALL_STATE::OPEN)) {
         ball->isNewOpenBall = false;
         ball->saveData->state = ToInt(BALL_STATE::GET);
-        ProfileInPlay().MarkChanged();
+        profile.MarkChanged();
     }
     m_eventChangeNewBallAlert.Invoke();
 }
 
 // Only an owned ball can be selected; any other index leaves the selection as it was.
-void SelectBall(int index) {
-    BallData* chosen = ProfileInPlay().data.ball.GetBallData(index);
+void SelectBall(Profile& profile, int index) {
+    BallData* chosen = profile.data.ball.GetBallData(index);
     if (!chosen || chosen->saveData->state != ToInt(BALL_STATE::GET)) return;
-    for (auto& ball : ProfileInPlay().data.ball.ballDatas) ball.saveData->isSelect = false;
+    for (auto& ball : profile.data.ball.ballDatas) ball.saveData->isSelect = false;
     chosen->saveData->isSelect = true;
-    ProfileInPlay().MarkChanged();
+    profile.MarkChanged();
     m_eventChangeBall.Invoke();
 }
 
-void CheckGetAndSelect() {
+void CheckGetAndSelect(Profile& profile) {
     bool selected = false;
-    for (auto& ball : ProfileInPlay().data.ball.ballDatas) {
+    for (auto& ball : profile.data.ball.ballDatas) {
         // A selection of a ball not owned (a damaged save) is dropped as well.
         if (ball.saveData->isSelect && (selected || ball.saveData->state != ToInt(BALL_STATE::GET))) {
             ball.saveData->isSelect = false;
-            ProfileInPlay().MarkChanged();
+            profile.MarkChanged();
         }
         selected = selected || ball.saveData->isSelect;
     }
     if (selected) return;
-    for (auto& ball : ProfileInPlay().data.ball.ballDatas) {
+    for (auto& ball : profile.data.ball.ballDatas) {
         if (ball.saveData->state == ToInt(BALL_STATE::GET)) {
             ball.saveData->isSelect = true;
-            ProfileInPlay().MarkChanged();
+            profile.MarkChanged();
             return;
         }
     }
 }
 
-void CheckAdsRewardTime() {
-    if (Local() && AdsCounter::Refill(ProfileInPlay().data.user.shopAdsRewardCount, Local()->shopAdsRewardTime)) {
+void CheckAdsRewardTime(Profile& profile) {
+    if (Local(profile) && AdsCounter::Refill(profile.data.user.shopAdsRewardCount, Local(profile)->shopAdsRewardTime)) {
         m_eventChangeShopAdsRewardCount.Invoke();
     }
 }
 
-void ShowAdsReward() {
-    if (Local() && AdsCounter::Spend(ProfileInPlay().data.user.shopAdsRewardCount, Local()->shopAdsRewardTime)) {
-        ProfileInPlay().MarkChanged();
+void ShowAdsReward(Profile& profile) {
+    if (Local(profile) && AdsCounter::Spend(profile.data.user.shopAdsRewardCount, Local(profile)->shopAdsRewardTime)) {
+        profile.MarkChanged();
         m_eventChangeShopAdsRewardCount.Invoke();
     }
 }
 
-void CheckPopupAdsRewardTime() {
-    if (Local()) AdsCounter::Refill(ProfileInPlay().data.user.shopPopupAdsRewardCount, Local()->shopPopupAdsRewardTime);
+void CheckPopupAdsRewardTime(Profile& profile) {
+    if (Local(profile))
+        AdsCounter::Refill(profile.data.user.shopPopupAdsRewardCount, Local(profile)->shopPopupAdsRewardTime);
 }
 
-void ShowPopupAdsReward() {
-    if (Local() &&
-        AdsCounter::Spend(ProfileInPlay().data.user.shopPopupAdsRewardCount, Local()->shopPopupAdsRewardTime)) {
-        ProfileInPlay().MarkChanged();
+void ShowPopupAdsReward(Profile& profile) {
+    if (Local(profile) &&
+        AdsCounter::Spend(profile.data.user.shopPopupAdsRewardCount, Local(profile)->shopPopupAdsRewardTime)) {
+        profile.MarkChanged();
     }
 }
 

@@ -10,7 +10,7 @@ bool StartUp(Profile& profile, std::string* error, const std::function<void()>& 
     if (!Table::LoadData(error)) return false;
     profile.Load();
     if (initServices) initServices();
-    Init();
+    Init(profile);
     return true;
 }
 

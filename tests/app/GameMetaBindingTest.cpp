@@ -18,7 +18,7 @@ protected:
         Table::Ball::tableBalls = {{0, 1, 0, 0, 0}, {1, 3, 2, 0, 0}};
         Save::Load(ProfileInPlay().save);
         ProfileInPlay().Build();
-        Controller::Init();
+        Controller::Init(ProfileInPlay());
         brickfall::BindIngameMeta(false);
         SaveLifecycle::Install(profile());
     }
@@ -41,7 +41,7 @@ TEST_F(GameMetaBinding, TheGameDrawsTheSelectedSkinAndFollowsTheShop) {
 
     User().additiveBall = 4;
     EventCounter redraw(BallLook::ChangedEvent());
-    Controller::Shop::SelectBall(1);
+    Controller::Shop::SelectBall(ProfileInPlay(), 1);
     EXPECT_EQ(BallLook::SelectedIndex(), 1);
     EXPECT_EQ(BallLook::SelectedRadius(), 13);
     EXPECT_EQ(BallLook::AddBallCount(), 2);
@@ -52,7 +52,7 @@ TEST_F(GameMetaBinding, TheGameDrawsTheSelectedSkinAndFollowsTheShop) {
 TEST_F(GameMetaBinding, BindingAgainDoesNotDoubleTheSubscription) {
     brickfall::BindIngameMeta(false);
     EventCounter redraw(BallLook::ChangedEvent());
-    Controller::Shop::SelectBall(1);
+    Controller::Shop::SelectBall(ProfileInPlay(), 1);
     EXPECT_EQ(redraw.count, 1);
 }
 
@@ -83,7 +83,7 @@ TEST_F(GameMetaBinding, AnItemUsedInPlayCountsOneAchievementEvent) {
     AchievementData* useItem =
         ProfileInPlay().data.achievement.GetAchievementData(static_cast<int>(ACHIEVEMENT_TYPE::USE_ITEM));
     ASSERT_NE(useItem, nullptr);
-    Controller::Item::AddItem(static_cast<int>(ITEM_TYPE::REDUCE_HP), 2);
+    Controller::Item::AddItem(ProfileInPlay(), static_cast<int>(ITEM_TYPE::REDUCE_HP), 2);
     const int& stock = ProfileInPlay().data.item.GetItemData(static_cast<int>(ITEM_TYPE::REDUCE_HP))->saveData->count;
     const int stockBefore = stock;
     const int before = useItem->saveData->achievementCount;

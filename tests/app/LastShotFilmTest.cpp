@@ -191,7 +191,7 @@ TEST_F(LastShotFilmTest, AGameWithAnInputNoFilmHoldsOffersNoWatchButton) {
         {"nothing unusual", [](GameSceneRoot&) {}, true},
         {"a continue", [](GameSceneRoot& r) { Controller::Ingame::Continue(*r.play, true); }, false},
         {"a theme change", [](GameSceneRoot&) { Controller::Ingame::SetBrickType(BRICK_TYPE::Cool); }, false},
-        {"an item bought", [](GameSceneRoot&) { Controller::Item::AddItem(0, 1); }, false},
+        {"an item bought", [](GameSceneRoot&) { Controller::Item::AddItem(ProfileInPlay(), 0, 1); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

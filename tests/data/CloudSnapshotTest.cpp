@@ -115,9 +115,9 @@ TEST_F(CloudSnapshotTest, CloudLoadKeepsTheDevicesOwnDocumentsAndRebuilds) {
     const auto bytes = ProfileInPlay().GetCloudSaveData();
     ResetHolders();
     StartUp();
-    Controller::Setting::ChangeBGM();
-    Controller::Setting::ChangeLanguage();
-    Controller::User::CheckNewDate();  // daily bonus waiting on this device
+    Controller::Setting::ChangeBGM(ProfileInPlay());
+    Controller::Setting::ChangeLanguage(ProfileInPlay());
+    Controller::User::CheckNewDate(ProfileInPlay());  // daily bonus waiting on this device
     ProfileInPlay().save.dailyFree.saveDailyFree.rewardCount = 2;
     ProfileInPlay().save.playTime.savePlayTimes[0].state = 2;
     ProfileInPlay().save.userData.localUserData.brickType = 3;
@@ -127,7 +127,7 @@ TEST_F(CloudSnapshotTest, CloudLoadKeepsTheDevicesOwnDocumentsAndRebuilds) {
     const SaveLocalUserData local = ProfileInPlay().save.userData.localUserData;
 
     std::string error;
-    ASSERT_TRUE(Controller::Setting::LoadCloudData(bytes, &error)) << error;
+    ASSERT_TRUE(Controller::Setting::LoadCloudData(ProfileInPlay(), bytes, &error)) << error;
     EXPECT_EQ(ProfileInPlay().save.setting.saveSetting, setting);
     EXPECT_EQ(ProfileInPlay().save.dailyBonus.saveDailyBonus, bonus);
     EXPECT_EQ(ProfileInPlay().save.dailyFree.saveDailyFree.rewardCount, 2);
@@ -148,8 +148,8 @@ TEST_F(CloudSnapshotTest, ARefusedCloudLoadLeavesTheRulesRunning) {
     Play();
     const int gem = User().gem;
     std::string error;
-    EXPECT_FALSE(Controller::Setting::LoadCloudData({'{', '"'}, &error));
+    EXPECT_FALSE(Controller::Setting::LoadCloudData(ProfileInPlay(), {'{', '"'}, &error));
     EXPECT_EQ(User().gem, gem);
-    Controller::User::AddGem(5);
+    Controller::User::AddGem(ProfileInPlay(), 5);
     EXPECT_EQ(User().gem, gem + 5);
 }

@@ -72,7 +72,7 @@ protected:
         m_profile = std::make_unique<Profile>();
         BindProfileInPlay(m_profile.get());
         profile().Load();
-        Controller::Init();
+        Controller::Init(ProfileInPlay());
         if (saving) SaveLifecycle::Install(profile());
     }
 

@@ -12,7 +12,7 @@ protected:
 
 TEST_F(SaveSnapshotTest, ASandboxPlaysOnItsOwnRecordsAndLeavesThePlayersAlone) {
     StartUp();
-    Controller::User::AddGem(700);
+    Controller::User::AddGem(ProfileInPlay(), 700);
     profile().data.ball.listOpenBalls.push_back(4);
     const std::string player = Save::TakeSnapshot(profile().save).text;
     const ItemData* item = profile().data.item.GetItemData(2);
@@ -32,8 +32,8 @@ TEST_F(SaveSnapshotTest, ASandboxPlaysOnItsOwnRecordsAndLeavesThePlayersAlone) {
 
     // What a film's game does, on the copy in play.
     BindProfileInPlay(&film);
-    Controller::Item::UseItem(2, 1);
-    Controller::User::AddGem(-300);
+    Controller::Item::UseItem(ProfileInPlay(), 2, 1);
+    Controller::User::AddGem(ProfileInPlay(), -300);
     film.save.level.levels[4].star = 3;
     film.data.level.GetLevelData(5)->prevStarCount = 2;
     BindProfileInPlay(&profile());
@@ -49,7 +49,7 @@ TEST_F(SaveSnapshotTest, ASandboxPlaysOnItsOwnRecordsAndLeavesThePlayersAlone) {
 
 TEST_F(SaveSnapshotTest, ATextThatDoesNotDecodeReplacesNothing) {
     StartUp();
-    Controller::User::AddGem(40);
+    Controller::User::AddGem(ProfileInPlay(), 40);
     const std::string before = Save::TakeSnapshot(profile().save).text;
     for (const char* text : {"", "[1,2]", R"({"userData":{"gem":"many"}})", R"({"item":[{"index":"x"}]})"}) {
         SCOPED_TRACE(text);
@@ -66,7 +66,7 @@ TEST_F(SaveSnapshotTest, ASandboxNeverReachesTheStore) {
     const int flushes = Memory().flushCount;
     Profile film(profile());
     BindProfileInPlay(&film);
-    Controller::User::AddGem(250);
+    Controller::User::AddGem(ProfileInPlay(), 250);
     EXPECT_TRUE(film.HasUnsavedChanges()) << "the copy's rules mark it as ever";
     EXPECT_FALSE(profile().HasUnsavedChanges());
     EXPECT_TRUE(film.SaveData()) << "a sandbox, not a failure";
@@ -75,7 +75,7 @@ TEST_F(SaveSnapshotTest, ASandboxNeverReachesTheStore) {
     EXPECT_EQ(Stored("userData"), user);
     EXPECT_EQ(Memory().flushCount, flushes);
     BindProfileInPlay(&profile());
-    Controller::User::AddGem(250);
+    Controller::User::AddGem(ProfileInPlay(), 250);
     ASSERT_TRUE(profile().SaveIfChanged());
     EXPECT_NE(Stored("userData"), user);
     EXPECT_EQ(Memory().flushCount, flushes + 1);

@@ -8,7 +8,7 @@ protected:
         StartUp();
         for (int l = 1; l <= 6; ++l) Clear(l, 100);  // levels 1 to 6 done, 7 open
     }
-    static void Clear(int level, int score) { Controller::Level::ClearLevel({level, score, 50, 150}); }
+    static void Clear(int level, int score) { Controller::Level::ClearLevel(ProfileInPlay(), {level, score, 50, 150}); }
     static LevelData& Level(int l) { return *ProfileInPlay().data.level.GetLevelData(l); }
     static int LevelClears() {
         return ProfileInPlay().data.achievement.GetAchievementData(0)->saveData->achievementCount;
@@ -69,7 +69,7 @@ TEST_F(LevelRules, GameServiceAchievementsReportedOnTheirLevel) {
 
 TEST_F(LevelRules, VideoSplashFlagSurvivesARestartUntilTheClear) {
     EventCounter changed(Controller::Level::m_eventChangeEnableSplashAds);
-    Controller::Level::SetEnableAdsSplash(7, true);
+    Controller::Level::SetEnableAdsSplash(ProfileInPlay(), 7, true);
     EXPECT_EQ(changed.count, 1);
     Restart();
     EXPECT_TRUE(Level(7).saveData->enableAdsSplash);
@@ -78,12 +78,12 @@ TEST_F(LevelRules, VideoSplashFlagSurvivesARestartUntilTheClear) {
 }
 
 TEST_F(LevelRules, TheParameterlessCallsReadTheGameInProgress) {
-    Controller::Level::ClearLevel();  // no game hook: nothing happens
+    Controller::Level::ClearLevel(ProfileInPlay());  // no game hook: nothing happens
     EXPECT_EQ(Level(7).saveData->state, 1);
     Controller::Hooks().currentGame = [] { return LevelResult{7, 200, 50, 150}; };
-    Controller::Level::SetEnableAdsSplash(true);
+    Controller::Level::SetEnableAdsSplash(ProfileInPlay(), true);
     EXPECT_TRUE(Level(7).saveData->enableAdsSplash);
-    Controller::Level::ClearLevel();
+    Controller::Level::ClearLevel(ProfileInPlay());
     EXPECT_EQ(Level(7).saveData->star, 3);
 }
 
@@ -91,13 +91,13 @@ TEST_F(LevelRules, TheParameterlessCallsReadTheGameInProgress) {
 
 TEST_F(LevelRules, ClearBonusProgressAndPayment) {
     User() = {0, 0, 9, 0, 0};
-    EXPECT_EQ(Controller::Reward::ClearRewardProgress(), 9);
+    EXPECT_EQ(Controller::Reward::ClearRewardProgress(ProfileInPlay()), 9);
     EventCounter paid(Controller::Reward::m_eventChangeRewardClearCount);
-    EXPECT_FALSE(Controller::Reward::GetClearReward().IsEmpty());
+    EXPECT_FALSE(Controller::Reward::GetClearReward(ProfileInPlay()).IsEmpty());
     EXPECT_EQ(paid.count, 1);
-    EXPECT_EQ(Controller::Reward::ClearRewardProgress(), 4);
-    EXPECT_FALSE(Controller::Reward::CanGetClearReward());
-    EXPECT_TRUE(Controller::Reward::GetClearReward().IsEmpty()) << "a second tap pays nothing";
+    EXPECT_EQ(Controller::Reward::ClearRewardProgress(ProfileInPlay()), 4);
+    EXPECT_FALSE(Controller::Reward::CanGetClearReward(ProfileInPlay()));
+    EXPECT_TRUE(Controller::Reward::GetClearReward(ProfileInPlay()).IsEmpty()) << "a second tap pays nothing";
     EXPECT_EQ(User().rewardClearLevel, 1);
 }
 
@@ -105,15 +105,15 @@ TEST_F(LevelRules, ClearBonusPaysByItsType) {
     ProfileInPlay().data.level.clearRewardDatas = {{0, 2, 0, 3}, {1, 1, 0, 120}, {2, 0, 3, 2}};
     User() = {0, 0, 15, 0, 0};
     const int aims = ProfileInPlay().data.item.GetItemData(3)->saveData->count;
-    const Receipt balls = Controller::Reward::GetClearReward();
+    const Receipt balls = Controller::Reward::GetClearReward(ProfileInPlay());
     EXPECT_EQ(User().additiveBall, 3);
     EXPECT_EQ(balls.balls, 3);
-    const Receipt gems = Controller::Reward::GetClearReward();
+    const Receipt gems = Controller::Reward::GetClearReward(ProfileInPlay());
     EXPECT_EQ(User().prevGem, 120);
     EXPECT_EQ(User().gem, 0);
     EXPECT_EQ(gems.pendingGems, 120);
     EXPECT_EQ(gems.gems, 0) << "the gems wait for their flight";
-    const Receipt items = Controller::Reward::GetClearReward();
+    const Receipt items = Controller::Reward::GetClearReward(ProfileInPlay());
     EXPECT_EQ(ProfileInPlay().data.item.GetItemData(3)->saveData->count, aims + 2) << "items at once";
     EXPECT_EQ(items.itemType, 3);
     EXPECT_EQ(items.items, 2);
@@ -121,9 +121,9 @@ TEST_F(LevelRules, ClearBonusPaysByItsType) {
 
 TEST_F(LevelRules, NoBonusBeyondTheTable) {
     User() = {0, 0, 1000, 200, 0};
-    EXPECT_EQ(Controller::Reward::ClearRewardProgress(), 0);
+    EXPECT_EQ(Controller::Reward::ClearRewardProgress(ProfileInPlay()), 0);
     User() = {0, 0, 2000, 200, 0};  // a damaged save claims more clears than levels
-    EXPECT_FALSE(Controller::Reward::CanGetClearReward());
-    EXPECT_TRUE(Controller::Reward::GetClearReward().IsEmpty());
+    EXPECT_FALSE(Controller::Reward::CanGetClearReward(ProfileInPlay()));
+    EXPECT_TRUE(Controller::Reward::GetClearReward(ProfileInPlay()).IsEmpty());
     EXPECT_EQ(User().rewardClearLevel, 200);
 }

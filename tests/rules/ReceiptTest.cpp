@@ -27,37 +27,40 @@ TEST_F(ReceiptTest, EachRuleReturnsWhatMovedAndMarksTheDocuments) {
         std::function<Receipt()> rule;
         Receipt want;
     } cases[] = {
-        {"a gem bonus", [] {}, [] { return Controller::User::AddGem(30); }, {.gems = 30}},
+        {"a gem bonus", [] {}, [] { return Controller::User::AddGem(ProfileInPlay(), 30); }, {.gems = 30}},
         {"a spend beyond the floor",
          [] { User().gem = 10; },
-         [] { return Controller::User::AddGem(-2 * Caps::kMaxGem); },
+         [] { return Controller::User::AddGem(ProfileInPlay(), -2 * Caps::kMaxGem); },
          {.gems = -Caps::kMaxGem - 10}},
-        {"gems for a flight", [] {}, [] { return Controller::User::AddPrevGem(25); }, {.pendingGems = 25}},
+        {"gems for a flight",
+         [] {},
+         [] { return Controller::User::AddPrevGem(ProfileInPlay(), 25); },
+         {.pendingGems = 25}},
         {"a flight landing",
          [] { User() = {.gem = 0, .prevGem = 25}; },
-         [] { return Controller::User::CheckPrevGem(); },
+         [] { return Controller::User::CheckPrevGem(ProfileInPlay()); },
          {.gems = 25, .pendingGems = -25}},
         {"balls up to their cap",
          [] { User().additiveBall = Caps::kMaxExtraBalls - 2; },
-         [] { return Controller::User::AddBall(40); },
+         [] { return Controller::User::AddBall(ProfileInPlay(), 40); },
          {.balls = 2}},
         {"an item bought",
          [&] { User().gem = 1000; },
-         [&] { return Controller::Item::BuyItem(item); },
+         [&] { return Controller::Item::BuyItem(ProfileInPlay(), item); },
          {.gems = -item.price, .itemType = item.type, .items = 1}},
         {"an item used",
          [&] { item.saveData->count = 2; },
-         [&] { return Controller::Item::UseItem(item.type, 5); },
+         [&] { return Controller::Item::UseItem(ProfileInPlay(), item.type, 5); },
          {.itemType = item.type, .items = -2}},
         {"an item for later",
          [] {},
-         [&] { return Controller::Item::AddPreItem(item.type, 3); },
+         [&] { return Controller::Item::AddPreItem(ProfileInPlay(), item.type, 3); },
          {.itemType = item.type, .pendingItems = 3}},
         {"today's bonus",
          [] {
              ProfileInPlay().save.dailyBonus.saveDailyBonus = {true, 0};
          },
-         [] { return Controller::DailyBonus::GetReward(); },
+         [] { return Controller::DailyBonus::GetReward(ProfileInPlay()); },
          {.pendingGems = ProfileInPlay().data.dailyBonus.GetDailyBonusReward(0)->count}},
     };
     for (const Case& c : cases) {
@@ -77,14 +80,14 @@ TEST_F(ReceiptTest, EachRuleReturnsWhatMovedAndMarksTheDocuments) {
 TEST_F(ReceiptTest, ARuleThatPaysNothingReturnsAnEmptyReceiptAndMarksNothing) {
     ProfileInPlay().save.dailyBonus.saveDailyBonus = {false, 0};
     const std::vector<std::pair<const char*, std::function<Receipt()>>> cases = {
-        {"the bonus taken twice", [] { return Controller::DailyBonus::GetReward(); }},
-        {"an empty flight", [] { return Controller::User::CheckPrevGem(); }},
-        {"no clear bonus due", [] { return Controller::Reward::GetClearReward(); }},
-        {"an unknown item", [] { return Controller::Item::AddItem(999, 1); }},
+        {"the bonus taken twice", [] { return Controller::DailyBonus::GetReward(ProfileInPlay()); }},
+        {"an empty flight", [] { return Controller::User::CheckPrevGem(ProfileInPlay()); }},
+        {"no clear bonus due", [] { return Controller::Reward::GetClearReward(ProfileInPlay()); }},
+        {"an unknown item", [] { return Controller::Item::AddItem(ProfileInPlay(), 999, 1); }},
         {"gems at their cap",
          [] {
              User().gem = Caps::kMaxGem;
-             return Controller::User::AddGem(1);
+             return Controller::User::AddGem(ProfileInPlay(), 1);
          }},
     };
     for (const auto& [name, rule] : cases) {
@@ -99,8 +102,8 @@ TEST_F(ReceiptTest, TheGemEventCarriesTheBalanceBeforeAndAfter) {
     std::vector<std::pair<int, int>> heard;
     engine::Subscription sub(Controller::User::m_eventChangeGem,
                              [&](Controller::CountChange c) { heard.emplace_back(c.from, c.to); });
-    Controller::User::AddGem(-15);
-    Controller::User::AddPrevGem(7);
-    Controller::User::CheckPrevGem();
+    Controller::User::AddGem(ProfileInPlay(), -15);
+    Controller::User::AddPrevGem(ProfileInPlay(), 7);
+    Controller::User::CheckPrevGem(ProfileInPlay());
     EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{40, 25}, {25, 32}}));
 }

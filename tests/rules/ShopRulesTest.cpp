@@ -12,11 +12,11 @@ protected:
                                    {3, 2, 1, 20, 500}, {4, 1, 0, 20, 0}, {5, 3, 2, 50, 900}};
         Save::Load(ProfileInPlay().save);
         ProfileInPlay().Build();
-        Controller::Init();
+        Controller::Init(ProfileInPlay());
     }
     static SaveBall& Ball(int i) { return *ProfileInPlay().data.ball.GetBallData(i)->saveData; }
     static void ClearUpTo(int level) {
-        for (int l = 1; l <= level; ++l) Controller::Level::ClearLevel({l, 10, 5, 20});
+        for (int l = 1; l <= level; ++l) Controller::Level::ClearLevel(ProfileInPlay(), {l, 10, 5, 20});
     }
 };
 
@@ -47,30 +47,30 @@ TEST_F(ShopRules, FirstClearOfTheOpeningLevelOpensAndQueues) {
 TEST_F(ShopRules, ABallMadeFreeSinceItOpenedIsOwned) {
     Table::Ball::tableBalls[2].require_gemstone = 0;
     ProfileInPlay().Build();
-    Controller::Shop::CheckOpenBall();
+    Controller::Shop::CheckOpenBall(ProfileInPlay());
     EXPECT_EQ(Ball(2).state, 2);
 }
 
 TEST_F(ShopRules, BuyingAndSelecting) {
     EventCounter alert(Controller::Shop::m_eventChangeNewBallAlert);
     EventCounter ball(Controller::Shop::m_eventChangeBall);
-    Controller::Shop::BuyBall(2);
+    Controller::Shop::BuyBall(ProfileInPlay(), 2);
     EXPECT_EQ(Ball(2).state, 2);
     EXPECT_FALSE(ProfileInPlay().data.ball.GetBallData(2)->isNewOpenBall);
-    Controller::Shop::BuyBall(2);  // already owned: nothing but the alert event
+    Controller::Shop::BuyBall(ProfileInPlay(), 2);  // already owned: nothing but the alert event
     EXPECT_EQ(alert.count, 2);
-    Controller::Shop::BuyBall(3);  // still closed
+    Controller::Shop::BuyBall(ProfileInPlay(), 3);  // still closed
     EXPECT_EQ(Ball(3).state, 0);
-    Controller::Shop::SelectBall(2);
+    Controller::Shop::SelectBall(ProfileInPlay(), 2);
     EXPECT_EQ(ProfileInPlay().data.ball.GetSelectBall()->index, 2);
     EXPECT_FALSE(Ball(0).isSelect);
     EXPECT_EQ(ball.count, 1);
-    Controller::Shop::SelectBall(5);  // not owned
+    Controller::Shop::SelectBall(ProfileInPlay(), 5);  // not owned
     EXPECT_EQ(ProfileInPlay().data.ball.GetSelectBall()->index, 2);
 }
 
 TEST_F(ShopRules, SeeingTheListClearsTheAlerts) {
-    Controller::Shop::ShowNewOpenBall();
+    Controller::Shop::ShowNewOpenBall(ProfileInPlay());
     EXPECT_FALSE(ProfileInPlay().data.ball.isNewOpenBall);
     for (const auto& b : ProfileInPlay().data.ball.ballDatas) EXPECT_FALSE(b.isNewOpenBall);
 }
@@ -97,8 +97,8 @@ TEST_F(ShopRules, ShopAndPopupVideoCounters) {
     EXPECT_EQ(ProfileInPlay().data.user.shopPopupAdsRewardCount, 3);
     EventCounter shop(Controller::Shop::m_eventChangeShopAdsRewardCount);
     for (int i = 0; i < 3; ++i) {
-        Controller::Shop::ShowAdsReward();
-        Controller::Shop::ShowPopupAdsReward();
+        Controller::Shop::ShowAdsReward(ProfileInPlay());
+        Controller::Shop::ShowPopupAdsReward(ProfileInPlay());
     }
     EXPECT_EQ(shop.count, 1);
     EXPECT_EQ(ProfileInPlay().data.user.shopPopupAdsRewardCount, 0);
@@ -107,6 +107,6 @@ TEST_F(ShopRules, ShopAndPopupVideoCounters) {
     EXPECT_EQ(ProfileInPlay().data.user.shopAdsRewardCount, 0);
     EXPECT_EQ(ProfileInPlay().data.user.shopPopupAdsRewardCount, 0);
     AdvanceSeconds(2401);
-    Controller::Shop::CheckPopupAdsRewardTime();
+    Controller::Shop::CheckPopupAdsRewardTime(ProfileInPlay());
     EXPECT_EQ(ProfileInPlay().data.user.shopPopupAdsRewardCount, 3);
 }

@@ -52,7 +52,7 @@ protected:
     }
     bool SaveToCloud() {
         bool saved = false;
-        GameServiceManager::Instance().SaveData(Controller::Setting::SaveCloudData(),
+        GameServiceManager::Instance().SaveData(Controller::Setting::SaveCloudData(ProfileInPlay()),
                                                 [&saved](bool ok) { saved = ok; });
         Frames(2);
         return saved;
@@ -63,7 +63,7 @@ protected:
         bool applied = false;
         GameServiceManager::Instance().LoadData([&](bool ok, IGameService::Bytes bytes) {
             answered = true;
-            applied = ok && Controller::Setting::LoadCloudData(bytes, error);
+            applied = ok && Controller::Setting::LoadCloudData(ProfileInPlay(), bytes, error);
         });
         Frames(2);
         EXPECT_TRUE(answered);
@@ -184,8 +184,8 @@ TEST_F(GameServiceTest, StartUpSignsInBehindTheGameAndUnlocksTheAchievementsTheR
     const auto& rows = ProfileInPlay().data.achievement.achievementGameServiceDatas;
     ASSERT_GE(rows.size(), 2u);
     EXPECT_TRUE(service->UnlockedAchievements().empty()) << "a fresh profile has cleared no level, not even 1";
-    Controller::Achievement::AchieveGameservice(rows[0].level);
-    Controller::Achievement::AchieveGameservice(rows[1].level);
+    Controller::Achievement::AchieveGameservice(ProfileInPlay(), rows[0].level);
+    Controller::Achievement::AchieveGameservice(ProfileInPlay(), rows[1].level);
     EXPECT_EQ(service->UnlockedAchievements(), (std::set<std::string>{rows[0].GetID(), rows[1].GetID()}));
 
     GameServiceManager::Instance().Shutdown();

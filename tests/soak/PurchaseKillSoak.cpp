@@ -66,7 +66,7 @@ void NextStart(const fs::path& folder) {
     Save::Fresh(ProfileInPlay().save);
     Save::Load(ProfileInPlay().save);
     ProfileInPlay().Build();
-    Controller::Init();
+    Controller::Init(ProfileInPlay());
 }
 
 int OwnedGems() {

@@ -95,7 +95,7 @@ void SceneLobby::OnEnable() {
         if (scroller != nullptr) scroller->RebindAll();
     });
     AddButtons();
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     RefreshAdsReward();
     OpenLobbyRewards();
     RefreshBonusGauge();
@@ -164,7 +164,7 @@ void SceneLobby::SelectLevel(LevelData* levelData) {
 }
 
 void SceneLobby::RefreshBonusGauge() {
-    const int n = Controller::Reward::ClearRewardProgress();
+    const int n = Controller::Reward::ClearRewardProgress(ProfileInPlay());
     if (m_rectBonusGaugeValue != nullptr) {
         const float fill = std::clamp(static_cast<float>(n) / kClearsPerBonus, 0.0f, 1.0f);
         m_rectBonusGaugeValue->sizeDelta.x = fill * m_maxGaugeValue;
@@ -189,7 +189,7 @@ void SceneLobby::RefreshTexts() {
 
 void SceneLobby::OnClickClearReward() {
     PlayButtonSound();
-    if (Controller::Reward::ClearRewardProgress() < kClearsPerBonus) return;
+    if (Controller::Reward::ClearRewardProgress(ProfileInPlay()) < kClearsPerBonus) return;
     IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
 }
 
@@ -264,7 +264,7 @@ engine::Sequence SceneLobby::AdsRewardCountdown() {
     while (true) {
         co_await engine::WaitScaledSeconds(kAdsTimerTickSec);
         ShowAdsRewardTime();
-        Controller::User::CheckAdsRewardTime();
+        Controller::User::CheckAdsRewardTime(ProfileInPlay());
     }
 }
 
@@ -274,8 +274,8 @@ void SceneLobby::OnClickAdsReward() {
     AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [] {
         // Paid only while a view is left: two rewards racing in cannot pay a fourth video.
         if (ProfileInPlay().data.user.lobbyAdsRewardCount <= 0) return;
-        Controller::User::ShowAdsReward();
-        Controller::User::AddPrevGem(MetaConst::adsGemCount);
+        Controller::User::ShowAdsReward(ProfileInPlay());
+        Controller::User::AddPrevGem(ProfileInPlay(), MetaConst::adsGemCount);
         IngamePopupRoutes::Open(PopupRequest{kRewardEffectRequest, MetaConst::adsGemCount});
     });
 }

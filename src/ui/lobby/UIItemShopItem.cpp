@@ -144,7 +144,7 @@ engine::Sequence UIItemShopItem::Countdown() {
     while (!IsAdsReady()) {
         co_await engine::WaitScaledSeconds(kTimerTickSec);
         ShowRemain();
-        Controller::User::CheckAdsRewardTime();
+        Controller::User::CheckAdsRewardTime(ProfileInPlay());
     }
     m_timerRoutine = {};
     SetTimerState();

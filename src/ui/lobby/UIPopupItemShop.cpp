@@ -122,7 +122,7 @@ void UIPopupItemShop::OnClickItem(UIItemShopItem* slot) {
         if (!UIItemShopItem::IsAdsReady()) return;
         const int type = m_type;
         AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [this, type] {
-            Controller::Item::AddIngameAdsItem(type);
+            Controller::Item::AddIngameAdsItem(ProfileInPlay(), type);
             for (UIItemShopItem* s : m_arrayShopItems) {
                 if (s->m_isAds) s->SetTimerState();
             }
@@ -139,7 +139,7 @@ void UIPopupItemShop::OnClickItem(UIItemShopItem* slot) {
     }
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::GetItem);
-    Controller::Item::BuyItem(*item);
+    Controller::Item::BuyItem(ProfileInPlay(), *item);
 }
 
 void UIPopupItemShop::OnClickPackage() {
@@ -148,8 +148,8 @@ void UIPopupItemShop::OnClickPackage() {
         OpenGemShop();
         return;
     }
-    Controller::User::AddGem(-kPackagePrice);
-    for (ITEM_TYPE type : kPackageItems) Controller::Item::AddItem(ToInt(type), kPackageCount);
+    Controller::User::AddGem(ProfileInPlay(), -kPackagePrice);
+    for (ITEM_TYPE type : kPackageItems) Controller::Item::AddItem(ProfileInPlay(), ToInt(type), kPackageCount);
 }
 
 void UIPopupItemShop::OnCompleteCloseAnimation() {

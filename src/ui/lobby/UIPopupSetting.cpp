@@ -90,8 +90,10 @@ void UIPopupSetting::SetIcons() {
     SetIcon(m_imgSFXIcon, s->EnableSFX, m_spriteEnableSFX, m_spriteDisableSFX);
     SetIcon(m_imgBGMIcon, s->EnableBGM, m_spriteEnableBGM, m_spriteDisableBGM);
     SetIcon(m_imgPushIcon, s->EnablePush, m_spriteEnablePush, m_spriteDisablePush);
-    SetIcon(m_imgColorSafeIcon, Controller::Setting::IsColorSafe(), m_spriteEnablePush, m_spriteDisablePush);
-    SetIcon(m_imgLargeNumbersIcon, Controller::Setting::IsLargeNumbers(), m_spriteEnablePush, m_spriteDisablePush);
+    SetIcon(m_imgColorSafeIcon, Controller::Setting::IsColorSafe(ProfileInPlay()), m_spriteEnablePush,
+            m_spriteDisablePush);
+    SetIcon(m_imgLargeNumbersIcon, Controller::Setting::IsLargeNumbers(ProfileInPlay()), m_spriteEnablePush,
+            m_spriteDisablePush);
 }
 
 // The captions are the template's keys; the language button also names the language in use.
@@ -127,28 +129,28 @@ void UIPopupSetting::AddButtonEvent() {
     });
     // Effects switch first, so the click is heard only when they were just switched on.
     AddButton(m_btnSFX, [] {
-        Controller::Setting::ChangeSFX();
+        Controller::Setting::ChangeSFX(ProfileInPlay());
         PlayButtonSound();
     });
     AddButton(m_btnBGM, [] {
         PlayButtonSound();
-        Controller::Setting::ChangeBGM();
+        Controller::Setting::ChangeBGM(ProfileInPlay());
     });
     AddButton(m_btnPush, [] {
         PlayButtonSound();
-        Controller::Setting::ChangePush();
+        Controller::Setting::ChangePush(ProfileInPlay());
     });
     AddButton(m_btnColorSafe, [] {
         PlayButtonSound();
-        Controller::Setting::ChangeColorSafe();
+        Controller::Setting::ChangeColorSafe(ProfileInPlay());
     });
     AddButton(m_btnLargeNumbers, [] {
         PlayButtonSound();
-        Controller::Setting::ChangeLargeNumbers();
+        Controller::Setting::ChangeLargeNumbers(ProfileInPlay());
     });
     AddButton(m_btnLanguage, [] {
         PlayButtonSound();
-        Controller::Setting::ChangeLanguage();
+        Controller::Setting::ChangeLanguage(ProfileInPlay());
     });
     AddButton(m_btnShare, [] {
         PlayButtonSound();
@@ -197,7 +199,7 @@ void UIPopupSetting::OnClickSave() {
 }
 
 void UIPopupSetting::SaveCloud() {
-    GameServiceManager::Instance().SaveData(Controller::Setting::SaveCloudData(),
+    GameServiceManager::Instance().SaveData(Controller::Setting::SaveCloudData(ProfileInPlay()),
                                             [](bool ok) { Notice(Text(ok ? "Normal90" : "Normal96")); });
 }
 
@@ -232,7 +234,7 @@ void UIPopupSetting::AskLoad() {
 // leaves the progress on this device as it was.
 void UIPopupSetting::OnLoadResult(bool ok, const std::vector<std::uint8_t>& bytes) {
     std::string why;
-    if (!ok || !Controller::Setting::LoadCloudData(bytes, &why)) {
+    if (!ok || !Controller::Setting::LoadCloudData(ProfileInPlay(), bytes, &why)) {
         Notice(Text("Normal97"));
         return;
     }

@@ -40,10 +40,10 @@ void UIPopupShop::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupShop::OnEnable() {
     PauseGame();
-    Controller::Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP), 1);
+    Controller::Achievement::AddAchievement(ProfileInPlay(), ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP), 1);
     PopupBaseAnimation::OnEnable();
     Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetData(tab, [this](SHOP_TYPE t) { OnClickTab(t); });
     SetTexts();
     // Opened by name (a gem counter's shop button) it shows the gems; SetData may pick another tab.
@@ -117,8 +117,8 @@ void UIPopupShop::OnClickAdsGem() {
     if (ProfileInPlay().data.user.shopAdsRewardCount <= 0) return;
     AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [] {
         if (ProfileInPlay().data.user.shopAdsRewardCount <= 0) return;
-        Controller::Shop::ShowAdsReward();
-        Controller::User::AddPrevGem(MetaConst::adsGemCount);
+        Controller::Shop::ShowAdsReward(ProfileInPlay());
+        Controller::User::AddPrevGem(ProfileInPlay(), MetaConst::adsGemCount);
         IngamePopupRoutes::Open(PopupRequest{kRewardEffectRequest, MetaConst::adsGemCount});
     });
 }

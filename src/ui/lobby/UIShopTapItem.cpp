@@ -60,7 +60,7 @@ void UIShopTapItem::OnEnable() {
 void UIShopTapItem::OnDisable() {
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
     Controller::Shop::m_eventChangeNewBallAlert.Unsubscribe(m_newBallToken);
-    Controller::Shop::ShowNewOpenBall();
+    Controller::Shop::ShowNewOpenBall(ProfileInPlay());
 }
 
 void UIShopTapItem::SetTexts() {
@@ -92,7 +92,7 @@ void UIShopTapItem::OnClickBall(BallData* ballData) {
     if (state == ToInt(BALL_STATE::CLOSE)) return;
     if (state == ToInt(BALL_STATE::GET)) {
         PlayButtonSound();
-        Controller::Shop::SelectBall(ballData->index);
+        Controller::Shop::SelectBall(ProfileInPlay(), ballData->index);
         Refresh();
         return;
     }
@@ -117,9 +117,9 @@ void UIShopTapItem::BuyBall(BallData* ballData) {
     // The gems may have changed while the question was open: never spend what is not there.
     if (ballData == nullptr || ballData->saveData->state != ToInt(BALL_STATE::OPEN)) return;
     if (ProfileInPlay().data.user.userData.saveData->gem < ballData->price) return;
-    Controller::User::AddGem(-ballData->price);
-    Controller::Shop::BuyBall(ballData->index);
-    Controller::Shop::SelectBall(ballData->index);
+    Controller::User::AddGem(ProfileInPlay(), -ballData->price);
+    Controller::Shop::BuyBall(ProfileInPlay(), ballData->index);
+    Controller::Shop::SelectBall(ProfileInPlay(), ballData->index);
     Refresh();
     if (auto* got = UIManager::Instance().OpenPopup<UIPopupGetItem>()) got->SetData(*ballData, {});
 }

@@ -54,7 +54,7 @@ void OpenDailyBonusAt(int nextReward) {
 }  // namespace
 
 void ShowGemEffect() {
-    Controller::User::AddPrevGem(kSampleGems);
+    Controller::User::AddPrevGem(ProfileInPlay(), kSampleGems);
     if (auto* flight = UIManager::Instance().OpenPopup<UIPopupGemEffect>(0.0f, false, false)) {
         flight->SetData(kSampleGems, {});
         engine::HeadlessRunner::RunFrames(60, kFrameSec);
@@ -77,9 +77,9 @@ void ShowGetItem() {
 void ShowAchievement() {
     const int counted[][2] = {{0, 4}, {1, 3}, {4, 7}};  // achievement type, events
     for (const auto& [type, events] : counted) {
-        for (int i = 0; i < events; ++i) Controller::Achievement::AddAchievement(type);
+        for (int i = 0; i < events; ++i) Controller::Achievement::AddAchievement(ProfileInPlay(), type);
     }
-    Controller::PlayTime::AddPlayTime(kSamplePlaySec);
+    Controller::PlayTime::AddPlayTime(ProfileInPlay(), kSamplePlaySec);
     UIManager::Instance().OpenPopup<UIPopupAchievement>();
 }
 

@@ -63,7 +63,7 @@ void UIPopupAchievement::OnEnable() {
     PopupBaseAnimation::OnEnable();
     Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     Listen(Controller::DailyFree::m_eventChangeDailyFree, [this] { SetDailyFree(); });
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     SetDailyFree();
     SetTexts();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
@@ -168,13 +168,14 @@ void UIPopupAchievement::AndroidBackKey() {
 void UIPopupAchievement::OnClickAchievement(const AchievementData& achievementData) {
     if (achievementData.rewardState != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
     const int type = achievementData.type;
-    UIPopupRewardEffect::ClaimGems([type] { return Controller::Achievement::GetAchievementReward(type); },
-                                   kAchievementVideoMultiple);
+    UIPopupRewardEffect::ClaimGems(
+        [type] { return Controller::Achievement::GetAchievementReward(ProfileInPlay(), type); },
+        kAchievementVideoMultiple);
 }
 
 void UIPopupAchievement::OnClickPlayTime(const PlayTimeData& playTimeData) {
     if (playTimeData.saveData == nullptr || playTimeData.saveData->state != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
     const int index = playTimeData.index;
-    UIPopupRewardEffect::ClaimGems([index] { return Controller::PlayTime::GetPlayTimeReward(index); },
+    UIPopupRewardEffect::ClaimGems([index] { return Controller::PlayTime::GetPlayTimeReward(ProfileInPlay(), index); },
                                    kAchievementVideoMultiple);
 }

@@ -116,7 +116,8 @@ void UIPopupDailyBonus::OnClickReceive() {
     if (!IsBonusWaiting()) return;
     PlayButtonSound();
     // Taking the reward closes this popup too.
-    UIPopupRewardEffect::ClaimGems(Controller::DailyBonus::GetReward, kDailyBonusVideoMultiple, [this] { Close(); });
+    UIPopupRewardEffect::ClaimGems([] { return Controller::DailyBonus::GetReward(ProfileInPlay()); },
+                                   kDailyBonusVideoMultiple, [this] { Close(); });
     SetReceivable(false);
 }
 

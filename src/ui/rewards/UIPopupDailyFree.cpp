@@ -55,7 +55,7 @@ void UIPopupDailyFree::OnEnable() {
     Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     Listen(Controller::DailyFree::m_eventChangeDailyFree, [this] { Fill(); });
     // A new day resets the claims before they are shown.
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
     m_isWatchingAds = false;
@@ -135,6 +135,6 @@ void UIPopupDailyFree::OnRewardAds() {
     m_isWatchingAds = false;
     if (ClaimsToday() >= kClaims) return;
     PlayButtonSound();
-    UIPopupRewardEffect::ClaimGems(Controller::DailyFree::GetReward, 1);
+    UIPopupRewardEffect::ClaimGems([] { return Controller::DailyFree::GetReward(ProfileInPlay()); }, 1);
     Fill();
 }

@@ -73,8 +73,9 @@ void UIPopupRewardAdsGem::OnRewardAds() {
     if (m_isPaid) return;
     m_isPaid = true;
     m_isWatchingAds = false;
-    Controller::Shop::ShowPopupAdsReward();
-    UIPopupRewardEffect::ClaimGems([] { return Controller::User::AddPrevGem(kGems); }, 1, [this] { Close(); });
+    Controller::Shop::ShowPopupAdsReward(ProfileInPlay());
+    UIPopupRewardEffect::ClaimGems([] { return Controller::User::AddPrevGem(ProfileInPlay(), kGems); }, 1,
+                                   [this] { Close(); });
 }
 
 void UIPopupRewardAdsGem::OnCompleteCloseAnimation() {

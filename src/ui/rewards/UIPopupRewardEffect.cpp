@@ -60,7 +60,7 @@ void UIPopupRewardEffect::OnEnable() {
 void UIPopupRewardEffect::OnDisable() {
     PopupBaseAnimation::OnDisable();
     // A video's extra gems that had no flight yet still land.
-    if (std::exchange(m_extraWaiting, false)) Controller::User::CheckPrevGem();
+    if (std::exchange(m_extraWaiting, false)) Controller::User::CheckPrevGem(ProfileInPlay());
 }
 
 void UIPopupRewardEffect::SetData(int type, int count, int multiple, Action actionOK) {
@@ -176,14 +176,14 @@ void UIPopupRewardEffect::OnRewardAds() {
     const int extra = m_rewardCount * (m_multiple - 1);
     Receipt receipt;
     if (m_type == ToInt(REWARD_TYPE::GEM)) {
-        receipt = Controller::User::AddPrevGem(extra);
+        receipt = Controller::User::AddPrevGem(ProfileInPlay(), extra);
     } else if (m_type == ToInt(REWARD_TYPE::ITEM)) {
-        receipt = Controller::Item::AddItem(m_rewardIndex, extra);
+        receipt = Controller::Item::AddItem(ProfileInPlay(), m_rewardIndex, extra);
     }
     m_multiple = 1;
     if (!IsActiveAndEnabled()) {
         m_isWatchingAds = false;
-        Controller::User::CheckPrevGem();
+        Controller::User::CheckPrevGem(ProfileInPlay());
         return;
     }
     m_extraWaiting = true;
@@ -213,7 +213,7 @@ void UIPopupRewardEffect::SetRequest(const PopupRequest& request) {
         SetData(request.arg % kMultipleUnit, std::max(1, multiple), {});
         return;
     }
-    const Receipt receipt = Controller::Reward::GetClearReward();
+    const Receipt receipt = Controller::Reward::GetClearReward(ProfileInPlay());
     if (receipt.IsEmpty()) {
         BF_LOG("no clear bonus is due");
         Action onClosed = std::exchange(m_onClosed, {});
@@ -231,7 +231,7 @@ void UIPopupRewardEffect::SetRequest(const PopupRequest& request) {
 }
 
 bool UIPopupRewardEffect::OpenClearBonus(Action onClose) {
-    if (!Controller::Reward::CanGetClearReward()) return false;
+    if (!Controller::Reward::CanGetClearReward(ProfileInPlay())) return false;
     auto* popup = UIManager::Instance().OpenPopup<UIPopupRewardEffect>();
     if (popup == nullptr) return false;
     PopupRequest request{"ClearBonus"};

@@ -129,7 +129,7 @@ TEST_F(UIIngameTopTest, TheLevelTextAndTheShopButtons) {
     OpenLevel(7, [] { TranslateManager::Instance().SetLanguageData(LANGUAGE_TYPE::EN); });
     EXPECT_EQ(top->m_textStage->text, "Level 7");
     ProfileInPlay().data.setting.settingData.saveData->language = static_cast<int>(LANGUAGE_TYPE::EN);
-    Controller::Setting::ChangeLanguage();  // English steps to Japanese
+    Controller::Setting::ChangeLanguage(ProfileInPlay());  // English steps to Japanese
     EXPECT_EQ(top->m_textStage->text, "レベル 7");
     EXPECT_EQ(bottom->m_textAdsBall->text, "ボール+50個");
     ASSERT_TRUE(top->m_btnBallShop->Click());
@@ -148,7 +148,7 @@ TEST_F(UIIngameTopTest, TheLevelTextAndTheShopButtons) {
 
 TEST_F(UIIngameTopTest, TheGemCounterAndTheNewBallMarkerFollowTheRules) {
     OpenLevel(2);
-    Controller::User::AddGem(1500 - Gems());
+    Controller::User::AddGem(ProfileInPlay(), 1500 - Gems());
     EXPECT_EQ(top->m_textGemCount->text, "1,500");
     ProfileInPlay().data.ball.isNewOpenBall = true;
     Controller::Shop::m_eventChangeNewBallAlert.Invoke();

@@ -120,7 +120,7 @@ TEST_F(UIPopupItemShopTest, CountsGrowingInQuickSuccessionAreCountedUpOneEverySt
     SetCount(ITEM_TYPE::REDUCE_HP, 0);
     OpenItemShop(ITEM_TYPE::REDUCE_HP);
     UIItemShopItem* slot = shop->m_arrayShopItems[0];
-    for (int i = 0; i < 3; ++i) Controller::Item::AddItem(ToInt(ITEM_TYPE::REDUCE_HP), 1);
+    for (int i = 0; i < 3; ++i) Controller::Item::AddItem(ProfileInPlay(), ToInt(ITEM_TYPE::REDUCE_HP), 1);
     std::vector<std::string> shown;
     for (int frame = 0; frame < 60; ++frame) {
         if (shown.empty() || shown.back() != slot->m_textItemCount->text) shown.push_back(slot->m_textItemCount->text);
@@ -206,7 +206,7 @@ TEST_F(UIPopupItemShopTest, ALanguageChangeRelabelsTheItemShopTheReviewAndTheLob
     const auto text = [](const char* key) { return TranslateManager::Instance().GetTranslateText(key); };
     for (int step = 0; step < 3; ++step) {
         const std::string before = shop->m_textTitle->text;
-        Controller::Setting::ChangeLanguage();
+        Controller::Setting::ChangeLanguage(ProfileInPlay());
         SCOPED_TRACE(text("Lobby_Language_Name"));
         EXPECT_NE(shop->m_textTitle->text, before);
         EXPECT_EQ(shop->m_textTitle->text, text("Normal13"));

@@ -134,8 +134,8 @@ TEST_F(UIPopupSettingTest, TheLookSwitchesFlipTheirSettingsAndFollowOutsideChang
         engine::UiButton* button;
         engine::UiImage* icon;
         const char* key;
-        bool (*isOn)();
-        void (*change)();
+        bool (*isOn)(Profile&);
+        void (*change)(Profile&);
     };
     const Row rows[] = {
         {"colour-safe", setting->m_btnColorSafe, setting->m_imgColorSafeIcon, "Setting_ColorSafe",
@@ -151,19 +151,21 @@ TEST_F(UIPopupSettingTest, TheLookSwitchesFlipTheirSettingsAndFollowOutsideChang
         ASSERT_NE(row.icon, nullptr);
         const auto* caption = row.button->GetNode()->Find("Text")->GetBehaviour<engine::UiText>();
         EXPECT_EQ(caption->text, Text(row.key));
-        ASSERT_FALSE(row.isOn()) << "off on a fresh install";
+        ASSERT_FALSE(row.isOn(ProfileInPlay())) << "off on a fresh install";
         EXPECT_EQ(row.icon->sprite, off);
 
         ASSERT_TRUE(row.button->Click());
-        EXPECT_TRUE(row.isOn());
+        EXPECT_TRUE(row.isOn(ProfileInPlay()));
         EXPECT_EQ(row.icon->sprite, on);
-        row.change();  // from outside the popup
-        EXPECT_FALSE(row.isOn());
+        row.change(ProfileInPlay());  // from outside the popup
+        EXPECT_FALSE(row.isOn(ProfileInPlay()));
         EXPECT_EQ(row.icon->sprite, off) << "the icon follows a change it did not make";
-        row.change();
+        row.change(ProfileInPlay());
         EXPECT_EQ(row.icon->sprite, on);
     }
-    EXPECT_TRUE(Controller::Setting::IsColorSafe() && Controller::Setting::IsLargeNumbers()) << "independent";
+    EXPECT_TRUE(Controller::Setting::IsColorSafe(ProfileInPlay()) &&
+                Controller::Setting::IsLargeNumbers(ProfileInPlay()))
+        << "independent";
 }
 
 TEST_F(UIPopupSettingTest, InArabicTheLookSwitchRowsMirrorLikeTheOthers) {

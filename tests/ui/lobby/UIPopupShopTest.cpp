@@ -35,7 +35,7 @@ protected:
                 ProfileInPlay().data.level.GetLevelData(level)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
             }
             ProfileInPlay().data.user.userData.saveData->gem = gems;
-            Controller::Shop::CheckOpenBall();
+            Controller::Shop::CheckOpenBall(ProfileInPlay());
         });
         shop = UIManager::Instance().OpenPopup<UIPopupShop>();
         ASSERT_NE(shop, nullptr);
@@ -111,7 +111,7 @@ TEST_F(UIPopupShopTest, GemsLoweredWhileTheQuestionIsOpenAreCheckedAgainAtYes) {
     Card(kPricedBall)->m_btnClick->Click();
     Frames(30);
     ASSERT_NE(Notice(), nullptr);
-    Controller::User::AddGem(-1);
+    Controller::User::AddGem(ProfileInPlay(), -1);
     Notice()->m_btnYes->Click();
     Frames(30);
     EXPECT_EQ(Gems(), 499) << "nothing spent";

@@ -24,7 +24,7 @@ protected:
         return card;
     }
     static void Count(ACHIEVEMENT_TYPE type, int times) {
-        for (int i = 0; i < times; ++i) Controller::Achievement::AddAchievement(ToInt(type));
+        for (int i = 0; i < times; ++i) Controller::Achievement::AddAchievement(ProfileInPlay(), ToInt(type));
     }
     static void ExpectShows(const UIAchievement* card, const std::string& count, float gaugeShare, bool claimable) {
         EXPECT_EQ(card->m_textAchievementCount->text, count);
@@ -48,7 +48,7 @@ TEST_F(UIAchievementTest, ARepeatingOnePastItsGoalShowsFullAndClaimable) {
     ExpectShows(card, "12/5", 1.0f, true);
     card->m_btnReceive->Click();
     EXPECT_EQ(m_pressed, std::vector<int>{ToInt(ACHIEVEMENT_TYPE::USE_SPLASH)}) << "the card only reports the press";
-    Controller::Achievement::GetAchievementReward(ToInt(ACHIEVEMENT_TYPE::USE_SPLASH));
+    Controller::Achievement::GetAchievementReward(ProfileInPlay(), ToInt(ACHIEVEMENT_TYPE::USE_SPLASH));
     ExpectShows(card, "7/5", 1.0f, true);
 }
 
@@ -58,13 +58,13 @@ TEST_F(UIAchievementTest, ADailyOneClaimedIsDoneTodayAndCountsAgainTomorrow) {
     EXPECT_EQ(CardOf(ACHIEVEMENT_TYPE::VISIT_SHOP)->m_textName->text, "Visit the shop") << "a name without a count";
     Count(ACHIEVEMENT_TYPE::USE_ITEM, 3);
     ExpectShows(card, "3/3", 1.0f, true);
-    Controller::Achievement::GetAchievementReward(ToInt(ACHIEVEMENT_TYPE::USE_ITEM));
+    Controller::Achievement::GetAchievementReward(ProfileInPlay(), ToInt(ACHIEVEMENT_TYPE::USE_ITEM));
     ExpectShows(card, "3/3", 1.0f, false);
     Count(ACHIEVEMENT_TYPE::USE_ITEM, 2);
     ExpectShows(card, "3/3", 1.0f, false);
 
     SetNow(2026, 3, 11, 0, 0, 0);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     ExpectShows(card, "0/3", 0.0f, false);
     Count(ACHIEVEMENT_TYPE::USE_ITEM, 1);
     ExpectShows(card, "1/3", 1.0f / 3.0f, false);

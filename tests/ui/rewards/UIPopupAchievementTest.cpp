@@ -44,8 +44,9 @@ protected:
 };
 
 TEST_F(UIPopupAchievementTest, ClaimsPayOnceThroughTheFlightAndWaitingCardsPayNothing) {
-    for (int i = 0; i < 3; ++i) Controller::Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::USE_ITEM));
-    Controller::PlayTime::AddPlayTime(5 * 60);
+    for (int i = 0; i < 3; ++i)
+        Controller::Achievement::AddAchievement(ProfileInPlay(), ToInt(ACHIEVEMENT_TYPE::USE_ITEM));
+    Controller::PlayTime::AddPlayTime(ProfileInPlay(), 5 * 60);
     UIPopupAchievement* popup = Open();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->m_arrayAchievements.size(), ProfileInPlay().data.achievement.achievementDatas.size());
@@ -126,13 +127,13 @@ TEST_F(UIPopupAchievementTest, ADailyMissionClaimedTodayStaysDoneAndCountsAgainF
     const AchievementData* data = ProfileInPlay().data.achievement.GetAchievementData(useItem);
     ASSERT_EQ(data->repeat, ToInt(ACHIEVEMENT_REPREAT_TYPE::DAILY));
     const int goal = data->complete;
-    for (int i = 0; i < goal; ++i) Controller::Achievement::AddAchievement(useItem);
+    for (int i = 0; i < goal; ++i) Controller::Achievement::AddAchievement(ProfileInPlay(), useItem);
     UIPopupAchievement* popup = Open();
     UIAchievement* card = popup->m_arrayAchievements[1];
     card->m_btnReceive->Click();
     Frames(200);
     TakeReward();
-    Controller::Achievement::AddAchievement(useItem);  // more items used the same day
+    Controller::Achievement::AddAchievement(ProfileInPlay(), useItem);  // more items used the same day
     EXPECT_EQ(card->m_textAchievementCount->text, std::to_string(goal) + "/" + std::to_string(goal));
     EXPECT_FALSE(card->m_objAlert->ActiveSelf());
     card->m_btnReceive->Click();
@@ -144,7 +145,7 @@ TEST_F(UIPopupAchievementTest, ADailyMissionClaimedTodayStaysDoneAndCountsAgainF
     popup = Open();  // opening settles the new day
     EXPECT_EQ(card->m_textAchievementCount->text, "0/" + std::to_string(goal));
     EXPECT_FLOAT_EQ(card->m_rectGaugeValue->sizeDelta.x, 0.0f);
-    for (int i = 0; i < goal; ++i) Controller::Achievement::AddAchievement(useItem);
+    for (int i = 0; i < goal; ++i) Controller::Achievement::AddAchievement(ProfileInPlay(), useItem);
     EXPECT_TRUE(card->m_objAlert->ActiveSelf()) << "counted again from none";
     card->m_btnReceive->Click();
     Frames(200);

@@ -62,7 +62,7 @@ protected:
     // A new local day: the lobby shows again and settles the rollover.
     void NextMorning(int y, int mo, int d, int h = 0, int mi = 0) {
         SetNow(y, mo, d, h, mi, 0);
-        Controller::User::CheckNewDate();
+        Controller::User::CheckNewDate(ProfileInPlay());
     }
 };
 
@@ -127,7 +127,7 @@ TEST_F(UIPopupDailyBonusTest, AClaimAt2359AndTheNextAtMidnight) {
     EXPECT_EQ(ClaimWithDoubleTap(popup), SlotGems(0));
 
     SetNow(2026, 3, 10, 23, 59, 50);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     EXPECT_EQ(Open(), nullptr) << "still the same day";
     UIManager::Instance().OpenPopup<UIPopupDailyBonus>();
     Frames(24);

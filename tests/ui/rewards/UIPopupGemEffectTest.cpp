@@ -24,7 +24,7 @@ protected:
         User().prevGem = 0;
     }
     static UIPopupGemEffect* OpenFlight(int pending) {
-        Controller::User::AddPrevGem(pending);
+        Controller::User::AddPrevGem(ProfileInPlay(), pending);
         return UIManager::Instance().OpenPopup<UIPopupGemEffect>(0.0f, false, false);
     }
     static void Seconds(float s) { Frames(static_cast<int>(s / kFrameSec) + 1); }

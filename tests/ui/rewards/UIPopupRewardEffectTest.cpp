@@ -63,7 +63,7 @@ TEST_F(UIPopupRewardEffectTest, TheDailyBonusVideoDoublesTheDaysGemsAndReceiveCl
 }
 
 TEST_F(UIPopupRewardEffectTest, AVideoLeftEarlyGrantsNothingAndTheOfferStays) {
-    Controller::User::AddPrevGem(40);
+    Controller::User::AddPrevGem(ProfileInPlay(), 40);
     UIPopupRewardEffect* reward = UIPopupRewardEffect::OpenGems(40, 2);
     ASSERT_NE(reward, nullptr);
     Settle();
@@ -79,7 +79,7 @@ TEST_F(UIPopupRewardEffectTest, AVideoLeftEarlyGrantsNothingAndTheOfferStays) {
 }
 
 TEST_F(UIPopupRewardEffectTest, ClosedBeforeTheVideosExtraIsShownTheExtraStillLands) {
-    Controller::User::AddPrevGem(30);
+    Controller::User::AddPrevGem(ProfileInPlay(), 30);
     UIPopupRewardEffect* reward = UIPopupRewardEffect::OpenGems(30, 2);
     ASSERT_NE(reward, nullptr);
     Settle();
@@ -95,10 +95,10 @@ TEST_F(UIPopupRewardEffectTest, ClosedBeforeTheVideosExtraIsShownTheExtraStillLa
 }
 
 TEST_F(UIPopupRewardEffectTest, ASecondRewardShownWhileItIsOpenStillFliesItsGems) {
-    Controller::User::AddPrevGem(20);
+    Controller::User::AddPrevGem(ProfileInPlay(), 20);
     UIPopupRewardEffect::OpenGems(20, 2);
     Settle();
-    Controller::User::AddPrevGem(30);
+    Controller::User::AddPrevGem(ProfileInPlay(), 30);
     UIPopupRewardEffect* reward = UIPopupRewardEffect::OpenGems(30, 2);
     ASSERT_NE(reward, nullptr);
     Settle();
@@ -169,7 +169,7 @@ TEST_F(UIPopupRewardEffectTest, AClearBonusNotYetDueOpensNothingAndPaysNothing) 
 TEST_F(UIPopupRewardEffectTest, TheRewardEffectRequestCarriesTheGemsAndTheMultipleInItsArg) {
     for (const auto& [arg, gems, hasVideo] : {std::tuple{50, 50, false}, std::tuple{2'000'050, 50, true}}) {
         User().gem = 0;
-        Controller::User::AddPrevGem(gems);
+        Controller::User::AddPrevGem(ProfileInPlay(), gems);
         ASSERT_TRUE(IngamePopupRoutes::Open(PopupRequest{"RewardEffect", arg}));
         Settle();
         UIPopupRewardEffect* reward = RewardPopup();

@@ -57,7 +57,7 @@ protected:
              }},
             {"the reward's x2",
              [] {
-                 Controller::User::AddPrevGem(40);
+                 Controller::User::AddPrevGem(ProfileInPlay(), 40);
                  UIPopupRewardEffect* reward = UIPopupRewardEffect::OpenGems(40, 2);
                  Settle();
                  return reward->m_btnAds;

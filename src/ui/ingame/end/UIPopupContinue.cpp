@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/app/Time.h"
 #include "engine/sequence/SequenceRunner.h"
 #include "game/level/IngameData.h"
@@ -35,7 +36,7 @@ engine::Sequence ContinueWithVideo(Data::LevelInPlay* play, float delaySec) {
 // The paid continue is delivered once its game has left the retry, back to aiming or cleared by it.
 engine::Sequence SettleWhenResumed(Data::LevelInPlay* play) {
     while (&Data::Play() == play && play->m_state == GAME_STATE::RETRY) co_await engine::NextFrame();
-    if (&Data::Play() == play) Controller::User::Delivered();
+    if (&Data::Play() == play) Controller::User::Delivered(ProfileInPlay());
 }
 
 }  // namespace
@@ -134,7 +135,7 @@ void UIPopupContinue::OnClickGem() {
         return;
     }
     m_isAnswered = true;
-    Controller::User::PayUndelivered(price);
+    Controller::User::PayUndelivered(ProfileInPlay(), price);
     Controller::Ingame::Continue(false);
     StopSequence(m_timer);
     Close();

@@ -72,11 +72,11 @@ void UIPopupPause::AddButtonEvent() {
     AddButton(m_btnContinue, [this] { CloseAs(CLOSE_TYPE::CONTINUE); });
     AddButton(m_btnBGM, [] {
         PlayButtonSound();
-        Controller::Setting::ChangeBGM();
+        Controller::Setting::ChangeBGM(ProfileInPlay());
     });
     // Effects switch first, so the click is heard only when they were just switched on.
     AddButton(m_btnSFX, [] {
-        Controller::Setting::ChangeSFX();
+        Controller::Setting::ChangeSFX(ProfileInPlay());
         PlayButtonSound();
     });
     AddButton(m_btnPalette, [] {

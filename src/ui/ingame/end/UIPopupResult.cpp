@@ -121,7 +121,7 @@ void UIPopupResult::SetUp() {
     }
 
     // A first clear shows the count before it, and its effect adds this clear.
-    const int a = Controller::Reward::ClearRewardProgress();
+    const int a = Controller::Reward::ClearRewardProgress(ProfileInPlay());
     if (clear && Data::Play().isFirstClearMap && a <= kClears) {
         SetGauge(static_cast<float>(a - 1) / kClears, a - 1, a - 1, false);
     } else {
@@ -130,7 +130,7 @@ void UIPopupResult::SetUp() {
 }
 
 void UIPopupResult::RefreshGauge() {
-    const int a = Controller::Reward::ClearRewardProgress();
+    const int a = Controller::Reward::ClearRewardProgress(ProfileInPlay());
     SetGauge(std::min(static_cast<float>(a) / kClears, 1.0f), std::min(a, kClears), a, a >= kClears);
 }
 
@@ -156,8 +156,8 @@ void UIPopupResult::SetTexts() {
 }
 
 void UIPopupResult::RefreshGetGemAlert() {
-    SetActive(m_objGetGemAlert,
-              Controller::PlayTime::IsAnyEnableReward() || Controller::Achievement::IsAnyEnableReward());
+    SetActive(m_objGetGemAlert, Controller::PlayTime::IsAnyEnableReward(ProfileInPlay()) ||
+                                    Controller::Achievement::IsAnyEnableReward(ProfileInPlay()));
 }
 
 void UIPopupResult::OnCompleteOpenAnimation() {
@@ -207,7 +207,7 @@ engine::Sequence UIPopupResult::PadPulse() {
 }
 
 engine::Sequence UIPopupResult::GaugeEffect() {
-    const int a = Controller::Reward::ClearRewardProgress();
+    const int a = Controller::Reward::ClearRewardProgress(ProfileInPlay());
     if (a >= kClears + 1) {
         SetActive(m_objLevelClearAlert, true);
         co_return;
@@ -242,7 +242,7 @@ void UIPopupResult::CheckReview() {
     const SaveLocalUserData* local = ProfileInPlay().data.user.userData.saveLocalData;
     if (level == nullptr || level->saveData == nullptr || local == nullptr) return;
     if (level->saveData->state != static_cast<int>(LEVEL_STATE::COMPLETE) || local->isShowReviewPopup) return;
-    Controller::User::MarkReviewAsked();
+    Controller::User::MarkReviewAsked(ProfileInPlay());
     PlayEffect(Sfx::Popup_open);
     IngamePopupRoutes::Open(PopupRequest{"Review"});
 }
@@ -261,7 +261,7 @@ void UIPopupResult::AddButtonEvent() {
     // The bonus popup pays it; asked only once it is earned.
     AddButton(m_btnLevelBonus, [] {
         PlayButtonSound();
-        if (Controller::Reward::CanGetClearReward()) IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
+        if (Controller::Reward::CanGetClearReward(ProfileInPlay())) IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/ingame/hud/HintGuide.h"
 
+#include "data/Profile.h"
 #include "engine/render/Drawables.h"
 #include "game/aim/TouchManager.h"
 #include "game/level/IngameData.h"
@@ -24,7 +25,7 @@ engine::Node* HintGuide::TakeDot() {
     }
     auto* s = dot->GetBehaviour<engine::Sprite>();
     // The colour-safe look trades the faint dot for the high-contrast one.
-    const bool contrast = Controller::Setting::IsColorSafe();
+    const bool contrast = Controller::Setting::IsColorSafe(ProfileInPlay());
     s->path = contrast ? "guide/dot_contrast" : "guide/dot";
     s->color = engine::Color::White();
     s->color.a = contrast ? 0.8f : kDotAlpha;

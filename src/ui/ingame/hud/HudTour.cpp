@@ -60,7 +60,7 @@ void ShowHint() {
     if (OpenAtFirstAim(12) == nullptr) return;
     UIIngameBottom* bottom = FindInScene<UIIngameBottom>();
     if (bottom == nullptr) return;
-    Controller::User::AddGem(UIIngameBottom::kHintPrice);
+    Controller::User::AddGem(ProfileInPlay(), UIIngameBottom::kHintPrice);
     bottom->OnClickHint();
 }
 

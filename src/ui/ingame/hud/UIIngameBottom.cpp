@@ -273,7 +273,7 @@ void UIIngameBottom::OnClickRestoreStage() {
         IngamePopupRoutes::Open(PopupRequest{"Shop", 0});
         return;
     }
-    Controller::User::AddGem(-kRestoreStagePrice);
+    Controller::User::AddGem(ProfileInPlay(), -kRestoreStagePrice);
     m_gameManager->RestoreStage();
 }
 
@@ -286,7 +286,7 @@ void UIIngameBottom::OnClickHint() {
         IngamePopupRoutes::Open(PopupRequest{"Shop", 0});
         return;
     }
-    Controller::User::AddGem(-kHintPrice);
+    Controller::User::AddGem(ProfileInPlay(), -kHintPrice);
     m_hintGuide->Show(hint.path);
     RefreshHint();
 }

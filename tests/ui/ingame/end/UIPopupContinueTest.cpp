@@ -229,7 +229,7 @@ int GemsAtTheNextStart(const engine::MemoryPrefs& left) {
     Save::Fresh(ProfileInPlay().save);
     Save::Load(ProfileInPlay().save);
     ProfileInPlay().Build();
-    Controller::User::RefundUndelivered();
+    Controller::User::RefundUndelivered(ProfileInPlay());
     ProfileInPlay().SaveIfChanged();  // the app's save point at the end of the first frame
     const nlohmann::json saved =
         nlohmann::json::parse(engine::Prefs::Get().GetString("userData", "{}"), nullptr, false);

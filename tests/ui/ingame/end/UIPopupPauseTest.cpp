@@ -90,7 +90,7 @@ TEST_F(UIPopupPauseTest, TheSwitchesFlipTheSettingsAndFollowThem) {
     pause->m_btnSFX->Click();
     EXPECT_NE(s.EnableSFX, effects);
     EXPECT_EQ(pause->m_imgSFX->sprite, s.EnableSFX ? pause->m_spriteEnable : pause->m_spriteDisable);
-    Controller::Setting::ChangeSFX();  // changed elsewhere: the icon follows
+    Controller::Setting::ChangeSFX(ProfileInPlay());  // changed elsewhere: the icon follows
     EXPECT_EQ(pause->m_imgSFX->sprite, s.EnableSFX ? pause->m_spriteEnable : pause->m_spriteDisable);
 }
 
