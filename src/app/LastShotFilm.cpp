@@ -34,6 +34,12 @@ std::array<int, 4> ItemCounts() {
 
 std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
 
+// The game's bindings and the screens alike act on `profile` from now on.
+void PutInPlay(Profile& profile) {
+    BindProfileInPlay(&profile);
+    if (UIManager::Exists()) UIManager::Instance().SetProfile(profile);
+}
+
 }  // namespace
 
 LastShotFilm::FrameHooks LastShotFilm::HooksOf(engine::WindowApp& app) {
@@ -232,7 +238,7 @@ void LastShotFilm::LendDocuments() {
     // The screens of the film shown last may still point into its records until its scene goes.
     m_retiredFilm = std::move(m_film);
     m_film = std::make_unique<Profile>(*m_levelStart);
-    BindProfileInPlay(m_film.get());
+    PutInPlay(*m_film);
     m_lent = true;
 }
 
@@ -240,7 +246,7 @@ void LastShotFilm::GiveBackDocuments() {
     if (!m_lent) return;
     const SaveUserData* user = m_film->data.user.userData.saveData;
     const int filmGems = user != nullptr ? user->gem : 0;
-    BindProfileInPlay(m_playerProfile);
+    PutInPlay(*m_playerProfile);
     m_lent = false;
     user = m_playerProfile->data.user.userData.saveData;
     Controller::User::m_eventChangeGem.Invoke({filmGems, user != nullptr ? user->gem : 0});

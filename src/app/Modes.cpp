@@ -96,7 +96,7 @@ bool ShutDownEngine() { return ShutDownGame(); }
 // Without --level the game opens where the player left off: the first level not yet won.
 int LevelToOpen(const CommandLine& options) {
     if (options.level) return *options.level;
-    const LevelData* open = ProfileInPlay().data.level.GetLastOpenLevelData();
+    const LevelData* open = AppProfile().data.level.GetLastOpenLevelData();
     return open != nullptr ? open->level : 1;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Startup.h"
 #include "data/GameTypes.h"
 #include "data/Profile.h"
 #include "engine/app/Engine.h"
@@ -25,7 +26,7 @@ namespace brickfall {
 namespace {
 
 std::string SceneDetail(const std::string& name) {
-    const LevelData* open = ProfileInPlay().data.level.GetLastOpenLevelData();
+    const LevelData* open = AppProfile().data.level.GetLastOpenLevelData();
     return engine::Format("{\"scene\":\"%s\",\"open_level\":%d}", name.c_str(), open != nullptr ? open->level : 0);
 }
 
@@ -79,7 +80,7 @@ void AttachPageReports(engine::WindowApp& app) {
     static engine::Event::Token language = 0;
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(language);
     language = Controller::Setting::m_eventChangeLanguage.Subscribe([] {
-        const SaveSetting* s = ProfileInPlay().data.setting.settingData.saveData;
+        const SaveSetting* s = AppProfile().data.setting.settingData.saveData;
         if (s == nullptr || s->language < 0 || s->language >= kLanguageCount) return;
         engine::platform::TellPage("language", engine::Format("{\"code\":\"%s\"}", kLanguageNames[s->language]));
     });

@@ -228,10 +228,10 @@ void Show(const ui::ScreenEntry& row) {
 
 // Sample figures for the counters the screens show.
 void FillSampleData() {
-    if (SaveUserData* user = ProfileInPlay().data.user.userData.saveData) user->gem = kSampleGems;
+    if (SaveUserData* user = AppProfile().data.user.userData.saveData) user->gem = kSampleGems;
     // The lobby's shots show the lobby, not today's bonus over it; the bonus has rows of its own.
-    Controller::User::CheckNewDate(ProfileInPlay());
-    if (SaveDailyBonus* bonus = ProfileInPlay().data.dailyBonus.dailyBonusData.saveData) bonus->enableReward = false;
+    Controller::User::CheckNewDate(AppProfile());
+    if (SaveDailyBonus* bonus = AppProfile().data.dailyBonus.dailyBonusData.saveData) bonus->enableReward = false;
 }
 
 }  // namespace
@@ -241,7 +241,7 @@ bool SetLanguageColumn(const std::string& column) {
         const auto language = static_cast<LANGUAGE_TYPE>(l);
         if (LanguageColumn(language) != column) continue;
         TranslateManager::Instance().SetLanguageData(language);
-        if (SaveSetting* s = ProfileInPlay().data.setting.settingData.saveData) s->language = l;
+        if (SaveSetting* s = AppProfile().data.setting.settingData.saveData) s->language = l;
         return true;
     }
     return column.empty();

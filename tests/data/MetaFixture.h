@@ -47,8 +47,11 @@ protected:
         Save::SaveFailedEvent().Clear();
         m_profile = std::make_unique<Profile>();
         BindProfileInPlay(m_profile.get());
+        ProfileReplaced();
         Table::Reset();
     }
+    // After the fixture made a new profile (what else holds the old one lets go of it here).
+    virtual void ProfileReplaced() {}
 
     // The local clock reads this wall-clock time at the given UTC offset from now on.
     void SetNow(int y, int mo, int d, int h, int mi, int s, int offsetSeconds = 3600) {
@@ -71,6 +74,7 @@ protected:
         Controller::Reset();
         m_profile = std::make_unique<Profile>();
         BindProfileInPlay(m_profile.get());
+        ProfileReplaced();
         profile().Load();
         Controller::Init(ProfileInPlay());
         if (saving) SaveLifecycle::Install(profile());

@@ -45,7 +45,7 @@ std::vector<GemPack> LobbyStore::LoadPacks() {
 
 void LobbyStore::Buy(const GemPack& pack) {
     const int gems = pack.gem;
-    Get().Purchase(pack.productId, [gems] { Controller::User::AddGem(ProfileInPlay(), gems); });
+    Get().Purchase(pack.productId, [gems] { Controller::User::AddGem(UIManager::Instance().PlayerProfile(), gems); });
 }
 
 void LobbyStoreUnavailable::Purchase(const std::string&, Granted) {

@@ -79,7 +79,7 @@ void SceneLobby::BindTemplate(engine::UiBinder& bind) {
 }
 
 int SceneLobby::LevelToPlay() {
-    const LevelData* open = ProfileInPlay().data.level.GetLastOpenLevelData();
+    const LevelData* open = UIManager::Instance().PlayerProfile().data.level.GetLastOpenLevelData();
     return open != nullptr ? open->level : 1;
 }
 
@@ -95,7 +95,7 @@ void SceneLobby::OnEnable() {
         if (scroller != nullptr) scroller->RebindAll();
     });
     AddButtons();
-    Controller::User::CheckNewDate(ProfileInPlay());
+    Controller::User::CheckNewDate(PlayerProfile());
     RefreshAdsReward();
     OpenLobbyRewards();
     RefreshBonusGauge();
@@ -164,7 +164,7 @@ void SceneLobby::SelectLevel(LevelData* levelData) {
 }
 
 void SceneLobby::RefreshBonusGauge() {
-    const int n = Controller::Reward::ClearRewardProgress(ProfileInPlay());
+    const int n = Controller::Reward::ClearRewardProgress(PlayerProfile());
     if (m_rectBonusGaugeValue != nullptr) {
         const float fill = std::clamp(static_cast<float>(n) / kClearsPerBonus, 0.0f, 1.0f);
         m_rectBonusGaugeValue->sizeDelta.x = fill * m_maxGaugeValue;
@@ -189,7 +189,7 @@ void SceneLobby::RefreshTexts() {
 
 void SceneLobby::OnClickClearReward() {
     PlayButtonSound();
-    if (Controller::Reward::ClearRewardProgress(ProfileInPlay()) < kClearsPerBonus) return;
+    if (Controller::Reward::ClearRewardProgress(PlayerProfile()) < kClearsPerBonus) return;
     IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
 }
 
@@ -199,7 +199,7 @@ void SceneLobby::BuildLevelRows() {
     for (int i = 0; i < rows; ++i) {
         const int first = LobbyPath::FirstLevelOfRow(MetaConst::levelCount, i);
         for (int k = 0; k < LobbyPath::kLevelsPerRow; ++k)
-            m_arrayLevelDatas[i][k] = ProfileInPlay().data.level.GetLevelData(first + k);
+            m_arrayLevelDatas[i][k] = PlayerProfile().data.level.GetLevelData(first + k);
     }
 }
 
@@ -235,7 +235,7 @@ engine::Sequence SceneLobby::ShowList() {
 
 void SceneLobby::RefreshAdsReward() {
     StopSequence(m_adsTimerRoutine);
-    const bool left = ProfileInPlay().data.user.lobbyAdsRewardCount > 0;
+    const bool left = PlayerProfile().data.user.lobbyAdsRewardCount > 0;
     if (m_objAdsRewardGemIcon != nullptr) m_objAdsRewardGemIcon->SetActive(left);
     if (m_textAdsReward != nullptr) {
         m_textAdsReward->GetNode()->SetActive(left);
@@ -246,7 +246,7 @@ void SceneLobby::RefreshAdsReward() {
 }
 
 void SceneLobby::ShowAdsRewardTime() {
-    const SaveLocalUserData* local = ProfileInPlay().data.user.userData.saveLocalData;
+    const SaveLocalUserData* local = PlayerProfile().data.user.userData.saveLocalData;
     if (m_textAdsRewardTime == nullptr || local == nullptr) return;
     const std::int64_t ticks = local->lobbyAdsRewardTime.UtcTicks() - DateTime::Now().UtcTicks();
     // Never more than the cool-down, whatever the clock did since it started.
@@ -264,18 +264,18 @@ engine::Sequence SceneLobby::AdsRewardCountdown() {
     while (true) {
         co_await engine::WaitScaledSeconds(kAdsTimerTickSec);
         ShowAdsRewardTime();
-        Controller::User::CheckAdsRewardTime(ProfileInPlay());
+        Controller::User::CheckAdsRewardTime(PlayerProfile());
     }
 }
 
 void SceneLobby::OnClickAdsReward() {
-    if (ProfileInPlay().data.user.lobbyAdsRewardCount <= 0) return;
+    if (PlayerProfile().data.user.lobbyAdsRewardCount <= 0) return;
     PlayButtonSound();
-    AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [] {
+    AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [this] {
         // Paid only while a view is left: two rewards racing in cannot pay a fourth video.
-        if (ProfileInPlay().data.user.lobbyAdsRewardCount <= 0) return;
-        Controller::User::ShowAdsReward(ProfileInPlay());
-        Controller::User::AddPrevGem(ProfileInPlay(), MetaConst::adsGemCount);
+        if (PlayerProfile().data.user.lobbyAdsRewardCount <= 0) return;
+        Controller::User::ShowAdsReward(PlayerProfile());
+        Controller::User::AddPrevGem(PlayerProfile(), MetaConst::adsGemCount);
         IngamePopupRoutes::Open(PopupRequest{kRewardEffectRequest, MetaConst::adsGemCount});
     });
 }

@@ -21,7 +21,7 @@ namespace {
 
 using UiParts::Text;
 
-const SaveSetting* Settings() { return ProfileInPlay().data.setting.settingData.saveData; }
+const SaveSetting* Settings(Profile& profile) { return profile.data.setting.settingData.saveData; }
 
 void SetIcon(engine::UiImage* icon, bool on, const std::string& onSprite, const std::string& offSprite) {
     if (icon != nullptr) icon->sprite = on ? onSprite : offSprite;
@@ -85,14 +85,14 @@ void UIPopupSetting::OnDisable() {
 }
 
 void UIPopupSetting::SetIcons() {
-    const SaveSetting* s = Settings();
+    const SaveSetting* s = Settings(PlayerProfile());
     if (s == nullptr) return;
     SetIcon(m_imgSFXIcon, s->EnableSFX, m_spriteEnableSFX, m_spriteDisableSFX);
     SetIcon(m_imgBGMIcon, s->EnableBGM, m_spriteEnableBGM, m_spriteDisableBGM);
     SetIcon(m_imgPushIcon, s->EnablePush, m_spriteEnablePush, m_spriteDisablePush);
-    SetIcon(m_imgColorSafeIcon, Controller::Setting::IsColorSafe(ProfileInPlay()), m_spriteEnablePush,
+    SetIcon(m_imgColorSafeIcon, Controller::Setting::IsColorSafe(PlayerProfile()), m_spriteEnablePush,
             m_spriteDisablePush);
-    SetIcon(m_imgLargeNumbersIcon, Controller::Setting::IsLargeNumbers(ProfileInPlay()), m_spriteEnablePush,
+    SetIcon(m_imgLargeNumbersIcon, Controller::Setting::IsLargeNumbers(PlayerProfile()), m_spriteEnablePush,
             m_spriteDisablePush);
 }
 
@@ -128,29 +128,29 @@ void UIPopupSetting::AddButtonEvent() {
         Close();
     });
     // Effects switch first, so the click is heard only when they were just switched on.
-    AddButton(m_btnSFX, [] {
-        Controller::Setting::ChangeSFX(ProfileInPlay());
+    AddButton(m_btnSFX, [this] {
+        Controller::Setting::ChangeSFX(PlayerProfile());
         PlayButtonSound();
     });
-    AddButton(m_btnBGM, [] {
+    AddButton(m_btnBGM, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangeBGM(ProfileInPlay());
+        Controller::Setting::ChangeBGM(PlayerProfile());
     });
-    AddButton(m_btnPush, [] {
+    AddButton(m_btnPush, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangePush(ProfileInPlay());
+        Controller::Setting::ChangePush(PlayerProfile());
     });
-    AddButton(m_btnColorSafe, [] {
+    AddButton(m_btnColorSafe, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangeColorSafe(ProfileInPlay());
+        Controller::Setting::ChangeColorSafe(PlayerProfile());
     });
-    AddButton(m_btnLargeNumbers, [] {
+    AddButton(m_btnLargeNumbers, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangeLargeNumbers(ProfileInPlay());
+        Controller::Setting::ChangeLargeNumbers(PlayerProfile());
     });
-    AddButton(m_btnLanguage, [] {
+    AddButton(m_btnLanguage, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangeLanguage(ProfileInPlay());
+        Controller::Setting::ChangeLanguage(PlayerProfile());
     });
     AddButton(m_btnShare, [] {
         PlayButtonSound();
@@ -199,7 +199,7 @@ void UIPopupSetting::OnClickSave() {
 }
 
 void UIPopupSetting::SaveCloud() {
-    GameServiceManager::Instance().SaveData(Controller::Setting::SaveCloudData(ProfileInPlay()),
+    GameServiceManager::Instance().SaveData(Controller::Setting::SaveCloudData(PlayerProfile()),
                                             [](bool ok) { Notice(Text(ok ? "Normal90" : "Normal96")); });
 }
 
@@ -234,7 +234,7 @@ void UIPopupSetting::AskLoad() {
 // leaves the progress on this device as it was.
 void UIPopupSetting::OnLoadResult(bool ok, const std::vector<std::uint8_t>& bytes) {
     std::string why;
-    if (!ok || !Controller::Setting::LoadCloudData(ProfileInPlay(), bytes, &why)) {
+    if (!ok || !Controller::Setting::LoadCloudData(PlayerProfile(), bytes, &why)) {
         Notice(Text("Normal97"));
         return;
     }

@@ -40,10 +40,10 @@ void UIPopupShop::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupShop::OnEnable() {
     PauseGame();
-    Controller::Achievement::AddAchievement(ProfileInPlay(), ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP), 1);
+    Controller::Achievement::AddAchievement(PlayerProfile(), ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP), 1);
     PopupBaseAnimation::OnEnable();
     Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
-    Controller::User::CheckNewDate(ProfileInPlay());
+    Controller::User::CheckNewDate(PlayerProfile());
     for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetData(tab, [this](SHOP_TYPE t) { OnClickTab(t); });
     SetTexts();
     // Opened by name (a gem counter's shop button) it shows the gems; SetData may pick another tab.
@@ -57,13 +57,13 @@ void UIPopupShop::OnEnable() {
 
 void UIPopupShop::OnDisable() {
     const bool offerVideoGems =
-        ProfileInPlay().data.user.shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM &&
-        ProfileInPlay().data.user.shopOffersThisSession < SDKSettings::Get().shopOfferPerSession;
+        PlayerProfile().data.user.shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM &&
+        PlayerProfile().data.user.shopOffersThisSession < SDKSettings::Get().shopOfferPerSession;
     // The offer that follows keeps the game paused until it closes.
     if (offerVideoGems) {
         UiParts::PlayEffect(SoundManager::SOUND_EFFECT_TYPE::Popup_open);
         if (PopupBase* offer = ShellRoutes::OpenPopupByName(kAdsGemPopup)) {
-            ++ProfileInPlay().data.user.shopOffersThisSession;
+            ++PlayerProfile().data.user.shopOffersThisSession;
             offer->KeepGamePaused(TakePause());
         }
     }
@@ -104,7 +104,7 @@ void UIPopupShop::OnClickTab(SHOP_TYPE type) {
 }
 
 void UIPopupShop::OnClickBack() {
-    if (ProfileInPlay().data.user.shopPopupAdsRewardCount == 0 && m_type != SHOP_TYPE::GEM) PlayButtonSound();
+    if (PlayerProfile().data.user.shopPopupAdsRewardCount == 0 && m_type != SHOP_TYPE::GEM) PlayButtonSound();
     Close();
 }
 
@@ -114,11 +114,11 @@ void UIPopupShop::AndroidBackKey() {
 
 void UIPopupShop::OnClickAdsGem() {
     PlayButtonSound();
-    if (ProfileInPlay().data.user.shopAdsRewardCount <= 0) return;
-    AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [] {
-        if (ProfileInPlay().data.user.shopAdsRewardCount <= 0) return;
-        Controller::Shop::ShowAdsReward(ProfileInPlay());
-        Controller::User::AddPrevGem(ProfileInPlay(), MetaConst::adsGemCount);
+    if (PlayerProfile().data.user.shopAdsRewardCount <= 0) return;
+    AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [this] {
+        if (PlayerProfile().data.user.shopAdsRewardCount <= 0) return;
+        Controller::Shop::ShowAdsReward(PlayerProfile());
+        Controller::User::AddPrevGem(PlayerProfile(), MetaConst::adsGemCount);
         IngamePopupRoutes::Open(PopupRequest{kRewardEffectRequest, MetaConst::adsGemCount});
     });
 }

@@ -52,7 +52,7 @@ void UIShopTapItem::OnEnable() {
         m_listReady = true;
     }
     if (m_transBalls != nullptr) {
-        const int balls = static_cast<int>(ProfileInPlay().data.ball.ballDatas.size());
+        const int balls = static_cast<int>(ScreenProfile(*this).data.ball.ballDatas.size());
         m_transBalls->SetRowCount((balls + kBallsPerRow - 1) / kBallsPerRow);
     }
 }
@@ -60,7 +60,7 @@ void UIShopTapItem::OnEnable() {
 void UIShopTapItem::OnDisable() {
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
     Controller::Shop::m_eventChangeNewBallAlert.Unsubscribe(m_newBallToken);
-    Controller::Shop::ShowNewOpenBall(ProfileInPlay());
+    Controller::Shop::ShowNewOpenBall(ScreenProfile(*this));
 }
 
 void UIShopTapItem::SetTexts() {
@@ -79,10 +79,10 @@ void UIShopTapItem::BindRow(engine::Node& row, int index) {
         UIShopBall* card = slot != nullptr ? slot->GetBehaviourInChildren<UIShopBall>() : nullptr;
         if (card == nullptr) continue;
         const std::size_t at = static_cast<std::size_t>(index * kBallsPerRow + i);
-        const bool exists = at < ProfileInPlay().data.ball.ballDatas.size();
+        const bool exists = at < ScreenProfile(*this).data.ball.ballDatas.size();
         card->GetNode()->SetActive(exists);
         if (exists)
-            card->SetData(&ProfileInPlay().data.ball.ballDatas[at], [this](BallData* ball) { OnClickBall(ball); });
+            card->SetData(&ScreenProfile(*this).data.ball.ballDatas[at], [this](BallData* ball) { OnClickBall(ball); });
     }
 }
 
@@ -92,11 +92,11 @@ void UIShopTapItem::OnClickBall(BallData* ballData) {
     if (state == ToInt(BALL_STATE::CLOSE)) return;
     if (state == ToInt(BALL_STATE::GET)) {
         PlayButtonSound();
-        Controller::Shop::SelectBall(ProfileInPlay(), ballData->index);
+        Controller::Shop::SelectBall(ScreenProfile(*this), ballData->index);
         Refresh();
         return;
     }
-    if (ProfileInPlay().data.user.userData.saveData->gem < ballData->price) {
+    if (ScreenProfile(*this).data.user.userData.saveData->gem < ballData->price) {
         PlayButtonSound();
         if (m_actionNeedGems) m_actionNeedGems();
         return;
@@ -108,7 +108,7 @@ void UIShopTapItem::OnClickBall(BallData* ballData) {
     notice->SetData(false, Text("Normal57"), Text("Normal58"),
                     [this, index] {
                         PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
-                        BuyBall(ProfileInPlay().data.ball.GetBallData(index));
+                        BuyBall(ScreenProfile(*this).data.ball.GetBallData(index));
                     },
                     {}, {}, {});
 }
@@ -116,10 +116,10 @@ void UIShopTapItem::OnClickBall(BallData* ballData) {
 void UIShopTapItem::BuyBall(BallData* ballData) {
     // The gems may have changed while the question was open: never spend what is not there.
     if (ballData == nullptr || ballData->saveData->state != ToInt(BALL_STATE::OPEN)) return;
-    if (ProfileInPlay().data.user.userData.saveData->gem < ballData->price) return;
-    Controller::User::AddGem(ProfileInPlay(), -ballData->price);
-    Controller::Shop::BuyBall(ProfileInPlay(), ballData->index);
-    Controller::Shop::SelectBall(ProfileInPlay(), ballData->index);
+    if (ScreenProfile(*this).data.user.userData.saveData->gem < ballData->price) return;
+    Controller::User::AddGem(ScreenProfile(*this), -ballData->price);
+    Controller::Shop::BuyBall(ScreenProfile(*this), ballData->index);
+    Controller::Shop::SelectBall(ScreenProfile(*this), ballData->index);
     Refresh();
     if (auto* got = UIManager::Instance().OpenPopup<UIPopupGetItem>()) got->SetData(*ballData, {});
 }

@@ -152,9 +152,9 @@ void UIPopupGiftEffect::OnClickShowAds() {
 void UIPopupGiftEffect::OnRewardAds() {
     if (!IsActiveAndEnabled() || m_presentReward == nullptr) return;
     if (m_presentReward->type == ToInt(REWARD_TYPE::GEM)) {
-        Controller::User::AddPrevGem(ProfileInPlay(), m_presentReward->count);
+        Controller::User::AddPrevGem(PlayerProfile(), m_presentReward->count);
     } else if (m_presentReward->type == ToInt(REWARD_TYPE::ITEM)) {
-        Controller::Item::AddPreItem(ProfileInPlay(), m_presentReward->reward, m_presentReward->count);
+        Controller::Item::AddPreItem(PlayerProfile(), m_presentReward->reward, m_presentReward->count);
     }
     m_isWatchingAds = false;
     GiftDone();

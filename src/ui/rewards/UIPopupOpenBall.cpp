@@ -28,7 +28,7 @@ void UIPopupOpenBall::OnEnable() {
 void UIPopupOpenBall::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 void UIPopupOpenBall::SetData(int ballIndex, Action actionClose) {
-    m_ballData = ProfileInPlay().data.ball.GetBallData(ballIndex);
+    m_ballData = PlayerProfile().data.ball.GetBallData(ballIndex);
     m_actionClose = std::move(actionClose);
     if (m_imgIcon != nullptr) {
         m_imgIcon->GetNode()->SetActive(m_ballData != nullptr);

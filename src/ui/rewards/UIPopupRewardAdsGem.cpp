@@ -62,7 +62,7 @@ void UIPopupRewardAdsGem::AndroidBackKey() {
 
 void UIPopupRewardAdsGem::OnClickShowAds() {
     // One video per offer: a second press while it plays, or after it paid, starts nothing.
-    if (m_isWatchingAds || m_isPaid || ProfileInPlay().data.user.shopPopupAdsRewardCount <= 0) return;
+    if (m_isWatchingAds || m_isPaid || PlayerProfile().data.user.shopPopupAdsRewardCount <= 0) return;
     m_isWatchingAds = true;
     PlayButtonSound();
     AdManager::Instance().ShowReward(
@@ -73,8 +73,8 @@ void UIPopupRewardAdsGem::OnRewardAds() {
     if (m_isPaid) return;
     m_isPaid = true;
     m_isWatchingAds = false;
-    Controller::Shop::ShowPopupAdsReward(ProfileInPlay());
-    UIPopupRewardEffect::ClaimGems([] { return Controller::User::AddPrevGem(ProfileInPlay(), kGems); }, 1,
+    Controller::Shop::ShowPopupAdsReward(PlayerProfile());
+    UIPopupRewardEffect::ClaimGems([this] { return Controller::User::AddPrevGem(PlayerProfile(), kGems); }, 1,
                                    [this] { Close(); });
 }
 

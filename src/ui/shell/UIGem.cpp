@@ -61,7 +61,7 @@ void UIGem::OnDisable() {
 }
 
 void UIGem::Refresh() {
-    const SaveUserData* user = ProfileInPlay().data.user.userData.saveData;
+    const SaveUserData* user = ScreenProfile(*this).data.user.userData.saveData;
     if (m_textGemCount != nullptr) m_textGemCount->SetText(UiParts::Count(user != nullptr ? user->gem : 0));
 }
 

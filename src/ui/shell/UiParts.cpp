@@ -29,9 +29,9 @@ void SetActive(engine::UiButton* button, bool active) {
     if (button != nullptr) button->GetNode()->SetActive(active);
 }
 
-int Gems() {
-    return ProfileInPlay().data.user.userData.saveData != nullptr ? ProfileInPlay().data.user.userData.saveData->gem
-                                                                  : 0;
+int Gems(const Profile& profile) {
+    const SaveUserData* user = profile.data.user.userData.saveData;
+    return user != nullptr ? user->gem : 0;
 }
 
 }  // namespace UiParts

@@ -27,7 +27,7 @@ namespace {
 using Sfx = SoundManager::SOUND_EFFECT_TYPE;
 constexpr int kClears = MetaConst::clearsPerBonus;
 
-const LevelData* PlayedLevel() { return ProfileInPlay().data.level.GetLevelData(Data::Play().level); }
+const LevelData* PlayedLevel(Profile& profile) { return profile.data.level.GetLevelData(Data::Play().level); }
 int SavedStars(const LevelData* level) {
     return level != nullptr && level->saveData != nullptr ? std::clamp(level->saveData->star, 0, 3) : 0;
 }
@@ -110,7 +110,7 @@ void UIPopupResult::SetUp() {
     SetGroup(m_groupButton1, 1.0f, false);
     SetGroup(m_groupButton2, 0.0f, false);
 
-    const LevelData* level = PlayedLevel();
+    const LevelData* level = PlayedLevel(PlayerProfile());
     const int prev = PrevStars(level);
     m_newStars = clear ? std::max(0, SavedStars(level) - prev) : 0;
     m_appearedStars = 0;
@@ -121,7 +121,7 @@ void UIPopupResult::SetUp() {
     }
 
     // A first clear shows the count before it, and its effect adds this clear.
-    const int a = Controller::Reward::ClearRewardProgress(ProfileInPlay());
+    const int a = Controller::Reward::ClearRewardProgress(PlayerProfile());
     if (clear && Data::Play().isFirstClearMap && a <= kClears) {
         SetGauge(static_cast<float>(a - 1) / kClears, a - 1, a - 1, false);
     } else {
@@ -130,7 +130,7 @@ void UIPopupResult::SetUp() {
 }
 
 void UIPopupResult::RefreshGauge() {
-    const int a = Controller::Reward::ClearRewardProgress(ProfileInPlay());
+    const int a = Controller::Reward::ClearRewardProgress(PlayerProfile());
     SetGauge(std::min(static_cast<float>(a) / kClears, 1.0f), std::min(a, kClears), a, a >= kClears);
 }
 
@@ -156,8 +156,8 @@ void UIPopupResult::SetTexts() {
 }
 
 void UIPopupResult::RefreshGetGemAlert() {
-    SetActive(m_objGetGemAlert, Controller::PlayTime::IsAnyEnableReward(ProfileInPlay()) ||
-                                    Controller::Achievement::IsAnyEnableReward(ProfileInPlay()));
+    SetActive(m_objGetGemAlert, Controller::PlayTime::IsAnyEnableReward(PlayerProfile()) ||
+                                    Controller::Achievement::IsAnyEnableReward(PlayerProfile()));
 }
 
 void UIPopupResult::OnCompleteOpenAnimation() {
@@ -167,7 +167,7 @@ void UIPopupResult::OnCompleteOpenAnimation() {
 
 engine::Sequence UIPopupResult::AfterOpen() {
     if (IsClear()) {
-        const int prev = PrevStars(PlayedLevel());
+        const int prev = PrevStars(PlayedLevel(PlayerProfile()));
         for (int i = prev; i < prev + m_newStars; ++i) {
             if (m_arrayStar[i] != nullptr) m_arrayStar[i]->SetState(UIResultStar::STAR_STATE::APPEAR_EFFECT);
             co_await engine::WaitRealSeconds(kBetweenStarsSec);
@@ -207,7 +207,7 @@ engine::Sequence UIPopupResult::PadPulse() {
 }
 
 engine::Sequence UIPopupResult::GaugeEffect() {
-    const int a = Controller::Reward::ClearRewardProgress(ProfileInPlay());
+    const int a = Controller::Reward::ClearRewardProgress(PlayerProfile());
     if (a >= kClears + 1) {
         SetActive(m_objLevelClearAlert, true);
         co_return;
@@ -238,11 +238,11 @@ void UIPopupResult::ShowButtons() {
 
 // Asked once in a player's life, after the level that earns it.
 void UIPopupResult::CheckReview() {
-    const LevelData* level = ProfileInPlay().data.level.GetLevelData(kReviewLevel);
-    const SaveLocalUserData* local = ProfileInPlay().data.user.userData.saveLocalData;
+    const LevelData* level = PlayerProfile().data.level.GetLevelData(kReviewLevel);
+    const SaveLocalUserData* local = PlayerProfile().data.user.userData.saveLocalData;
     if (level == nullptr || level->saveData == nullptr || local == nullptr) return;
     if (level->saveData->state != static_cast<int>(LEVEL_STATE::COMPLETE) || local->isShowReviewPopup) return;
-    Controller::User::MarkReviewAsked(ProfileInPlay());
+    Controller::User::MarkReviewAsked(PlayerProfile());
     PlayEffect(Sfx::Popup_open);
     IngamePopupRoutes::Open(PopupRequest{"Review"});
 }
@@ -259,9 +259,9 @@ void UIPopupResult::AddButtonEvent() {
         IngamePopupRoutes::Open(PopupRequest{"Achievement"});
     });
     // The bonus popup pays it; asked only once it is earned.
-    AddButton(m_btnLevelBonus, [] {
+    AddButton(m_btnLevelBonus, [this] {
         PlayButtonSound();
-        if (Controller::Reward::CanGetClearReward(ProfileInPlay())) IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
+        if (Controller::Reward::CanGetClearReward(PlayerProfile())) IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
     });
 }
 

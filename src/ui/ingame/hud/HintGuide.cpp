@@ -25,7 +25,7 @@ engine::Node* HintGuide::TakeDot() {
     }
     auto* s = dot->GetBehaviour<engine::Sprite>();
     // The colour-safe look trades the faint dot for the high-contrast one.
-    const bool contrast = Controller::Setting::IsColorSafe(ProfileInPlay());
+    const bool contrast = Controller::Setting::IsColorSafe(ScreenProfile(*this));
     s->path = contrast ? "guide/dot_contrast" : "guide/dot";
     s->color = engine::Color::White();
     s->color.a = contrast ? 0.8f : kDotAlpha;

@@ -6,6 +6,7 @@
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/board/SpriteManager.h"
 #include "ui/ingame/notices/NoticeUi.h"
+#include "ui/shell/UIManager.h"
 
 namespace {
 bool AnimationRanOnce(const engine::UiAnimator* anim) { return anim->NormalizedTime() >= 1.0f; }
@@ -25,7 +26,7 @@ UIChangeBallEffect* UIChangeBallEffect::Create(engine::Node& parent) {
 }
 
 int UIChangeBallEffect::NextIndex(int index) {
-    return ProfileInPlay().data.ball.GetBallData(index + 1) != nullptr ? index + 1 : 0;
+    return UIManager::Instance().PlayerProfile().data.ball.GetBallData(index + 1) != nullptr ? index + 1 : 0;
 }
 
 void UIChangeBallEffect::BindTemplate(engine::UiBinder& bind) {

@@ -18,7 +18,7 @@ void UIPopupTutorialItem::SetRequest(const PopupRequest& request) {
 
 void UIPopupTutorialItem::SetData(ITEM_TYPE type) {
     m_type = type;
-    m_itemData = ProfileInPlay().data.item.GetItemData(static_cast<int>(type));
+    m_itemData = PlayerProfile().data.item.GetItemData(static_cast<int>(type));
     if (m_imgItemIcon != nullptr) {
         m_imgItemIcon->GetNode()->SetActive(m_itemData != nullptr);
         if (m_itemData != nullptr) m_imgItemIcon->sprite = SpriteManager::GetItem(type);
