@@ -16,7 +16,8 @@ void ShowShop(SHOP_TYPE type) {
 }
 
 void SetItemShopAdsTime(DateTime at) {
-    if (SaveLocalUserData* local = ProfileInPlay().data.user.userData.saveLocalData) local->ingameItemShopAdsTime = at;
+    if (SaveLocalUserData* local = UIManager::Instance().PlayerProfile().data.user.userData.saveLocalData)
+        local->ingameItemShopAdsTime = at;
 }
 }  // namespace
 

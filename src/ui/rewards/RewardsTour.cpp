@@ -45,7 +45,7 @@ void OpenGiftOf(int type, int frames = kGiftOpenFrames) {
 }
 
 void OpenDailyBonusAt(int nextReward) {
-    if (SaveDailyBonus* bonus = ProfileInPlay().data.dailyBonus.dailyBonusData.saveData) {
+    if (SaveDailyBonus* bonus = UIManager::Instance().PlayerProfile().data.dailyBonus.dailyBonusData.saveData) {
         bonus->enableReward = true;
         bonus->nextReward = nextReward;
     }
@@ -54,7 +54,7 @@ void OpenDailyBonusAt(int nextReward) {
 }  // namespace
 
 void ShowGemEffect() {
-    Controller::User::AddPrevGem(ProfileInPlay(), kSampleGems);
+    Controller::User::AddPrevGem(UIManager::Instance().PlayerProfile(), kSampleGems);
     if (auto* flight = UIManager::Instance().OpenPopup<UIPopupGemEffect>(0.0f, false, false)) {
         flight->SetData(kSampleGems, {});
         engine::HeadlessRunner::RunFrames(60, kFrameSec);
@@ -69,7 +69,7 @@ void ShowOpenBall() {
 }
 
 void ShowGetItem() {
-    const BallData* ball = ProfileInPlay().data.ball.GetBallData(kSampleBoughtBall);
+    const BallData* ball = UIManager::Instance().PlayerProfile().data.ball.GetBallData(kSampleBoughtBall);
     auto* popup = UIManager::Instance().OpenPopup<UIPopupGetItem>();
     if (popup != nullptr && ball != nullptr) popup->SetData(*ball, {});
 }
@@ -77,14 +77,16 @@ void ShowGetItem() {
 void ShowAchievement() {
     const int counted[][2] = {{0, 4}, {1, 3}, {4, 7}};  // achievement type, events
     for (const auto& [type, events] : counted) {
-        for (int i = 0; i < events; ++i) Controller::Achievement::AddAchievement(ProfileInPlay(), type);
+        for (int i = 0; i < events; ++i)
+            Controller::Achievement::AddAchievement(UIManager::Instance().PlayerProfile(), type);
     }
-    Controller::PlayTime::AddPlayTime(ProfileInPlay(), kSamplePlaySec);
+    Controller::PlayTime::AddPlayTime(UIManager::Instance().PlayerProfile(), kSamplePlaySec);
     UIManager::Instance().OpenPopup<UIPopupAchievement>();
 }
 
 void ShowDailyFree() {
-    if (SaveDailyFree* free = ProfileInPlay().data.dailyFree.dailyFreeData.saveData) free->rewardCount = 1;
+    if (SaveDailyFree* free = UIManager::Instance().PlayerProfile().data.dailyFree.dailyFreeData.saveData)
+        free->rewardCount = 1;
     UIManager::Instance().OpenPopup<UIPopupDailyFree>();
 }
 

@@ -32,7 +32,7 @@ void PlaySampleLevel(GAME_STATE end) {
     engine::SceneManager::Get().LoadSceneNow(SceneGame::kSceneName);
     RunUntilFirstAim();
     Data::Play().m_state = end;  // only the popups' look is shown, not the state's work
-    if (SaveUserData* user = ProfileInPlay().data.user.userData.saveData) {
+    if (SaveUserData* user = UIManager::Instance().PlayerProfile().data.user.userData.saveData) {
         user->clearLevel = kSampleClears;
         user->rewardClearLevel = kSampleBonuses;
     }
@@ -40,7 +40,7 @@ void PlaySampleLevel(GAME_STATE end) {
 
 void ShowResultWithStars(int before, int now, int frames) {
     PlaySampleLevel(GAME_STATE::CLEAR);
-    if (LevelData* level = ProfileInPlay().data.level.GetLevelData(kSampleLevel)) {
+    if (LevelData* level = UIManager::Instance().PlayerProfile().data.level.GetLevelData(kSampleLevel)) {
         level->prevStarCount = before;
         level->saveData->star = now;
         level->saveData->state = static_cast<int>(LEVEL_STATE::COMPLETE);
