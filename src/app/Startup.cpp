@@ -26,6 +26,7 @@
 #include "services/NativeManager.h"
 #include "text/TranslateManager.h"
 #include "ui/rewards/RewardPopups.h"
+#include "ui/shell/UIManager.h"
 #include "util/EasingNames.h"
 
 namespace brickfall {
@@ -102,6 +103,7 @@ bool PrepareStart(const CommandLine& options, bool window) {
     SaveLifecycle::Uninstall();
     g_profile = std::make_unique<Profile>();
     BindProfileInPlay(g_profile.get());
+    if (UIManager::Exists()) UIManager::Instance().SetProfile(*g_profile);
     SaveLifecycle::Install(*g_profile);
 #if defined(BRICKFALL_DEV_LOG)
     if (const char* popup = std::getenv("BRICKFALL_LOBBY_POPUP")) SetLobbyDevPopup(popup);
