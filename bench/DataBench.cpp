@@ -74,7 +74,6 @@ void BM_CloudSnapshotRoundTrip(benchmark::State& state) {
     for (auto _ : state) {
         const auto bytes = ProfileInPlay().GetCloudSaveData();
         benchmark::DoNotOptimize(ProfileInPlay().LoadCloud(bytes, &error));
-        ProfileInPlay().Build();
     }
 }
 BENCHMARK(BM_CloudSnapshotRoundTrip)->Unit(benchmark::kMicrosecond);
