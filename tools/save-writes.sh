@@ -22,15 +22,12 @@ if [ "${2:-}" != "--window" ]; then
     echo "$total writes for 10 levels"
     exit 0
 fi
-command -v Xvfb >/dev/null || { echo "needs Xvfb (Debian: xvfb)" >&2; exit 2; }
-folder=$(mktemp -d)
-display=:$((50 + RANDOM % 40))
-Xvfb "$display" -screen 0 800x1400x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$folder" "$folder.trace" "$folder-cloud"' EXIT
-sleep 1
-DISPLAY=$display SDL_AUDIODRIVER=dummy BRICKFALL_AUTOPLAY=1 timeout -s INT "${3:-60}" \
-    strace -f -e trace=rename -o "$folder.trace" "$bin" --prefs-dir "$folder" --level 1 >/dev/null 2>&1 || true
+# A private display and a throw-away preferences folder ($PREFS).
+# shellcheck source=tools/xvfb-window.sh
+. "$(dirname "$0")/xvfb-window.sh"
+trap 'kill $XVFB 2>/dev/null; rm -rf "$PREFS" "$PREFS.trace" "$PREFS-cloud"' EXIT
+BRICKFALL_AUTOPLAY=1 timeout -s INT "${3:-60}" \
+    strace -f -e trace=rename -o "$PREFS.trace" "$bin" --prefs-dir "$PREFS" --level 1 >/dev/null 2>&1 || true
 won=$(python3 -c "import json,sys; p=json.load(open(sys.argv[1])); print(json.loads(p['userData'])['clearLevel'])" \
-    "$folder/prefs.json")
-echo "$(writes "$folder") writes, $won levels won"
+    "$PREFS/prefs.json")
+echo "$(writes "$PREFS") writes, $won levels won"
