@@ -1,10 +1,10 @@
 // Start-up and save costs of the meta game's data: every table, every document, a full save.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
-#include "data/Data.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "data/Table.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -20,16 +20,17 @@ bool PrepareDevice(benchmark::State& state) {
     engine::Resources::SetRoot(BRICKFALL_RES_DIR_DEFAULT);
     engine::Prefs::Reset();
     Controller::Reset();
-    Data::Reset();
-    Save::Reset();
     Table::Reset();
+    static std::unique_ptr<Profile> device;
+    device = std::make_unique<Profile>();
+    BindProfileInPlay(device.get());
     std::string error;
-    if (!Controller::StartUp(&error)) {
+    if (!Controller::StartUp(*device, &error)) {
         state.SkipWithError(error.c_str());
         return false;
     }
-    for (int l = 1; l <= 400; ++l) Controller::Level::ClearLevel({l, 100, 50, 150});
-    Save::SaveData();
+    for (int l = 1; l <= 400; ++l) Controller::Level::ClearLevel(ProfileInPlay(), {l, 100, 50, 150});
+    ProfileInPlay().SaveData();
     return true;
 }
 
@@ -46,8 +47,8 @@ BENCHMARK(BM_LoadTables)->Unit(benchmark::kMicrosecond);
 void BM_LoadDocuments(benchmark::State& state) {
     if (!PrepareDevice(state)) return;
     for (auto _ : state) {
-        Save::LoadData();
-        benchmark::DoNotOptimize(Save::Level::levels.size());
+        Save::Load(ProfileInPlay().save);
+        benchmark::DoNotOptimize(ProfileInPlay().save.level.levels.size());
     }
 }
 BENCHMARK(BM_LoadDocuments)->Unit(benchmark::kMicrosecond);
@@ -55,15 +56,15 @@ BENCHMARK(BM_LoadDocuments)->Unit(benchmark::kMicrosecond);
 void BM_BuildData(benchmark::State& state) {
     if (!PrepareDevice(state)) return;
     for (auto _ : state) {
-        Data::LoadData();
-        benchmark::DoNotOptimize(Data::Level::levelDatas.size());
+        ProfileInPlay().Build();
+        benchmark::DoNotOptimize(ProfileInPlay().data.level.levelDatas.size());
     }
 }
 BENCHMARK(BM_BuildData)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveAll(benchmark::State& state) {
     if (!PrepareDevice(state)) return;
-    for (auto _ : state) benchmark::DoNotOptimize(Save::SaveData());
+    for (auto _ : state) benchmark::DoNotOptimize(ProfileInPlay().SaveData());
 }
 BENCHMARK(BM_SaveAll)->Unit(benchmark::kMicrosecond);
 
@@ -71,8 +72,8 @@ void BM_CloudSnapshotRoundTrip(benchmark::State& state) {
     if (!PrepareDevice(state)) return;
     std::string error;
     for (auto _ : state) {
-        const auto bytes = Save::GetCloudSaveData();
-        benchmark::DoNotOptimize(Save::LoadCloud(bytes, &error));
+        const auto bytes = ProfileInPlay().GetCloudSaveData();
+        benchmark::DoNotOptimize(ProfileInPlay().LoadCloud(bytes, &error));
     }
 }
 BENCHMARK(BM_CloudSnapshotRoundTrip)->Unit(benchmark::kMicrosecond);

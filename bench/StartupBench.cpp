@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "app/StartOrder.h"
 #include "audio/SoundManager.h"
@@ -37,8 +38,9 @@ void ForgetEverything() {
     engine::SetTextRasterizer(nullptr);
     engine::Prefs::Reset();
     Controller::Reset();
-    Data::Reset();
-    Save::Reset();
+    static std::unique_ptr<Profile> profile;
+    profile = std::make_unique<Profile>();
+    BindProfileInPlay(profile.get());
     Table::Reset();
     Data::Brick::Clear();
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -15,12 +15,12 @@ std::vector<std::uint8_t> g_local;
 
 // A small played device: a few levels, items, balls, achievements and gems.
 void Play() {
-    Save::Reset();
-    Save::Level::levels = {{1, 3, 2, false}, {2, 1, 2, true}, {3, 0, 1, false}};
-    Save::Ball::saveBalls = {{0, 2, false}, {1, 2, true}};
-    Save::Item::itemSaves = {{0, 3, 1}, {1, 12, 0}};
-    Save::Achievement::saveAchievements = {{0, 4, 47}};
-    Save::UserData::userSave = {1500, 25, 2, 0, 3};
+    Save::Fresh(ProfileInPlay().save);
+    ProfileInPlay().save.level.levels = {{1, 3, 2, false}, {2, 1, 2, true}, {3, 0, 1, false}};
+    ProfileInPlay().save.ball.saveBalls = {{0, 2, false}, {1, 2, true}};
+    ProfileInPlay().save.item.itemSaves = {{0, 3, 1}, {1, 12, 0}};
+    ProfileInPlay().save.achievement.saveAchievements = {{0, 4, 47}};
+    ProfileInPlay().save.userData.userSave = {1500, 25, 2, 0, 3};
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void Play() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetLogEnabled(false);
     Play();
-    g_local = Save::GetCloudSaveData();
+    g_local = ProfileInPlay().GetCloudSaveData();
     return 0;
 }
 
@@ -37,16 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     // Only an accepted snapshot changes the documents; a refusal leaves them for the next run.
     static bool changed = false;
-    if (changed) FUZZ_REQUIRE(Save::LoadCloud(g_local, &error), "the local snapshot restores");
+    if (changed) FUZZ_REQUIRE(ProfileInPlay().LoadCloud(g_local, &error), "the local snapshot restores");
     changed = false;
-    if (!Save::LoadCloud(bytes, &error)) {
+    if (!ProfileInPlay().LoadCloud(bytes, &error)) {
         FUZZ_REQUIRE(!error.empty(), "a refusal says why");
-        FUZZ_REQUIRE(Save::GetCloudSaveData() == g_local, "a refused snapshot replaces nothing");
+        FUZZ_REQUIRE(ProfileInPlay().GetCloudSaveData() == g_local, "a refused snapshot replaces nothing");
         return 0;
     }
     changed = true;
-    const std::vector<std::uint8_t> packed = Save::GetCloudSaveData();
-    FUZZ_REQUIRE(Save::LoadCloud(packed, &error), "our own snapshot is accepted");
-    FUZZ_REQUIRE(Save::GetCloudSaveData() == packed, "and unpacks to the same snapshot");
+    const std::vector<std::uint8_t> packed = ProfileInPlay().GetCloudSaveData();
+    FUZZ_REQUIRE(ProfileInPlay().LoadCloud(packed, &error), "our own snapshot is accepted");
+    FUZZ_REQUIRE(ProfileInPlay().GetCloudSaveData() == packed, "and unpacks to the same snapshot");
     return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "FuzzCheck.h"
 #include "data/DeviceLocale.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetLogEnabled(false);
     DeviceLocale::SetOverride("EN", "US");
     engine::Prefs::Reset();
-    Save::Reset();
-    Save::SaveData();
+    Save::Fresh(ProfileInPlay().save);
+    ProfileInPlay().SaveData();
     for (std::size_t i = 0; i < kKeyCount; ++i) g_fresh[i] = engine::Prefs::Get().GetStoredText(kKeys[i]);
     return 0;
 }
@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Prefs::Install(std::make_unique<engine::MemoryPrefs>());
     auto& prefs = engine::Prefs::Get();
     prefs.SetString(key, text);
-    Save::LoadData();
-    FUZZ_REQUIRE(Save::SaveData(), "the memory store always saves");
+    Save::Load(ProfileInPlay().save);
+    FUZZ_REQUIRE(ProfileInPlay().SaveData(), "the memory store always saves");
     if (prefs.HasKey(key + ".corrupt")) {
         FUZZ_REQUIRE(prefs.GetStoredText(key + ".corrupt") == text, "a refused document is kept byte for byte");
         for (std::size_t i = 0; i < kKeyCount; ++i) {
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string written = Stored(prefs);
-    Save::LoadData();
-    Save::SaveData();
+    Save::Load(ProfileInPlay().save);
+    ProfileInPlay().SaveData();
     FUZZ_REQUIRE(Stored(prefs) == written, "what we wrote reloads identical");
     FUZZ_REQUIRE(!prefs.HasKey(key + ".corrupt"), "our own output is never refused");
     return 0;

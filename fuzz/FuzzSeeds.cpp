@@ -10,9 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "data/Data.h"
 #include "data/DeviceLocale.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/res/Resources.h"
@@ -43,23 +42,23 @@ int main(int argc, char** argv) {
     fs::remove_all(store);
     engine::Prefs::Install(std::make_unique<engine::FilePrefs>(store.string()));
     std::string error;
-    if (!Controller::StartUp(&error)) {
+    if (!Controller::StartUp(ProfileInPlay(), &error)) {
         std::fprintf(stderr, "fuzz_seeds: %s\n", error.c_str());
         return 1;
     }
     // A little play, so every document holds something beyond its defaults.
-    Save::Level::levels[0] = {1, 3, 2, false};
-    Save::Level::levels[1] = {2, 1, 1, true};
-    Save::UserData::userSave = {1500, 25, 48, 9, 3};
-    Save::UserData::localUserData.lastLoginDate = DateTime::Today();
-    Controller::Item::AddItem(1, 3);
-    if (!Save::SaveData()) return 1;
+    ProfileInPlay().save.level.levels[0] = {1, 3, 2, false};
+    ProfileInPlay().save.level.levels[1] = {2, 1, 1, true};
+    ProfileInPlay().save.userData.userSave = {1500, 25, 48, 9, 3};
+    ProfileInPlay().save.userData.localUserData.lastLoginDate = DateTime::Today();
+    Controller::Item::AddItem(ProfileInPlay(), 1, 3);
+    if (!ProfileInPlay().SaveData()) return 1;
 
     // Seeds stay small (the first levels only) so that mutations parse in microseconds; the
     // targets' speed would otherwise be that of the 60 KB level document.
-    Save::Level::levels.resize(4);
+    ProfileInPlay().save.level.levels.resize(4);
     engine::Prefs::Get().SetInt("TermEU", 1);
-    if (!Save::SaveData()) return 1;
+    if (!ProfileInPlay().SaveData()) return 1;
     std::ifstream in(store / "prefs.json", std::ios::binary);
     Write(out / "prefs" / "prefs.json", std::string(std::istreambuf_iterator<char>(in), {}));
 
@@ -70,7 +69,7 @@ int main(int argc, char** argv) {
               std::string(1, static_cast<char>(i)) + engine::Prefs::Get().GetString(keys[i], ""));
     }
 
-    const auto snapshot = Save::GetCloudSaveData();
+    const auto snapshot = ProfileInPlay().GetCloudSaveData();
     Write(out / "cloud" / "snapshot", std::string(snapshot.begin(), snapshot.end()));
 
     const char* tables[] = {"achievement", "achievement_gameservice",

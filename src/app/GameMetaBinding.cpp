@@ -4,8 +4,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "data/Data.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/scene/SceneManager.h"
 #include "game/balls/BallLook.h"
 #include "game/level/IngameData.h"
@@ -46,7 +45,7 @@ void SendLevelEvent(const std::string& name, int level) {
     }
 }
 
-SaveLocalUserData* LocalUser() { return Data::User::userData.saveLocalData; }
+SaveLocalUserData* LocalUser() { return ProfileInPlay().data.user.userData.saveLocalData; }
 
 LevelResult CurrentGame() {
     LevelResult r;
@@ -59,26 +58,28 @@ LevelResult CurrentGame() {
 
 void BindRules(IngameMeta& meta) {
     Controller::Hooks().currentGame = CurrentGame;
-    meta.clearLevel = [] { Controller::Level::ClearLevel(); };
-    meta.setEnableAdsSplash = [](bool on) { Controller::Level::SetEnableAdsSplash(on); };
+    meta.clearLevel = [] { Controller::Level::ClearLevel(ProfileInPlay()); };
+    meta.setEnableAdsSplash = [](bool on) { Controller::Level::SetEnableAdsSplash(ProfileInPlay(), on); };
     meta.isLevelFirstClear = [](int level) {
-        const LevelData* d = Data::Level::GetLevelData(level);
+        const LevelData* d = ProfileInPlay().data.level.GetLevelData(level);
         return d != nullptr && d->saveData != nullptr && d->saveData->state == static_cast<int>(LEVEL_STATE::OPEN);
     };
     meta.freeItemOfLevel = [](int level) -> std::optional<FreeItemRow> {
-        const FreeItemLevelData* d = Data::FreeItem::GetFreeItemLevelData(level);
+        const FreeItemLevelData* d = ProfileInPlay().data.freeItem.GetFreeItemLevelData(level);
         if (d == nullptr) return std::nullopt;
         return FreeItemRow{static_cast<ITEM_TYPE>(d->type), d->count};
     };
-    meta.addGem = [](int gem) { Controller::User::AddGem(gem); };
+    meta.addGem = [](int gem) { Controller::User::AddGem(ProfileInPlay(), gem); };
     meta.itemCount = [](ITEM_TYPE type) {
-        const ItemData* d = Data::Item::GetItemData(static_cast<int>(type));
+        const ItemData* d = ProfileInPlay().data.item.GetItemData(static_cast<int>(type));
         return d != nullptr && d->saveData != nullptr ? d->saveData->count : 0;
     };
     // Controller::Item::UseItem counts the USE_ITEM achievement event itself.
-    meta.useItem = [](ITEM_TYPE type, int count) { Controller::Item::UseItem(static_cast<int>(type), count); };
+    meta.useItem = [](ITEM_TYPE type, int count) {
+        Controller::Item::UseItem(ProfileInPlay(), static_cast<int>(type), count);
+    };
     meta.countSplashUse = [] {
-        Controller::Achievement::AddAchievement(static_cast<int>(ACHIEVEMENT_TYPE::USE_SPLASH));
+        Controller::Achievement::AddAchievement(ProfileInPlay(), static_cast<int>(ACHIEVEMENT_TYPE::USE_SPLASH));
     };
 }
 
@@ -93,10 +94,10 @@ void BindPlayerChoices(IngameMeta& meta) {
         SaveLocalUserData* u = LocalUser();
         if (u == nullptr || u->brickType == static_cast<int>(type)) return;
         u->brickType = static_cast<int>(type);
-        Save::MarkChanged();
+        ProfileInPlay().MarkChanged();
     };
-    meta.colorSafe = [] { return g_forceColorSafe || Controller::Setting::IsColorSafe(); };
-    meta.largeNumbers = [] { return g_forceLargeNumbers || Controller::Setting::IsLargeNumbers(); };
+    meta.colorSafe = [] { return g_forceColorSafe || Controller::Setting::IsColorSafe(ProfileInPlay()); };
+    meta.largeNumbers = [] { return g_forceLargeNumbers || Controller::Setting::IsLargeNumbers(ProfileInPlay()); };
     meta.splashTutorialShown = [] {
         const SaveLocalUserData* u = LocalUser();
         return u == nullptr || u->isShowSplashTutorial;
@@ -105,7 +106,7 @@ void BindPlayerChoices(IngameMeta& meta) {
         SaveLocalUserData* u = LocalUser();
         if (u == nullptr || u->isShowSplashTutorial) return;
         u->isShowSplashTutorial = true;
-        Save::MarkChanged();
+        ProfileInPlay().MarkChanged();
     };
     meta.levelRefused = [](int level) {
         engine::Scene* scene = engine::SceneManager::Get().Current();
@@ -113,7 +114,7 @@ void BindPlayerChoices(IngameMeta& meta) {
         if (root != nullptr) root->ShowRefused(level);
     };
     meta.takeOpenedBall = []() -> std::optional<int> {
-        auto& opened = Data::Ball::listOpenBalls;
+        auto& opened = ProfileInPlay().data.ball.listOpenBalls;
         if (opened.empty()) return std::nullopt;
         const int index = opened.front();
         opened.pop_front();
@@ -136,14 +137,14 @@ void SaveWhenALevelIsLost() {
     static engine::Event::Token token = 0;
     Controller::Ingame::m_eventChangeGameState.Unsubscribe(token);
     token = Controller::Ingame::m_eventChangeGameState.Subscribe([](GameStateChange change) {
-        if (change.to == GAME_STATE::DIE) Save::MarkChanged();
+        if (change.to == GAME_STATE::DIE) ProfileInPlay().MarkChanged();
     });
 }
 
 // The selected skin and the balls won for good, as the balls and the guide draw them.
 void ApplySelectedBall() {
-    const BallData* ball = Data::Ball::GetSelectBall();
-    const SaveUserData* user = Data::User::userData.saveData;
+    const BallData* ball = ProfileInPlay().data.ball.GetSelectBall();
+    const SaveUserData* user = ProfileInPlay().data.user.userData.saveData;
     BallLook::SetSelected(ball != nullptr ? ball->index : 0,
                           ball != nullptr ? static_cast<int>(std::lround(ball->radius)) : 0);
     BallLook::SetExtraBalls(ball != nullptr ? ball->addBallCount : 0, user != nullptr ? user->additiveBall : 0);

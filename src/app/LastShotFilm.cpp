@@ -1,5 +1,6 @@
 #include "app/LastShotFilm.h"
 
+#include "data/Profile.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Time.h"
 #include "engine/app/WindowApp.h"
@@ -32,6 +33,12 @@ std::array<int, 4> ItemCounts() {
 }
 
 std::string Text(const char* key) { return TranslateManager::Instance().GetTranslateText(key); }
+
+// The game's bindings and the screens alike act on `profile` from now on.
+void PutInPlay(Profile& profile) {
+    BindProfileInPlay(&profile);
+    if (UIManager::Exists()) UIManager::Instance().SetProfile(profile);
+}
 
 }  // namespace
 
@@ -70,8 +77,9 @@ void LastShotFilm::BeforeBuild() {
     m_filmRoot = nullptr;
     if (!m_filmGames) return;
     m_recorder.BeforeBuild();
-    m_levelStartSave = Save::TakeSnapshot();
-    m_levelStartData = Data::TakeCopy();
+    m_playerProfile = &ProfileInPlay();
+    m_levelStart = std::make_unique<Profile>(*m_playerProfile);
+    m_retiredFilm.reset();
     m_beginFilming = true;
 }
 
@@ -223,29 +231,24 @@ void LastShotFilm::End() {
     }
 }
 
-// The film's game begins from the documents its level began with; the player's wait aside.
+// The film's game plays on a sandbox of the profile its level began with; the player's waits aside.
 void LastShotFilm::LendDocuments() {
     // On the store first: a film that never ends (the app killed) then loses nothing of the player's.
-    Save::SaveIfChanged();
-    m_playerSave = Save::TakeSnapshot();
-    m_playerData = Data::TakeCopy();
-    Save::HoldSaving(true);
-    bool rebuilt = false;
-    if (Save::RestoreSnapshot(m_levelStartSave, &rebuilt) && !rebuilt) Data::RestoreCopy(m_levelStartData);
-    if (rebuilt) Data::LoadData();
+    m_playerProfile->SaveIfChanged();
+    // The screens of the film shown last may still point into its records until its scene goes.
+    m_retiredFilm = std::move(m_film);
+    m_film = std::make_unique<Profile>(*m_levelStart);
+    PutInPlay(*m_film);
     m_lent = true;
 }
 
 void LastShotFilm::GiveBackDocuments() {
     if (!m_lent) return;
-    const SaveUserData* user = Data::User::userData.saveData;
+    const SaveUserData* user = m_film->data.user.userData.saveData;
     const int filmGems = user != nullptr ? user->gem : 0;
-    bool rebuilt = false;
-    if (Save::RestoreSnapshot(m_playerSave, &rebuilt) && !rebuilt) Data::RestoreCopy(m_playerData);
-    if (rebuilt) Data::LoadData();
-    Save::HoldSaving(false);
+    PutInPlay(*m_playerProfile);
     m_lent = false;
-    user = Data::User::userData.saveData;
+    user = m_playerProfile->data.user.userData.saveData;
     Controller::User::m_eventChangeGem.Invoke({filmGems, user != nullptr ? user->gem : 0});
     Controller::Item::m_eventChangeItemCount.Invoke(Receipt{});
 }

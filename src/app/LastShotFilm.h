@@ -2,9 +2,9 @@
 // The result's "watch the last shot again" in the window. Every game played is filmed in memory
 // (ShotFilmRecorder) with the player's documents as its level began. Watching builds the level
 // again from the film, steps the frames before the last shot undrawn, plays the last shot at its
-// own pace under the film's banner, then brings the same result back. The film runs on the
-// level's start documents with saving held; the player's own are put back after it, and until
-// the player leaves, the film's game can grant, count or ask for nothing.
+// own pace under the film's banner, then brings the same result back. The film runs on a sandbox
+// of the profile as its level began, which never writes; the player's own is in play again after
+// it, and until the player leaves, the film's game can grant, count or ask for nothing.
 
 #include <array>
 #include <chrono>
@@ -12,8 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "data/Data.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/app/PauseToken.h"
 #include "game/level/IngameMeta.h"
 #include "game/replay/ShotFilmPlayer.h"
@@ -81,11 +80,11 @@ private:
     bool m_skip = false;
     bool m_muted = false;
     double m_clockSec = 0;
-    double m_fastForwardSec = 0;  // wall time of the undrawn frames, for the log
-    Save::Snapshot m_levelStartSave;
-    Data::FieldsCopy m_levelStartData;
-    Save::Snapshot m_playerSave;
-    Data::FieldsCopy m_playerData;
+    double m_fastForwardSec = 0;            // wall time of the undrawn frames, for the log
+    Profile* m_playerProfile = nullptr;     // in play when the level began
+    std::unique_ptr<Profile> m_levelStart;  // a sandbox of it as the level began
+    std::unique_ptr<Profile> m_film;        // the film's game plays on it
+    std::unique_ptr<Profile> m_retiredFilm;
     bool m_lent = false;
     std::optional<IngameMeta> m_realMeta;
     std::optional<RuleHooks> m_realHooks;

@@ -14,7 +14,7 @@
 #include "app/WindowReplay.h"
 #include "audio/SoundManager.h"
 #include "data/ContentReport.h"
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenFrame.h"
 #include "engine/app/WindowApp.h"
@@ -96,7 +96,7 @@ bool ShutDownEngine() { return ShutDownGame(); }
 // Without --level the game opens where the player left off: the first level not yet won.
 int LevelToOpen(const CommandLine& options) {
     if (options.level) return *options.level;
-    const LevelData* open = Data::Level::GetLastOpenLevelData();
+    const LevelData* open = AppProfile().data.level.GetLastOpenLevelData();
     return open != nullptr ? open->level : 1;
 }
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "data/Data.h"
+#include "app/Startup.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/app/Engine.h"
 #include "engine/app/WindowApp.h"
 #include "engine/core/Log.h"
@@ -26,7 +26,7 @@ namespace brickfall {
 namespace {
 
 std::string SceneDetail(const std::string& name) {
-    const LevelData* open = Data::Level::GetLastOpenLevelData();
+    const LevelData* open = AppProfile().data.level.GetLastOpenLevelData();
     return engine::Format("{\"scene\":\"%s\",\"open_level\":%d}", name.c_str(), open != nullptr ? open->level : 0);
 }
 
@@ -80,7 +80,7 @@ void AttachPageReports(engine::WindowApp& app) {
     static engine::Event::Token language = 0;
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(language);
     language = Controller::Setting::m_eventChangeLanguage.Subscribe([] {
-        const SaveSetting* s = Data::Setting::settingData.saveData;
+        const SaveSetting* s = AppProfile().data.setting.settingData.saveData;
         if (s == nullptr || s->language < 0 || s->language >= kLanguageCount) return;
         engine::platform::TellPage("language", engine::Format("{\"code\":\"%s\"}", kLanguageNames[s->language]));
     });

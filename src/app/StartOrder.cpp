@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/GameMetaBinding.h"
+#include "app/Startup.h"
 #include "audio/SoundManager.h"
-#include "data/Data.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "data/Table.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/text/ShapingTextRasterizer.h"
@@ -35,17 +35,17 @@ bool Always(void (*step)()) {
     return true;
 }
 
-const SaveSetting* Setting() { return Data::Setting::settingData.saveData; }
+const SaveSetting* Setting() { return AppProfile().data.setting.settingData.saveData; }
 
 }  // namespace
 
 std::vector<StartStep> StartSteps(const StartOrderOptions& how) {
     std::vector<StartStep> steps = {
         {"Table.LoadData", LoadTables},
-        {"Save.LoadData", [](std::string*) { return Always(Save::LoadData); }},
-        {"Data.LoadData", [](std::string*) { return Always(Data::LoadData); }},
+        {"Save.LoadData", [](std::string*) { return Always([] { Save::Load(AppProfile().save); }); }},
+        {"Data.LoadData", [](std::string*) { return Always([] { AppProfile().Build(); }); }},
         {"InitSDK", [](std::string*) { return Always(InitSDK); }},
-        {"Controller.Init", [](std::string*) { return Always(Controller::Init); }},
+        {"Controller.Init", [](std::string*) { return Always([] { Controller::Init(AppProfile()); }); }},
         {"Controller.Ingame.SetBrickType",
          [how](std::string*) {
              BindIngameMeta(how.sound);

@@ -7,9 +7,8 @@
 #include "app/Modes.h"
 #include "app/StartOrder.h"
 #include "audio/SoundManager.h"
-#include "data/Data.h"
 #include "data/DeviceLocale.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "data/SaveLifecycle.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
@@ -27,6 +26,7 @@
 #include "services/NativeManager.h"
 #include "text/TranslateManager.h"
 #include "ui/rewards/RewardPopups.h"
+#include "ui/shell/UIManager.h"
 #include "util/EasingNames.h"
 
 namespace brickfall {
@@ -36,6 +36,8 @@ constexpr const char* kPrefsOrg = "Brickfall";
 constexpr const char* kPrefsApp = "Brickfall";
 
 std::unique_ptr<engine::FolderLock> g_prefsLock;
+// The player's profile, from the start of a run to its shut-down.
+std::unique_ptr<Profile> g_profile;
 std::string g_lockedFolder;
 std::string g_prefsRefused;
 
@@ -96,8 +98,13 @@ bool PrepareStart(const CommandLine& options, bool window) {
     UseDeviceServices();
     ApplyDevClockOffset();
     if (const auto& s = options.safeArea) engine::Screen::SetSafeInsets({(*s)[0], (*s)[1], (*s)[2], (*s)[3]});
-    // The save point, for every mode: the window's intro runs the start steps on its own.
-    SaveLifecycle::Install();
+    // A fresh profile (the start steps load it) and its save point, for every mode: the window's
+    // intro runs the start steps on its own.
+    SaveLifecycle::Uninstall();
+    g_profile = std::make_unique<Profile>();
+    BindProfileInPlay(g_profile.get());
+    if (UIManager::Exists()) UIManager::Instance().SetProfile(*g_profile);
+    SaveLifecycle::Install(*g_profile);
 #if defined(BRICKFALL_DEV_LOG)
     if (const char* popup = std::getenv("BRICKFALL_LOBBY_POPUP")) SetLobbyDevPopup(popup);
 #endif
@@ -105,6 +112,11 @@ bool PrepareStart(const CommandLine& options, bool window) {
 }
 
 const std::string& PrefsRefusal() { return g_prefsRefused; }
+
+Profile& AppProfile() {
+    // Before a start (a tool that never starts): the empty one nothing is bound to.
+    return g_profile ? *g_profile : ProfileInPlay();
+}
 
 bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error) {
     if (!PrepareStart(options, how.window)) {
@@ -119,9 +131,12 @@ bool StartGame(const CommandLine& options, const StartupOptions& how, std::strin
 
 bool ShutDownGame() {
     // A failed write is tried once more at quit, whether or not anything changed since.
-    const bool saved = Save::IsSaveFailing() ? Save::SaveData() : Save::SaveIfChanged();
+    Profile& profile = AppProfile();
+    const bool saved = profile.IsSaveFailing() ? profile.SaveData() : profile.SaveIfChanged();
     SaveLifecycle::Uninstall();
     engine::Engine::Get().Reset();
+    BindProfileInPlay(nullptr);
+    g_profile.reset();
     engine::Screen::ClearSafeArea();
     engine::SetTextRasterizer(nullptr);
     Controller::Hooks() = RuleHooks{};

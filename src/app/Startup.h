@@ -6,6 +6,8 @@
 
 #include "app/CommandLine.h"
 
+class Profile;
+
 namespace brickfall {
 
 struct StartupOptions {
@@ -18,6 +20,8 @@ struct StartupOptions {
 // preferences folder: nothing of it is read, and PrefsRefusal says so in one line.
 bool PrepareStart(const CommandLine& options, bool window);
 const std::string& PrefsRefusal();
+// The player's profile the app made at PrepareStart; it lives until ShutDownGame.
+Profile& AppProfile();
 // PrepareStart, then every start step at once. False with one line in `error` when content needed to run is missing or
 // broken.
 bool StartGame(const CommandLine& options, const StartupOptions& how, std::string* error);

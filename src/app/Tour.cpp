@@ -11,7 +11,7 @@
 
 #include "app/Modes.h"
 #include "app/Startup.h"
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/app/ContactSheet.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenFrame.h"
@@ -259,10 +259,10 @@ void Show(const ui::ScreenEntry& row) {
 
 // Sample figures for the counters the screens show.
 void FillSampleData() {
-    if (SaveUserData* user = Data::User::userData.saveData) user->gem = kSampleGems;
+    if (SaveUserData* user = AppProfile().data.user.userData.saveData) user->gem = kSampleGems;
     // The lobby's shots show the lobby, not today's bonus over it; the bonus has rows of its own.
-    Controller::User::CheckNewDate();
-    if (SaveDailyBonus* bonus = Data::DailyBonus::dailyBonusData.saveData) bonus->enableReward = false;
+    Controller::User::CheckNewDate(AppProfile());
+    if (SaveDailyBonus* bonus = AppProfile().data.dailyBonus.dailyBonusData.saveData) bonus->enableReward = false;
 }
 
 std::string TargetLine(const ScreenInspector::TargetRow& t) {
@@ -279,7 +279,7 @@ bool SetLanguageColumn(const std::string& column) {
         const auto language = static_cast<LANGUAGE_TYPE>(l);
         if (LanguageColumn(language) != column) continue;
         TranslateManager::Instance().SetLanguageData(language);
-        if (SaveSetting* s = Data::Setting::settingData.saveData) s->language = l;
+        if (SaveSetting* s = AppProfile().data.setting.settingData.saveData) s->language = l;
         return true;
     }
     return column.empty();

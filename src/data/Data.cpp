@@ -1,7 +1,6 @@
 #include "data/Data.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -23,21 +22,15 @@ float BallData::GetRadius(int size) {
     return MetaConst::ballMediumRadius;
 }
 
-namespace Data {
 namespace {
 
-// One built field: the builder sets it from tables and documents only.
-struct DataLoad {
-    const char* field;
-    std::function<void()> build;
-};
-
-std::vector<AchievementData> BuildAchievements() {
+std::vector<AchievementData> BuildAchievements(ProfileDocuments& docs) {
     std::vector<AchievementData> out;
     for (const auto& row : Table::Achievement::tableAchievements) {
-        SaveAchievement& save = Save::Achievement::GetSaveAchievement(row.index);
-        out.push_back({row.index, row.index, row.type, Achievement::RewardState(row.type, row.complete, save),
-                       row.complete, row.reward, row.translate, &save});
+        SaveAchievement& save = docs.achievement.GetSaveAchievement(row.index);
+        out.push_back({row.index, row.index, row.type,
+                       ProfileData::Achievement::RewardState(row.type, row.complete, save), row.complete, row.reward,
+                       row.translate, &save});
     }
     return out;
 }
@@ -51,10 +44,10 @@ std::vector<AchievementGameServiceData> BuildGameServices() {
     return out;
 }
 
-std::vector<BallData> BuildBalls() {
+std::vector<BallData> BuildBalls(ProfileDocuments& docs) {
     std::vector<BallData> out;
     for (const auto& row : Table::Ball::tableBalls) {
-        SaveBall& save = Save::Ball::GetSaveBall(row.index);
+        SaveBall& save = docs.ball.GetSaveBall(row.index);
         out.push_back({row.index, row.require_gemstone, row.size, BallData::GetRadius(row.size), row.require_level,
                        row.optionball_count, false, &save});
     }
@@ -64,9 +57,9 @@ std::vector<BallData> BuildBalls() {
     return out;
 }
 
-std::vector<ItemData> BuildItems() {
+std::vector<ItemData> BuildItems(ProfileDocuments& docs) {
     std::vector<ItemData> out;
-    auto& saves = Save::Item::itemSaves;
+    auto& saves = docs.item.itemSaves;
     for (const auto& row : Table::Item::tableItems) {
         SaveItem* save = nullptr;
         for (auto& s : saves) {
@@ -93,8 +86,8 @@ void RepairOpenLevel(std::vector<LevelData>& levels) {
     }
 }
 
-std::vector<LevelData> BuildLevels() {
-    auto& saves = Save::Level::levels;
+std::vector<LevelData> BuildLevels(ProfileDocuments& docs) {
+    auto& saves = docs.level.levels;
     std::unordered_map<int, SaveLevel*> byLevel;
     for (auto& s : saves) byLevel.emplace(s.level, &s);  // a duplicate keeps the first record
     std::vector<LevelData> out;
@@ -108,10 +101,10 @@ std::vector<LevelData> BuildLevels() {
     return out;
 }
 
-std::vector<PlayTimeData> BuildPlayTimes() {
+std::vector<PlayTimeData> BuildPlayTimes(ProfileDocuments& docs) {
     std::vector<PlayTimeData> out;
     for (const auto& row : Table::PlayTime::tablePlayTimes) {
-        SavePlayTime& save = Save::PlayTime::GetSavePlayTime(row.index);
+        SavePlayTime& save = docs.playTime.GetSavePlayTime(row.index);
         // The counter restarts at 0 with the process, so an unclaimed reward must be earned again.
         if (save.state == ToInt(REWARD_STATE::ENABLE_REWARD)) save.state = ToInt(REWARD_STATE::WAIT);
         out.push_back({row.index, row.complete_time, row.reward, &save});
@@ -127,53 +120,6 @@ std::vector<Out> Copy(const std::vector<Row>& rows, Fn fn) {
     return out;
 }
 
-const std::vector<DataLoad>& Bindings() {
-    static const std::vector<DataLoad> bindings = {
-        {"achievementDatas", [] { Achievement::achievementDatas = BuildAchievements(); }},
-        {"achievementGameServiceDatas", [] { Achievement::achievementGameServiceDatas = BuildGameServices(); }},
-        {"ballDatas", [] { Ball::ballDatas = BuildBalls(); }},
-        {"dailyBonusData", [] { DailyBonus::dailyBonusData = {&Save::DailyBonus::saveDailyBonus}; }},
-        {"dailyBonusRewardDatas",
-         [] {
-             DailyBonus::dailyBonusRewardDatas =
-                 Copy<DailyBonusRewardData>(Table::DailyBonus::dailyBonus, [](const TableDailyBonus& r) {
-                     return DailyBonusRewardData{r.index, r.reward_count};
-                 });
-         }},
-        {"dailyFreeData", [] { DailyFree::dailyFreeData = {&Save::DailyFree::saveDailyFree}; }},
-        {"dailyFreeRewardDatas",
-         [] {
-             DailyFree::dailyFreeRewardDatas =
-                 Copy<DailyFreeRewardData>(Table::Reward::tableDailyFreeRewards, [](const TableDailyFreeReward& r) {
-                     return DailyFreeRewardData{r.index, r.reward_count};
-                 });
-         }},
-        {"freeItemLevelDatas",
-         [] {
-             FreeItem::freeItemLevelDatas =
-                 Copy<FreeItemLevelData>(Table::FreeItem::tableFreeItems, [](const TableFreeItem& r) {
-                     return FreeItemLevelData{r.level, r.type, r.count};
-                 });
-         }},
-        {"items", [] { Item::items = BuildItems(); }},
-        {"levelDatas", [] { Level::levelDatas = BuildLevels(); }},
-        {"clearRewardDatas",
-         [] {
-             Level::clearRewardDatas =
-                 Copy<ClearRewardData>(Table::Reward::tableClearRewards, [](const TableClearReward& r) {
-                     return ClearRewardData{r.index, r.reward_type, r.reward_item, r.reward_count};
-                 });
-         }},
-        {"playTimeDatas", [] { PlayTime::playTimeDatas = BuildPlayTimes(); }},
-        {"settingData", [] { Setting::settingData = {&Save::Setting::saveSetting}; }},
-        {"userData",
-         [] {
-             User::userData = {&Save::UserData::userSave, &Save::UserData::localUserData};
-         }},
-    };
-    return bindings;
-}
-
 template <class Vec, class Pred>
 auto* FindIf(Vec& v, Pred pred) {
     for (auto& r : v) {
@@ -184,7 +130,34 @@ auto* FindIf(Vec& v, Pred pred) {
 
 }  // namespace
 
-int Achievement::RewardState(int repeat, int complete, const SaveAchievement& save) {
+void ProfileData::Build(ProfileDocuments& docs) {
+    achievement.achievementDatas = BuildAchievements(docs);
+    achievement.achievementGameServiceDatas = BuildGameServices();
+    ball.ballDatas = BuildBalls(docs);
+    dailyBonus.dailyBonusData = {&docs.dailyBonus.saveDailyBonus};
+    dailyBonus.dailyBonusRewardDatas =
+        Copy<DailyBonusRewardData>(Table::DailyBonus::dailyBonus, [](const TableDailyBonus& r) {
+            return DailyBonusRewardData{r.index, r.reward_count};
+        });
+    dailyFree.dailyFreeData = {&docs.dailyFree.saveDailyFree};
+    dailyFree.dailyFreeRewardDatas =
+        Copy<DailyFreeRewardData>(Table::Reward::tableDailyFreeRewards, [](const TableDailyFreeReward& r) {
+            return DailyFreeRewardData{r.index, r.reward_count};
+        });
+    freeItem.freeItemLevelDatas = Copy<FreeItemLevelData>(Table::FreeItem::tableFreeItems, [](const TableFreeItem& r) {
+        return FreeItemLevelData{r.level, r.type, r.count};
+    });
+    item.items = BuildItems(docs);
+    level.levelDatas = BuildLevels(docs);
+    level.clearRewardDatas = Copy<ClearRewardData>(Table::Reward::tableClearRewards, [](const TableClearReward& r) {
+        return ClearRewardData{r.index, r.reward_type, r.reward_item, r.reward_count};
+    });
+    playTime.playTimeDatas = BuildPlayTimes(docs);
+    setting.settingData = {&docs.setting.saveSetting};
+    user.userData = {&docs.userData.userSave, &docs.userData.localUserData};
+}
+
+int ProfileData::Achievement::RewardState(int repeat, int complete, const SaveAchievement& save) {
     if (repeat == ToInt(ACHIEVEMENT_REPREAT_TYPE::DAILY)) {
         if (save.rewardCount >= 1) return ToInt(REWARD_STATE::COMPLETE);
         return save.achievementCount >= complete ? ToInt(REWARD_STATE::ENABLE_REWARD) : ToInt(REWARD_STATE::WAIT);
@@ -198,134 +171,49 @@ int Achievement::RewardState(int repeat, int complete, const SaveAchievement& sa
     return ToInt(REWARD_STATE::WAIT);
 }
 
-AchievementData* Achievement::GetAchievementData(int type) {
+AchievementData* ProfileData::Achievement::GetAchievementData(int type) {
     return FindIf(achievementDatas, [type](const AchievementData& a) { return a.type == type; });
 }
-BallData* Ball::GetBallData(int index) {
+BallData* ProfileData::Ball::GetBallData(int index) {
     return FindIf(ballDatas, [index](const BallData& b) { return b.index == index; });
 }
-BallData* Ball::GetSelectBall() {
+BallData* ProfileData::Ball::GetSelectBall() {
     return FindIf(ballDatas, [](const BallData& b) { return b.saveData->isSelect; });
 }
-DailyBonusRewardData* DailyBonus::GetDailyBonusReward(int index) {
+DailyBonusRewardData* ProfileData::DailyBonus::GetDailyBonusReward(int index) {
     return FindIf(dailyBonusRewardDatas, [index](const DailyBonusRewardData& r) { return r.index == index; });
 }
-DailyFreeRewardData* DailyFree::GetDailyFreeRewardData(int index) {
+DailyFreeRewardData* ProfileData::DailyFree::GetDailyFreeRewardData(int index) {
     return FindIf(dailyFreeRewardDatas, [index](const DailyFreeRewardData& r) { return r.index == index; });
 }
-FreeItemLevelData* FreeItem::GetFreeItemLevelData(int level) {
+FreeItemLevelData* ProfileData::FreeItem::GetFreeItemLevelData(int level) {
     return FindIf(freeItemLevelDatas, [level](const FreeItemLevelData& r) { return r.level == level; });
 }
-ItemData* Item::GetItemData(int type) {
+ItemData* ProfileData::Item::GetItemData(int type) {
     return FindIf(items, [type](const ItemData& r) { return r.type == type; });
 }
-PlayTimeData* PlayTime::GetPlayTimeData(int index) {
+PlayTimeData* ProfileData::PlayTime::GetPlayTimeData(int index) {
     return FindIf(playTimeDatas, [index](const PlayTimeData& r) { return r.index == index; });
 }
-ClearRewardData* Level::GetClearRewardData(int index) {
+ClearRewardData* ProfileData::Level::GetClearRewardData(int index) {
     return FindIf(clearRewardDatas, [index](const ClearRewardData& r) { return r.index == index; });
 }
 
-LevelData* Level::GetLevelData(int level) {
+LevelData* ProfileData::Level::GetLevelData(int level) {
     if (level < 1 || level > static_cast<int>(levelDatas.size())) return nullptr;
     return &levelDatas[static_cast<std::size_t>(level - 1)];
 }
 
-LevelData* Level::GetLastOpenLevelData() {
+LevelData* ProfileData::Level::GetLastOpenLevelData() {
     for (auto& l : levelDatas) {
         if (l.saveData->state == ToInt(LEVEL_STATE::OPEN)) return &l;
     }
     return levelDatas.empty() ? nullptr : &levelDatas.back();
 }
 
-LevelData* Level::GetLastClearLevelData() {
+LevelData* ProfileData::Level::GetLastClearLevelData() {
     for (auto it = levelDatas.rbegin(); it != levelDatas.rend(); ++it) {
         if (it->saveData->state == ToInt(LEVEL_STATE::COMPLETE)) return &*it;
     }
     return levelDatas.empty() ? nullptr : &levelDatas.front();
 }
-
-void LoadData() {
-    for (const auto& binding : Bindings()) binding.build();
-}
-
-namespace {
-// In place when the lengths agree, so pointers into the list stay good.
-template <class T>
-void PutBack(std::vector<T>& field, const std::vector<T>& value) {
-    if (field.size() == value.size()) {
-        std::copy(value.begin(), value.end(), field.begin());
-    } else {
-        field = value;
-    }
-}
-}  // namespace
-
-FieldsCopy TakeCopy() {
-    return {Achievement::achievementDatas,
-            Ball::ballDatas,
-            Ball::isNewOpenBall,
-            Ball::isEnableOpenBall,
-            Ball::listOpenBalls,
-            DailyBonus::dailyBonusData,
-            DailyBonus::dailyBonusRewardDatas,
-            DailyFree::dailyFreeData,
-            DailyFree::dailyFreeRewardDatas,
-            DailyFree::currentReward,
-            Item::items,
-            Level::levelDatas,
-            PlayTime::playTimeDatas,
-            Setting::settingData,
-            User::userData,
-            User::playTime,
-            User::lobbyAdsRewardCount,
-            User::shopAdsRewardCount,
-            User::shopPopupAdsRewardCount};
-}
-
-void RestoreCopy(const FieldsCopy& c) {
-    PutBack(Achievement::achievementDatas, c.achievements);
-    PutBack(Ball::ballDatas, c.balls);
-    Ball::isNewOpenBall = c.isNewOpenBall;
-    Ball::isEnableOpenBall = c.isEnableOpenBall;
-    Ball::listOpenBalls = c.listOpenBalls;
-    DailyBonus::dailyBonusData = c.dailyBonus;
-    PutBack(DailyBonus::dailyBonusRewardDatas, c.dailyBonusRewards);
-    DailyFree::dailyFreeData = c.dailyFree;
-    PutBack(DailyFree::dailyFreeRewardDatas, c.dailyFreeRewards);
-    DailyFree::currentReward = c.dailyFreeReward;
-    PutBack(Item::items, c.items);
-    PutBack(Level::levelDatas, c.levels);
-    PutBack(PlayTime::playTimeDatas, c.playTimes);
-    Setting::settingData = c.setting;
-    User::userData = c.user;
-    User::playTime = c.playTime;
-    User::lobbyAdsRewardCount = c.lobbyAdsRewardCount;
-    User::shopAdsRewardCount = c.shopAdsRewardCount;
-    User::shopPopupAdsRewardCount = c.shopPopupAdsRewardCount;
-}
-
-void Reset() {
-    Achievement::achievementDatas.clear();
-    Achievement::achievementGameServiceDatas.clear();
-    Ball::ballDatas.clear();
-    Ball::isNewOpenBall = Ball::isEnableOpenBall = false;
-    Ball::listOpenBalls.clear();
-    DailyBonus::dailyBonusData = {};
-    DailyBonus::dailyBonusRewardDatas.clear();
-    DailyFree::dailyFreeData = {};
-    DailyFree::dailyFreeRewardDatas.clear();
-    DailyFree::currentReward = 0;
-    FreeItem::freeItemLevelDatas.clear();
-    Item::items.clear();
-    Level::levelDatas.clear();
-    Level::clearRewardDatas.clear();
-    PlayTime::playTimeDatas.clear();
-    Setting::settingData = {};
-    User::userData = {};
-    User::playTime = 0;
-    User::lobbyAdsRewardCount = User::shopAdsRewardCount = User::shopPopupAdsRewardCount = 0;
-    User::shopOffersThisSession = 0;
-}
-
-}  // namespace Data

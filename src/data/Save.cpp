@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "data/DeviceLocale.h"
 #include "data/GameTypes.h"
@@ -18,11 +19,11 @@ using Util::JsonText::Json;
 struct SaveLoad {
     std::string name;
     bool cloud = false;
-    std::function<Json()> write;
+    std::function<Json(const ProfileDocuments&)> write;
     // Parses a value over a fresh document; returns the commit that installs it, or null. The
     // commit returns false when it replaced a list instead of its records.
-    std::function<std::function<bool()>(const Json&, std::string*)> stage;
-    std::function<void()> fresh;
+    std::function<std::function<bool()>(ProfileDocuments&, const Json&, std::string*)> stage;
+    std::function<void(ProfileDocuments&)> fresh;
 };
 
 template <class T>
@@ -30,7 +31,7 @@ struct IsDeque : std::false_type {};
 template <class R>
 struct IsDeque<std::deque<R>> : std::true_type {};
 
-// Record by record when the lengths agree: Data points at the records of the lists.
+// Record by record when the lengths agree: the runtime records point at the records of the lists.
 template <class T>
 bool Install(T& field, T value) {
     if constexpr (IsDeque<T>::value) {
@@ -46,50 +47,61 @@ bool Install(T& field, T value) {
     }
 }
 
-template <class T>
+// The document at `(documents.*Area).*Field`.
+template <auto Area, auto Field>
+struct Document {
+    static auto& Of(ProfileDocuments& d) { return (d.*Area).*Field; }
+    static const auto& Of(const ProfileDocuments& d) { return (d.*Area).*Field; }
+    using Type = std::remove_reference_t<decltype(Of(std::declval<ProfileDocuments&>()))>;
+};
+
+template <auto Area, auto Field, class T = typename Document<Area, Field>::Type>
 SaveLoad SaveLoadObject(
-    std::string key, bool cloud, T& field, std::function<T()> makeFresh = [] { return T{}; }) {
+    std::string key, bool cloud, std::type_identity_t<std::function<T()>> makeFresh = [] { return T{}; }) {
+    using Doc = Document<Area, Field>;
     SaveLoad b;
     b.name = std::move(key);
     b.cloud = cloud;
-    b.write = [&field] { return Util::JsonText::Write(field); };
-    b.stage = [&field, makeFresh](const Json& j, std::string* error) -> std::function<bool()> {
+    b.write = [](const ProfileDocuments& d) { return Util::JsonText::Write(Doc::Of(d)); };
+    b.stage = [makeFresh](ProfileDocuments& d, const Json& j, std::string* error) -> std::function<bool()> {
         auto value = std::make_shared<T>(makeFresh());
         std::string why;
         if (!j.is_null() && !Util::JsonText::Read(j, *value, why)) {
             if (error) *error = why;
             return nullptr;
         }
-        return [&field, value] { return Install(field, std::move(*value)); };
+        return [&field = Doc::Of(d), value] { return Install(field, std::move(*value)); };
     };
-    b.fresh = [&field, makeFresh] { field = makeFresh(); };
+    b.fresh = [makeFresh](ProfileDocuments& d) { Doc::Of(d) = makeFresh(); };
     return b;
 }
 
+using Docs = ProfileDocuments;
+
 // One record per level, almost all untouched: written sparse, 57 KB become 14 KB for 1000 levels.
 SaveLoad SaveLevels() {
-    SaveLoad b = SaveLoadObject("level", true, Level::levels);
-    b.write = [] { return Util::JsonText::WriteSparse(Level::levels); };
+    SaveLoad b = SaveLoadObject<&Docs::level, &Docs::Level::levels>("level", true);
+    b.write = [](const ProfileDocuments& d) { return Util::JsonText::WriteSparse(d.level.levels); };
     return b;
 }
 
 const std::vector<SaveLoad>& Bindings() {
     static const std::vector<SaveLoad> bindings = {
-        SaveLoadObject("achievement", true, Achievement::saveAchievements),
-        SaveLoadObject("ball", true, Ball::saveBalls),
-        SaveLoadObject("dailyBonus", false, DailyBonus::saveDailyBonus),
-        SaveLoadObject("dailyFree", false, DailyFree::saveDailyFree),
-        SaveLoadObject("item", true, Item::itemSaves),
+        SaveLoadObject<&Docs::achievement, &Docs::Achievement::saveAchievements>("achievement", true),
+        SaveLoadObject<&Docs::ball, &Docs::Ball::saveBalls>("ball", true),
+        SaveLoadObject<&Docs::dailyBonus, &Docs::DailyBonus::saveDailyBonus>("dailyBonus", false),
+        SaveLoadObject<&Docs::dailyFree, &Docs::DailyFree::saveDailyFree>("dailyFree", false),
+        SaveLoadObject<&Docs::item, &Docs::Item::itemSaves>("item", true),
         SaveLevels(),
-        SaveLoadObject("playTime", false, PlayTime::savePlayTimes),
-        SaveLoadObject<SaveSetting>("setting", false, Setting::saveSetting,
-                                    [] {
-                                        SaveSetting s;
-                                        s.language = DefaultLanguage();
-                                        return s;
-                                    }),
-        SaveLoadObject("userData", true, UserData::userSave),
-        SaveLoadObject("localUserData", false, UserData::localUserData),
+        SaveLoadObject<&Docs::playTime, &Docs::PlayTime::savePlayTimes>("playTime", false),
+        SaveLoadObject<&Docs::setting, &Docs::Setting::saveSetting>("setting", false,
+                                                                    [] {
+                                                                        SaveSetting s;
+                                                                        s.language = DefaultLanguage();
+                                                                        return s;
+                                                                    }),
+        SaveLoadObject<&Docs::userData, &Docs::UserData::userSave>("userData", true),
+        SaveLoadObject<&Docs::userData, &Docs::UserData::localUserData>("localUserData", false),
     };
     return bindings;
 }
@@ -110,22 +122,22 @@ std::string KeepAside(engine::PrefsStore& prefs, const std::string& key, const s
     return {};
 }
 
-void LoadOne(const SaveLoad& binding) {
+void LoadOne(ProfileDocuments& documents, const SaveLoad& binding) {
     auto& prefs = engine::Prefs::Get();
     if (!prefs.HasKey(binding.name)) {
-        binding.fresh();
+        binding.fresh(documents);
         return;
     }
     // A value that is not a text (a number, an array) is damage too, not an absent document.
     const bool isText = prefs.GetString(binding.name, "\x01") != "\x01";
     const std::string text = prefs.GetStoredText(binding.name);
     if (isText && text.empty()) {
-        binding.fresh();
+        binding.fresh(documents);
         return;
     }
     std::string why = isText ? "not valid JSON" : "stored as " + text.substr(0, 20) + ", not as a text";
     const auto json = isText ? Util::JsonText::Parse(text) : std::nullopt;
-    const auto commit = json ? binding.stage(*json, &why) : nullptr;
+    const auto commit = json ? binding.stage(documents, *json, &why) : nullptr;
     if (commit) {
         commit();
         return;
@@ -134,14 +146,8 @@ void LoadOne(const SaveLoad& binding) {
     const std::string aside = KeepAside(prefs, binding.name, text);
     BF_LOG_ERROR("save \"%s\": %s; started fresh, old text kept under \"%s\"", binding.name.c_str(), why.c_str(),
                  aside.empty() ? "(no free name)" : aside.c_str());
-    binding.fresh();
+    binding.fresh(documents);
 }
-
-bool g_saveFailing = false;
-engine::FlushFailure g_saveFailure = engine::FlushFailure::None;
-bool g_savingHeld = false;
-bool g_changed = false;
-bool g_changedBeforeHold = false;
 
 template <class List>
 auto& GetOrCreate(List& list, int index) {
@@ -155,10 +161,6 @@ auto& GetOrCreate(List& list, int index) {
 
 }  // namespace
 
-SaveAchievement& Achievement::GetSaveAchievement(int index) { return GetOrCreate(saveAchievements, index); }
-SaveBall& Ball::GetSaveBall(int index) { return GetOrCreate(saveBalls, index); }
-SavePlayTime& PlayTime::GetSavePlayTime(int index) { return GetOrCreate(savePlayTimes, index); }
-
 int DefaultLanguage() {
     const std::string code = DeviceLocale::LanguageCode();
     for (int i = 0; i < kLanguageCount; ++i) {
@@ -167,8 +169,12 @@ int DefaultLanguage() {
     return ToInt(LANGUAGE_TYPE::KO);
 }
 
-void LoadData() {
-    for (const auto& binding : Bindings()) LoadOne(binding);
+void Load(ProfileDocuments& documents) {
+    for (const auto& binding : Bindings()) LoadOne(documents, binding);
+}
+
+void Fresh(ProfileDocuments& documents) {
+    for (const auto& binding : Bindings()) binding.fresh(documents);
 }
 
 engine::Event& SaveFailedEvent() {
@@ -176,41 +182,17 @@ engine::Event& SaveFailedEvent() {
     return event;
 }
 
-bool IsSaveFailing() { return g_saveFailing; }
-
-engine::FlushFailure SaveFailure() { return g_saveFailure; }
-
-bool SaveData() {
-    g_changed = false;
-    if (g_savingHeld) return true;
+bool Write(const ProfileDocuments& documents) {
     auto& prefs = engine::Prefs::Get();
-    for (const auto& binding : Bindings()) prefs.SetString(binding.name, Util::JsonText::Dump(binding.write()));
-    if (!prefs.Flush()) {
-        g_saveFailure = prefs.LastFlushFailure();
-        // The documents stay in memory and in the store, so the next save point writes them all.
-        if (!g_saveFailing) {
-            BF_LOG_ERROR(
-                "save: the preferences could not be written to storage; progress is kept and saving is "
-                "tried again at the next save point");
-            g_saveFailing = true;
-            SaveFailedEvent().Invoke();
-        }
-        return false;
-    }
-    if (g_saveFailing) BF_LOG_ERROR("save: writing to storage works again; nothing was lost");
-    g_saveFailing = false;
-    g_saveFailure = engine::FlushFailure::None;
-    return true;
+    for (const auto& binding : Bindings())
+        prefs.SetString(binding.name, Util::JsonText::Dump(binding.write(documents)));
+    return prefs.Flush();
 }
 
-void MarkChanged() { g_changed = true; }
-bool HasUnsavedChanges() { return g_changed; }
-bool SaveIfChanged() { return !g_changed || SaveData(); }
-
-std::vector<std::uint8_t> GetCloudSaveData() {
+std::vector<std::uint8_t> GetCloudSaveData(const ProfileDocuments& from) {
     Json documents = Json::object();
     for (const auto& binding : Bindings()) {
-        if (binding.cloud) documents[binding.name] = binding.write();
+        if (binding.cloud) documents[binding.name] = binding.write(from);
     }
     Json snapshot = Json::object();
     snapshot["format"] = "brickfall-cloud";
@@ -220,7 +202,7 @@ std::vector<std::uint8_t> GetCloudSaveData() {
     return {text.begin(), text.end()};
 }
 
-bool LoadCloud(const std::vector<std::uint8_t>& bytes, std::string* error) {
+bool LoadCloud(ProfileDocuments& into, const std::vector<std::uint8_t>& bytes, std::string* error) {
     const auto fail = [error](const std::string& why) {
         if (error) *error = why;
         BF_LOG_ERROR("cloud snapshot: %s; nothing replaced", why.c_str());
@@ -241,7 +223,7 @@ bool LoadCloud(const std::vector<std::uint8_t>& bytes, std::string* error) {
         const auto doc = documents->find(binding.name);
         if (!binding.cloud || doc == documents->end()) continue;
         std::string why;
-        auto commit = binding.stage(*doc, &why);
+        auto commit = binding.stage(into, *doc, &why);
         if (!commit) return fail("document \"" + binding.name + "\": " + why);
         commits.push_back(std::move(commit));
     }
@@ -249,13 +231,13 @@ bool LoadCloud(const std::vector<std::uint8_t>& bytes, std::string* error) {
     return true;
 }
 
-Snapshot TakeSnapshot() {
+Snapshot TakeSnapshot(const ProfileDocuments& from) {
     Json documents = Json::object();
-    for (const auto& binding : Bindings()) documents[binding.name] = binding.write();
+    for (const auto& binding : Bindings()) documents[binding.name] = binding.write(from);
     return {Util::JsonText::Dump(documents)};
 }
 
-bool RestoreSnapshot(const Snapshot& snapshot, bool* rebuilt) {
+bool RestoreSnapshot(ProfileDocuments& into, const Snapshot& snapshot, bool* rebuilt) {
     if (rebuilt) *rebuilt = false;
     const auto documents = Util::JsonText::Parse(snapshot.text);
     if (!documents || !documents->is_object()) return false;
@@ -263,7 +245,7 @@ bool RestoreSnapshot(const Snapshot& snapshot, bool* rebuilt) {
     for (const auto& binding : Bindings()) {
         const auto doc = documents->find(binding.name);
         std::string why;
-        auto commit = binding.stage(doc != documents->end() ? *doc : Json(), &why);
+        auto commit = binding.stage(into, doc != documents->end() ? *doc : Json(), &why);
         if (!commit) {
             BF_LOG_ERROR("save snapshot: document \"%s\": %s; nothing replaced", binding.name.c_str(), why.c_str());
             return false;
@@ -276,23 +258,10 @@ bool RestoreSnapshot(const Snapshot& snapshot, bool* rebuilt) {
     return true;
 }
 
-void HoldSaving(bool hold) {
-    if (hold == g_savingHeld) return;
-    // What changes while held is not the player's; what was waiting before still is.
-    if (hold) g_changedBeforeHold = g_changed;
-    if (!hold) g_changed = g_changedBeforeHold;
-    g_savingHeld = hold;
-}
-bool IsSavingHeld() { return g_savingHeld; }
-
-void Reset() {
-    for (const auto& binding : Bindings()) binding.fresh();
-    g_saveFailing = false;
-    g_saveFailure = engine::FlushFailure::None;
-    g_savingHeld = false;
-    g_changed = false;
-    g_changedBeforeHold = false;
-    SaveFailedEvent().Clear();
-}
-
 }  // namespace Save
+
+SaveAchievement& ProfileDocuments::Achievement::GetSaveAchievement(int index) {
+    return Save::GetOrCreate(saveAchievements, index);
+}
+SaveBall& ProfileDocuments::Ball::GetSaveBall(int index) { return Save::GetOrCreate(saveBalls, index); }
+SavePlayTime& ProfileDocuments::PlayTime::GetSavePlayTime(int index) { return Save::GetOrCreate(savePlayTimes, index); }

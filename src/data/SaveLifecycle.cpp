@@ -1,6 +1,6 @@
 #include "data/SaveLifecycle.h"
 
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/app/AppEvents.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Event.h"
@@ -20,12 +20,14 @@ bool& Installed() {
 
 }  // namespace
 
-void Install() {
+void Install(Profile& profile) {
     if (Installed()) return;
-    Listening() = engine::Subscription(engine::AppEvents::SaveNeeded(), [] { Save::SaveData(); });
-    engine::Engine::Get().SetFrameEndStage([] { Save::SaveIfChanged(); });
+    Listening() = engine::Subscription(engine::AppEvents::SaveNeeded(), [&profile] { profile.SaveData(); });
+    engine::Engine::Get().SetFrameEndStage([&profile] { profile.SaveIfChanged(); });
     Installed() = true;
 }
+
+bool IsInstalled() { return Installed(); }
 
 void Uninstall() {
     Listening().Reset();

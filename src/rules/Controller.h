@@ -1,7 +1,7 @@
 #pragma once
-// Controller: every rule of the meta game, grouped by area. Rules change Data (and through it the
-// saved documents), mark the documents for the save point, return a receipt of what they paid or
-// spent, and raise change events that screens subscribe to.
+// Controller: every rule of the meta game, grouped by area. A rule acts on the profile it is handed
+// (its records and, through them, its documents), marks it for the save point, returns a receipt
+// of what it paid or spent, and raises change events that screens subscribe to.
 
 #include <cstdint>
 #include <string>
@@ -13,10 +13,12 @@
 #include "rules/Receipt.h"
 #include "rules/RuleHooks.h"
 
+class Profile;
+
 namespace Controller {
 
-// Settles the rules' state after Data is built: start-up and after a cloud load.
-void Init();
+// Settles the rules' state after the profile's records are built: start-up and after a cloud load.
+void Init(Profile& profile);
 // Clears every change event's subscribers and the hooks (tests).
 void Reset();
 
@@ -24,105 +26,105 @@ namespace User {
 inline engine::BasicEvent<CountChange> m_eventChangeGem;
 inline engine::Event m_eventChangeLobbyAdsRewardCount;
 // Lands the gems still waiting for their flight.
-Receipt CheckPrevGem();
-Receipt AddPrevGem(int gem);
-Receipt AddGem(int gem);
+Receipt CheckPrevGem(Profile& profile);
+Receipt AddPrevGem(Profile& profile, int gem);
+Receipt AddGem(Profile& profile, int gem);
 // Gems paid for something the game delivers a moment later (a continue): spent now and marked
 // with a receipt for the same save point, and given back at the next start unless Delivered()
 // came first, so a kill in between neither keeps the gems nor pays twice.
-Receipt PayUndelivered(int gem);
-void Delivered();
-Receipt RefundUndelivered();  // at start-up
-Receipt AddBall(int count);
-void ClearLevel();
-void CheckNewDate();
+Receipt PayUndelivered(Profile& profile, int gem);
+void Delivered(Profile& profile);
+Receipt RefundUndelivered(Profile& profile);  // at start-up
+Receipt AddBall(Profile& profile, int count);
+void ClearLevel(Profile& profile);
+void CheckNewDate(Profile& profile);
 bool IsCheckEUTerm();
 bool IsCheckKRTerm();
-void CheckAdsRewardTime();
-void ShowAdsReward();
-void SystemPause(bool isPause);
+void CheckAdsRewardTime(Profile& profile);
+void ShowAdsReward(Profile& profile);
+void SystemPause(Profile& profile, bool isPause);
 // The review question is asked once in a player's life.
-void MarkReviewAsked();
+void MarkReviewAsked(Profile& profile);
 }  // namespace User
 
 namespace Item {
 inline engine::BasicEvent<Receipt> m_eventChangeItemCount;
-void CheckPrevItem();
-Receipt AddPreItem(int type, int count);
-Receipt AddItem(int type, int count);
-Receipt BuyItem(const ItemData& itemData);
-Receipt UseItem(int type, int count);
-Receipt AddIngameAdsItem(int type);
+void CheckPrevItem(Profile& profile);
+Receipt AddPreItem(Profile& profile, int type, int count);
+Receipt AddItem(Profile& profile, int type, int count);
+Receipt BuyItem(Profile& profile, const ItemData& itemData);
+Receipt UseItem(Profile& profile, int type, int count);
+Receipt AddIngameAdsItem(Profile& profile, int type);
 }  // namespace Item
 
 namespace Level {
 inline engine::Event m_eventChangeEnableSplashAds;
-void ClearLevel();  // reads the game in progress through Hooks().currentGame
-void ClearLevel(const LevelResult& game);
+void ClearLevel(Profile& profile);  // reads the game in progress through Hooks().currentGame
+void ClearLevel(Profile& profile, const LevelResult& game);
 int StarCount(const LevelResult& game);
-void SetEnableAdsSplash(bool isEnable);  // the level of Hooks().currentGame
-void SetEnableAdsSplash(int level, bool isEnable);
+void SetEnableAdsSplash(Profile& profile, bool isEnable);  // the level of Hooks().currentGame
+void SetEnableAdsSplash(Profile& profile, int level, bool isEnable);
 }  // namespace Level
 
 namespace Reward {
 inline engine::Event m_eventChangeRewardClearCount;
-int ClearRewardProgress();  // clearLevel - 5 * rewardClearLevel
-bool CanGetClearReward();
+int ClearRewardProgress(Profile& profile);  // clearLevel - 5 * rewardClearLevel
+bool CanGetClearReward(Profile& profile);
 // Pays the next clear bonus; an empty receipt (nothing paid) when none is due or the table has
 // no row for it.
-Receipt GetClearReward();
+Receipt GetClearReward(Profile& profile);
 }  // namespace Reward
 
 namespace DailyBonus {
 inline engine::Event m_eventChangeDailyBonus;
-void SetNewDate();
-Receipt GetReward();
+void SetNewDate(Profile& profile);
+Receipt GetReward(Profile& profile);
 }  // namespace DailyBonus
 
 namespace DailyFree {
 inline engine::Event m_eventChangeDailyFree;
-void SetNewDate();
-Receipt GetReward();
-Receipt AddReward(int count);
+void SetNewDate(Profile& profile);
+Receipt GetReward(Profile& profile);
+Receipt AddReward(Profile& profile, int count);
 // What the day's claims pay together, from the table the claims pay from.
 int MostGemsADay();
 }  // namespace DailyFree
 
 namespace PlayTime {
 inline engine::Event m_eventChangePlayTime;
-void AddPlayTime(float seconds);
-void CheckEnableReward();
-Receipt GetPlayTimeReward(int index);
-void SetNewDate();
-bool IsAnyEnableReward();
+void AddPlayTime(Profile& profile, float seconds);
+void CheckEnableReward(Profile& profile);
+Receipt GetPlayTimeReward(Profile& profile, int index);
+void SetNewDate(Profile& profile);
+bool IsAnyEnableReward(Profile& profile);
 }  // namespace PlayTime
 
 namespace Achievement {
 inline engine::Event m_eventChangeAchievement;
-void Init();
-void AddAchievement(int type, int count = 1);
-void CheckAchievementRewardState(AchievementData& achievementData);
-Receipt GetAchievementReward(int type);
-bool IsAnyEnableReward();
-void SetNewDate();
-void AchieveGameservice(int clearLevel);
-void CheckAchievementGameService();
+void Init(Profile& profile);
+void AddAchievement(Profile& profile, int type, int count = 1);
+void CheckAchievementRewardState(Profile& profile, AchievementData& achievementData);
+Receipt GetAchievementReward(Profile& profile, int type);
+bool IsAnyEnableReward(Profile& profile);
+void SetNewDate(Profile& profile);
+void AchieveGameservice(Profile& profile, int clearLevel);
+void CheckAchievementGameService(Profile& profile);
 }  // namespace Achievement
 
 namespace Shop {
 inline engine::Event m_eventChangeNewBallAlert;
 inline engine::Event m_eventChangeBall;
 inline engine::Event m_eventChangeShopAdsRewardCount;
-void Init();
-void CheckOpenBall();
-void ShowNewOpenBall();
-void BuyBall(int index);
-void SelectBall(int index);
-void CheckGetAndSelect();
-void CheckAdsRewardTime();
-void ShowAdsReward();
-void CheckPopupAdsRewardTime();
-void ShowPopupAdsReward();
+void Init(Profile& profile);
+void CheckOpenBall(Profile& profile);
+void ShowNewOpenBall(Profile& profile);
+void BuyBall(Profile& profile, int index);
+void SelectBall(Profile& profile, int index);
+void CheckGetAndSelect(Profile& profile);
+void CheckAdsRewardTime(Profile& profile);
+void ShowAdsReward(Profile& profile);
+void CheckPopupAdsRewardTime(Profile& profile);
+void ShowPopupAdsReward(Profile& profile);
 }  // namespace Shop
 
 namespace Setting {
@@ -132,18 +134,18 @@ inline engine::Event m_eventChangeSFX;
 inline engine::Event m_eventChangePush;
 inline engine::Event m_eventChangeColorSafe;
 inline engine::Event m_eventChangeLargeNumbers;
-void ChangeLanguage();
-void ChangeBGM();
-void ChangeSFX();
-void ChangePush();
+void ChangeLanguage(Profile& profile);
+void ChangeBGM(Profile& profile);
+void ChangeSFX(Profile& profile);
+void ChangePush(Profile& profile);
 // The colour-blind-safe look and the larger brick labels; false before the settings are loaded.
-void ChangeColorSafe();
-void ChangeLargeNumbers();
-bool IsColorSafe();
-bool IsLargeNumbers();
-std::vector<std::uint8_t> SaveCloudData();
+void ChangeColorSafe(Profile& profile);
+void ChangeLargeNumbers(Profile& profile);
+bool IsColorSafe(Profile& profile);
+bool IsLargeNumbers(Profile& profile);
+std::vector<std::uint8_t> SaveCloudData(Profile& profile);
 // False (and nothing changed) when the snapshot is refused.
-bool LoadCloudData(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
+bool LoadCloudData(Profile& profile, const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
 }  // namespace Setting
 
 }  // namespace Controller

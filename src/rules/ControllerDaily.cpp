@@ -1,34 +1,33 @@
 #include <cmath>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "data/Table.h"
 #include "rules/Controller.h"
 
 namespace Controller {
 namespace DailyBonus {
 
-void SetNewDate() {
-    if (SaveDailyBonus* save = Data::DailyBonus::dailyBonusData.saveData) {
+void SetNewDate(Profile& profile) {
+    if (SaveDailyBonus* save = profile.data.dailyBonus.dailyBonusData.saveData) {
         save->enableReward = true;
-        Save::MarkChanged();
+        profile.MarkChanged();
     }
     m_eventChangeDailyBonus.Invoke();
 }
 
 // Pays only while today's bonus waits, so a double tap cannot pay twice.
-Receipt GetReward() {
+Receipt GetReward(Profile& profile) {
     Receipt receipt;
-    SaveDailyBonus* save = Data::DailyBonus::dailyBonusData.saveData;
+    SaveDailyBonus* save = profile.data.dailyBonus.dailyBonusData.saveData;
     if (!save || !save->enableReward) return receipt;
-    if (const DailyBonusRewardData* slot = Data::DailyBonus::GetDailyBonusReward(save->nextReward)) {
-        receipt = User::AddPrevGem(slot->count);
+    if (const DailyBonusRewardData* slot = profile.data.dailyBonus.GetDailyBonusReward(save->nextReward)) {
+        receipt = User::AddPrevGem(profile, slot->count);
     }
     save->enableReward = false;
     save->nextReward += 1;
-    if (!Data::DailyBonus::GetDailyBonusReward(save->nextReward)) save->nextReward = 0;
-    Save::MarkChanged();
+    if (!profile.data.dailyBonus.GetDailyBonusReward(save->nextReward)) save->nextReward = 0;
+    profile.MarkChanged();
     return receipt;
 }
 
@@ -36,29 +35,29 @@ Receipt GetReward() {
 
 namespace DailyFree {
 
-void SetNewDate() {
-    if (SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData) {
+void SetNewDate(Profile& profile) {
+    if (SaveDailyFree* save = profile.data.dailyFree.dailyFreeData.saveData) {
         save->rewardCount = 0;
-        Save::MarkChanged();
+        profile.MarkChanged();
     }
     m_eventChangeDailyFree.Invoke();
 }
 
-Receipt GetReward() {
-    SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
+Receipt GetReward(Profile& profile) {
+    SaveDailyFree* save = profile.data.dailyFree.dailyFreeData.saveData;
     if (!save) return {};
-    const DailyFreeRewardData* reward = Data::DailyFree::GetDailyFreeRewardData(save->rewardCount);
+    const DailyFreeRewardData* reward = profile.data.dailyFree.GetDailyFreeRewardData(save->rewardCount);
     if (!reward) return {};  // beyond the day's claims
-    const Receipt receipt = AddReward(reward->rewardCount);
+    const Receipt receipt = AddReward(profile, reward->rewardCount);
     save->rewardCount += 1;
-    Save::MarkChanged();
+    profile.MarkChanged();
     m_eventChangeDailyFree.Invoke();
     return receipt;
 }
 
-Receipt AddReward(int count) {
-    Data::DailyFree::currentReward = count;
-    return User::AddPrevGem(count);
+Receipt AddReward(Profile& profile, int count) {
+    profile.data.dailyFree.currentReward = count;
+    return User::AddPrevGem(profile, count);
 }
 
 int MostGemsADay() {
@@ -71,47 +70,47 @@ int MostGemsADay() {
 
 namespace PlayTime {
 
-void AddPlayTime(float seconds) {
+void AddPlayTime(Profile& profile, float seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) return;
-    Data::User::playTime += seconds;
-    CheckEnableReward();
+    profile.data.user.playTime += seconds;
+    CheckEnableReward(profile);
 }
 
-void CheckEnableReward() {
-    for (auto& reward : Data::PlayTime::playTimeDatas) {
+void CheckEnableReward(Profile& profile) {
+    for (auto& reward : profile.data.playTime.playTimeDatas) {
         if (reward.saveData->state != ToInt(REWARD_STATE::WAIT)) continue;
-        if (static_cast<double>(reward.completeTime) * 60.0 > Data::User::playTime) continue;
+        if (static_cast<double>(reward.completeTime) * 60.0 > profile.data.user.playTime) continue;
         reward.saveData->state = ToInt(REWARD_STATE::ENABLE_REWARD);
-        Save::MarkChanged();
+        profile.MarkChanged();
         m_eventChangePlayTime.Invoke();
     }
 }
 
-Receipt GetPlayTimeReward(int index) {
+Receipt GetPlayTimeReward(Profile& profile, int index) {
     Receipt receipt;
-    PlayTimeData* reward = Data::PlayTime::GetPlayTimeData(index);
+    PlayTimeData* reward = profile.data.playTime.GetPlayTimeData(index);
     if (reward && reward->saveData->state == ToInt(REWARD_STATE::ENABLE_REWARD)) {
         reward->saveData->state = ToInt(REWARD_STATE::COMPLETE);
-        receipt = User::AddPrevGem(reward->reward);
-        Save::MarkChanged();
+        receipt = User::AddPrevGem(profile, reward->reward);
+        profile.MarkChanged();
         m_eventChangePlayTime.Invoke();
     }
-    const auto& all = Data::PlayTime::playTimeDatas;
-    if (!all.empty() && all.back().saveData->state == ToInt(REWARD_STATE::COMPLETE)) SetNewDate();
+    const auto& all = profile.data.playTime.playTimeDatas;
+    if (!all.empty() && all.back().saveData->state == ToInt(REWARD_STATE::COMPLETE)) SetNewDate(profile);
     return receipt;
 }
 
-void SetNewDate() {
-    Data::User::playTime = 0;
-    for (auto& reward : Data::PlayTime::playTimeDatas) {
-        if (reward.saveData->state != ToInt(REWARD_STATE::WAIT)) Save::MarkChanged();
+void SetNewDate(Profile& profile) {
+    profile.data.user.playTime = 0;
+    for (auto& reward : profile.data.playTime.playTimeDatas) {
+        if (reward.saveData->state != ToInt(REWARD_STATE::WAIT)) profile.MarkChanged();
         reward.saveData->state = ToInt(REWARD_STATE::WAIT);
         m_eventChangePlayTime.Invoke();
     }
 }
 
-bool IsAnyEnableReward() {
-    for (const auto& reward : Data::PlayTime::playTimeDatas) {
+bool IsAnyEnableReward(Profile& profile) {
+    for (const auto& reward : profile.data.playTime.playTimeDatas) {
         if (reward.saveData->state == ToInt(REWARD_STATE::ENABLE_REWARD)) return true;
     }
     return false;

@@ -1,53 +1,52 @@
 #include "data/Caps.h"
-#include "data/Data.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "rules/SavedCount.h"
 
 namespace Controller::Item {
 
-void CheckPrevItem() {
-    for (auto& item : Data::Item::items) {
+void CheckPrevItem(Profile& profile) {
+    for (auto& item : profile.data.item.items) {
         if (item.saveData->prevAddCount == 0) continue;
-        Save::MarkChanged();
+        profile.MarkChanged();
         item.saveData->count =
             Caps::AddCapped(item.saveData->count, item.saveData->prevAddCount, 0, Caps::kMaxItemCount);
         item.saveData->prevAddCount = 0;
     }
 }
 
-Receipt AddPreItem(int type, int count) {
+Receipt AddPreItem(Profile& profile, int type, int count) {
     Receipt receipt;
-    ItemData* item = Data::Item::GetItemData(type);
+    ItemData* item = profile.data.item.GetItemData(type);
     if (!item) return receipt;
     receipt.itemType = type;
-    receipt.pendingItems = SavedCount::Add(item->saveData->prevAddCount, count, 0, Caps::kMaxItemCount);
+    receipt.pendingItems = SavedCount::Add(profile, item->saveData->prevAddCount, count, 0, Caps::kMaxItemCount);
     return receipt;
 }
 
-Receipt AddItem(int type, int count) {
+Receipt AddItem(Profile& profile, int type, int count) {
     Receipt receipt;
-    ItemData* item = Data::Item::GetItemData(type);
+    ItemData* item = profile.data.item.GetItemData(type);
     if (!item) return receipt;
     if (Hooks().analyticsItemGet) Hooks().analyticsItemGet(type, count);
     receipt.itemType = type;
-    receipt.items = SavedCount::Add(item->saveData->count, count, 0, Caps::kMaxItemCount);
+    receipt.items = SavedCount::Add(profile, item->saveData->count, count, 0, Caps::kMaxItemCount);
     m_eventChangeItemCount.Invoke(receipt);
     return receipt;
 }
 
-Receipt BuyItem(const ItemData& itemData) {
+Receipt BuyItem(Profile& profile, const ItemData& itemData) {
     Receipt receipt;
-    if (!Data::Item::GetItemData(itemData.type)) return receipt;
-    receipt += User::AddGem(-itemData.price);
-    receipt += AddItem(itemData.type, 1);
+    if (!profile.data.item.GetItemData(itemData.type)) return receipt;
+    receipt += User::AddGem(profile, -itemData.price);
+    receipt += AddItem(profile, itemData.type, 1);
     return receipt;
 }
 
-Receipt UseItem(int type, int count) {
+Receipt UseItem(Profile& profile, int type, int count) {
     Receipt receipt;
-    ItemData* item = Data::Item::GetItemData(type);
+    ItemData* item = profile.data.item.GetItemData(type);
     if (!item) return receipt;
     receipt.itemType = type;
     if (item->saveData->count > 0) {
@@ -55,19 +54,20 @@ Receipt UseItem(int type, int count) {
         const int used = count < item->saveData->count ? count : item->saveData->count;
         item->saveData->count -= used;
         receipt.items = -used;
-        Save::MarkChanged();
+        profile.MarkChanged();
         if (Hooks().analyticsItemUse) Hooks().analyticsItemUse(type, used);
     }
-    Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::USE_ITEM), 1);
+    Achievement::AddAchievement(profile, ToInt(ACHIEVEMENT_TYPE::USE_ITEM), 1);
     m_eventChangeItemCount.Invoke(receipt);
     return receipt;
 }
 
-Receipt AddIngameAdsItem(int type) {
-    if (!Data::Item::GetItemData(type) || !Data::User::userData.saveLocalData) return {};
-    Data::User::userData.saveLocalData->ingameItemShopAdsTime = DateTime::Now().AddHours(MetaConst::adsCoolDownHours);
-    Save::MarkChanged();
-    return AddItem(type, 1);
+Receipt AddIngameAdsItem(Profile& profile, int type) {
+    if (!profile.data.item.GetItemData(type) || !profile.data.user.userData.saveLocalData) return {};
+    profile.data.user.userData.saveLocalData->ingameItemShopAdsTime =
+        DateTime::Now().AddHours(MetaConst::adsCoolDownHours);
+    profile.MarkChanged();
+    return AddItem(profile, type, 1);
 }
 
 }  // namespace Controller::Item

@@ -1,78 +1,77 @@
-#include "data/Data.h"
 #include "data/GameTypes.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 
 namespace Controller::Setting {
 namespace {
-SaveSetting* Settings() { return Data::Setting::settingData.saveData; }
+SaveSetting* Settings(Profile& profile) { return profile.data.setting.settingData.saveData; }
 }  // namespace
 
-void ChangeLanguage() {
-    SaveSetting* s = Settings();
+void ChangeLanguage(Profile& profile) {
+    SaveSetting* s = Settings(profile);
     if (!s) return;
     // A stored value outside the list (a damaged save) steps to the first language.
     const bool known = s->language >= 0 && s->language < kLanguageCount;
     s->language = known ? (s->language + 1) % kLanguageCount : 0;
-    Save::MarkChanged();
+    profile.MarkChanged();
     if (Hooks().setLanguage) Hooks().setLanguage(s->language);
     if (Hooks().setChangeFont) Hooks().setChangeFont(true);
     m_eventChangeLanguage.Invoke();
     if (Hooks().setChangeFont) Hooks().setChangeFont(false);
 }
 
-void ChangeBGM() {
-    SaveSetting* s = Settings();
+void ChangeBGM(Profile& profile) {
+    SaveSetting* s = Settings(profile);
     if (!s) return;
     s->EnableBGM = !s->EnableBGM;
-    Save::MarkChanged();
+    profile.MarkChanged();
     if (Hooks().muteBgm) Hooks().muteBgm(!s->EnableBGM);
     m_eventChangeBGM.Invoke();
 }
 
-void ChangeSFX() {
-    SaveSetting* s = Settings();
+void ChangeSFX(Profile& profile) {
+    SaveSetting* s = Settings(profile);
     if (!s) return;
     s->EnableSFX = !s->EnableSFX;
-    Save::MarkChanged();
+    profile.MarkChanged();
     if (Hooks().muteSfx) Hooks().muteSfx(!s->EnableSFX);
     m_eventChangeSFX.Invoke();
 }
 
-void ChangePush() {
-    SaveSetting* s = Settings();
+void ChangePush(Profile& profile) {
+    SaveSetting* s = Settings(profile);
     if (!s) return;
     s->EnablePush = !s->EnablePush;
-    Save::MarkChanged();
+    profile.MarkChanged();
     m_eventChangePush.Invoke();
 }
 
-void ChangeColorSafe() {
-    SaveSetting* s = Settings();
+void ChangeColorSafe(Profile& profile) {
+    SaveSetting* s = Settings(profile);
     if (!s) return;
     s->EnableColorSafe = !s->EnableColorSafe;
-    Save::MarkChanged();
+    profile.MarkChanged();
     m_eventChangeColorSafe.Invoke();
 }
 
-void ChangeLargeNumbers() {
-    SaveSetting* s = Settings();
+void ChangeLargeNumbers(Profile& profile) {
+    SaveSetting* s = Settings(profile);
     if (!s) return;
     s->EnableLargeNumbers = !s->EnableLargeNumbers;
-    Save::MarkChanged();
+    profile.MarkChanged();
     m_eventChangeLargeNumbers.Invoke();
 }
 
-bool IsColorSafe() { return Settings() != nullptr && Settings()->EnableColorSafe; }
-bool IsLargeNumbers() { return Settings() != nullptr && Settings()->EnableLargeNumbers; }
+bool IsColorSafe(Profile& profile) { return Settings(profile) != nullptr && Settings(profile)->EnableColorSafe; }
+bool IsLargeNumbers(Profile& profile) { return Settings(profile) != nullptr && Settings(profile)->EnableLargeNumbers; }
 
-std::vector<std::uint8_t> SaveCloudData() { return Save::GetCloudSaveData(); }
+std::vector<std::uint8_t> SaveCloudData(Profile& profile) { return profile.GetCloudSaveData(); }
 
-bool LoadCloudData(const std::vector<std::uint8_t>& bytes, std::string* error) {
-    if (!Save::LoadCloud(bytes, error)) return false;
-    Save::MarkChanged();
-    Data::LoadData();
-    Init();
+bool LoadCloudData(Profile& profile, const std::vector<std::uint8_t>& bytes, std::string* error) {
+    if (!profile.LoadCloud(bytes, error)) return false;
+    profile.MarkChanged();
+    profile.Build();
+    Init(profile);
     return true;
 }
 

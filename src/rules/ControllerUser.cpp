@@ -4,9 +4,8 @@
 #include <string_view>
 
 #include "data/Caps.h"
-#include "data/Data.h"
 #include "data/DeviceLocale.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/prefs/Prefs.h"
 #include "rules/AdsCounter.h"
 #include "rules/Controller.h"
@@ -19,13 +18,13 @@ RuleHooks& Hooks() {
     return hooks;
 }
 
-void Init() {
-    User::RefundUndelivered();
-    Item::CheckPrevItem();
-    User::CheckAdsRewardTime();
-    User::CheckPrevGem();
-    Shop::Init();
-    Achievement::CheckAchievementGameService();
+void Init(Profile& profile) {
+    User::RefundUndelivered(profile);
+    Item::CheckPrevItem(profile);
+    User::CheckAdsRewardTime(profile);
+    User::CheckPrevGem(profile);
+    Shop::Init(profile);
+    Achievement::CheckAchievementGameService(profile);
 }
 
 void Reset() {
@@ -46,8 +45,8 @@ void Reset() {
 namespace User {
 namespace {
 
-SaveUserData* Save() { return Data::User::userData.saveData; }
-SaveLocalUserData* Local() { return Data::User::userData.saveLocalData; }
+SaveUserData* Save(Profile& profile) { return profile.data.user.userData.saveData; }
+SaveLocalUserData* Local(Profile& profile) { return profile.data.user.userData.saveLocalData; }
 
 constexpr std::array<std::string_view, 28> kEuCountries = {"GR", "NL", "DK", "DE", "LV", "RO", "LU", "LT", "MT", "BE",
                                                            "BG", "SE", "ES", "SK", "SI", "IE", "EE", "GB", "AT", "IT",
@@ -55,31 +54,32 @@ constexpr std::array<std::string_view, 28> kEuCountries = {"GR", "NL", "DK", "DE
 
 }  // namespace
 
-Receipt CheckPrevGem() {
+Receipt CheckPrevGem(Profile& profile) {
     Receipt receipt;
-    if (!Save()) return receipt;
-    const CountChange change{Save()->gem, Caps::AddCapped(Save()->gem, Save()->prevGem, -Caps::kMaxGem, Caps::kMaxGem)};
+    if (!Save(profile)) return receipt;
+    const CountChange change{
+        Save(profile)->gem, Caps::AddCapped(Save(profile)->gem, Save(profile)->prevGem, -Caps::kMaxGem, Caps::kMaxGem)};
     receipt.gems = change.to - change.from;
-    receipt.pendingGems = -Save()->prevGem;
-    if (!receipt.IsEmpty()) Save::MarkChanged();
-    Save()->gem = change.to;
-    Save()->prevGem = 0;
+    receipt.pendingGems = -Save(profile)->prevGem;
+    if (!receipt.IsEmpty()) profile.MarkChanged();
+    Save(profile)->gem = change.to;
+    Save(profile)->prevGem = 0;
     m_eventChangeGem.Invoke(change);
     return receipt;
 }
 
-Receipt AddPrevGem(int gem) {
+Receipt AddPrevGem(Profile& profile, int gem) {
     Receipt receipt;
-    if (Save()) receipt.pendingGems = SavedCount::Add(Save()->prevGem, gem, 0, Caps::kMaxGem);
+    if (Save(profile)) receipt.pendingGems = SavedCount::Add(profile, Save(profile)->prevGem, gem, 0, Caps::kMaxGem);
     return receipt;
 }
 
-Receipt AddGem(int gem) {
+Receipt AddGem(Profile& profile, int gem) {
     Receipt receipt;
-    if (!Save()) return receipt;
-    const int from = Save()->gem;
-    receipt.gems = SavedCount::Add(Save()->gem, gem, -Caps::kMaxGem, Caps::kMaxGem);
-    m_eventChangeGem.Invoke({from, Save()->gem});
+    if (!Save(profile)) return receipt;
+    const int from = Save(profile)->gem;
+    receipt.gems = SavedCount::Add(profile, Save(profile)->gem, gem, -Caps::kMaxGem, Caps::kMaxGem);
+    m_eventChangeGem.Invoke({from, Save(profile)->gem});
     return receipt;
 }
 
@@ -88,39 +88,40 @@ constexpr const char* kReceiptKey = "undeliveredGems";
 }
 
 // The receipt goes into the store with the gems it paid: both are written at the same save point.
-Receipt PayUndelivered(int gem) {
-    Receipt receipt = AddGem(-gem);
+Receipt PayUndelivered(Profile& profile, int gem) {
+    Receipt receipt = AddGem(profile, -gem);
     engine::Prefs::Get().SetInt(kReceiptKey, engine::Prefs::Get().GetInt(kReceiptKey, 0) + gem);
-    Save::MarkChanged();
+    profile.MarkChanged();
     return receipt;
 }
 
-void Delivered() {
+void Delivered(Profile& profile) {
     if (!engine::Prefs::Get().HasKey(kReceiptKey)) return;
     engine::Prefs::Get().DeleteKey(kReceiptKey);
-    Save::MarkChanged();
+    profile.MarkChanged();
 }
 
-Receipt RefundUndelivered() {
+Receipt RefundUndelivered(Profile& profile) {
     Receipt receipt;
     const int owed = engine::Prefs::Get().GetInt(kReceiptKey, 0);
     if (!engine::Prefs::Get().HasKey(kReceiptKey)) return receipt;
     engine::Prefs::Get().DeleteKey(kReceiptKey);
-    if (owed > 0) receipt = AddGem(owed);
-    Save::MarkChanged();
+    if (owed > 0) receipt = AddGem(profile, owed);
+    profile.MarkChanged();
     return receipt;
 }
 
-Receipt AddBall(int count) {
+Receipt AddBall(Profile& profile, int count) {
     Receipt receipt;
-    if (Save()) receipt.balls = SavedCount::Add(Save()->additiveBall, count, 0, Caps::kMaxExtraBalls);
+    if (Save(profile))
+        receipt.balls = SavedCount::Add(profile, Save(profile)->additiveBall, count, 0, Caps::kMaxExtraBalls);
     return receipt;
 }
 
-void ClearLevel() {
-    if (!Save()) return;
-    Save()->clearLevel = Caps::AddCapped(Save()->clearLevel, 1, 0, Caps::kMaxTally);
-    Save::MarkChanged();
+void ClearLevel(Profile& profile) {
+    if (!Save(profile)) return;
+    Save(profile)->clearLevel = Caps::AddCapped(Save(profile)->clearLevel, 1, 0, Caps::kMaxTally);
+    profile.MarkChanged();
 }
 
 // Rolls over on the first call on or after the local midnight following the last rollover. Local
@@ -128,27 +129,27 @@ void ClearLevel() {
 // A last rollover later than today was made by a clock that was ahead or is behind now: it moves
 // back to today, so the next midnight rolls (a clock 30 days ahead for one launch locked the bonus
 // out for 29 days once put right), and a day that rolled lately never rolls again.
-void CheckNewDate() {
-    if (!Local()) return;
+void CheckNewDate(Profile& profile) {
+    if (!Local(profile)) return;
     const DateTime today = DateTime::Today();
-    DateTime& last = Local()->lastLoginDate;
-    std::deque<DateTime>& rolled = Local()->rolledOverDates;
+    DateTime& last = Local(profile)->lastLoginDate;
+    std::deque<DateTime>& rolled = Local(profile)->rolledOverDates;
     if (!last.IsNeverSet() && rolled.empty()) rolled.push_back(last);
     if (!last.IsNeverSet() && today.DaysSince(last) < 0) {
         last = today;
-        Save::MarkChanged();
+        profile.MarkChanged();
     }
     if (!last.IsNeverSet() && today.DaysSince(last) < 1) return;
     if (std::any_of(rolled.begin(), rolled.end(), [&](const DateTime& d) { return today.DaysSince(d) == 0; })) return;
     last = today;
     rolled.push_back(today);
     while (rolled.size() > static_cast<std::size_t>(Caps::kRolledOverDaysKept)) rolled.pop_front();
-    Save::MarkChanged();
-    Data::User::playTime = 0;
-    Achievement::SetNewDate();
-    DailyFree::SetNewDate();
-    PlayTime::SetNewDate();
-    DailyBonus::SetNewDate();
+    profile.MarkChanged();
+    profile.data.user.playTime = 0;
+    Achievement::SetNewDate(profile);
+    DailyFree::SetNewDate(profile);
+    PlayTime::SetNewDate(profile);
+    DailyBonus::SetNewDate(profile);
 }
 
 bool IsCheckEUTerm() {
@@ -164,27 +165,29 @@ bool IsCheckKRTerm() {
     return DeviceLocale::CountryCode() == "KR";
 }
 
-void CheckAdsRewardTime() {
-    if (Local() && AdsCounter::Refill(Data::User::lobbyAdsRewardCount, Local()->lobbyAdsRewardTime)) {
+void CheckAdsRewardTime(Profile& profile) {
+    if (Local(profile) &&
+        AdsCounter::Refill(profile.data.user.lobbyAdsRewardCount, Local(profile)->lobbyAdsRewardTime)) {
         m_eventChangeLobbyAdsRewardCount.Invoke();
     }
 }
 
-void ShowAdsReward() {
-    if (Local() && AdsCounter::Spend(Data::User::lobbyAdsRewardCount, Local()->lobbyAdsRewardTime)) {
-        Save::MarkChanged();
+void ShowAdsReward(Profile& profile) {
+    if (Local(profile) &&
+        AdsCounter::Spend(profile.data.user.lobbyAdsRewardCount, Local(profile)->lobbyAdsRewardTime)) {
+        profile.MarkChanged();
         m_eventChangeLobbyAdsRewardCount.Invoke();
     }
 }
 
-void MarkReviewAsked() {
-    if (!Local() || Local()->isShowReviewPopup) return;
-    Local()->isShowReviewPopup = true;
-    Save::MarkChanged();
+void MarkReviewAsked(Profile& profile) {
+    if (!Local(profile) || Local(profile)->isShowReviewPopup) return;
+    Local(profile)->isShowReviewPopup = true;
+    profile.MarkChanged();
 }
 
-void SystemPause(bool isPause) {
-    const SaveSetting* s = Data::Setting::settingData.saveData;
+void SystemPause(Profile& profile, bool isPause) {
+    const SaveSetting* s = profile.data.setting.settingData.saveData;
     const bool muteSfx = isPause || (s && !s->EnableSFX);
     const bool muteBgm = isPause || (s && !s->EnableBGM);
     if (Hooks().muteSfx) Hooks().muteSfx(muteSfx);

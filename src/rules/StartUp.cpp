@@ -1,18 +1,16 @@
 #include "rules/StartUp.h"
 
-#include "data/Data.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "data/Table.h"
 #include "rules/Controller.h"
 
 namespace Controller {
 
-bool StartUp(std::string* error, const std::function<void()>& initServices) {
+bool StartUp(Profile& profile, std::string* error, const std::function<void()>& initServices) {
     if (!Table::LoadData(error)) return false;
-    Save::LoadData();
-    Data::LoadData();
+    profile.Load();
     if (initServices) initServices();
-    Init();
+    Init(profile);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/Profile.h"
 #include "engine/app/Time.h"
 #include "engine/sequence/SequenceRunner.h"
 #include "rules/Controller.h"
@@ -79,13 +80,13 @@ void AdManager::NotOpened(int serial) {
 // posts them), so the caller's actions run now rather than a second frame later.
 void AdManager::OnOpen() {
     m_answered = true;
-    Controller::User::SystemPause(true);
+    Controller::User::SystemPause(ProfileInPlay(), true);
     if (m_actionRewardOpen) m_actionRewardOpen();
 }
 
 void AdManager::OnClose() {
     m_answered = true;
-    Controller::User::SystemPause(false);
+    Controller::User::SystemPause(ProfileInPlay(), false);
     if (m_actionRewardClose) m_actionRewardClose();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/GameMetaBinding.h"
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 #include "engine/app/Engine.h"
 #include "game/balls/BallLook.h"
 #include "game/level/IngameData.h"
@@ -15,11 +16,11 @@ protected:
         ASSERT_TRUE(Table::LoadData(&error)) << error;
         // index, size, extra balls, level, price
         Table::Ball::tableBalls = {{0, 1, 0, 0, 0}, {1, 3, 2, 0, 0}};
-        Save::LoadData();
-        Data::LoadData();
-        Controller::Init();
+        Save::Load(ProfileInPlay().save);
+        ProfileInPlay().Build();
+        Controller::Init(ProfileInPlay());
         brickfall::BindIngameMeta(false);
-        SaveLifecycle::Install();
+        SaveLifecycle::Install(profile());
     }
     void TearDown() override {
         BallLook::SetSelected(0, 0);
@@ -40,7 +41,7 @@ TEST_F(GameMetaBinding, TheGameDrawsTheSelectedSkinAndFollowsTheShop) {
 
     User().additiveBall = 4;
     EventCounter redraw(BallLook::ChangedEvent());
-    Controller::Shop::SelectBall(1);
+    Controller::Shop::SelectBall(ProfileInPlay(), 1);
     EXPECT_EQ(BallLook::SelectedIndex(), 1);
     EXPECT_EQ(BallLook::SelectedRadius(), 13);
     EXPECT_EQ(BallLook::AddBallCount(), 2);
@@ -51,7 +52,7 @@ TEST_F(GameMetaBinding, TheGameDrawsTheSelectedSkinAndFollowsTheShop) {
 TEST_F(GameMetaBinding, BindingAgainDoesNotDoubleTheSubscription) {
     brickfall::BindIngameMeta(false);
     EventCounter redraw(BallLook::ChangedEvent());
-    Controller::Shop::SelectBall(1);
+    Controller::Shop::SelectBall(ProfileInPlay(), 1);
     EXPECT_EQ(redraw.count, 1);
 }
 
@@ -68,7 +69,7 @@ TEST_F(GameMetaBinding, AWonOrLostLevelReachesThePreferencesByTheEndOfItsFrame) 
         {"won", [] { IngameMeta::Get().clearLevel(); }, true},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(Save::SaveData());  // start-up's own changes written
+        ASSERT_TRUE(ProfileInPlay().SaveData());  // start-up's own changes written
         engine::Prefs::Get().DeleteKey("userData");
         User().gem = 1234;
         c.end();
@@ -79,10 +80,11 @@ TEST_F(GameMetaBinding, AWonOrLostLevelReachesThePreferencesByTheEndOfItsFrame) 
 }
 
 TEST_F(GameMetaBinding, AnItemUsedInPlayCountsOneAchievementEvent) {
-    AchievementData* useItem = Data::Achievement::GetAchievementData(static_cast<int>(ACHIEVEMENT_TYPE::USE_ITEM));
+    AchievementData* useItem =
+        ProfileInPlay().data.achievement.GetAchievementData(static_cast<int>(ACHIEVEMENT_TYPE::USE_ITEM));
     ASSERT_NE(useItem, nullptr);
-    Controller::Item::AddItem(static_cast<int>(ITEM_TYPE::REDUCE_HP), 2);
-    const int& stock = Data::Item::GetItemData(static_cast<int>(ITEM_TYPE::REDUCE_HP))->saveData->count;
+    Controller::Item::AddItem(ProfileInPlay(), static_cast<int>(ITEM_TYPE::REDUCE_HP), 2);
+    const int& stock = ProfileInPlay().data.item.GetItemData(static_cast<int>(ITEM_TYPE::REDUCE_HP))->saveData->count;
     const int stockBefore = stock;
     const int before = useItem->saveData->achievementCount;
     IngameMeta::Get().useItem(ITEM_TYPE::REDUCE_HP, 1);

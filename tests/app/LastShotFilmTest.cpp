@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "app/LastShotFilm.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/app/PauseToken.h"
 #include "engine/app/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -105,7 +105,7 @@ protected:
         bool operator==(const Stored&) const = default;
     };
     static Stored Keep() {
-        Stored s{Save::TakeSnapshot().text, {}, 0};
+        Stored s{Save::TakeSnapshot(ProfileInPlay().save).text, {}, 0};
         for (const char* key : kDocuments) s.documents.push_back(engine::Prefs::Get().GetStoredText(key));
         if (auto* memory = dynamic_cast<engine::MemoryPrefs*>(&engine::Prefs::Get())) s.flushes = memory->flushCount;
         return s;
@@ -132,10 +132,11 @@ TEST_F(LastShotFilmTest, TheLastShotPlaysBackAndTheSameResultComesBackWithNothin
     ASSERT_EQ(Data::Play().m_state, GAME_STATE::CLEAR);
     const Stored before = Keep();
     const int gems = Gems();
-    const int items = Data::Item::GetItemData(static_cast<int>(ITEM_TYPE::REMOVE_LASTLINE))->saveData->count;
+    const int items =
+        ProfileInPlay().data.item.GetItemData(static_cast<int>(ITEM_TYPE::REMOVE_LASTLINE))->saveData->count;
     const int stars = Lit(result);
     const int appeared = result->AppearedStars();
-    const int prevStars = Data::Level::GetLevelData(1)->prevStarCount;
+    const int prevStars = ProfileInPlay().data.level.GetLevelData(1)->prevStarCount;
     EXPECT_LT(items, 2) << "the item was used during the game";
     ASSERT_TRUE(result->m_btnWatch->GetNode()->ActiveSelf());
 
@@ -154,9 +155,10 @@ TEST_F(LastShotFilmTest, TheLastShotPlaysBackAndTheSameResultComesBackWithNothin
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(Lit(result), stars);
     EXPECT_EQ(result->AppearedStars(), appeared) << "the same new stars appear again";
-    EXPECT_EQ(Data::Level::GetLevelData(1)->prevStarCount, prevStars);
+    EXPECT_EQ(ProfileInPlay().data.level.GetLevelData(1)->prevStarCount, prevStars);
     EXPECT_EQ(Gems(), gems);
-    EXPECT_EQ(Data::Item::GetItemData(static_cast<int>(ITEM_TYPE::REMOVE_LASTLINE))->saveData->count, items);
+    EXPECT_EQ(ProfileInPlay().data.item.GetItemData(static_cast<int>(ITEM_TYPE::REMOVE_LASTLINE))->saveData->count,
+              items);
     const Stored after = Keep();
     EXPECT_EQ(after.profile, before.profile);
     EXPECT_EQ(after.documents, before.documents);
@@ -177,7 +179,7 @@ TEST_F(LastShotFilmTest, TheLastShotPlaysBackAndTheSameResultComesBackWithNothin
         600));
     EXPECT_EQ(std::count(m_states->begin(), m_states->end(), GAME_STATE::Release), releases + 1);
     EXPECT_EQ(Gems(), gems);
-    EXPECT_EQ(Save::TakeSnapshot().text, after.profile);
+    EXPECT_EQ(Save::TakeSnapshot(ProfileInPlay().save).text, after.profile);
 }
 
 TEST_F(LastShotFilmTest, AGameWithAnInputNoFilmHoldsOffersNoWatchButton) {
@@ -189,7 +191,7 @@ TEST_F(LastShotFilmTest, AGameWithAnInputNoFilmHoldsOffersNoWatchButton) {
         {"nothing unusual", [](GameSceneRoot&) {}, true},
         {"a continue", [](GameSceneRoot& r) { Controller::Ingame::Continue(*r.play, true); }, false},
         {"a theme change", [](GameSceneRoot&) { Controller::Ingame::SetBrickType(BRICK_TYPE::Cool); }, false},
-        {"an item bought", [](GameSceneRoot&) { Controller::Item::AddItem(0, 1); }, false},
+        {"an item bought", [](GameSceneRoot&) { Controller::Item::AddItem(ProfileInPlay(), 0, 1); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

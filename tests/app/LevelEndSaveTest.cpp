@@ -31,7 +31,7 @@ protected:
         engine::Prefs::Install(std::make_unique<engine::FilePrefs>(m_dir.string()));
         engine::Resources::SetRoot(BRICKFALL_TEST_RES_DIR);
         // The game writes its documents only through the save point, as the app installs it.
-        SaveLifecycle::Install();
+        SaveLifecycle::Install(profile());
     }
     void TearDown() override {
         engine::Engine::Get().Reset();

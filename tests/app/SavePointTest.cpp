@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 #include "engine/app/AppEvents.h"
 #include "engine/app/Engine.h"
 
@@ -14,13 +15,13 @@ TEST_F(SavePointTest, PreparingTheStartInstallsTheSavePointAndShuttingDownRemove
     brickfall::CommandLine options;
     options.resDir = BRICKFALL_TEST_RES_DIR;
     brickfall::PrepareStart(options, false);
-    Save::LoadData();
+    Save::Load(ProfileInPlay().save);
     const int flushes = Prefs().flushCount;
 
     engine::HeadlessRunner::RunFrames(2);
     EXPECT_EQ(Prefs().flushCount, flushes) << "nothing changed";
-    Save::UserData::userSave.gem = 77;
-    Save::MarkChanged();
+    ProfileInPlay().save.userData.userSave.gem = 77;
+    ProfileInPlay().MarkChanged();
     engine::HeadlessRunner::RunFrames(1);
     EXPECT_EQ(Prefs().flushCount, flushes + 1) << "the frame that changed it wrote";
     EXPECT_NE(Prefs().GetString("userData", "").find("\"gem\":77"), std::string::npos);
@@ -29,7 +30,7 @@ TEST_F(SavePointTest, PreparingTheStartInstallsTheSavePointAndShuttingDownRemove
 
     EXPECT_TRUE(brickfall::ShutDownGame());
     EXPECT_EQ(Prefs().flushCount, flushes + 2) << "nothing left unsaved at quit";
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     engine::HeadlessRunner::RunFrames(1);
     engine::AppEvents::SaveNeeded().Invoke();
     EXPECT_EQ(Prefs().flushCount, flushes + 2) << "no save point after the shutdown";

@@ -9,6 +9,7 @@
 
 #include "app/StartOrder.h"
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 #include "game/content/DataBrick.h"
 #include "text/TranslateManager.h"
 
@@ -85,7 +86,7 @@ TEST_F(StartOrderTest, ABrokenBrickTableStopsStartUpBeforeTheSaves) {
         EXPECT_FALSE(ok);
         EXPECT_EQ(trace, std::vector<std::string>{"Table.LoadData"});
         EXPECT_NE(error.find(std::string("Table/") + fs::path(c.file).stem().string()), std::string::npos) << error;
-        EXPECT_EQ(Data::User::userData.saveData, nullptr) << "no saved document was read";
+        EXPECT_EQ(ProfileInPlay().data.user.userData.saveData, nullptr) << "no saved document was read";
         fs::remove_all(m_dir);
     }
 }

@@ -1,4 +1,5 @@
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 using Util::JsonText::Json;
 
@@ -7,13 +8,13 @@ protected:
     // A played device: every snapshot document holds non-default values.
     void Play() {
         StartUp();
-        Save::Level::levels[0] = {1, 3, 2, false};
-        Save::Level::levels[1] = {2, 1, 1, true};
-        Save::Ball::saveBalls[2] = {2, 2, true};
-        Save::Ball::saveBalls[0].isSelect = false;
-        Save::Item::itemSaves[1] = {1, 12, 3};
-        Save::Achievement::saveAchievements[0] = {0, 4, 47};
-        Save::UserData::userSave = {1500, 25, 48, 9, 3};
+        ProfileInPlay().save.level.levels[0] = {1, 3, 2, false};
+        ProfileInPlay().save.level.levels[1] = {2, 1, 1, true};
+        ProfileInPlay().save.ball.saveBalls[2] = {2, 2, true};
+        ProfileInPlay().save.ball.saveBalls[0].isSelect = false;
+        ProfileInPlay().save.item.itemSaves[1] = {1, 12, 3};
+        ProfileInPlay().save.achievement.saveAchievements[0] = {0, 4, 47};
+        ProfileInPlay().save.userData.userSave = {1500, 25, 48, 9, 3};
     }
     static std::vector<std::uint8_t> Bytes(const Json& j) {
         const std::string s = j.dump();
@@ -24,7 +25,7 @@ protected:
 
 TEST_F(CloudSnapshotTest, HoldsExactlyTheSnapshotDocuments) {
     Play();
-    const Json j = Decode(Save::GetCloudSaveData());
+    const Json j = Decode(ProfileInPlay().GetCloudSaveData());
     EXPECT_EQ(j["version"], Save::kCloudVersion);
     std::vector<std::string> keys;
     for (const auto& [key, value] : j["documents"].items()) keys.push_back(key);
@@ -33,55 +34,55 @@ TEST_F(CloudSnapshotTest, HoldsExactlyTheSnapshotDocuments) {
 
 TEST_F(CloudSnapshotTest, RoundTripReadsBackEveryFieldOfEveryRecord) {
     Play();
-    const auto bytes = Save::GetCloudSaveData();
-    const auto levels = Save::Level::levels;
-    const auto balls = Save::Ball::saveBalls;
-    const auto items = Save::Item::itemSaves;
-    const auto achievements = Save::Achievement::saveAchievements;
-    const SaveUserData user = Save::UserData::userSave;
+    const auto bytes = ProfileInPlay().GetCloudSaveData();
+    const auto levels = ProfileInPlay().save.level.levels;
+    const auto balls = ProfileInPlay().save.ball.saveBalls;
+    const auto items = ProfileInPlay().save.item.itemSaves;
+    const auto achievements = ProfileInPlay().save.achievement.saveAchievements;
+    const SaveUserData user = ProfileInPlay().save.userData.userSave;
     ResetHolders();
     StartUp();  // another device, fresh
     std::string error;
-    ASSERT_TRUE(Save::LoadCloud(bytes, &error)) << error;
-    EXPECT_EQ(Save::Level::levels, levels);
-    EXPECT_EQ(Save::Ball::saveBalls, balls);
-    EXPECT_EQ(Save::Item::itemSaves, items);
-    EXPECT_EQ(Save::Achievement::saveAchievements, achievements);
-    EXPECT_EQ(Save::UserData::userSave, user);
+    ASSERT_TRUE(ProfileInPlay().LoadCloud(bytes, &error)) << error;
+    EXPECT_EQ(ProfileInPlay().save.level.levels, levels);
+    EXPECT_EQ(ProfileInPlay().save.ball.saveBalls, balls);
+    EXPECT_EQ(ProfileInPlay().save.item.itemSaves, items);
+    EXPECT_EQ(ProfileInPlay().save.achievement.saveAchievements, achievements);
+    EXPECT_EQ(ProfileInPlay().save.userData.userSave, user);
 }
 
 TEST_F(CloudSnapshotTest, ASnapshotLackingAKeyKeepsThatLocalDocument) {
     Play();
-    Json j = Decode(Save::GetCloudSaveData());
+    Json j = Decode(ProfileInPlay().GetCloudSaveData());
     j["documents"].erase("ball");
     j["documents"]["userData"]["gem"] = 7;
-    Save::Ball::saveBalls[5].state = 2;
-    const auto localBalls = Save::Ball::saveBalls;
+    ProfileInPlay().save.ball.saveBalls[5].state = 2;
+    const auto localBalls = ProfileInPlay().save.ball.saveBalls;
     std::string error;
-    ASSERT_TRUE(Save::LoadCloud(Bytes(j), &error)) << error;
-    EXPECT_EQ(Save::Ball::saveBalls, localBalls);
-    EXPECT_EQ(Save::UserData::userSave.gem, 7);
+    ASSERT_TRUE(ProfileInPlay().LoadCloud(Bytes(j), &error)) << error;
+    EXPECT_EQ(ProfileInPlay().save.ball.saveBalls, localBalls);
+    EXPECT_EQ(ProfileInPlay().save.userData.userSave.gem, 7);
 }
 
 TEST_F(CloudSnapshotTest, RefusedSnapshotsReplaceNothing) {
     Play();
-    Json newer = Decode(Save::GetCloudSaveData());
+    Json newer = Decode(ProfileInPlay().GetCloudSaveData());
     newer["version"] = Save::kCloudVersion + 1;
     newer["documents"]["userData"]["gem"] = 1;
-    Json badDoc = Decode(Save::GetCloudSaveData());
+    Json badDoc = Decode(ProfileInPlay().GetCloudSaveData());
     badDoc["documents"]["userData"]["gem"] = 1;  // would be applied first...
     badDoc["documents"]["level"] = "corrupt";    // ...but this one does not decode
     // The first document staged changed, the last one broken: a load that committed each
     // document as it decoded it would keep the first.
-    Json lastBad = Decode(Save::GetCloudSaveData());
+    Json lastBad = Decode(ProfileInPlay().GetCloudSaveData());
     lastBad["documents"]["achievement"][0]["achievementCount"] = 77;
     lastBad["documents"]["userData"] = "corrupt";
     // One hostile snapshot used to block every level (all its balls were built at each start).
-    Json huge = Decode(Save::GetCloudSaveData());
+    Json huge = Decode(ProfileInPlay().GetCloudSaveData());
     huge["documents"]["userData"]["additiveBall"] = 100000;
-    Json wide = Decode(Save::GetCloudSaveData());
+    Json wide = Decode(ProfileInPlay().GetCloudSaveData());
     wide["documents"]["item"][0]["count"] = 4294967299;  // used to read back as 3
-    const auto good = Save::GetCloudSaveData();
+    const auto good = ProfileInPlay().GetCloudSaveData();
     const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
     struct Case {
         const char* what;
@@ -97,49 +98,49 @@ TEST_F(CloudSnapshotTest, RefusedSnapshotsReplaceNothing) {
         {"empty", {}, "not a snapshot"},
         {"not ours", Bytes(Json::array({1, 2})), "not a snapshot"},
     };
-    const auto levels = Save::Level::levels;
-    const auto achievements = Save::Achievement::saveAchievements;
+    const auto levels = ProfileInPlay().save.level.levels;
+    const auto achievements = ProfileInPlay().save.achievement.saveAchievements;
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(Save::LoadCloud(c.bytes, &error)) << c.what;
+        EXPECT_FALSE(ProfileInPlay().LoadCloud(c.bytes, &error)) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
-        EXPECT_EQ(Save::UserData::userSave.gem, 1500) << c.what;
-        EXPECT_EQ(Save::Level::levels, levels) << c.what;
-        EXPECT_EQ(Save::Achievement::saveAchievements, achievements) << c.what;
+        EXPECT_EQ(ProfileInPlay().save.userData.userSave.gem, 1500) << c.what;
+        EXPECT_EQ(ProfileInPlay().save.level.levels, levels) << c.what;
+        EXPECT_EQ(ProfileInPlay().save.achievement.saveAchievements, achievements) << c.what;
     }
 }
 
 TEST_F(CloudSnapshotTest, CloudLoadKeepsTheDevicesOwnDocumentsAndRebuilds) {
     Play();
-    const auto bytes = Save::GetCloudSaveData();
+    const auto bytes = ProfileInPlay().GetCloudSaveData();
     ResetHolders();
     StartUp();
-    Controller::Setting::ChangeBGM();
-    Controller::Setting::ChangeLanguage();
-    Controller::User::CheckNewDate();  // daily bonus waiting on this device
-    Save::DailyFree::saveDailyFree.rewardCount = 2;
-    Save::PlayTime::savePlayTimes[0].state = 2;
-    Save::UserData::localUserData.brickType = 3;
-    const SaveSetting setting = Save::Setting::saveSetting;
-    const SaveDailyBonus bonus = Save::DailyBonus::saveDailyBonus;
-    const auto playTimes = Save::PlayTime::savePlayTimes;
-    const SaveLocalUserData local = Save::UserData::localUserData;
+    Controller::Setting::ChangeBGM(ProfileInPlay());
+    Controller::Setting::ChangeLanguage(ProfileInPlay());
+    Controller::User::CheckNewDate(ProfileInPlay());  // daily bonus waiting on this device
+    ProfileInPlay().save.dailyFree.saveDailyFree.rewardCount = 2;
+    ProfileInPlay().save.playTime.savePlayTimes[0].state = 2;
+    ProfileInPlay().save.userData.localUserData.brickType = 3;
+    const SaveSetting setting = ProfileInPlay().save.setting.saveSetting;
+    const SaveDailyBonus bonus = ProfileInPlay().save.dailyBonus.saveDailyBonus;
+    const auto playTimes = ProfileInPlay().save.playTime.savePlayTimes;
+    const SaveLocalUserData local = ProfileInPlay().save.userData.localUserData;
 
     std::string error;
-    ASSERT_TRUE(Controller::Setting::LoadCloudData(bytes, &error)) << error;
-    EXPECT_EQ(Save::Setting::saveSetting, setting);
-    EXPECT_EQ(Save::DailyBonus::saveDailyBonus, bonus);
-    EXPECT_EQ(Save::DailyFree::saveDailyFree.rewardCount, 2);
-    EXPECT_EQ(Save::PlayTime::savePlayTimes, playTimes);
-    EXPECT_EQ(Save::UserData::localUserData, local);
+    ASSERT_TRUE(Controller::Setting::LoadCloudData(ProfileInPlay(), bytes, &error)) << error;
+    EXPECT_EQ(ProfileInPlay().save.setting.saveSetting, setting);
+    EXPECT_EQ(ProfileInPlay().save.dailyBonus.saveDailyBonus, bonus);
+    EXPECT_EQ(ProfileInPlay().save.dailyFree.saveDailyFree.rewardCount, 2);
+    EXPECT_EQ(ProfileInPlay().save.playTime.savePlayTimes, playTimes);
+    EXPECT_EQ(ProfileInPlay().save.userData.localUserData, local);
     // The snapshot's progress, rebuilt and settled by Controller::Init (pending gems credited).
     EXPECT_EQ(User().gem, 1525);
     EXPECT_EQ(User().prevGem, 0);
-    EXPECT_EQ(Data::Level::GetLevelData(1)->saveData->star, 3);
-    EXPECT_EQ(Data::Level::GetLastOpenLevelData()->level, 2);
-    EXPECT_EQ(Data::Item::GetItemData(1)->saveData->count, 15);
-    EXPECT_EQ(Data::Ball::GetSelectBall()->index, 2);
-    EXPECT_EQ(&*Data::Ball::GetBallData(2)->saveData, &Save::Ball::saveBalls[2])
+    EXPECT_EQ(ProfileInPlay().data.level.GetLevelData(1)->saveData->star, 3);
+    EXPECT_EQ(ProfileInPlay().data.level.GetLastOpenLevelData()->level, 2);
+    EXPECT_EQ(ProfileInPlay().data.item.GetItemData(1)->saveData->count, 15);
+    EXPECT_EQ(ProfileInPlay().data.ball.GetSelectBall()->index, 2);
+    EXPECT_EQ(&*ProfileInPlay().data.ball.GetBallData(2)->saveData, &ProfileInPlay().save.ball.saveBalls[2])
         << "runtime data points at the new documents";
 }
 
@@ -147,8 +148,8 @@ TEST_F(CloudSnapshotTest, ARefusedCloudLoadLeavesTheRulesRunning) {
     Play();
     const int gem = User().gem;
     std::string error;
-    EXPECT_FALSE(Controller::Setting::LoadCloudData({'{', '"'}, &error));
+    EXPECT_FALSE(Controller::Setting::LoadCloudData(ProfileInPlay(), {'{', '"'}, &error));
     EXPECT_EQ(User().gem, gem);
-    Controller::User::AddGem(5);
+    Controller::User::AddGem(ProfileInPlay(), 5);
     EXPECT_EQ(User().gem, gem + 5);
 }

@@ -1,15 +1,16 @@
 #pragma once
-// A fresh meta game per test: memory preferences, the packaged tables, an injected local clock
-// and a device locale, with every static holder reset before and after.
+// A fresh meta game per test: its own profile (bound in play), memory preferences, the packaged
+// tables, an injected local clock and a device locale, with every static holder reset before and
+// after.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-#include "data/Data.h"
 #include "data/DateTime.h"
 #include "data/DeviceLocale.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "data/SaveLifecycle.h"
 #include "data/Table.h"
 #include "engine/core/Clock.h"
@@ -34,18 +35,23 @@ protected:
     }
     void TearDown() override {
         ResetHolders();
+        BindProfileInPlay(nullptr);
         engine::Clock::ResetSource();
         DeviceLocale::Reset();
         engine::Prefs::Reset();
     }
 
-    static void ResetHolders() {
+    void ResetHolders() {
         SaveLifecycle::Uninstall();
         Controller::Reset();
-        Data::Reset();
-        Save::Reset();
+        Save::SaveFailedEvent().Clear();
+        m_profile = std::make_unique<Profile>();
+        BindProfileInPlay(m_profile.get());
+        ProfileReplaced();
         Table::Reset();
     }
+    // After the fixture made a new profile (what else holds the old one lets go of it here).
+    virtual void ProfileReplaced() {}
 
     // The local clock reads this wall-clock time at the given UTC offset from now on.
     void SetNow(int y, int mo, int d, int h, int mi, int s, int offsetSeconds = 3600) {
@@ -58,24 +64,30 @@ protected:
     // Start-up as the app runs it: tables, documents, runtime data, rules.
     void StartUp() {
         std::string error;
-        ASSERT_TRUE(Controller::StartUp(&error)) << error;
+        ASSERT_TRUE(Controller::StartUp(profile(), &error)) << error;
     }
     // The process ends (documents saved) and starts again: live figures are gone.
     void Restart() {
-        Save::SaveData();
+        profile().SaveData();
+        const bool saving = SaveLifecycle::IsInstalled();
+        SaveLifecycle::Uninstall();
         Controller::Reset();
-        Data::Reset();
-        Save::Reset();
-        Save::LoadData();
-        Data::LoadData();
-        Controller::Init();
+        m_profile = std::make_unique<Profile>();
+        BindProfileInPlay(m_profile.get());
+        ProfileReplaced();
+        profile().Load();
+        Controller::Init(ProfileInPlay());
+        if (saving) SaveLifecycle::Install(profile());
     }
 
     static engine::MemoryPrefs& Prefs() { return static_cast<engine::MemoryPrefs&>(engine::Prefs::Get()); }
-    static SaveUserData& User() { return *Data::User::userData.saveData; }
-    static SaveLocalUserData& Local() { return *Data::User::userData.saveLocalData; }
+    Profile& profile() { return *m_profile; }
+    // The documents of the profile in play: the fixture's own, unless a test bound another.
+    static SaveUserData& User() { return *ProfileInPlay().data.user.userData.saveData; }
+    static SaveLocalUserData& Local() { return *ProfileInPlay().data.user.userData.saveLocalData; }
 
     engine::LocalTime m_now;
+    std::unique_ptr<Profile> m_profile;
 };
 
 // Counts how often an event fires while the counter lives.

@@ -1,7 +1,8 @@
-// The documents lent out and given back (a film of a game runs on its level's start): every
-// document comes back as it was, record by record so the built data's pointers stay good, a text
-// that does not decode replaces nothing, and while saving is held nothing reaches the store.
+// A film of a game runs on a sandbox of the profile as its level began: the copy's records point
+// into its own documents, what its game does leaves the player's profile as it was, the copy
+// never reaches the store, and a snapshot text that does not decode replaces nothing.
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 class SaveSnapshotTest : public MetaFixture {
 protected:
@@ -9,62 +10,73 @@ protected:
     static engine::MemoryPrefs& Memory() { return dynamic_cast<engine::MemoryPrefs&>(engine::Prefs::Get()); }
 };
 
-TEST_F(SaveSnapshotTest, EveryDocumentComesBackInTheSameRecords) {
+TEST_F(SaveSnapshotTest, ASandboxPlaysOnItsOwnRecordsAndLeavesThePlayersAlone) {
     StartUp();
-    Controller::User::AddGem(700);
-    const Save::Snapshot player = Save::TakeSnapshot();
-    const Data::FieldsCopy data = Data::TakeCopy();
-    const SaveItem* record = &Save::Item::itemSaves[2];
-    const ItemData* item = Data::Item::GetItemData(2);
+    Controller::User::AddGem(ProfileInPlay(), 700);
+    profile().data.ball.listOpenBalls.push_back(4);
+    const std::string player = Save::TakeSnapshot(profile().save).text;
+    const ItemData* item = profile().data.item.GetItemData(2);
     const int count = item->saveData->count;
-    // What a film's game does on the lent documents.
-    Controller::Item::UseItem(2, 1);
-    Controller::User::AddGem(-300);
-    Save::Level::levels[4].star = 3;
-    Data::Level::GetLevelData(5)->prevStarCount = 2;
-    Data::Ball::listOpenBalls.push_back(3);
-    Save::Setting::saveSetting.EnableBGM = !Save::Setting::saveSetting.EnableBGM;
 
-    bool rebuilt = true;
-    ASSERT_TRUE(Save::RestoreSnapshot(player, &rebuilt));
-    Data::RestoreCopy(data);
-    EXPECT_FALSE(rebuilt);
-    EXPECT_EQ(Save::TakeSnapshot().text, player.text);
-    EXPECT_EQ(&Save::Item::itemSaves[2], record) << "the same record, not a new list";
-    EXPECT_EQ(Data::Item::GetItemData(2), item);
-    EXPECT_EQ(item->saveData, record);
+    Profile film(profile());
+    EXPECT_TRUE(film.IsSandbox());
+    EXPECT_EQ(Save::TakeSnapshot(film.save).text, player) << "the same documents";
+    EXPECT_EQ(film.data.ball.listOpenBalls, profile().data.ball.listOpenBalls) << "and the same live records";
+    // Every record of the copy points into the copy's documents.
+    EXPECT_EQ(film.data.item.GetItemData(2)->saveData, &film.save.item.itemSaves[2]);
+    EXPECT_EQ(film.data.level.GetLevelData(5)->saveData->level, 5);
+    EXPECT_EQ(film.data.user.userData.saveData, &film.save.userData.userSave);
+    EXPECT_EQ(film.data.user.userData.saveLocalData, &film.save.userData.localUserData);
+    EXPECT_EQ(film.data.setting.settingData.saveData, &film.save.setting.saveSetting);
+    for (const auto& ball : film.data.ball.ballDatas) EXPECT_EQ(ball.saveData, &film.save.ball.GetSaveBall(ball.index));
+
+    // What a film's game does, on the copy in play.
+    BindProfileInPlay(&film);
+    Controller::Item::UseItem(ProfileInPlay(), 2, 1);
+    Controller::User::AddGem(ProfileInPlay(), -300);
+    film.save.level.levels[4].star = 3;
+    film.data.level.GetLevelData(5)->prevStarCount = 2;
+    BindProfileInPlay(&profile());
+
+    EXPECT_EQ(film.data.user.userData.saveData->gem, 400);
+    EXPECT_EQ(film.data.item.GetItemData(2)->saveData->count, count - 1);
+    EXPECT_EQ(Save::TakeSnapshot(profile().save).text, player);
+    EXPECT_EQ(profile().data.item.GetItemData(2), item);
     EXPECT_EQ(item->saveData->count, count);
-    EXPECT_EQ(Data::User::userData.saveData->gem, 700);
-    EXPECT_EQ(Data::Level::GetLevelData(5)->prevStarCount, 0);
-    EXPECT_EQ(Data::Ball::listOpenBalls, data.listOpenBalls);
+    EXPECT_EQ(profile().data.user.userData.saveData->gem, 700);
+    EXPECT_EQ(profile().data.level.GetLevelData(5)->prevStarCount, 0);
 }
 
 TEST_F(SaveSnapshotTest, ATextThatDoesNotDecodeReplacesNothing) {
     StartUp();
-    Controller::User::AddGem(40);
-    const std::string before = Save::TakeSnapshot().text;
+    Controller::User::AddGem(ProfileInPlay(), 40);
+    const std::string before = Save::TakeSnapshot(profile().save).text;
     for (const char* text : {"", "[1,2]", R"({"userData":{"gem":"many"}})", R"({"item":[{"index":"x"}]})"}) {
         SCOPED_TRACE(text);
         bool rebuilt = false;
-        EXPECT_FALSE(Save::RestoreSnapshot({text}, &rebuilt));
-        EXPECT_EQ(Save::TakeSnapshot().text, before);
+        EXPECT_FALSE(Save::RestoreSnapshot(profile().save, {text}, &rebuilt));
+        EXPECT_EQ(Save::TakeSnapshot(profile().save).text, before);
     }
 }
 
-TEST_F(SaveSnapshotTest, WhileSavingIsHeldNothingReachesTheStore) {
+TEST_F(SaveSnapshotTest, ASandboxNeverReachesTheStore) {
     StartUp();
-    ASSERT_TRUE(Save::SaveData());
+    ASSERT_TRUE(profile().SaveData());
     const std::string user = Stored("userData");
     const int flushes = Memory().flushCount;
-    Save::HoldSaving(true);
-    Controller::User::AddGem(250);
-    EXPECT_TRUE(Save::SaveData()) << "held, not failed";
-    Save::MarkChanged();
-    EXPECT_TRUE(Save::SaveIfChanged());
+    Profile film(profile());
+    BindProfileInPlay(&film);
+    Controller::User::AddGem(ProfileInPlay(), 250);
+    EXPECT_TRUE(film.HasUnsavedChanges()) << "the copy's rules mark it as ever";
+    EXPECT_FALSE(profile().HasUnsavedChanges());
+    EXPECT_TRUE(film.SaveData()) << "a sandbox, not a failure";
+    film.MarkChanged();
+    EXPECT_TRUE(film.SaveIfChanged());
     EXPECT_EQ(Stored("userData"), user);
     EXPECT_EQ(Memory().flushCount, flushes);
-    Save::HoldSaving(false);
-    ASSERT_TRUE(Save::SaveData());
+    BindProfileInPlay(&profile());
+    Controller::User::AddGem(ProfileInPlay(), 250);
+    ASSERT_TRUE(profile().SaveIfChanged());
     EXPECT_NE(Stored("userData"), user);
     EXPECT_EQ(Memory().flushCount, flushes + 1);
 }

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 #include "data/SaveLifecycle.h"
 #include "engine/app/AppEvents.h"
 #include "engine/app/Engine.h"
@@ -13,17 +14,17 @@ const char* kAllKeys[] = {"achievement", "ball",     "dailyBonus", "dailyFree", 
 class SaveTest : public MetaFixture {};
 
 TEST_F(SaveTest, FirstStartUpGivesFreshDocuments) {
-    Save::LoadData();
-    EXPECT_TRUE(Save::Level::levels.empty());
-    EXPECT_TRUE(Save::Ball::saveBalls.empty());
-    EXPECT_TRUE(Save::Item::itemSaves.empty());
-    const SaveSetting& s = Save::Setting::saveSetting;
+    Save::Load(ProfileInPlay().save);
+    EXPECT_TRUE(ProfileInPlay().save.level.levels.empty());
+    EXPECT_TRUE(ProfileInPlay().save.ball.saveBalls.empty());
+    EXPECT_TRUE(ProfileInPlay().save.item.itemSaves.empty());
+    const SaveSetting& s = ProfileInPlay().save.setting.saveSetting;
     EXPECT_FALSE(s.EnableBGM);
     EXPECT_TRUE(s.EnableSFX);
     EXPECT_TRUE(s.EnablePush);
     EXPECT_EQ(s.language, 1);  // EN
-    EXPECT_EQ(Save::UserData::userSave.gem, 0);
-    EXPECT_TRUE(Save::UserData::localUserData.lastLoginDate.IsNeverSet());
+    EXPECT_EQ(ProfileInPlay().save.userData.userSave.gem, 0);
+    EXPECT_TRUE(ProfileInPlay().save.userData.localUserData.lastLoginDate.IsNeverSet());
 }
 
 TEST_F(SaveTest, DefaultLanguageMatchesTheDeviceCodeExactlyElseKorean) {
@@ -33,17 +34,17 @@ TEST_F(SaveTest, DefaultLanguageMatchesTheDeviceCodeExactlyElseKorean) {
     } cases[] = {{"JA", 2}, {"TR", 15}, {"ZH", 0}, {"", 0}, {"ja", 0}, {"KO", 0}, {"SC", 11}};
     for (const auto& c : cases) {
         DeviceLocale::SetOverride(c.code, "US");
-        Save::LoadData();
-        EXPECT_EQ(Save::Setting::saveSetting.language, c.language) << c.code;
+        Save::Load(ProfileInPlay().save);
+        EXPECT_EQ(ProfileInPlay().save.setting.saveSetting.language, c.language) << c.code;
     }
 }
 
 TEST_F(SaveTest, NullDocumentLoadsFresh) {
     Prefs().SetString("userData", "null");
     Prefs().SetString("level", "null");
-    Save::LoadData();
-    EXPECT_EQ(Save::UserData::userSave, SaveUserData{});
-    EXPECT_TRUE(Save::Level::levels.empty());
+    Save::Load(ProfileInPlay().save);
+    EXPECT_EQ(ProfileInPlay().save.userData.userSave, SaveUserData{});
+    EXPECT_TRUE(ProfileInPlay().save.level.levels.empty());
     EXPECT_FALSE(Prefs().HasKey("userData.corrupt"));
 }
 
@@ -59,24 +60,24 @@ TEST_F(SaveTest, DamagedDocumentsStartFreshAndAreKeptAside) {
     };
     for (const auto& c : cases) Prefs().SetString(c.key, c.text);
     Prefs().SetString("item", R"([{"index":0,"count":9,"prevAddCount":1}])");
-    Save::LoadData();
+    Save::Load(ProfileInPlay().save);
     for (const auto& c : cases) EXPECT_EQ(Prefs().GetString(std::string(c.key) + ".corrupt", ""), c.text) << c.key;
-    EXPECT_EQ(Save::UserData::userSave.gem, 0);
-    EXPECT_TRUE(Save::Level::levels.empty());
-    EXPECT_TRUE(Save::Ball::saveBalls.empty());
-    EXPECT_TRUE(Save::Setting::saveSetting.EnableSFX);
-    ASSERT_EQ(Save::Item::itemSaves.size(), 1u) << "the sound documents are untouched";
-    EXPECT_EQ(Save::Item::itemSaves[0].count, 9);
+    EXPECT_EQ(ProfileInPlay().save.userData.userSave.gem, 0);
+    EXPECT_TRUE(ProfileInPlay().save.level.levels.empty());
+    EXPECT_TRUE(ProfileInPlay().save.ball.saveBalls.empty());
+    EXPECT_TRUE(ProfileInPlay().save.setting.saveSetting.EnableSFX);
+    ASSERT_EQ(ProfileInPlay().save.item.itemSaves.size(), 1u) << "the sound documents are untouched";
+    EXPECT_EQ(ProfileInPlay().save.item.itemSaves[0].count, 9);
     // The next save writes the fresh document but the kept-aside copy stays.
-    Save::SaveData();
+    ProfileInPlay().SaveData();
     EXPECT_EQ(Prefs().GetString("userData.corrupt", ""), cases[0].text);
 }
 
 TEST_F(SaveTest, SaveWritesEveryDocumentThenFlushesOnce) {
-    Save::LoadData();
-    Save::UserData::userSave.gem = 321;
+    Save::Load(ProfileInPlay().save);
+    ProfileInPlay().save.userData.userSave.gem = 321;
     const int flushes = Prefs().flushCount;
-    EXPECT_TRUE(Save::SaveData());
+    EXPECT_TRUE(ProfileInPlay().SaveData());
     EXPECT_EQ(Prefs().flushCount, flushes + 1);
     for (const char* key : kAllKeys) EXPECT_TRUE(Prefs().HasKey(key)) << key;
     EXPECT_EQ(Prefs().GetString("userData", ""),
@@ -85,64 +86,64 @@ TEST_F(SaveTest, SaveWritesEveryDocumentThenFlushesOnce) {
 
 TEST_F(SaveTest, EveryDocumentRoundTripsThroughThePreferences) {
     StartUp();
-    Save::Level::levels[4] = {5, 3, 2, true};
-    Save::Ball::saveBalls[3] = {3, 1, true};
-    Save::Item::itemSaves[2] = {2, 17, 4};
-    Save::Achievement::saveAchievements[1] = {1, 2, 11};
-    Save::DailyBonus::saveDailyBonus = {true, 5};
-    Save::DailyFree::saveDailyFree = {2};
-    Save::PlayTime::savePlayTimes[0].state = 2;
-    Save::Setting::saveSetting = {true, false, false, 13};
-    Save::UserData::userSave = {900, 40, 33, 6, 2};
-    SaveLocalUserData& l = Save::UserData::localUserData;
+    ProfileInPlay().save.level.levels[4] = {5, 3, 2, true};
+    ProfileInPlay().save.ball.saveBalls[3] = {3, 1, true};
+    ProfileInPlay().save.item.itemSaves[2] = {2, 17, 4};
+    ProfileInPlay().save.achievement.saveAchievements[1] = {1, 2, 11};
+    ProfileInPlay().save.dailyBonus.saveDailyBonus = {true, 5};
+    ProfileInPlay().save.dailyFree.saveDailyFree = {2};
+    ProfileInPlay().save.playTime.savePlayTimes[0].state = 2;
+    ProfileInPlay().save.setting.saveSetting = {true, false, false, 13};
+    ProfileInPlay().save.userData.userSave = {900, 40, 33, 6, 2};
+    SaveLocalUserData& l = ProfileInPlay().save.userData.localUserData;
     l.lastLoginDate = DateTime::FromCivil(2026, 3, 10, 0, 0, 0, 0, 3600);
     l.lobbyAdsRewardTime = DateTime::FromCivil(2026, 3, 10, 13, 5, 9, 1'234'567, 3600);
     l.shopAdsRewardTime = DateTime::FromCivil(2026, 3, 10, 13, 5, 9, 5'000'000, -18000);
     l.brickType = 2;
     l.isShowReviewPopup = true;
     l.isShowSplashTutorial = true;
-    const auto levels = Save::Level::levels;
-    const auto balls = Save::Ball::saveBalls;
-    const auto items = Save::Item::itemSaves;
-    const auto achievements = Save::Achievement::saveAchievements;
-    const auto playTimes = Save::PlayTime::savePlayTimes;
+    const auto levels = ProfileInPlay().save.level.levels;
+    const auto balls = ProfileInPlay().save.ball.saveBalls;
+    const auto items = ProfileInPlay().save.item.itemSaves;
+    const auto achievements = ProfileInPlay().save.achievement.saveAchievements;
+    const auto playTimes = ProfileInPlay().save.playTime.savePlayTimes;
     const SaveLocalUserData local = l;
-    Save::SaveData();
-    Save::Reset();
-    Save::LoadData();
-    EXPECT_EQ(Save::Level::levels, levels);
-    EXPECT_EQ(Save::Ball::saveBalls, balls);
-    EXPECT_EQ(Save::Item::itemSaves, items);
-    EXPECT_EQ(Save::Achievement::saveAchievements, achievements);
-    EXPECT_EQ(Save::PlayTime::savePlayTimes, playTimes);
-    EXPECT_EQ(Save::DailyBonus::saveDailyBonus, (SaveDailyBonus{true, 5}));
-    EXPECT_EQ(Save::DailyFree::saveDailyFree, SaveDailyFree{2});
-    EXPECT_EQ(Save::Setting::saveSetting, (SaveSetting{true, false, false, 13}));
-    EXPECT_EQ(Save::UserData::userSave, (SaveUserData{900, 40, 33, 6, 2}));
-    EXPECT_EQ(Save::UserData::localUserData, local);
-    EXPECT_TRUE(Save::UserData::localUserData.ingameItemShopAdsTime.IsNeverSet()) << "never set survives";
+    ProfileInPlay().SaveData();
+    Save::Fresh(ProfileInPlay().save);
+    Save::Load(ProfileInPlay().save);
+    EXPECT_EQ(ProfileInPlay().save.level.levels, levels);
+    EXPECT_EQ(ProfileInPlay().save.ball.saveBalls, balls);
+    EXPECT_EQ(ProfileInPlay().save.item.itemSaves, items);
+    EXPECT_EQ(ProfileInPlay().save.achievement.saveAchievements, achievements);
+    EXPECT_EQ(ProfileInPlay().save.playTime.savePlayTimes, playTimes);
+    EXPECT_EQ(ProfileInPlay().save.dailyBonus.saveDailyBonus, (SaveDailyBonus{true, 5}));
+    EXPECT_EQ(ProfileInPlay().save.dailyFree.saveDailyFree, SaveDailyFree{2});
+    EXPECT_EQ(ProfileInPlay().save.setting.saveSetting, (SaveSetting{true, false, false, 13}));
+    EXPECT_EQ(ProfileInPlay().save.userData.userSave, (SaveUserData{900, 40, 33, 6, 2}));
+    EXPECT_EQ(ProfileInPlay().save.userData.localUserData, local);
+    EXPECT_TRUE(ProfileInPlay().save.userData.localUserData.ingameItemShopAdsTime.IsNeverSet()) << "never set survives";
 }
 
 TEST_F(SaveTest, GetOrCreateLookupsGrowTheListOnce) {
-    Save::LoadData();
-    SaveBall& b = Save::Ball::GetSaveBall(7);
+    Save::Load(ProfileInPlay().save);
+    SaveBall& b = ProfileInPlay().save.ball.GetSaveBall(7);
     b.state = 2;
-    EXPECT_EQ(&Save::Ball::GetSaveBall(7), &b);
-    EXPECT_EQ(Save::Ball::saveBalls.size(), 1u);
-    for (int i = 0; i < 100; ++i) Save::Ball::GetSaveBall(100 + i);
+    EXPECT_EQ(&ProfileInPlay().save.ball.GetSaveBall(7), &b);
+    EXPECT_EQ(ProfileInPlay().save.ball.saveBalls.size(), 1u);
+    for (int i = 0; i < 100; ++i) ProfileInPlay().save.ball.GetSaveBall(100 + i);
     EXPECT_EQ(b.state, 2) << "references stay valid while the list grows";
-    EXPECT_EQ(Save::Achievement::GetSaveAchievement(3).index, 3);
-    EXPECT_EQ(Save::PlayTime::GetSavePlayTime(2).index, 2);
+    EXPECT_EQ(ProfileInPlay().save.achievement.GetSaveAchievement(3).index, 3);
+    EXPECT_EQ(ProfileInPlay().save.playTime.GetSavePlayTime(2).index, 2);
 }
 
 // The window turns background, terminate and quit into AppEvents::SaveNeeded (its own test);
 // the documents are written each time it is raised while installed, and only then.
 TEST_F(SaveTest, SavingWhenTheAppAsksForIt) {
-    Save::LoadData();
-    SaveLifecycle::Install();
-    SaveLifecycle::Install();  // twice is once
+    Save::Load(ProfileInPlay().save);
+    SaveLifecycle::Install(profile());
+    SaveLifecycle::Install(profile());  // twice is once
     for (int gem : {11, 22}) {
-        Save::UserData::userSave.gem = gem;
+        ProfileInPlay().save.userData.userSave.gem = gem;
         const int flushes = Prefs().flushCount;
         engine::AppEvents::SaveNeeded().Invoke();
         EXPECT_EQ(Prefs().flushCount, flushes + 1) << gem;
@@ -157,14 +158,14 @@ TEST_F(SaveTest, SavingWhenTheAppAsksForIt) {
 // Any number of changes in a frame are one write at its end; a frame that changed nothing writes
 // nothing.
 TEST_F(SaveTest, TheSavePointWritesOnceAtTheEndOfAFrameThatChangedSomething) {
-    Save::LoadData();
-    SaveLifecycle::Install();
+    Save::Load(ProfileInPlay().save);
+    SaveLifecycle::Install(profile());
     const int flushes = Prefs().flushCount;
     engine::HeadlessRunner::RunFrames(3);
     EXPECT_EQ(Prefs().flushCount, flushes) << "nothing changed";
-    Save::UserData::userSave.clearLevel = 4;
-    Save::MarkChanged();
-    Save::MarkChanged();
+    ProfileInPlay().save.userData.userSave.clearLevel = 4;
+    ProfileInPlay().MarkChanged();
+    ProfileInPlay().MarkChanged();
     EXPECT_EQ(Prefs().flushCount, flushes) << "not before the frame ends";
     engine::HeadlessRunner::RunFrames(1);
     EXPECT_EQ(Prefs().flushCount, flushes + 1);
@@ -173,10 +174,10 @@ TEST_F(SaveTest, TheSavePointWritesOnceAtTheEndOfAFrameThatChangedSomething) {
     EXPECT_EQ(Prefs().flushCount, flushes + 1) << "written once";
 
     SaveLifecycle::Uninstall();
-    Save::MarkChanged();
+    ProfileInPlay().MarkChanged();
     engine::HeadlessRunner::RunFrames(1);
     EXPECT_EQ(Prefs().flushCount, flushes + 1) << "no save point once uninstalled";
-    EXPECT_TRUE(Save::HasUnsavedChanges());
+    EXPECT_TRUE(ProfileInPlay().HasUnsavedChanges());
 }
 
 TEST_F(SaveTest, StartUpRunsServicesBetweenTheDataAndTheRules) {
@@ -184,9 +185,9 @@ TEST_F(SaveTest, StartUpRunsServicesBetweenTheDataAndTheRules) {
     int gemSeenByServices = -1;
     std::size_t levelsSeenByServices = 0;
     std::string error;
-    ASSERT_TRUE(Controller::StartUp(&error, [&] {
-        gemSeenByServices = Data::User::userData.saveData->gem;
-        levelsSeenByServices = Data::Level::levelDatas.size();
+    ASSERT_TRUE(Controller::StartUp(profile(), &error, [&] {
+        gemSeenByServices = ProfileInPlay().data.user.userData.saveData->gem;
+        levelsSeenByServices = ProfileInPlay().data.level.levelDatas.size();
     })) << error;
     EXPECT_EQ(levelsSeenByServices, 1000u) << "runtime data is built before the services start";
     EXPECT_EQ(gemSeenByServices, 10) << "the rules settle after the services";
@@ -199,16 +200,16 @@ TEST_F(SaveTest, EveryDamagedValueIsKeptAsideUnderItsOwnName) {
     Prefs().SetInt("level", 5);
     Prefs().SetString("userData", "[1,2,3]");
     Prefs().SetString("item", R"([{"index":0,"count":9,"prevAddCount":1}])");
-    Save::LoadData();
+    Save::Load(ProfileInPlay().save);
     EXPECT_EQ(Prefs().GetString("level.corrupt", ""), "5");
     EXPECT_EQ(Prefs().GetString("userData.corrupt", ""), "[1,2,3]");
-    EXPECT_TRUE(Save::Level::levels.empty());
-    ASSERT_EQ(Save::Item::itemSaves.size(), 1u) << "only the damaged documents start fresh";
+    EXPECT_TRUE(ProfileInPlay().save.level.levels.empty());
+    ASSERT_EQ(ProfileInPlay().save.item.itemSaves.size(), 1u) << "only the damaged documents start fresh";
 
     // A second and third damaged text take new names; the same text again is not copied twice.
     for (const char* text : {R"({"gem":"many"})", R"({"gem":"many"})", R"({"gem":2147483648})"}) {
         Prefs().SetString("userData", text);
-        Save::LoadData();
+        Save::Load(ProfileInPlay().save);
     }
     EXPECT_EQ(Prefs().GetString("userData.corrupt", ""), "[1,2,3]");
     EXPECT_EQ(Prefs().GetString("userData.corrupt-2", ""), R"({"gem":"many"})");
@@ -240,7 +241,7 @@ TEST_F(SaveTest, ValuesBeyondTheirCapsRefuseTheDocumentNamingFieldAndRange) {
         SDL_LogSetOutputFunction([](void* out, int, SDL_LogPriority,
                                     const char* m) { static_cast<std::vector<std::string>*>(out)->emplace_back(m); },
                                  &lines);
-        Save::LoadData();
+        Save::Load(ProfileInPlay().save);
         SDL_LogSetOutputFunction(prevFn, prevData);
         engine::SetLogEnabled(false);
         EXPECT_EQ(Prefs().GetString(std::string(c.key) + ".corrupt", ""), c.text) << c.text;
@@ -252,55 +253,55 @@ TEST_F(SaveTest, ValuesBeyondTheirCapsRefuseTheDocumentNamingFieldAndRange) {
 
 // On a full or read-only disk the game used to log a line and lose every later win.
 TEST_F(SaveTest, AFailedSaveKeepsTheProgressTellsOnceAndRetriesAtTheNextSavePoint) {
-    Save::LoadData();
+    Save::Load(ProfileInPlay().save);
     int notices = 0;
     Save::SaveFailedEvent().Subscribe([&] { ++notices; });
     Prefs().failFlush = true;
-    Save::UserData::userSave.clearLevel = 1;
-    EXPECT_FALSE(Save::SaveData());
-    Save::UserData::userSave.clearLevel = 2;
-    Save::MarkChanged();
-    EXPECT_FALSE(Save::SaveIfChanged());
-    EXPECT_TRUE(Save::IsSaveFailing());
+    ProfileInPlay().save.userData.userSave.clearLevel = 1;
+    EXPECT_FALSE(ProfileInPlay().SaveData());
+    ProfileInPlay().save.userData.userSave.clearLevel = 2;
+    ProfileInPlay().MarkChanged();
+    EXPECT_FALSE(ProfileInPlay().SaveIfChanged());
+    EXPECT_TRUE(ProfileInPlay().IsSaveFailing());
     const int tries = Prefs().flushCount;
-    EXPECT_TRUE(Save::SaveIfChanged()) << "nothing new: the failed write waits for the next change";
+    EXPECT_TRUE(ProfileInPlay().SaveIfChanged()) << "nothing new: the failed write waits for the next change";
     EXPECT_EQ(Prefs().flushCount, tries);
     EXPECT_EQ(notices, 1) << "one notice for a run of failures";
-    EXPECT_EQ(Save::UserData::userSave.clearLevel, 2) << "the unsaved state is kept";
+    EXPECT_EQ(ProfileInPlay().save.userData.userSave.clearLevel, 2) << "the unsaved state is kept";
 
     Prefs().failFlush = false;
     const int flushes = Prefs().flushCount;
-    Save::MarkChanged();
-    EXPECT_TRUE(Save::SaveIfChanged());
+    ProfileInPlay().MarkChanged();
+    EXPECT_TRUE(ProfileInPlay().SaveIfChanged());
     EXPECT_EQ(Prefs().flushCount, flushes + 1);
-    EXPECT_FALSE(Save::IsSaveFailing());
+    EXPECT_FALSE(ProfileInPlay().IsSaveFailing());
     EXPECT_NE(Prefs().GetString("userData", "").find("\"clearLevel\":2"), std::string::npos);
 
     Prefs().failFlush = true;
-    EXPECT_FALSE(Save::SaveData());
+    EXPECT_FALSE(ProfileInPlay().SaveData());
     EXPECT_EQ(notices, 2) << "a new failure after a success is told again";
 }
 
 // A full save was 68 KB, 57 KB of it untouched level records, and needed three copies of room.
 TEST_F(SaveTest, TheLevelDocumentLeavesOutDefaultsAndReadsBackEqual) {
     StartUp();
-    ASSERT_EQ(Save::Level::levels.size(), 1000u);
-    Save::Level::levels[0] = {1, 3, 2, false};
-    Save::Level::levels[1] = {2, 0, 1, true};
-    const auto played = Save::Level::levels;
-    ASSERT_TRUE(Save::SaveData());
+    ASSERT_EQ(ProfileInPlay().save.level.levels.size(), 1000u);
+    ProfileInPlay().save.level.levels[0] = {1, 3, 2, false};
+    ProfileInPlay().save.level.levels[1] = {2, 0, 1, true};
+    const auto played = ProfileInPlay().save.level.levels;
+    ASSERT_TRUE(ProfileInPlay().SaveData());
     const std::string text = Prefs().GetString("level", "");
     EXPECT_LT(text.size(), 15'000u) << "about 14 bytes per untouched level";
     const std::string start =
         R"([{"level":1,"star":3,"state":2},{"level":2,"state":1,"enableAdsSplash":true},{"level":3},)";
     EXPECT_EQ(text.substr(0, start.size()), start);
-    Save::Level::levels.clear();
-    Save::LoadData();
-    EXPECT_EQ(Save::Level::levels, played);
+    ProfileInPlay().save.level.levels.clear();
+    Save::Load(ProfileInPlay().save);
+    EXPECT_EQ(ProfileInPlay().save.level.levels, played);
 
     // A save written in full by an earlier version reads the same.
     Prefs().SetString("level", Util::JsonText::ToText(played));
-    Save::Level::levels.clear();
-    Save::LoadData();
-    EXPECT_EQ(Save::Level::levels, played);
+    ProfileInPlay().save.level.levels.clear();
+    Save::Load(ProfileInPlay().save);
+    EXPECT_EQ(ProfileInPlay().save.level.levels, played);
 }

@@ -74,7 +74,7 @@ TEST_F(TableTest, AMissingTableStopsLoadingAndNamesTheFile) {
     std::string error;
     EXPECT_FALSE(Table::LoadData(&error));
     EXPECT_NE(error.find("Table/playTime"), std::string::npos) << error;
-    EXPECT_FALSE(Controller::StartUp(&error)) << "start-up stops";
+    EXPECT_FALSE(Controller::StartUp(profile(), &error)) << "start-up stops";
 }
 
 TEST_F(TableTest, ABadRecordNamesFileIndexAndKey) {

@@ -7,61 +7,65 @@
 #include "data/Caps.h"
 #include "data/GameTypes.h"
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 class ReceiptTest : public MetaFixture {
 protected:
     void SetUp() override {
         MetaFixture::SetUp();
         StartUp();
-        ASSERT_TRUE(Save::SaveData());  // start-up's own changes written
+        ASSERT_TRUE(ProfileInPlay().SaveData());  // start-up's own changes written
     }
-    static int Count(int type) { return Data::Item::GetItemData(type)->saveData->count; }
+    static int Count(int type) { return ProfileInPlay().data.item.GetItemData(type)->saveData->count; }
 };
 
 TEST_F(ReceiptTest, EachRuleReturnsWhatMovedAndMarksTheDocuments) {
-    const ItemData& item = *Data::Item::GetItemData(ToInt(ITEM_TYPE::REDUCE_HP));
+    const ItemData& item = *ProfileInPlay().data.item.GetItemData(ToInt(ITEM_TYPE::REDUCE_HP));
     struct Case {
         std::string name;
         std::function<void()> given;
         std::function<Receipt()> rule;
         Receipt want;
     } cases[] = {
-        {"a gem bonus", [] {}, [] { return Controller::User::AddGem(30); }, {.gems = 30}},
+        {"a gem bonus", [] {}, [] { return Controller::User::AddGem(ProfileInPlay(), 30); }, {.gems = 30}},
         {"a spend beyond the floor",
          [] { User().gem = 10; },
-         [] { return Controller::User::AddGem(-2 * Caps::kMaxGem); },
+         [] { return Controller::User::AddGem(ProfileInPlay(), -2 * Caps::kMaxGem); },
          {.gems = -Caps::kMaxGem - 10}},
-        {"gems for a flight", [] {}, [] { return Controller::User::AddPrevGem(25); }, {.pendingGems = 25}},
+        {"gems for a flight",
+         [] {},
+         [] { return Controller::User::AddPrevGem(ProfileInPlay(), 25); },
+         {.pendingGems = 25}},
         {"a flight landing",
          [] { User() = {.gem = 0, .prevGem = 25}; },
-         [] { return Controller::User::CheckPrevGem(); },
+         [] { return Controller::User::CheckPrevGem(ProfileInPlay()); },
          {.gems = 25, .pendingGems = -25}},
         {"balls up to their cap",
          [] { User().additiveBall = Caps::kMaxExtraBalls - 2; },
-         [] { return Controller::User::AddBall(40); },
+         [] { return Controller::User::AddBall(ProfileInPlay(), 40); },
          {.balls = 2}},
         {"an item bought",
          [&] { User().gem = 1000; },
-         [&] { return Controller::Item::BuyItem(item); },
+         [&] { return Controller::Item::BuyItem(ProfileInPlay(), item); },
          {.gems = -item.price, .itemType = item.type, .items = 1}},
         {"an item used",
          [&] { item.saveData->count = 2; },
-         [&] { return Controller::Item::UseItem(item.type, 5); },
+         [&] { return Controller::Item::UseItem(ProfileInPlay(), item.type, 5); },
          {.itemType = item.type, .items = -2}},
         {"an item for later",
          [] {},
-         [&] { return Controller::Item::AddPreItem(item.type, 3); },
+         [&] { return Controller::Item::AddPreItem(ProfileInPlay(), item.type, 3); },
          {.itemType = item.type, .pendingItems = 3}},
         {"today's bonus",
          [] {
-             Save::DailyBonus::saveDailyBonus = {true, 0};
+             ProfileInPlay().save.dailyBonus.saveDailyBonus = {true, 0};
          },
-         [] { return Controller::DailyBonus::GetReward(); },
-         {.pendingGems = Data::DailyBonus::GetDailyBonusReward(0)->count}},
+         [] { return Controller::DailyBonus::GetReward(ProfileInPlay()); },
+         {.pendingGems = ProfileInPlay().data.dailyBonus.GetDailyBonusReward(0)->count}},
     };
     for (const Case& c : cases) {
         c.given();
-        ASSERT_TRUE(Save::SaveData()) << c.name;
+        ASSERT_TRUE(ProfileInPlay().SaveData()) << c.name;
         const Receipt got = c.rule();
         EXPECT_EQ(got.gems, c.want.gems) << c.name;
         EXPECT_EQ(got.pendingGems, c.want.pendingGems) << c.name;
@@ -69,27 +73,27 @@ TEST_F(ReceiptTest, EachRuleReturnsWhatMovedAndMarksTheDocuments) {
         EXPECT_EQ(got.items, c.want.items) << c.name;
         EXPECT_EQ(got.pendingItems, c.want.pendingItems) << c.name;
         EXPECT_EQ(got.balls, c.want.balls) << c.name;
-        EXPECT_TRUE(Save::HasUnsavedChanges()) << c.name;
+        EXPECT_TRUE(ProfileInPlay().HasUnsavedChanges()) << c.name;
     }
 }
 
 TEST_F(ReceiptTest, ARuleThatPaysNothingReturnsAnEmptyReceiptAndMarksNothing) {
-    Save::DailyBonus::saveDailyBonus = {false, 0};
+    ProfileInPlay().save.dailyBonus.saveDailyBonus = {false, 0};
     const std::vector<std::pair<const char*, std::function<Receipt()>>> cases = {
-        {"the bonus taken twice", [] { return Controller::DailyBonus::GetReward(); }},
-        {"an empty flight", [] { return Controller::User::CheckPrevGem(); }},
-        {"no clear bonus due", [] { return Controller::Reward::GetClearReward(); }},
-        {"an unknown item", [] { return Controller::Item::AddItem(999, 1); }},
+        {"the bonus taken twice", [] { return Controller::DailyBonus::GetReward(ProfileInPlay()); }},
+        {"an empty flight", [] { return Controller::User::CheckPrevGem(ProfileInPlay()); }},
+        {"no clear bonus due", [] { return Controller::Reward::GetClearReward(ProfileInPlay()); }},
+        {"an unknown item", [] { return Controller::Item::AddItem(ProfileInPlay(), 999, 1); }},
         {"gems at their cap",
          [] {
              User().gem = Caps::kMaxGem;
-             return Controller::User::AddGem(1);
+             return Controller::User::AddGem(ProfileInPlay(), 1);
          }},
     };
     for (const auto& [name, rule] : cases) {
-        ASSERT_TRUE(Save::SaveData()) << name;
+        ASSERT_TRUE(ProfileInPlay().SaveData()) << name;
         EXPECT_TRUE(rule().IsEmpty()) << name;
-        EXPECT_FALSE(Save::HasUnsavedChanges()) << name;
+        EXPECT_FALSE(ProfileInPlay().HasUnsavedChanges()) << name;
     }
 }
 
@@ -98,8 +102,8 @@ TEST_F(ReceiptTest, TheGemEventCarriesTheBalanceBeforeAndAfter) {
     std::vector<std::pair<int, int>> heard;
     engine::Subscription sub(Controller::User::m_eventChangeGem,
                              [&](Controller::CountChange c) { heard.emplace_back(c.from, c.to); });
-    Controller::User::AddGem(-15);
-    Controller::User::AddPrevGem(7);
-    Controller::User::CheckPrevGem();
+    Controller::User::AddGem(ProfileInPlay(), -15);
+    Controller::User::AddPrevGem(ProfileInPlay(), 7);
+    Controller::User::CheckPrevGem(ProfileInPlay());
     EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{40, 25}, {25, 32}}));
 }

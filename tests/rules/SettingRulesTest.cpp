@@ -1,4 +1,5 @@
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 class SettingRules : public MetaFixture {
 protected:
@@ -6,7 +7,7 @@ protected:
         MetaFixture::SetUp();
         StartUp();
     }
-    static SaveSetting& S() { return *Data::Setting::settingData.saveData; }
+    static SaveSetting& S() { return *ProfileInPlay().data.setting.settingData.saveData; }
 };
 
 TEST_F(SettingRules, LanguageStepsAndWraps) {
@@ -18,13 +19,13 @@ TEST_F(SettingRules, LanguageStepsAndWraps) {
     engine::Subscription sub(Controller::Setting::m_eventChangeLanguage,
                              [&] { flagDuringEvent = !fontFlag.empty() && fontFlag.back(); });
     S().language = 15;
-    Controller::Setting::ChangeLanguage();
+    Controller::Setting::ChangeLanguage(ProfileInPlay());
     EXPECT_EQ(S().language, 0);
     EXPECT_EQ(told, std::vector<int>{0});
     EXPECT_TRUE(flagDuringEvent) << "screens re-translate while the font flag is set";
     EXPECT_EQ(fontFlag, (std::vector<bool>{true, false}));
     S().language = 99;  // damaged save
-    Controller::Setting::ChangeLanguage();
+    Controller::Setting::ChangeLanguage(ProfileInPlay());
     EXPECT_EQ(S().language, 0);
 }
 
@@ -33,8 +34,8 @@ TEST_F(SettingRules, MusicTogglesTwiceBackWithTwoEvents) {
     Controller::Hooks().muteBgm = [&](bool m) { muted.push_back(m); };
     EventCounter changed(Controller::Setting::m_eventChangeBGM);
     const bool first = S().EnableBGM;
-    Controller::Setting::ChangeBGM();
-    Controller::Setting::ChangeBGM();
+    Controller::Setting::ChangeBGM(ProfileInPlay());
+    Controller::Setting::ChangeBGM(ProfileInPlay());
     EXPECT_EQ(S().EnableBGM, first);
     EXPECT_EQ(changed.count, 2);
     EXPECT_EQ(muted, (std::vector<bool>{first, !first}));
@@ -45,36 +46,36 @@ TEST_F(SettingRules, EffectsAndPush) {
     Controller::Hooks().muteSfx = [&](bool m) { sfxMuted = m; };
     EventCounter sfx(Controller::Setting::m_eventChangeSFX);
     EventCounter push(Controller::Setting::m_eventChangePush);
-    Controller::Setting::ChangeSFX();
+    Controller::Setting::ChangeSFX(ProfileInPlay());
     EXPECT_FALSE(S().EnableSFX);
     EXPECT_TRUE(sfxMuted);
-    Controller::Setting::ChangePush();
+    Controller::Setting::ChangePush(ProfileInPlay());
     EXPECT_FALSE(S().EnablePush);
     EXPECT_EQ(sfx.count, 1);
     EXPECT_EQ(push.count, 1);
 }
 
 TEST_F(SettingRules, SaveCloudDataIsTheSnapshot) {
-    EXPECT_EQ(Controller::Setting::SaveCloudData(), Save::GetCloudSaveData());
+    EXPECT_EQ(Controller::Setting::SaveCloudData(ProfileInPlay()), ProfileInPlay().GetCloudSaveData());
 }
 
 TEST_F(SettingRules, TheColourSafeLookAndLargeNumbersSurviveARestartAndEachChangeIsAnnounced) {
     EventCounter safe(Controller::Setting::m_eventChangeColorSafe);
     EventCounter large(Controller::Setting::m_eventChangeLargeNumbers);
-    EXPECT_FALSE(Controller::Setting::IsColorSafe()) << "off on a first run";
-    EXPECT_FALSE(Controller::Setting::IsLargeNumbers());
-    Controller::Setting::ChangeColorSafe();
-    Controller::Setting::ChangeLargeNumbers();
+    EXPECT_FALSE(Controller::Setting::IsColorSafe(ProfileInPlay())) << "off on a first run";
+    EXPECT_FALSE(Controller::Setting::IsLargeNumbers(ProfileInPlay()));
+    Controller::Setting::ChangeColorSafe(ProfileInPlay());
+    Controller::Setting::ChangeLargeNumbers(ProfileInPlay());
     EXPECT_EQ(safe.count, 1);
     EXPECT_EQ(large.count, 1);
     Restart();
-    EXPECT_TRUE(Controller::Setting::IsColorSafe());
-    EXPECT_TRUE(Controller::Setting::IsLargeNumbers());
-    Controller::Setting::ChangeLargeNumbers();
+    EXPECT_TRUE(Controller::Setting::IsColorSafe(ProfileInPlay()));
+    EXPECT_TRUE(Controller::Setting::IsLargeNumbers(ProfileInPlay()));
+    Controller::Setting::ChangeLargeNumbers(ProfileInPlay());
     Restart();
-    EXPECT_TRUE(Controller::Setting::IsColorSafe());
-    EXPECT_FALSE(Controller::Setting::IsLargeNumbers());
+    EXPECT_TRUE(Controller::Setting::IsColorSafe(ProfileInPlay()));
+    EXPECT_FALSE(Controller::Setting::IsLargeNumbers(ProfileInPlay()));
     // Kept with the device's settings, not copied to another device by the cloud snapshot.
-    const auto snapshot = Save::GetCloudSaveData();
+    const auto snapshot = ProfileInPlay().GetCloudSaveData();
     EXPECT_EQ(std::string(snapshot.begin(), snapshot.end()).find("EnableColorSafe"), std::string::npos);
 }

@@ -1,4 +1,5 @@
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 
 class UserRules : public MetaFixture {
 protected:
@@ -10,8 +11,8 @@ protected:
 
 TEST_F(UserRules, PendingGemsNeverShownArriveAtTheNextStart) {
     EventCounter gem(Controller::User::m_eventChangeGem);
-    Controller::User::AddPrevGem(50);
-    Controller::User::AddPrevGem(30);
+    Controller::User::AddPrevGem(ProfileInPlay(), 50);
+    Controller::User::AddPrevGem(ProfileInPlay(), 30);
     EXPECT_EQ(gem.count, 0);
     EXPECT_EQ(User().gem, 0);
     Restart();
@@ -21,8 +22,8 @@ TEST_F(UserRules, PendingGemsNeverShownArriveAtTheNextStart) {
 
 TEST_F(UserRules, AddGemSpendsWithoutTestingTheBalance) {
     EventCounter gem(Controller::User::m_eventChangeGem);
-    Controller::User::AddGem(100);
-    Controller::User::AddGem(-130);
+    Controller::User::AddGem(ProfileInPlay(), 100);
+    Controller::User::AddGem(ProfileInPlay(), -130);
     EXPECT_EQ(User().gem, -30);
     EXPECT_EQ(gem.count, 2);
 }
@@ -34,72 +35,73 @@ protected:
     void SetUp() override {
         UserRules::SetUp();
         SetNow(2026, 3, 10, 9, 0, 0);
-        Controller::User::CheckNewDate();  // today's rollover done
+        Controller::User::CheckNewDate(ProfileInPlay());  // today's rollover done
         ClaimToday();
     }
     // Uses up today's daily rewards, so a rollover is visible.
     void ClaimToday() {
-        Controller::DailyBonus::GetReward();
-        Save::DailyFree::saveDailyFree.rewardCount = 3;
-        Data::User::playTime = 100;
+        Controller::DailyBonus::GetReward(ProfileInPlay());
+        ProfileInPlay().save.dailyFree.saveDailyFree.rewardCount = 3;
+        ProfileInPlay().data.user.playTime = 100;
     }
     bool RolledOver() const {
-        return Save::DailyBonus::saveDailyBonus.enableReward && Save::DailyFree::saveDailyFree.rewardCount == 0;
+        return ProfileInPlay().save.dailyBonus.saveDailyBonus.enableReward &&
+               ProfileInPlay().save.dailyFree.saveDailyFree.rewardCount == 0;
     }
 };
 
 TEST_F(UserRules, FirstCallOnAFreshInstallRollsOver) {
     EventCounter bonus(Controller::DailyBonus::m_eventChangeDailyBonus);
     EXPECT_TRUE(Local().lastLoginDate.IsNeverSet());
-    Controller::User::CheckNewDate();
-    EXPECT_TRUE(Save::DailyBonus::saveDailyBonus.enableReward);
+    Controller::User::CheckNewDate(ProfileInPlay());
+    EXPECT_TRUE(ProfileInPlay().save.dailyBonus.saveDailyBonus.enableReward);
     EXPECT_EQ(bonus.count, 1);
     EXPECT_EQ(Local().lastLoginDate.ToText(), "2026-03-10T00:00:00+01:00");
 }
 
 TEST_F(DayRollover, MidnightRollsOnceAndOnlyOnce) {
     SetNow(2026, 3, 10, 23, 59, 59);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     EXPECT_FALSE(RolledOver());
-    EXPECT_EQ(Data::User::playTime, 100);
+    EXPECT_EQ(ProfileInPlay().data.user.playTime, 100);
     SetNow(2026, 3, 11, 0, 0, 0);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     EXPECT_TRUE(RolledOver());
-    EXPECT_EQ(Data::User::playTime, 0);
+    EXPECT_EQ(ProfileInPlay().data.user.playTime, 0);
     EXPECT_EQ(Local().lastLoginDate.ToText(), "2026-03-11T00:00:00+01:00");
     ClaimToday();
     SetNow(2026, 3, 11, 0, 1, 0);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     EXPECT_FALSE(RolledOver());
 }
 
 TEST_F(DayRollover, SeveralDaysAwayGiveOneRollover) {
-    const int slot = Save::DailyBonus::saveDailyBonus.nextReward;
+    const int slot = ProfileInPlay().save.dailyBonus.saveDailyBonus.nextReward;
     EventCounter bonus(Controller::DailyBonus::m_eventChangeDailyBonus);
     SetNow(2026, 3, 14, 18, 0, 0);
-    Controller::User::CheckNewDate();
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
+    Controller::User::CheckNewDate(ProfileInPlay());
     EXPECT_TRUE(RolledOver());
     EXPECT_EQ(bonus.count, 1);
-    EXPECT_EQ(Save::DailyBonus::saveDailyBonus.nextReward, slot) << "skipped days do not move the slot";
+    EXPECT_EQ(ProfileInPlay().save.dailyBonus.saveDailyBonus.nextReward, slot) << "skipped days do not move the slot";
     EXPECT_EQ(Local().lastLoginDate.ToText(), "2026-03-14T00:00:00+01:00");
 }
 
 TEST_F(DayRollover, ClockSetBackwardsWaitsUntilTheDayAfterTheLastRollover) {
     SetNow(2026, 3, 7, 12, 0, 0);  // three days back
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     EXPECT_FALSE(RolledOver());
     SetNow(2026, 3, 10, 23, 0, 0);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     EXPECT_FALSE(RolledOver());
     SetNow(2026, 3, 11, 0, 0, 0);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     EXPECT_TRUE(RolledOver());
 }
 
 TEST_F(DayRollover, ClockSetForwardsRollsAtOnce) {
     SetNow(2027, 1, 1, 8, 0, 0);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     EXPECT_TRUE(RolledOver());
 }
 
@@ -130,7 +132,7 @@ TEST_F(DayRollover, AClockMovedAndPutRightNeitherLocksOutNorPaysTwice) {
         ResetHolders();
         StartUp();
         SetNow(2026, 3, 10, 9, 0, 0);
-        Controller::User::CheckNewDate();
+        Controller::User::CheckNewDate(ProfileInPlay());
         ASSERT_EQ(Local().lastLoginDate, start);
         ClaimToday();
         for (std::size_t i = 0; i < c.launches.size(); ++i) {
@@ -139,8 +141,8 @@ TEST_F(DayRollover, AClockMovedAndPutRightNeitherLocksOutNorPaysTwice) {
             SetNow(2026, 3, 10, launch.hour, 0, 0);
             AdvanceSeconds(launch.day * 86400);
             Restart();
-            Controller::User::CheckNewDate();
-            Controller::User::CheckNewDate();
+            Controller::User::CheckNewDate(ProfileInPlay());
+            Controller::User::CheckNewDate(ProfileInPlay());
             EXPECT_EQ(RolledOver(), launch.rolls);
             const std::int64_t wait = DateTime::Today().AddSeconds(86400).DaysSince(Local().lastLoginDate);
             EXPECT_GE(wait, 1) << "the next rollover is at most a day away";
@@ -152,62 +154,62 @@ TEST_F(DayRollover, AClockMovedAndPutRightNeitherLocksOutNorPaysTwice) {
 TEST_F(DayRollover, ADaylightSavingShortDayStillRollsAtMidnight) {
     // The night of 28 to 29 March loses an hour: midnight to midnight is 23 hours of real time.
     SetNow(2026, 3, 28, 10, 0, 0, 3600);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     ClaimToday();
     SetNow(2026, 3, 29, 0, 0, 0, 7200);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     EXPECT_TRUE(RolledOver());
 }
 
 TEST_F(DayRollover, ResetsEveryDailyReward) {
-    Controller::Achievement::AddAchievement(2);  // the daily shop visit
-    Controller::Achievement::GetAchievementReward(2);
-    ASSERT_EQ(Data::Achievement::GetAchievementData(2)->rewardState, 2);
-    Data::User::playTime = 600;
-    Controller::PlayTime::CheckEnableReward();
-    ASSERT_TRUE(Controller::PlayTime::IsAnyEnableReward());
+    Controller::Achievement::AddAchievement(ProfileInPlay(), 2);  // the daily shop visit
+    Controller::Achievement::GetAchievementReward(ProfileInPlay(), 2);
+    ASSERT_EQ(ProfileInPlay().data.achievement.GetAchievementData(2)->rewardState, 2);
+    ProfileInPlay().data.user.playTime = 600;
+    Controller::PlayTime::CheckEnableReward(ProfileInPlay());
+    ASSERT_TRUE(Controller::PlayTime::IsAnyEnableReward(ProfileInPlay()));
     SetNow(2026, 3, 11, 7, 0, 0);
-    Controller::User::CheckNewDate();
-    EXPECT_EQ(Data::Achievement::GetAchievementData(2)->rewardState, 0);
-    EXPECT_EQ(Data::Achievement::GetAchievementData(2)->saveData->rewardCount, 0);
-    EXPECT_FALSE(Controller::PlayTime::IsAnyEnableReward());
+    Controller::User::CheckNewDate(ProfileInPlay());
+    EXPECT_EQ(ProfileInPlay().data.achievement.GetAchievementData(2)->rewardState, 0);
+    EXPECT_EQ(ProfileInPlay().data.achievement.GetAchievementData(2)->saveData->rewardCount, 0);
+    EXPECT_FALSE(Controller::PlayTime::IsAnyEnableReward(ProfileInPlay()));
     EXPECT_TRUE(RolledOver());
 }
 
 // ---- Lobby gem-for-video counter ----
 
 TEST_F(UserRules, ThreeLobbyVideosThenAnHourOfCoolDown) {
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3) << "a start outside a cool-down refills";
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 3) << "a start outside a cool-down refills";
     EventCounter changed(Controller::User::m_eventChangeLobbyAdsRewardCount);
-    Controller::User::ShowAdsReward();
+    Controller::User::ShowAdsReward(ProfileInPlay());
     AdvanceSeconds(60);
-    Controller::User::ShowAdsReward();
+    Controller::User::ShowAdsReward(ProfileInPlay());
     AdvanceSeconds(60);
-    Controller::User::ShowAdsReward();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    Controller::User::ShowAdsReward(ProfileInPlay());
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0);
     EXPECT_EQ(changed.count, 1);
     EXPECT_EQ(Local().lobbyAdsRewardTime.ToText(), "2026-03-10T13:02:00+01:00");
-    Controller::User::ShowAdsReward();  // no video is left to spend
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    Controller::User::ShowAdsReward(ProfileInPlay());  // no video is left to spend
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0);
 
     AdvanceSeconds(1800);
     Restart();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0) << "a start inside the cool-down keeps it empty";
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0) << "a start inside the cool-down keeps it empty";
     AdvanceSeconds(1800);  // exactly the end: not yet
-    Controller::User::CheckAdsRewardTime();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    Controller::User::CheckAdsRewardTime(ProfileInPlay());
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0);
     AdvanceSeconds(1);
-    Controller::User::CheckAdsRewardTime();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
+    Controller::User::CheckAdsRewardTime(ProfileInPlay());
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 3);
 }
 
 TEST_F(UserRules, CoolDownIsAnAbsoluteTimeAcrossAnOffsetChange) {
-    for (int i = 0; i < 3; ++i) Controller::User::ShowAdsReward();
+    for (int i = 0; i < 3; ++i) Controller::User::ShowAdsReward(ProfileInPlay());
     // The player flies two time zones west: the wall clock reads earlier, the hour still runs.
     AdvanceSeconds(3601);
     m_now.utcOffsetSeconds = -3600;
-    Controller::User::CheckAdsRewardTime();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
+    Controller::User::CheckAdsRewardTime(ProfileInPlay());
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 3);
 }
 
 // ---- Terms and muting ----
@@ -239,15 +241,15 @@ TEST_F(UserRules, VideosMuteAndRestoreFromTheSettings) {
     bool sfxMuted = false, bgmMuted = false;
     Controller::Hooks().muteSfx = [&](bool m) { sfxMuted = m; };
     Controller::Hooks().muteBgm = [&](bool m) { bgmMuted = m; };
-    Controller::User::SystemPause(true);
+    Controller::User::SystemPause(ProfileInPlay(), true);
     EXPECT_TRUE(sfxMuted);
     EXPECT_TRUE(bgmMuted);
-    Controller::User::SystemPause(false);  // settings: music off, effects on
+    Controller::User::SystemPause(ProfileInPlay(), false);  // settings: music off, effects on
     EXPECT_FALSE(sfxMuted);
     EXPECT_TRUE(bgmMuted);
-    Controller::Setting::ChangeBGM();
-    Controller::User::SystemPause(true);
-    Controller::User::SystemPause(false);
+    Controller::Setting::ChangeBGM(ProfileInPlay());
+    Controller::User::SystemPause(ProfileInPlay(), true);
+    Controller::User::SystemPause(ProfileInPlay(), false);
     EXPECT_FALSE(bgmMuted);
 }
 
@@ -267,20 +269,20 @@ TEST_F(UserRules, GrantsStopAtTheCapsWithoutOverflow) {
     for (const Case& c : cases) {
         User().gem = c.start;
         User().prevGem = 0;
-        Controller::User::AddPrevGem(static_cast<int>(c.add > 0 ? c.add : 0));
+        Controller::User::AddPrevGem(ProfileInPlay(), static_cast<int>(c.add > 0 ? c.add : 0));
         if (c.add > 0) {
-            Controller::User::CheckPrevGem();
+            Controller::User::CheckPrevGem(ProfileInPlay());
         } else {
-            Controller::User::AddGem(static_cast<int>(c.add));
+            Controller::User::AddGem(ProfileInPlay(), static_cast<int>(c.add));
         }
         EXPECT_EQ(User().gem, c.expected) << c.what;
         EXPECT_EQ(User().prevGem, 0) << c.what;
     }
-    Controller::User::AddPrevGem(Caps::kMaxGem);
-    Controller::User::AddPrevGem(Caps::kMaxGem);
+    Controller::User::AddPrevGem(ProfileInPlay(), Caps::kMaxGem);
+    Controller::User::AddPrevGem(ProfileInPlay(), Caps::kMaxGem);
     EXPECT_EQ(User().prevGem, Caps::kMaxGem);
     User().additiveBall = Caps::kMaxExtraBalls - 1;
-    Controller::User::AddBall(1'000'000);
+    Controller::User::AddBall(ProfileInPlay(), 1'000'000);
     EXPECT_EQ(User().additiveBall, Caps::kMaxExtraBalls);
 
     // What the rules leave behind is a document the loader accepts again.
@@ -293,13 +295,13 @@ TEST_F(UserRules, GrantsStopAtTheCapsWithoutOverflow) {
 // A clock put back a day after the cool-down started read "1498:27" and refilled after about
 // 25 hours; the end is held to one cool-down from now.
 TEST_F(UserRules, ACoolDownNeverRunsLongerThanItselfAfterTheClockGoesBack) {
-    for (int i = 0; i < 3; ++i) Controller::User::ShowAdsReward();
-    ASSERT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    for (int i = 0; i < 3; ++i) Controller::User::ShowAdsReward(ProfileInPlay());
+    ASSERT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0);
     AdvanceSeconds(-86400);
-    Controller::User::CheckAdsRewardTime();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0) << "still cooling down";
+    Controller::User::CheckAdsRewardTime(ProfileInPlay());
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0) << "still cooling down";
     EXPECT_EQ(Local().lobbyAdsRewardTime.UtcTicks() - DateTime::Now().UtcTicks(), 3600 * DateTime::kTicksPerSecond);
     AdvanceSeconds(3601);
-    Controller::User::CheckAdsRewardTime();
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3) << "refilled an hour later, not a day and an hour";
+    Controller::User::CheckAdsRewardTime(ProfileInPlay());
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 3) << "refilled an hour later, not a day and an hour";
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 #include "engine/app/Engine.h"
 #include "engine/prefs/FilePrefs.h"
 #include "rules/RuleHooks.h"
@@ -67,8 +68,8 @@ TEST_F(AnalyticsTest, ClearingLevelSevenReachesEachBackEndInItsOwnTerms) {
 
 TEST_F(AnalyticsTest, UsingOneReduceHpItemTellsAllThreeBackEnds) {
     StartServices();
-    Controller::Item::AddItem(static_cast<int>(ITEM_TYPE::REDUCE_HP), 2);
-    Controller::Item::UseItem(static_cast<int>(ITEM_TYPE::REDUCE_HP), 1);
+    Controller::Item::AddItem(ProfileInPlay(), static_cast<int>(ITEM_TYPE::REDUCE_HP), 2);
+    Controller::Item::UseItem(ProfileInPlay(), static_cast<int>(ITEM_TYPE::REDUCE_HP), 1);
     ASSERT_EQ(Sent(0).size(), 2u);
     EXPECT_EQ(
         Sent(0)[1],

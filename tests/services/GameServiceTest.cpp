@@ -7,6 +7,7 @@
 
 #include "app/StartOrder.h"
 #include "data/MetaFixture.h"
+#include "data/Profile.h"
 #include "engine/app/Engine.h"
 #include "engine/prefs/FilePrefs.h"
 #include "rules/RuleHooks.h"
@@ -44,14 +45,14 @@ protected:
     }
     static void Frames(int n) { engine::HeadlessRunner::RunFrames(n); }
     static void Played() {
-        Save::Level::levels[0] = {1, 3, 2, false};
-        Save::Level::levels[1] = {2, 2, 2, false};
-        Save::UserData::userSave.gem = 1234;
-        Save::UserData::userSave.clearLevel = 2;
+        ProfileInPlay().save.level.levels[0] = {1, 3, 2, false};
+        ProfileInPlay().save.level.levels[1] = {2, 2, 2, false};
+        ProfileInPlay().save.userData.userSave.gem = 1234;
+        ProfileInPlay().save.userData.userSave.clearLevel = 2;
     }
     bool SaveToCloud() {
         bool saved = false;
-        GameServiceManager::Instance().SaveData(Controller::Setting::SaveCloudData(),
+        GameServiceManager::Instance().SaveData(Controller::Setting::SaveCloudData(ProfileInPlay()),
                                                 [&saved](bool ok) { saved = ok; });
         Frames(2);
         return saved;
@@ -62,7 +63,7 @@ protected:
         bool applied = false;
         GameServiceManager::Instance().LoadData([&](bool ok, IGameService::Bytes bytes) {
             answered = true;
-            applied = ok && Controller::Setting::LoadCloudData(bytes, error);
+            applied = ok && Controller::Setting::LoadCloudData(ProfileInPlay(), bytes, error);
         });
         Frames(2);
         EXPECT_TRUE(answered);
@@ -82,7 +83,7 @@ TEST_F(GameServiceTest, ACloudSaveSurvivesDeletingThePreferencesAndLoadingRestor
     Frames(2);
     ASSERT_TRUE(GameServiceManager::Instance().IsLogin());
     ASSERT_TRUE(SaveToCloud());
-    ASSERT_TRUE(Save::SaveData());
+    ASSERT_TRUE(ProfileInPlay().SaveData());
     EXPECT_TRUE(fs::exists(root / "Brickfall-cloud" / "saveFile")) << "the cloud is a folder beside the preferences";
 
     GameServiceManager::Instance().Shutdown();
@@ -90,16 +91,16 @@ TEST_F(GameServiceTest, ACloudSaveSurvivesDeletingThePreferencesAndLoadingRestor
     ResetHolders();
     InstallFilePrefs();
     StartUp();
-    ASSERT_EQ(Save::UserData::userSave.gem, 0) << "a fresh device";
+    ASSERT_EQ(ProfileInPlay().save.userData.userSave.gem, 0) << "a fresh device";
     StartService();
     GameServiceManager::Instance().Login();
     Frames(2);
     std::string error;
     ASSERT_TRUE(LoadFromCloud(&error)) << error;
-    EXPECT_EQ(Save::UserData::userSave.gem, 1234);
-    EXPECT_EQ(Save::UserData::userSave.clearLevel, 2);
-    EXPECT_EQ(Save::Level::levels[1].star, 2);
-    EXPECT_EQ(Save::Level::levels[1].state, 2);
+    EXPECT_EQ(ProfileInPlay().save.userData.userSave.gem, 1234);
+    EXPECT_EQ(ProfileInPlay().save.userData.userSave.clearLevel, 2);
+    EXPECT_EQ(ProfileInPlay().save.level.levels[1].star, 2);
+    EXPECT_EQ(ProfileInPlay().save.level.levels[1].state, 2);
 }
 
 TEST_F(GameServiceTest, ACorruptOrNewerCloudSnapshotReplacesNothing) {
@@ -121,8 +122,8 @@ TEST_F(GameServiceTest, ACorruptOrNewerCloudSnapshotReplacesNothing) {
         std::ofstream(fs::path(service->CloudFolder()) / "saveFile", std::ios::binary | std::ios::trunc) << bytes;
         std::string error;
         EXPECT_FALSE(LoadFromCloud(&error));
-        EXPECT_EQ(Save::UserData::userSave.gem, 1234);
-        EXPECT_EQ(Save::Level::levels[1].star, 2);
+        EXPECT_EQ(ProfileInPlay().save.userData.userSave.gem, 1234);
+        EXPECT_EQ(ProfileInPlay().save.level.levels[1].star, 2);
     }
 }
 
@@ -143,8 +144,8 @@ TEST_F(GameServiceTest, AFailedSignInStillRunsTheFollowUpAndEveryCloudCallSaysNo
     std::string error;
     EXPECT_FALSE(LoadFromCloud(&error));
     // The game itself goes on: progress still saves locally.
-    EXPECT_TRUE(Save::SaveData());
-    EXPECT_EQ(Save::UserData::userSave.gem, 1234);
+    EXPECT_TRUE(ProfileInPlay().SaveData());
+    EXPECT_EQ(ProfileInPlay().save.userData.userSave.gem, 1234);
 }
 
 // The stand-in said a snapshot was there from the sign-in on, when none was: the settings showed
@@ -180,11 +181,11 @@ TEST_F(GameServiceTest, StartUpSignsInBehindTheGameAndUnlocksTheAchievementsTheR
     EXPECT_TRUE(service->UnlockedAchievements().empty());
     Frames(2);
     ASSERT_TRUE(GameServiceManager::Instance().IsLogin());
-    const auto& rows = Data::Achievement::achievementGameServiceDatas;
+    const auto& rows = ProfileInPlay().data.achievement.achievementGameServiceDatas;
     ASSERT_GE(rows.size(), 2u);
     EXPECT_TRUE(service->UnlockedAchievements().empty()) << "a fresh profile has cleared no level, not even 1";
-    Controller::Achievement::AchieveGameservice(rows[0].level);
-    Controller::Achievement::AchieveGameservice(rows[1].level);
+    Controller::Achievement::AchieveGameservice(ProfileInPlay(), rows[0].level);
+    Controller::Achievement::AchieveGameservice(ProfileInPlay(), rows[1].level);
     EXPECT_EQ(service->UnlockedAchievements(), (std::set<std::string>{rows[0].GetID(), rows[1].GetID()}));
 
     GameServiceManager::Instance().Shutdown();

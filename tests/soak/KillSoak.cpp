@@ -18,8 +18,7 @@
 #include <random>
 #include <string>
 
-#include "data/Data.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/FilePrefs.h"
 
@@ -128,22 +127,22 @@ TEST(KillSoak, EveryResultSavedBeforeAKillIsInTheStore) {
         unopened += store->LoadedFrom() == engine::FilePrefs::Source::Empty ? 1 : 0;
         fromBackup += store->LoadedFrom() == engine::FilePrefs::Source::Backup ? 1 : 0;
         engine::Prefs::Install(std::move(store));
-        Save::LoadData();
+        Save::Load(ProfileInPlay().save);
         for (const char* key : {"level", "userData", "item", "ball", "achievement"}) {
             EXPECT_FALSE(engine::Prefs::Get().HasKey(std::string(key) + ".corrupt")) << key << " after run " << runs;
         }
         for (const auto& [savedLevel, stars] : savedStars) {
             const SaveLevel* found = nullptr;
-            for (const auto& l : Save::Level::levels) {
+            for (const auto& l : ProfileInPlay().save.level.levels) {
                 if (l.level == savedLevel) found = &l;
             }
             const bool kept = found != nullptr && found->state == 2 && found->star >= stars;
             lost += kept ? 0 : 1;
             EXPECT_TRUE(kept) << "level " << savedLevel << " lost after run " << runs;
         }
-        EXPECT_GE(Save::UserData::userSave.clearLevel, static_cast<int>(savedStars.size()));
+        EXPECT_GE(ProfileInPlay().save.userData.userSave.clearLevel, static_cast<int>(savedStars.size()));
         engine::Prefs::Reset();
-        Save::Reset();
+        Save::Fresh(ProfileInPlay().save);
     }
     std::printf(
         "kill soak: %d runs, %d killed (%d after printing the result), %d wins saved, %d stores checked, "

@@ -16,7 +16,7 @@
 #include <random>
 #include <string>
 
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/prefs/FilePrefs.h"
 #include "rules/Controller.h"
 #include "ui/ingame/end/EndPopupsFixture.h"
@@ -43,7 +43,7 @@ char KilledAfter(const fs::path& folder, int frames, const std::function<void()>
     if (pid == 0) {
         ::close(pipeFd[0]);
         engine::Prefs::Install(std::make_unique<engine::FilePrefs>(folder.string()));
-        Save::SaveData();  // the store holds the game as it stood before the press
+        ProfileInPlay().SaveData();  // the store holds the game as it stood before the press
         act();
         engine::HeadlessRunner::RunUntil([] { return false; }, frames);
         const char word = say();
@@ -63,13 +63,15 @@ char KilledAfter(const fs::path& folder, int frames, const std::function<void()>
 // The store a kill left, opened as the next start opens it.
 void NextStart(const fs::path& folder) {
     engine::Prefs::Install(engine::FilePrefs::CopyOf(folder.string()));
-    Save::Reset();
-    Save::LoadData();
-    Data::LoadData();
-    Controller::Init();
+    Save::Fresh(ProfileInPlay().save);
+    Save::Load(ProfileInPlay().save);
+    ProfileInPlay().Build();
+    Controller::Init(ProfileInPlay());
 }
 
-int OwnedGems() { return Data::User::userData.saveData->gem + Data::User::userData.saveData->prevGem; }
+int OwnedGems() {
+    return ProfileInPlay().data.user.userData.saveData->gem + ProfileInPlay().data.user.userData.saveData->prevGem;
+}
 
 class PurchaseKillSoak : public endtest::EndPopupsFixture {
 protected:
@@ -105,7 +107,7 @@ TEST_F(PurchaseKillSoak, AContinueKilledAnyMomentAfterPayingIsDeliveredOrGivenBa
         ++kills;
         duringContinue += word == 'P' ? 1 : 0;
         NextStart(m_folder);
-        const int gems = Data::User::userData.saveData->gem;
+        const int gems = ProfileInPlay().data.user.userData.saveData->gem;
         refunded += gems == 1000 ? 1 : 0;
         kept += gems == 800 ? 1 : 0;
         const int wanted = word == 'P' ? 1000 : 800;
@@ -113,9 +115,9 @@ TEST_F(PurchaseKillSoak, AContinueKilledAnyMomentAfterPayingIsDeliveredOrGivenBa
         EXPECT_EQ(gems, wanted) << "killed " << frames << " frames after paying";
         EXPECT_FALSE(engine::Prefs::Get().HasKey("undeliveredGems"));
         engine::Prefs::Reset();
-        Save::Reset();
-        Save::LoadData();
-        Data::LoadData();
+        Save::Fresh(ProfileInPlay().save);
+        Save::Load(ProfileInPlay().save);
+        ProfileInPlay().Build();
     }
     std::printf(
         "continue kill soak: %d kills, %d during the continue, %d refunded, %d delivered and kept, "
@@ -125,14 +127,14 @@ TEST_F(PurchaseKillSoak, AContinueKilledAnyMomentAfterPayingIsDeliveredOrGivenBa
 
 TEST_F(PurchaseKillSoak, ADailyBonusClaimKilledAnyMomentIsKeptOrStillWaiting) {
     int kills = 0, claimedBeforeKill = 0, stillWaiting = 0, wrong = 0;
-    const int slotGems = Data::DailyBonus::GetDailyBonusReward(0)->count;
+    const int slotGems = ProfileInPlay().data.dailyBonus.GetDailyBonusReward(0)->count;
     for (int i = 0; i < Kills(); ++i) {
         fs::remove_all(m_folder);
         UIManager::Instance().CloseAllPopup();
-        Data::User::userData.saveData->gem = 0;
-        Data::User::userData.saveData->prevGem = 0;
-        Data::DailyBonus::dailyBonusData.saveData->enableReward = true;
-        Data::DailyBonus::dailyBonusData.saveData->nextReward = 0;
+        ProfileInPlay().data.user.userData.saveData->gem = 0;
+        ProfileInPlay().data.user.userData.saveData->prevGem = 0;
+        ProfileInPlay().data.dailyBonus.dailyBonusData.saveData->enableReward = true;
+        ProfileInPlay().data.dailyBonus.dailyBonusData.saveData->nextReward = 0;
         ASSERT_TRUE(UIPopupDailyBonus::OpenIfBonusWaiting());
         Frames(30);
         auto* bonus = UIManager::Instance().GetOpenPopup<UIPopupDailyBonus>();
@@ -140,16 +142,16 @@ TEST_F(PurchaseKillSoak, ADailyBonusClaimKilledAnyMomentIsKeptOrStillWaiting) {
         const int frames = static_cast<int>(m_random() % 120);
         const char word = KilledAfter(
             m_folder, frames, [bonus] { bonus->m_btnReceive->Click(); },
-            [] { return Data::DailyBonus::dailyBonusData.saveData->enableReward ? 'W' : 'C'; });
+            [] { return ProfileInPlay().data.dailyBonus.dailyBonusData.saveData->enableReward ? 'W' : 'C'; });
         ASSERT_NE(word, '?');
         ++kills;
         claimedBeforeKill += word == 'C' ? 1 : 0;
         // The next start is on the same day: no new bonus, only what the kill left.
         engine::Prefs::Install(engine::FilePrefs::CopyOf(m_folder.string()));
-        Save::Reset();
-        Save::LoadData();
-        Data::LoadData();
-        const bool waiting = Data::DailyBonus::dailyBonusData.saveData->enableReward;
+        Save::Fresh(ProfileInPlay().save);
+        Save::Load(ProfileInPlay().save);
+        ProfileInPlay().Build();
+        const bool waiting = ProfileInPlay().data.dailyBonus.dailyBonusData.saveData->enableReward;
         stillWaiting += waiting ? 1 : 0;
         const bool right = waiting ? OwnedGems() == 0 : OwnedGems() == slotGems;
         wrong += right ? 0 : 1;
@@ -157,9 +159,9 @@ TEST_F(PurchaseKillSoak, ADailyBonusClaimKilledAnyMomentIsKeptOrStillWaiting) {
                            << (waiting ? ", bonus still waiting" : ", bonus claimed");
         EXPECT_EQ(waiting, word == 'W') << "the claim is saved the moment it pays";
         engine::Prefs::Reset();
-        Save::Reset();
-        Save::LoadData();
-        Data::LoadData();
+        Save::Fresh(ProfileInPlay().save);
+        Save::Load(ProfileInPlay().save);
+        ProfileInPlay().Build();
     }
     std::printf("claim kill soak: %d kills, %d after the claim was paid, %d with the bonus still waiting, %d wrong\n",
                 kills, claimedBeforeKill, stillWaiting, wrong);

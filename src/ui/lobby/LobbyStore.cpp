@@ -1,6 +1,7 @@
 #include "ui/lobby/LobbyStore.h"
 
 #include "data/JsonText.h"
+#include "data/Profile.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "rules/Controller.h"
@@ -44,7 +45,7 @@ std::vector<GemPack> LobbyStore::LoadPacks() {
 
 void LobbyStore::Buy(const GemPack& pack) {
     const int gems = pack.gem;
-    Get().Purchase(pack.productId, [gems] { Controller::User::AddGem(gems); });
+    Get().Purchase(pack.productId, [gems] { Controller::User::AddGem(UIManager::Instance().PlayerProfile(), gems); });
 }
 
 void LobbyStoreUnavailable::Purchase(const std::string&, Granted) {

@@ -1,8 +1,8 @@
 #include "ui/lobby/LobbyTour.h"
 
-#include "data/Data.h"
 #include "data/DateTime.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "ui/lobby/UIPopupBuyBall.h"
 #include "ui/lobby/UIPopupSetting.h"
@@ -19,7 +19,8 @@ void ShowShop(SHOP_TYPE type) {
 }
 
 void SetItemShopAdsTime(DateTime at) {
-    if (SaveLocalUserData* local = Data::User::userData.saveLocalData) local->ingameItemShopAdsTime = at;
+    if (SaveLocalUserData* local = UIManager::Instance().PlayerProfile().data.user.userData.saveLocalData)
+        local->ingameItemShopAdsTime = at;
 }
 }  // namespace
 
@@ -29,7 +30,7 @@ void ShowShopBall() { ShowShop(SHOP_TYPE::BALL); }
 // Over the ball page, as a press on a ball for sale asks it.
 void ShowBuyBall() {
     ShowShop(SHOP_TYPE::BALL);
-    const BallData* ball = Data::Ball::GetBallData(kSampleBallForSale);
+    const BallData* ball = UIManager::Instance().PlayerProfile().data.ball.GetBallData(kSampleBallForSale);
     auto* question = UIManager::Instance().OpenPopup<UIPopupBuyBall>();
     if (ball != nullptr && question != nullptr) question->SetBall(*ball, {});
 }

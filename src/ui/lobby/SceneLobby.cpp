@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "audio/SoundManager.h"
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
@@ -86,7 +86,7 @@ void SceneLobby::BindTemplate(engine::UiBinder& bind) {
 }
 
 int SceneLobby::LevelToPlay() {
-    const LevelData* open = Data::Level::GetLastOpenLevelData();
+    const LevelData* open = UIManager::Instance().PlayerProfile().data.level.GetLastOpenLevelData();
     return open != nullptr ? open->level : 1;
 }
 
@@ -103,7 +103,7 @@ void SceneLobby::OnEnable() {
     });
     m_ballChange = engine::Subscription(Controller::Shop::m_eventChangeBall, [this] { RefreshBallIcon(); });
     AddButtons();
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(PlayerProfile());
     RefreshAdsReward();
     OpenLobbyRewards();
     RefreshBonusGauge();
@@ -176,7 +176,7 @@ void SceneLobby::SelectLevel(LevelData* levelData) {
 }
 
 void SceneLobby::RefreshBonusGauge() {
-    const int n = Controller::Reward::ClearRewardProgress();
+    const int n = Controller::Reward::ClearRewardProgress(PlayerProfile());
     if (m_rectBonusGaugeValue != nullptr) {
         const float fill = std::clamp(static_cast<float>(n) / kClearsPerBonus, 0.0f, 1.0f);
         m_rectBonusGaugeValue->sizeDelta.x = fill * m_maxGaugeValue;
@@ -200,13 +200,13 @@ void SceneLobby::RefreshTexts() {
 }
 
 void SceneLobby::RefreshBallIcon() {
-    const BallData* ball = Data::Ball::GetSelectBall();
+    const BallData* ball = PlayerProfile().data.ball.GetSelectBall();
     if (m_imgBall != nullptr && ball != nullptr) m_imgBall->sprite = SpriteManager::GetBallIcon(ball->index);
 }
 
 void SceneLobby::OnClickClearReward() {
     PlayButtonSound();
-    if (Controller::Reward::ClearRewardProgress() < kClearsPerBonus) return;
+    if (Controller::Reward::ClearRewardProgress(PlayerProfile()) < kClearsPerBonus) return;
     IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
 }
 
@@ -217,7 +217,7 @@ void SceneLobby::BuildLevelRows() {
     for (int i = 0; i < rows; ++i) {
         const int first = LobbyPath::FirstLevelOfRow(MetaConst::levelCount, i);
         for (int k = 0; k < LobbyPath::kLevelsPerRow; ++k)
-            m_arrayLevelDatas[i][k] = Data::Level::GetLevelData(first + k);
+            m_arrayLevelDatas[i][k] = PlayerProfile().data.level.GetLevelData(first + k);
     }
 }
 
@@ -252,7 +252,7 @@ engine::Sequence SceneLobby::ShowList() {
 
 void SceneLobby::RefreshAdsReward() {
     StopSequence(m_adsTimerRoutine);
-    const bool left = Data::User::lobbyAdsRewardCount > 0;
+    const bool left = PlayerProfile().data.user.lobbyAdsRewardCount > 0;
     if (m_objAdsRewardGemIcon != nullptr) m_objAdsRewardGemIcon->SetActive(left);
     if (m_textAdsReward != nullptr) {
         m_textAdsReward->GetNode()->SetActive(left);
@@ -263,7 +263,7 @@ void SceneLobby::RefreshAdsReward() {
 }
 
 void SceneLobby::ShowAdsRewardTime() {
-    const SaveLocalUserData* local = Data::User::userData.saveLocalData;
+    const SaveLocalUserData* local = PlayerProfile().data.user.userData.saveLocalData;
     if (m_textAdsRewardTime == nullptr || local == nullptr) return;
     const std::int64_t ticks = local->lobbyAdsRewardTime.UtcTicks() - DateTime::Now().UtcTicks();
     // Never more than the cool-down, whatever the clock did since it started.
@@ -281,18 +281,18 @@ engine::Sequence SceneLobby::AdsRewardCountdown() {
     while (true) {
         co_await engine::WaitScaledSeconds(kAdsTimerTickSec);
         ShowAdsRewardTime();
-        Controller::User::CheckAdsRewardTime();
+        Controller::User::CheckAdsRewardTime(PlayerProfile());
     }
 }
 
 void SceneLobby::OnClickAdsReward() {
-    if (Data::User::lobbyAdsRewardCount <= 0) return;
+    if (PlayerProfile().data.user.lobbyAdsRewardCount <= 0) return;
     PlayButtonSound();
-    AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [] {
+    AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [this] {
         // Paid only while a view is left: two rewards racing in cannot pay a fourth video.
-        if (Data::User::lobbyAdsRewardCount <= 0) return;
-        Controller::User::ShowAdsReward();
-        Controller::User::AddPrevGem(MetaConst::adsGemCount);
+        if (PlayerProfile().data.user.lobbyAdsRewardCount <= 0) return;
+        Controller::User::ShowAdsReward(PlayerProfile());
+        Controller::User::AddPrevGem(PlayerProfile(), MetaConst::adsGemCount);
         IngamePopupRoutes::Open(PopupRequest{kRewardEffectRequest, MetaConst::adsGemCount});
     });
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/Data.h"
 #include "data/DateTime.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "engine/ui/UiRect.h"
 #include "game/board/SpriteManager.h"
@@ -12,6 +12,7 @@
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
 #include "ui/lobby/LobbyLayout.h"
+#include "ui/shell/UIManager.h"
 #include "ui/shell/UITranslate.h"
 #include "ui/shell/UiParts.h"
 
@@ -23,17 +24,17 @@ int SavedCount(const ItemData* item) {
     return item != nullptr && item->saveData != nullptr ? item->saveData->count : 0;
 }
 
-int SavedCountOf(int type) { return SavedCount(Data::Item::GetItemData(type)); }
+int SavedCountOf(Profile& profile, int type) { return SavedCount(profile.data.item.GetItemData(type)); }
 
-DateTime AdsTime() {
-    SaveLocalUserData* local = Data::User::userData.saveLocalData;
+DateTime AdsTime(Profile& profile) {
+    SaveLocalUserData* local = profile.data.user.userData.saveLocalData;
     if (local == nullptr) return DateTime{};
     AdsCounter::ClampCoolDown(local->ingameItemShopAdsTime);
     return local->ingameItemShopAdsTime;
 }
 
-std::int64_t RemainSeconds() {
-    const std::int64_t ticks = AdsTime().UtcTicks() - DateTime::Now().UtcTicks();
+std::int64_t RemainSeconds(Profile& profile) {
+    const std::int64_t ticks = AdsTime(profile).UtcTicks() - DateTime::Now().UtcTicks();
     // Rounded up, so the last second shows 00:01 rather than 00:00 while it still waits.
     return ticks <= 0 ? 0 : (ticks + DateTime::kTicksPerSecond - 1) / DateTime::kTicksPerSecond;
 }
@@ -97,14 +98,14 @@ void UIItemShopItem::SetData(ItemData* itemData, Action actionClick) {
 void UIItemShopItem::SetAdsData(int type, Action actionClick) {
     m_isAds = true;
     m_adsType = type;
-    m_itemData = Data::Item::GetItemData(type);
+    m_itemData = ScreenProfile(*this).data.item.GetItemData(type);
     m_actionClick = std::move(actionClick);
     StopSequence(m_countRoutine);
     SetActive(m_objPrice, false);
     SetActive(m_objAds, true);
     if (m_imgItemIcon != nullptr) m_imgItemIcon->sprite = SpriteManager::GetItem(static_cast<ITEM_TYPE>(type));
     if (m_textItemCount != nullptr) m_textItemCount->SetText("x1");
-    m_prevCount = SavedCountOf(type);
+    m_prevCount = SavedCountOf(ScreenProfile(*this), type);
     SetTexts();
     SetTimerState();
 }
@@ -117,7 +118,9 @@ void UIItemShopItem::SetTexts() {
     PlaceIcons();
 }
 
-bool UIItemShopItem::IsAdsReady() { return AdsTime().UtcTicks() <= DateTime::Now().UtcTicks(); }
+bool UIItemShopItem::IsAdsReady() {
+    return AdsTime(UIManager::Instance().PlayerProfile()).UtcTicks() <= DateTime::Now().UtcTicks();
+}
 
 std::string UIItemShopItem::RemainText(std::int64_t remainSec) {
     const std::int64_t sec = std::max<std::int64_t>(remainSec, 0);
@@ -136,7 +139,7 @@ void UIItemShopItem::SetTimerState() {
 }
 
 void UIItemShopItem::ShowRemain() {
-    if (m_textRemainAdsTime != nullptr) m_textRemainAdsTime->SetText(RemainText(RemainSeconds()));
+    if (m_textRemainAdsTime != nullptr) m_textRemainAdsTime->SetText(RemainText(RemainSeconds(ScreenProfile(*this))));
 }
 
 engine::Sequence UIItemShopItem::Countdown() {
@@ -144,7 +147,7 @@ engine::Sequence UIItemShopItem::Countdown() {
     while (!IsAdsReady()) {
         co_await engine::WaitScaledSeconds(kTimerTickSec);
         ShowRemain();
-        Controller::User::CheckAdsRewardTime();
+        Controller::User::CheckAdsRewardTime(ScreenProfile(*this));
     }
     m_timerRoutine = {};
     SetTimerState();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
@@ -60,7 +60,7 @@ void UIPopupItemShop::SetRequest(const PopupRequest& request) {
 // Slot i sits under the template's "Items/Slot<i>"; slots without a place are not made.
 void UIPopupItemShop::CreateSlots() {
     if (!m_arrayShopItems.empty() || m_rectTransRootItems == nullptr) return;
-    for (std::size_t i = 0; i < Data::Item::items.size(); ++i) {
+    for (std::size_t i = 0; i < PlayerProfile().data.item.items.size(); ++i) {
         engine::Node* place = m_rectTransRootItems->Find("Slot" + std::to_string(i));
         if (place == nullptr) break;
         if (UIItemShopItem* slot = ShellWidget::Create<UIItemShopItem>(*place)) m_arrayShopItems.push_back(slot);
@@ -74,7 +74,7 @@ void UIPopupItemShop::SetData(int type) {
     const auto click = [this](UIItemShopItem* slot) { OnClickItem(slot); };
     for (std::size_t i = 0; i < n; ++i) {
         if (i + 1 < n) {
-            m_arrayShopItems[i]->SetData(&Data::Item::items[i], click);
+            m_arrayShopItems[i]->SetData(&PlayerProfile().data.item.items[i], click);
         } else {
             m_arrayShopItems[i]->SetAdsData(type, click);
         }
@@ -122,7 +122,7 @@ void UIPopupItemShop::OnClickItem(UIItemShopItem* slot) {
         if (!UIItemShopItem::IsAdsReady()) return;
         const int type = m_type;
         AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [this, type] {
-            Controller::Item::AddIngameAdsItem(type);
+            Controller::Item::AddIngameAdsItem(PlayerProfile(), type);
             for (UIItemShopItem* s : m_arrayShopItems) {
                 if (s->m_isAds) s->SetTimerState();
             }
@@ -132,24 +132,24 @@ void UIPopupItemShop::OnClickItem(UIItemShopItem* slot) {
     }
     const ItemData* item = slot->m_itemData;
     if (item == nullptr) return;
-    if (Gems() < item->price) {
+    if (Gems(PlayerProfile()) < item->price) {
         PlayButtonSound();
         OpenGemShop();
         return;
     }
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayEffectSound(SoundManager::SOUND_EFFECT_TYPE::GetItem);
-    Controller::Item::BuyItem(*item);
+    Controller::Item::BuyItem(PlayerProfile(), *item);
 }
 
 void UIPopupItemShop::OnClickPackage() {
     PlayButtonSound();
-    if (Gems() < kPackagePrice) {
+    if (Gems(PlayerProfile()) < kPackagePrice) {
         OpenGemShop();
         return;
     }
-    Controller::User::AddGem(-kPackagePrice);
-    for (ITEM_TYPE type : kPackageItems) Controller::Item::AddItem(ToInt(type), kPackageCount);
+    Controller::User::AddGem(PlayerProfile(), -kPackagePrice);
+    for (ITEM_TYPE type : kPackageItems) Controller::Item::AddItem(PlayerProfile(), ToInt(type), kPackageCount);
 }
 
 void UIPopupItemShop::OnCompleteCloseAnimation() {

@@ -1,6 +1,6 @@
 #include "ui/lobby/UIPopupSetting.h"
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
 #include "services/GameServiceManager.h"
@@ -21,7 +21,7 @@ namespace {
 
 using UiParts::Text;
 
-const SaveSetting* Settings() { return Data::Setting::settingData.saveData; }
+const SaveSetting* Settings(Profile& profile) { return profile.data.setting.settingData.saveData; }
 
 void SetIcon(engine::UiImage* icon, bool on, const std::string& onSprite, const std::string& offSprite) {
     if (icon != nullptr) icon->sprite = on ? onSprite : offSprite;
@@ -85,13 +85,15 @@ void UIPopupSetting::OnDisable() {
 }
 
 void UIPopupSetting::SetIcons() {
-    const SaveSetting* s = Settings();
+    const SaveSetting* s = Settings(PlayerProfile());
     if (s == nullptr) return;
     SetIcon(m_imgSFXIcon, s->EnableSFX, m_spriteEnableSFX, m_spriteDisableSFX);
     SetIcon(m_imgBGMIcon, s->EnableBGM, m_spriteEnableBGM, m_spriteDisableBGM);
     SetIcon(m_imgPushIcon, s->EnablePush, m_spriteEnablePush, m_spriteDisablePush);
-    SetIcon(m_imgColorSafeIcon, Controller::Setting::IsColorSafe(), m_spriteEnablePush, m_spriteDisablePush);
-    SetIcon(m_imgLargeNumbersIcon, Controller::Setting::IsLargeNumbers(), m_spriteEnablePush, m_spriteDisablePush);
+    SetIcon(m_imgColorSafeIcon, Controller::Setting::IsColorSafe(PlayerProfile()), m_spriteEnablePush,
+            m_spriteDisablePush);
+    SetIcon(m_imgLargeNumbersIcon, Controller::Setting::IsLargeNumbers(PlayerProfile()), m_spriteEnablePush,
+            m_spriteDisablePush);
 }
 
 // The captions are the template's keys; the language button also names the language in use.
@@ -126,29 +128,29 @@ void UIPopupSetting::AddButtonEvent() {
         Close();
     });
     // Effects switch first, so the click is heard only when they were just switched on.
-    AddButton(m_btnSFX, [] {
-        Controller::Setting::ChangeSFX();
+    AddButton(m_btnSFX, [this] {
+        Controller::Setting::ChangeSFX(PlayerProfile());
         PlayButtonSound();
     });
-    AddButton(m_btnBGM, [] {
+    AddButton(m_btnBGM, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangeBGM();
+        Controller::Setting::ChangeBGM(PlayerProfile());
     });
-    AddButton(m_btnPush, [] {
+    AddButton(m_btnPush, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangePush();
+        Controller::Setting::ChangePush(PlayerProfile());
     });
-    AddButton(m_btnColorSafe, [] {
+    AddButton(m_btnColorSafe, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangeColorSafe();
+        Controller::Setting::ChangeColorSafe(PlayerProfile());
     });
-    AddButton(m_btnLargeNumbers, [] {
+    AddButton(m_btnLargeNumbers, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangeLargeNumbers();
+        Controller::Setting::ChangeLargeNumbers(PlayerProfile());
     });
-    AddButton(m_btnLanguage, [] {
+    AddButton(m_btnLanguage, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangeLanguage();
+        Controller::Setting::ChangeLanguage(PlayerProfile());
     });
     AddButton(m_btnShare, [] {
         PlayButtonSound();
@@ -197,7 +199,7 @@ void UIPopupSetting::OnClickSave() {
 }
 
 void UIPopupSetting::SaveCloud() {
-    GameServiceManager::Instance().SaveData(Controller::Setting::SaveCloudData(),
+    GameServiceManager::Instance().SaveData(Controller::Setting::SaveCloudData(PlayerProfile()),
                                             [](bool ok) { Notice(Text(ok ? "Normal90" : "Normal96")); });
 }
 
@@ -232,7 +234,7 @@ void UIPopupSetting::AskLoad() {
 // leaves the progress on this device as it was.
 void UIPopupSetting::OnLoadResult(bool ok, const std::vector<std::uint8_t>& bytes) {
     std::string why;
-    if (!ok || !Controller::Setting::LoadCloudData(bytes, &why)) {
+    if (!ok || !Controller::Setting::LoadCloudData(PlayerProfile(), bytes, &why)) {
         Notice(Text("Normal97"));
         return;
     }

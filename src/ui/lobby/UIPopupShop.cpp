@@ -1,7 +1,7 @@
 #include "ui/lobby/UIPopupShop.h"
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "services/SDKSettings.h"
@@ -44,10 +44,10 @@ void UIPopupShop::BindTemplate(engine::UiBinder& bind) {
 
 void UIPopupShop::OnEnable() {
     PauseGame();
-    Controller::Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP), 1);
+    Controller::Achievement::AddAchievement(PlayerProfile(), ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP), 1);
     PopupBaseAnimation::OnEnable();
     Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(PlayerProfile());
     for (SHOP_TYPE tab : kTabs) m_arrayTapButton[Index(tab)].SetData(tab, [this](SHOP_TYPE t) { OnClickTab(t); });
     SetTexts();
     // Opened by name (a gem counter's shop button) it shows the gems; SetData may pick another tab.
@@ -60,13 +60,14 @@ void UIPopupShop::OnEnable() {
 }
 
 void UIPopupShop::OnDisable() {
-    const bool offerVideoGems = Data::User::shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM &&
-                                Data::User::shopOffersThisSession < SDKSettings::Get().shopOfferPerSession;
+    const bool offerVideoGems =
+        PlayerProfile().data.user.shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM &&
+        PlayerProfile().data.user.shopOffersThisSession < SDKSettings::Get().shopOfferPerSession;
     // The offer that follows keeps the game paused until it closes.
     if (offerVideoGems) {
         UiParts::PlayEffect(SoundManager::SOUND_EFFECT_TYPE::Popup_open);
         if (PopupBase* offer = ShellRoutes::OpenPopupByName(kAdsGemPopup)) {
-            ++Data::User::shopOffersThisSession;
+            ++PlayerProfile().data.user.shopOffersThisSession;
             offer->KeepGamePaused(TakePause());
         }
     }
@@ -112,7 +113,7 @@ void UIPopupShop::OnClickTab(SHOP_TYPE type) {
 }
 
 void UIPopupShop::OnClickBack() {
-    if (Data::User::shopPopupAdsRewardCount == 0 && m_type != SHOP_TYPE::GEM) PlayButtonSound();
+    if (PlayerProfile().data.user.shopPopupAdsRewardCount == 0 && m_type != SHOP_TYPE::GEM) PlayButtonSound();
     Close();
 }
 
@@ -122,11 +123,11 @@ void UIPopupShop::AndroidBackKey() {
 
 void UIPopupShop::OnClickAdsGem() {
     PlayButtonSound();
-    if (Data::User::shopAdsRewardCount <= 0) return;
-    AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [] {
-        if (Data::User::shopAdsRewardCount <= 0) return;
-        Controller::Shop::ShowAdsReward();
-        Controller::User::AddPrevGem(MetaConst::adsGemCount);
+    if (PlayerProfile().data.user.shopAdsRewardCount <= 0) return;
+    AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [this] {
+        if (PlayerProfile().data.user.shopAdsRewardCount <= 0) return;
+        Controller::Shop::ShowAdsReward(PlayerProfile());
+        Controller::User::AddPrevGem(PlayerProfile(), MetaConst::adsGemCount);
         IngamePopupRoutes::Open(PopupRequest{kRewardEffectRequest, MetaConst::adsGemCount});
     });
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
@@ -52,7 +52,7 @@ void UIShopTapItem::OnEnable() {
         m_listReady = true;
     }
     if (m_transBalls != nullptr) {
-        const int balls = static_cast<int>(Data::Ball::ballDatas.size());
+        const int balls = static_cast<int>(ScreenProfile(*this).data.ball.ballDatas.size());
         m_transBalls->SetRowCount((balls + kBallsPerRow - 1) / kBallsPerRow);
     }
 }
@@ -60,7 +60,7 @@ void UIShopTapItem::OnEnable() {
 void UIShopTapItem::OnDisable() {
     Controller::Setting::m_eventChangeLanguage.Unsubscribe(m_languageToken);
     Controller::Shop::m_eventChangeNewBallAlert.Unsubscribe(m_newBallToken);
-    Controller::Shop::ShowNewOpenBall();
+    Controller::Shop::ShowNewOpenBall(ScreenProfile(*this));
 }
 
 void UIShopTapItem::SetTexts() {
@@ -79,9 +79,10 @@ void UIShopTapItem::BindRow(engine::Node& row, int index) {
         UIShopBall* card = slot != nullptr ? slot->GetBehaviourInChildren<UIShopBall>() : nullptr;
         if (card == nullptr) continue;
         const std::size_t at = static_cast<std::size_t>(index * kBallsPerRow + i);
-        const bool exists = at < Data::Ball::ballDatas.size();
+        const bool exists = at < ScreenProfile(*this).data.ball.ballDatas.size();
         card->GetNode()->SetActive(exists);
-        if (exists) card->SetData(&Data::Ball::ballDatas[at], [this](BallData* ball) { OnClickBall(ball); });
+        if (exists)
+            card->SetData(&ScreenProfile(*this).data.ball.ballDatas[at], [this](BallData* ball) { OnClickBall(ball); });
     }
 }
 
@@ -91,11 +92,11 @@ void UIShopTapItem::OnClickBall(BallData* ballData) {
     if (state == ToInt(BALL_STATE::CLOSE)) return;
     if (state == ToInt(BALL_STATE::GET)) {
         PlayButtonSound();
-        Controller::Shop::SelectBall(ballData->index);
+        Controller::Shop::SelectBall(ScreenProfile(*this), ballData->index);
         Refresh();
         return;
     }
-    if (Data::User::userData.saveData->gem < ballData->price) {
+    if (ScreenProfile(*this).data.user.userData.saveData->gem < ballData->price) {
         PlayButtonSound();
         if (m_actionNeedGems) m_actionNeedGems();
         return;
@@ -106,17 +107,17 @@ void UIShopTapItem::OnClickBall(BallData* ballData) {
     const int index = ballData->index;
     question->SetBall(*ballData, [this, index] {
         PlayEffect(SoundManager::SOUND_EFFECT_TYPE::RewardPopup);
-        BuyBall(Data::Ball::GetBallData(index));
+        BuyBall(ScreenProfile(*this).data.ball.GetBallData(index));
     });
 }
 
 void UIShopTapItem::BuyBall(BallData* ballData) {
     // The gems may have changed while the question was open: never spend what is not there.
     if (ballData == nullptr || ballData->saveData->state != ToInt(BALL_STATE::OPEN)) return;
-    if (Data::User::userData.saveData->gem < ballData->price) return;
-    Controller::User::AddGem(-ballData->price);
-    Controller::Shop::BuyBall(ballData->index);
-    Controller::Shop::SelectBall(ballData->index);
+    if (ScreenProfile(*this).data.user.userData.saveData->gem < ballData->price) return;
+    Controller::User::AddGem(ScreenProfile(*this), -ballData->price);
+    Controller::Shop::BuyBall(ScreenProfile(*this), ballData->index);
+    Controller::Shop::SelectBall(ScreenProfile(*this), ballData->index);
     Refresh();
     if (auto* got = UIManager::Instance().OpenPopup<UIPopupGetItem>()) got->SetData(*ballData, {});
 }

@@ -1,7 +1,7 @@
 #include "ui/rewards/RewardsTour.h"
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/Table.h"
 #include "engine/app/Engine.h"
 #include "game/level/IngameData.h"
@@ -45,7 +45,7 @@ void OpenGiftOf(int type, int frames = kGiftOpenFrames) {
 }
 
 void OpenDailyBonusAt(int nextReward) {
-    if (SaveDailyBonus* bonus = Data::DailyBonus::dailyBonusData.saveData) {
+    if (SaveDailyBonus* bonus = UIManager::Instance().PlayerProfile().data.dailyBonus.dailyBonusData.saveData) {
         bonus->enableReward = true;
         bonus->nextReward = nextReward;
     }
@@ -54,7 +54,7 @@ void OpenDailyBonusAt(int nextReward) {
 }  // namespace
 
 void ShowGemEffect() {
-    Controller::User::AddPrevGem(kSampleGems);
+    Controller::User::AddPrevGem(UIManager::Instance().PlayerProfile(), kSampleGems);
     if (auto* flight = UIManager::Instance().OpenPopup<UIPopupGemEffect>(0.0f, false, false)) {
         flight->SetData(kSampleGems, {});
         engine::HeadlessRunner::RunFrames(60, kFrameSec);
@@ -69,7 +69,7 @@ void ShowOpenBall() {
 }
 
 void ShowGetItem() {
-    const BallData* ball = Data::Ball::GetBallData(kSampleBoughtBall);
+    const BallData* ball = UIManager::Instance().PlayerProfile().data.ball.GetBallData(kSampleBoughtBall);
     auto* popup = UIManager::Instance().OpenPopup<UIPopupGetItem>();
     if (popup != nullptr && ball != nullptr) popup->SetData(*ball, {});
 }
@@ -77,14 +77,16 @@ void ShowGetItem() {
 void ShowAchievement() {
     const int counted[][2] = {{0, 4}, {1, 3}, {4, 7}};  // achievement type, events
     for (const auto& [type, events] : counted) {
-        for (int i = 0; i < events; ++i) Controller::Achievement::AddAchievement(type);
+        for (int i = 0; i < events; ++i)
+            Controller::Achievement::AddAchievement(UIManager::Instance().PlayerProfile(), type);
     }
-    Controller::PlayTime::AddPlayTime(kSamplePlaySec);
+    Controller::PlayTime::AddPlayTime(UIManager::Instance().PlayerProfile(), kSamplePlaySec);
     UIManager::Instance().OpenPopup<UIPopupAchievement>();
 }
 
 void ShowDailyFree() {
-    if (SaveDailyFree* free = Data::DailyFree::dailyFreeData.saveData) free->rewardCount = 1;
+    if (SaveDailyFree* free = UIManager::Instance().PlayerProfile().data.dailyFree.dailyFreeData.saveData)
+        free->rewardCount = 1;
     UIManager::Instance().OpenPopup<UIPopupDailyFree>();
 }
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "data/Data.h"
 #include "data/DateTime.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "ui/rewards/RewardText.h"
 #include "ui/rewards/UIAchievement.h"
@@ -28,8 +28,8 @@ constexpr float kSectionMargin = 30.0f;
 constexpr float kPlayTimeStepX = 148.0f;
 constexpr int kAchievementVideoMultiple = 2;
 
-int DailyFreeClaims() {
-    const SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
+int DailyFreeClaims(Profile& profile) {
+    const SaveDailyFree* save = profile.data.dailyFree.dailyFreeData.saveData;
     return save != nullptr ? save->rewardCount : 0;
 }
 
@@ -63,7 +63,7 @@ void UIPopupAchievement::OnEnable() {
     PopupBaseAnimation::OnEnable();
     Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     Listen(Controller::DailyFree::m_eventChangeDailyFree, [this] { SetDailyFree(); });
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(PlayerProfile());
     SetDailyFree();
     SetTexts();
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
@@ -76,11 +76,11 @@ void UIPopupAchievement::OnEnable() {
     }
     CreateCards();
     for (std::size_t i = 0; i < m_arrayAchievements.size(); ++i) {
-        m_arrayAchievements[i]->SetData(Data::Achievement::achievementDatas[i],
+        m_arrayAchievements[i]->SetData(PlayerProfile().data.achievement.achievementDatas[i],
                                         [this](const AchievementData& a) { OnClickAchievement(a); });
     }
     for (std::size_t i = 0; i < m_arrayPlaytimeRewards.size(); ++i) {
-        m_arrayPlaytimeRewards[i]->SetData(Data::PlayTime::playTimeDatas[i],
+        m_arrayPlaytimeRewards[i]->SetData(PlayerProfile().data.playTime.playTimeDatas[i],
                                            [this](const PlayTimeData& p) { OnClickPlayTime(p); });
     }
 }
@@ -100,7 +100,7 @@ void UIPopupAchievement::SetTexts() {
 
 void UIPopupAchievement::CreateCards() {
     if (m_arrayAchievements.empty() && m_transRootAchievement != nullptr) {
-        for (std::size_t i = 0; i < Data::Achievement::achievementDatas.size(); ++i) {
+        for (std::size_t i = 0; i < PlayerProfile().data.achievement.achievementDatas.size(); ++i) {
             UIAchievement* card = UIAchievement::Create(*m_transRootAchievement);
             if (card == nullptr) break;
             m_arrayAchievements.push_back(card);
@@ -108,8 +108,8 @@ void UIPopupAchievement::CreateCards() {
         SizeMissionSection();
     }
     if (m_arrayPlaytimeRewards.empty() && m_transRootPlayBonus != nullptr) {
-        const auto count = static_cast<float>(Data::PlayTime::playTimeDatas.size());
-        for (std::size_t i = 0; i < Data::PlayTime::playTimeDatas.size(); ++i) {
+        const auto count = static_cast<float>(PlayerProfile().data.playTime.playTimeDatas.size());
+        for (std::size_t i = 0; i < PlayerProfile().data.playTime.playTimeDatas.size(); ++i) {
             UIPlayTimeReward* card = UIPlayTimeReward::Create(*m_transRootPlayBonus);
             if (card == nullptr) break;
             const float x = (static_cast<float>(i) - 0.5f * (count - 1.0f)) * kPlayTimeStepX;
@@ -139,7 +139,7 @@ void UIPopupAchievement::SizeMissionSection() {
 
 void UIPopupAchievement::SetDailyFree() {
     m_coroutineTime.Stop();
-    if (DailyFreeClaims() < kDailyFreeClaims) {
+    if (DailyFreeClaims(PlayerProfile()) < kDailyFreeClaims) {
         RewardText::SetKey(m_textDailyFreeGet, "Normal161");
         return;
     }
@@ -168,13 +168,15 @@ void UIPopupAchievement::AndroidBackKey() {
 void UIPopupAchievement::OnClickAchievement(const AchievementData& achievementData) {
     if (achievementData.rewardState != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
     const int type = achievementData.type;
-    UIPopupRewardEffect::ClaimGems([type] { return Controller::Achievement::GetAchievementReward(type); },
-                                   kAchievementVideoMultiple);
+    UIPopupRewardEffect::ClaimGems(
+        [this, type] { return Controller::Achievement::GetAchievementReward(PlayerProfile(), type); },
+        kAchievementVideoMultiple);
 }
 
 void UIPopupAchievement::OnClickPlayTime(const PlayTimeData& playTimeData) {
     if (playTimeData.saveData == nullptr || playTimeData.saveData->state != ToInt(REWARD_STATE::ENABLE_REWARD)) return;
     const int index = playTimeData.index;
-    UIPopupRewardEffect::ClaimGems([index] { return Controller::PlayTime::GetPlayTimeReward(index); },
-                                   kAchievementVideoMultiple);
+    UIPopupRewardEffect::ClaimGems(
+        [this, index] { return Controller::PlayTime::GetPlayTimeReward(PlayerProfile(), index); },
+        kAchievementVideoMultiple);
 }

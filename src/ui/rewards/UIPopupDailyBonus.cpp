@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "ui/rewards/RewardText.h"
 #include "ui/rewards/UIDailyBonusReward.h"
@@ -21,13 +21,13 @@ constexpr float kDailyBonusTitlePointGap = 12.0f;
 constexpr int kDailyBonusVideoMultiple = 2;
 const engine::Color kSpentTint{0.55f, 0.58f, 0.64f, 1.0f};
 
-SaveDailyBonus* Bonus() { return Data::DailyBonus::dailyBonusData.saveData; }
-bool IsBonusWaiting() { return Bonus() != nullptr && Bonus()->enableReward; }
+SaveDailyBonus* Bonus(Profile& profile) { return profile.data.dailyBonus.dailyBonusData.saveData; }
+bool IsBonusWaiting(Profile& profile) { return Bonus(profile) != nullptr && Bonus(profile)->enableReward; }
 
 }  // namespace
 
 bool UIPopupDailyBonus::OpenIfBonusWaiting() {
-    if (!IsBonusWaiting()) return false;
+    if (!IsBonusWaiting(UIManager::Instance().PlayerProfile())) return false;
     return UIManager::Instance().OpenPopup<UIPopupDailyBonus>() != nullptr;
 }
 
@@ -75,7 +75,7 @@ engine::Sequence UIPopupDailyBonus::PlaceTitlePoint() {
 
 void UIPopupDailyBonus::CreateCards() {
     if (!m_arrayDailyReward.empty() || m_transRootReward == nullptr) return;
-    const int count = static_cast<int>(Data::DailyBonus::dailyBonusRewardDatas.size());
+    const int count = static_cast<int>(PlayerProfile().data.dailyBonus.dailyBonusRewardDatas.size());
     for (int i = 0; i < count; ++i) {
         UIDailyBonusReward* card = UIDailyBonusReward::Create(*m_transRootReward);
         if (card == nullptr) return;
@@ -88,14 +88,14 @@ void UIPopupDailyBonus::CreateCards() {
 }
 
 void UIPopupDailyBonus::Fill() {
-    const int next = Bonus() != nullptr ? Bonus()->nextReward : 0;
-    const auto& slots = Data::DailyBonus::dailyBonusRewardDatas;
+    const int next = Bonus(PlayerProfile()) != nullptr ? Bonus(PlayerProfile())->nextReward : 0;
+    const auto& slots = PlayerProfile().data.dailyBonus.dailyBonusRewardDatas;
     const std::size_t count = std::min(slots.size(), m_arrayDailyReward.size());
     for (std::size_t i = 0; i < count; ++i) {
         m_arrayDailyReward[i]->SetData(slots[i], slots[i].index == next, i + 1 == slots.size());
     }
     // Nothing to take once today's bonus is paid: the button says so instead of doing nothing.
-    SetReceivable(IsBonusWaiting());
+    SetReceivable(IsBonusWaiting(PlayerProfile()));
 }
 
 void UIPopupDailyBonus::SetReceivable(bool isReceivable) {
@@ -113,10 +113,11 @@ void UIPopupDailyBonus::AddButtonEvent() {
 
 void UIPopupDailyBonus::OnClickReceive() {
     // The rule pays only while the bonus waits, so a second tap opens nothing.
-    if (!IsBonusWaiting()) return;
+    if (!IsBonusWaiting(PlayerProfile())) return;
     PlayButtonSound();
     // Taking the reward closes this popup too.
-    UIPopupRewardEffect::ClaimGems(Controller::DailyBonus::GetReward, kDailyBonusVideoMultiple, [this] { Close(); });
+    UIPopupRewardEffect::ClaimGems([this] { return Controller::DailyBonus::GetReward(PlayerProfile()); },
+                                   kDailyBonusVideoMultiple, [this] { Close(); });
     SetReceivable(false);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "text/TranslateManager.h"
@@ -13,6 +13,7 @@
 #include "ui/rewards/UIPopupRewardEffect.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
+#include "ui/shell/UIManager.h"
 #include "ui/shell/UITranslate.h"
 #include "ui/shell/UiParts.h"
 
@@ -25,7 +26,7 @@ constexpr float kDailyFreeTitlePointGap = 12.0f;
 }  // namespace
 
 int UIPopupDailyFree::ClaimsToday() {
-    const SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
+    const SaveDailyFree* save = UIManager::Instance().PlayerProfile().data.dailyFree.dailyFreeData.saveData;
     return save != nullptr ? save->rewardCount : 0;
 }
 
@@ -55,7 +56,7 @@ void UIPopupDailyFree::OnEnable() {
     Listen(Controller::Setting::m_eventChangeLanguage, [this] { SetTexts(); });
     Listen(Controller::DailyFree::m_eventChangeDailyFree, [this] { Fill(); });
     // A new day resets the claims before they are shown.
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(PlayerProfile());
     if (m_uiGem == nullptr && m_transRootUIGem != nullptr) m_uiGem = UIGem::Create(*m_transRootUIGem);
     if (m_uiGem != nullptr) m_uiGem->SetShopButton(true);
     m_isWatchingAds = false;
@@ -96,7 +97,7 @@ engine::Sequence UIPopupDailyFree::PlaceIcons() {
 
 void UIPopupDailyFree::Fill() {
     for (int i = 0; i < static_cast<int>(m_arrayRewardText.size()); ++i) {
-        const DailyFreeRewardData* reward = Data::DailyFree::GetDailyFreeRewardData(i);
+        const DailyFreeRewardData* reward = PlayerProfile().data.dailyFree.GetDailyFreeRewardData(i);
         if (m_arrayRewardText[i] != nullptr)
             m_arrayRewardText[i]->SetText(UiParts::Count(reward ? reward->rewardCount : 0));
     }
@@ -135,6 +136,6 @@ void UIPopupDailyFree::OnRewardAds() {
     m_isWatchingAds = false;
     if (ClaimsToday() >= kClaims) return;
     PlayButtonSound();
-    UIPopupRewardEffect::ClaimGems(Controller::DailyFree::GetReward, 1);
+    UIPopupRewardEffect::ClaimGems([this] { return Controller::DailyFree::GetReward(PlayerProfile()); }, 1);
     Fill();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/SoundManager.h"
+#include "data/Profile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTemplate.h"
 #include "rules/Controller.h"
@@ -63,7 +64,7 @@ void UIPopupGemEffect::OnDisable() {
     m_effectCount = 0;
     HideAll();
     // An interrupted flight still pays: whatever did not land lands now.
-    Controller::User::CheckPrevGem();
+    Controller::User::CheckPrevGem(PlayerProfile());
     PopupBase::OnDisable();
 }
 
@@ -72,7 +73,7 @@ void UIPopupGemEffect::PayPendingGems(int gemCount, Action onComplete) {
         flight->SetData(gemCount, std::move(onComplete));
         return;
     }
-    Controller::User::CheckPrevGem();
+    Controller::User::CheckPrevGem(UIManager::Instance().PlayerProfile());
     if (onComplete) onComplete();
 }
 
@@ -107,7 +108,7 @@ engine::Sequence UIPopupGemEffect::Flight(int gemCount, Action onComplete) {
     }
     co_await engine::WaitWhile<&UIPopupGemEffect::IsFlying>(this);
     // The remainder of the division and any other pending gems, landed before anyone hears "paid".
-    Controller::User::CheckPrevGem();
+    Controller::User::CheckPrevGem(PlayerProfile());
     if (onComplete) onComplete();
     co_await engine::WaitRealSeconds(kRestAfterSec);
     HideAll();
@@ -126,8 +127,8 @@ void UIPopupGemEffect::FlyOne(engine::UiImage* image, engine::Vec3 target, int s
         node, from, target, false, kFlightSec, EASING_TYPE::easeInQuad,
         [this, share, isLast] {
             m_effectCount -= 1;
-            Controller::User::AddPrevGem(-share);
-            Controller::User::AddGem(share);
+            Controller::User::AddPrevGem(PlayerProfile(), -share);
+            Controller::User::AddGem(PlayerProfile(), share);
             if (!isLast) return;
             PlayEffect(SoundManager::SOUND_EFFECT_TYPE::GemstoneLanding);
             if (m_objArriveParticle != nullptr) m_objArriveParticle->SetActive(true);

@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/Table.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/board/SpriteManager.h"
@@ -151,9 +152,9 @@ void UIPopupGiftEffect::OnClickShowAds() {
 void UIPopupGiftEffect::OnRewardAds() {
     if (!IsActiveAndEnabled() || m_presentReward == nullptr) return;
     if (m_presentReward->type == ToInt(REWARD_TYPE::GEM)) {
-        Controller::User::AddPrevGem(m_presentReward->count);
+        Controller::User::AddPrevGem(PlayerProfile(), m_presentReward->count);
     } else if (m_presentReward->type == ToInt(REWARD_TYPE::ITEM)) {
-        Controller::Item::AddPreItem(m_presentReward->reward, m_presentReward->count);
+        Controller::Item::AddPreItem(PlayerProfile(), m_presentReward->reward, m_presentReward->count);
     }
     m_isWatchingAds = false;
     GiftDone();

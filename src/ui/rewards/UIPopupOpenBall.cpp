@@ -1,7 +1,7 @@
 #include "ui/rewards/UIPopupOpenBall.h"
 
 #include "audio/SoundManager.h"
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "game/board/SpriteManager.h"
 #include "rules/Controller.h"
 #include "ui/rewards/RewardText.h"
@@ -28,7 +28,7 @@ void UIPopupOpenBall::OnEnable() {
 void UIPopupOpenBall::OnDisable() { PopupBaseAnimation::OnDisable(); }
 
 void UIPopupOpenBall::SetData(int ballIndex, Action actionClose) {
-    m_ballData = Data::Ball::GetBallData(ballIndex);
+    m_ballData = PlayerProfile().data.ball.GetBallData(ballIndex);
     m_actionClose = std::move(actionClose);
     if (m_imgIcon != nullptr) {
         m_imgIcon->GetNode()->SetActive(m_ballData != nullptr);

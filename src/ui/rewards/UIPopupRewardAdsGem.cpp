@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
 #include "ui/rewards/RewardText.h"
@@ -62,7 +62,7 @@ void UIPopupRewardAdsGem::AndroidBackKey() {
 
 void UIPopupRewardAdsGem::OnClickShowAds() {
     // One video per offer: a second press while it plays, or after it paid, starts nothing.
-    if (m_isWatchingAds || m_isPaid || Data::User::shopPopupAdsRewardCount <= 0) return;
+    if (m_isWatchingAds || m_isPaid || PlayerProfile().data.user.shopPopupAdsRewardCount <= 0) return;
     m_isWatchingAds = true;
     PlayButtonSound();
     AdManager::Instance().ShowReward(
@@ -73,8 +73,9 @@ void UIPopupRewardAdsGem::OnRewardAds() {
     if (m_isPaid) return;
     m_isPaid = true;
     m_isWatchingAds = false;
-    Controller::Shop::ShowPopupAdsReward();
-    UIPopupRewardEffect::ClaimGems([] { return Controller::User::AddPrevGem(kGems); }, 1, [this] { Close(); });
+    Controller::Shop::ShowPopupAdsReward(PlayerProfile());
+    UIPopupRewardEffect::ClaimGems([this] { return Controller::User::AddPrevGem(PlayerProfile(), kGems); }, 1,
+                                   [this] { Close(); });
 }
 
 void UIPopupRewardAdsGem::OnCompleteCloseAnimation() {

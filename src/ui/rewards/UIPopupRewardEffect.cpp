@@ -4,8 +4,8 @@
 #include <string>
 
 #include "audio/SoundManager.h"
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "engine/core/Log.h"
 #include "game/board/SpriteManager.h"
 #include "rules/Controller.h"
@@ -60,7 +60,7 @@ void UIPopupRewardEffect::OnEnable() {
 void UIPopupRewardEffect::OnDisable() {
     PopupBaseAnimation::OnDisable();
     // A video's extra gems that had no flight yet still land.
-    if (std::exchange(m_extraWaiting, false)) Controller::User::CheckPrevGem();
+    if (std::exchange(m_extraWaiting, false)) Controller::User::CheckPrevGem(PlayerProfile());
 }
 
 void UIPopupRewardEffect::SetData(int type, int count, int multiple, Action actionOK) {
@@ -117,7 +117,7 @@ void UIPopupRewardEffect::SetTexts() {
         RewardText::SetKey(m_textExplain01, "Normal77");
     } else if (m_type == ToInt(REWARD_TYPE::BALL)) {
         RewardText::SetKey(m_textExplain01, "Normal159", {std::to_string(m_rewardCount)});
-        const SaveUserData* user = Data::User::userData.saveData;
+        const SaveUserData* user = PlayerProfile().data.user.userData.saveData;
         const int balls = kBaseBalls + (user != nullptr ? user->additiveBall : 0);
         RewardText::SetKey(m_textExplain02, "Normal157",
                            {RewardText::Format("<color=#0dfe18>{0}</color>", {std::to_string(balls)})});
@@ -176,14 +176,14 @@ void UIPopupRewardEffect::OnRewardAds() {
     const int extra = m_rewardCount * (m_multiple - 1);
     Receipt receipt;
     if (m_type == ToInt(REWARD_TYPE::GEM)) {
-        receipt = Controller::User::AddPrevGem(extra);
+        receipt = Controller::User::AddPrevGem(PlayerProfile(), extra);
     } else if (m_type == ToInt(REWARD_TYPE::ITEM)) {
-        receipt = Controller::Item::AddItem(m_rewardIndex, extra);
+        receipt = Controller::Item::AddItem(PlayerProfile(), m_rewardIndex, extra);
     }
     m_multiple = 1;
     if (!IsActiveAndEnabled()) {
         m_isWatchingAds = false;
-        Controller::User::CheckPrevGem();
+        Controller::User::CheckPrevGem(PlayerProfile());
         return;
     }
     m_extraWaiting = true;
@@ -213,7 +213,7 @@ void UIPopupRewardEffect::SetRequest(const PopupRequest& request) {
         SetData(request.arg % kMultipleUnit, std::max(1, multiple), {});
         return;
     }
-    const Receipt receipt = Controller::Reward::GetClearReward();
+    const Receipt receipt = Controller::Reward::GetClearReward(PlayerProfile());
     if (receipt.IsEmpty()) {
         BF_LOG("no clear bonus is due");
         Action onClosed = std::exchange(m_onClosed, {});
@@ -231,7 +231,7 @@ void UIPopupRewardEffect::SetRequest(const PopupRequest& request) {
 }
 
 bool UIPopupRewardEffect::OpenClearBonus(Action onClose) {
-    if (!Controller::Reward::CanGetClearReward()) return false;
+    if (!Controller::Reward::CanGetClearReward(UIManager::Instance().PlayerProfile())) return false;
     auto* popup = UIManager::Instance().OpenPopup<UIPopupRewardEffect>();
     if (popup == nullptr) return false;
     PopupRequest request{"ClearBonus"};

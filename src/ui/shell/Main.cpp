@@ -1,5 +1,6 @@
 #include "ui/shell/Main.h"
 
+#include "data/Profile.h"
 #include "engine/app/AppEvents.h"
 #include "engine/input/Input.h"
 #include "rules/Controller.h"
@@ -42,7 +43,7 @@ void Main::Update(float dtSec) {
         ShellRoutes::AndroidBackKey();
     }
     // Scaled time: a paused game (time scale 0) does not count as play.
-    Controller::PlayTime::AddPlayTime(dtSec);
+    Controller::PlayTime::AddPlayTime(ProfileInPlay(), dtSec);
 }
 
 void Main::OnResume() {

@@ -1,5 +1,7 @@
 #include "ui/shell/PopupBase.h"
 
+#include "ui/shell/UIManager.h"
+
 void PopupBase::AddButton(engine::UiButton* button, std::function<void()> onClick) {
     if (button == nullptr) return;
     const int id = button->AddClickHandler([fn = std::move(onClick)] {
@@ -7,6 +9,11 @@ void PopupBase::AddButton(engine::UiButton* button, std::function<void()> onClic
         return true;
     });
     m_buttons.push_back({button, id});
+}
+
+Profile& PopupBase::PlayerProfile() const {
+    // A popup built by hand (a test's) asks the manager.
+    return m_context != nullptr ? *m_context->profile : UIManager::Instance().PlayerProfile();
 }
 
 void PopupBase::RemoveButtons() {

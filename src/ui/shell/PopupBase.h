@@ -14,6 +14,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/UiBinder.h"
 #include "engine/ui/UiButton.h"
+#include "ui/shell/ScreenContext.h"
 
 class PopupBase : public engine::Behaviour {
 public:
@@ -35,6 +36,10 @@ public:
 
     // Keeps the game paused until this popup closes: a pause handed on by the popup that opened it.
     void KeepGamePaused(engine::PauseToken pause) { m_pause = std::move(pause); }
+
+    // The profile the popup shows and acts on, from the context the popup manager built it with.
+    Profile& PlayerProfile() const;
+    void SetContext(const ScreenContext* context) { m_context = context; }
 
     // The template's name, which is the class's name.
     const std::string& ClassName() const { return m_className; }
@@ -67,4 +72,5 @@ private:
     std::vector<engine::Subscription> m_listening;
     std::string m_className;
     engine::PauseToken m_pause;
+    const ScreenContext* m_context = nullptr;
 };

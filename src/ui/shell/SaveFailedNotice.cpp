@@ -1,5 +1,6 @@
 #include "ui/shell/SaveFailedNotice.h"
 
+#include "data/Profile.h"
 #include "data/Save.h"
 #include "text/TranslateManager.h"
 #include "ui/shell/UIManager.h"
@@ -28,7 +29,8 @@ void BindSaveFailedNotice() {
         const TranslateManager& tm = TranslateManager::Instance();
         if (auto* notice = UIManager::Instance().OpenPopup<UIPopupNotice>()) {
             notice->SetData(true, tm.GetTranslateText("Normal99"),
-                            tm.GetTranslateText(SaveFailedKey(Save::SaveFailure())), {}, {}, {}, {});
+                            tm.GetTranslateText(SaveFailedKey(UIManager::Instance().PlayerProfile().SaveFailure())), {},
+                            {}, {}, {});
         }
     });
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiBinder.h"
+#include "ui/shell/ScreenContext.h"
 
 class SceneBase : public engine::Behaviour {
 public:
@@ -19,6 +20,8 @@ public:
     virtual void OnDefocus() {}
     // Takes the layout's children the scene works with; once, when the scene is built.
     virtual void BindTemplate(engine::UiBinder& bind) {}
+    // The profile the scene shows and acts on: the popup manager's, which every scene registers with.
+    Profile& PlayerProfile() const;
 };
 
 // Builds a scene from the template named `templateName` (its layout, as one root) with the scene's

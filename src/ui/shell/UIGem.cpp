@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "rules/Controller.h"
 #include "ui/shell/ShellSound.h"
@@ -61,7 +61,7 @@ void UIGem::OnDisable() {
 }
 
 void UIGem::Refresh() {
-    const SaveUserData* user = Data::User::userData.saveData;
+    const SaveUserData* user = ScreenProfile(*this).data.user.userData.saveData;
     if (m_textGemCount != nullptr) m_textGemCount->SetText(UiParts::Count(user != nullptr ? user->gem : 0));
 }
 

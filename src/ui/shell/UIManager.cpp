@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/Profile.h"
 #include "engine/app/AppEvents.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -68,6 +69,9 @@ UIManager& UIManager::Instance() {
 
 bool UIManager::Exists() { return g_instance != nullptr; }
 
+// The shell's one reach for the profile: what it builds is handed it from here on.
+UIManager::UIManager() { m_context.profile = &ProfileInPlay(); }
+
 void UIManager::Awake() {
     if (g_instance == nullptr) g_instance = this;
     engine::Node& root = *GetNode();
@@ -131,6 +135,7 @@ PopupBase* UIManager::CreatePopup(const char* className, AttachFn attach) {
     tree->SetActive(false);  // opens at step 4, after its binding
     PopupBase* popup = attach(*tree);
     popup->SetClassName(className);
+    popup->SetContext(&m_context);
     engine::UiBinder bind(*tree, className);
     popup->BindTemplate(bind);
     bind.ReportMissing();

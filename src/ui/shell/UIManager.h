@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/sequence/Sequence.h"
 #include "ui/shell/PopupBase.h"
+#include "ui/shell/ScreenContext.h"
 
 class UIFadeOutIn;
 class UIPopupBack;
@@ -35,6 +36,8 @@ public:
 
     static constexpr const char* kClassName = "UIManager";
     static constexpr const char* kEmptySceneName = "SceneEmpty";
+
+    UIManager();
 
     // The manager: the one alive, else one found in the loaded scenes, else a new one built from
     // its template in the persistent layer.
@@ -109,6 +112,11 @@ public:
     // the current scene is loaded again when its own layout changed.
     void ReloadTemplates();
 
+    // The profile every screen shows and acts on; the one in play when the manager was made, until
+    // another is put in play (a film's sandbox).
+    Profile& PlayerProfile() const { return *m_context.profile; }
+    void SetProfile(Profile& profile) { m_context.profile = &profile; }
+
     // Takes the popup root, the dimming layer and the fade cover from its template.
     void BindTemplate(engine::UiBinder& bind);
     void Awake() override;
@@ -136,4 +144,5 @@ private:
     engine::SequenceHandle m_sceneChange;
     engine::Event::Token m_reloadToken = 0;
     const void* m_sceneOwner = nullptr;
+    ScreenContext m_context;
 };

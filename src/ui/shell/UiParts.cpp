@@ -1,6 +1,6 @@
 #include "ui/shell/UiParts.h"
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "text/LocaleFormat.h"
 #include "text/TranslateManager.h"
 #include "ui/shell/UITranslate.h"
@@ -29,6 +29,9 @@ void SetActive(engine::UiButton* button, bool active) {
     if (button != nullptr) button->GetNode()->SetActive(active);
 }
 
-int Gems() { return Data::User::userData.saveData != nullptr ? Data::User::userData.saveData->gem : 0; }
+int Gems(const Profile& profile) {
+    const SaveUserData* user = profile.data.user.userData.saveData;
+    return user != nullptr ? user->gem : 0;
+}
 
 }  // namespace UiParts

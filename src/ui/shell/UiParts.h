@@ -10,6 +10,8 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 
+class Profile;
+
 namespace UiParts {
 
 // The current language's text for `key`.
@@ -22,7 +24,7 @@ void SetText(engine::UiText* text, const std::string& value);
 void SetActive(engine::Node* node, bool active);
 void PlayEffect(SoundManager::SOUND_EFFECT_TYPE type);
 // The player's gems; none before the save is loaded.
-int Gems();
+int Gems(const Profile& profile);
 // A button the template may lack is skipped.
 void SetActive(engine::UiButton* button, bool active);
 

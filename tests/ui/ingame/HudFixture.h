@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "data/Profile.h"
 #include "engine/render/Camera.h"
 #include "game/aim/TouchManager.h"
 #include "game/balls/GameBallManager.h"
@@ -60,10 +61,10 @@ protected:
     static bool RunUntilState(GAME_STATE state, int frames = 60 * 60) {
         return engine::HeadlessRunner::RunUntil([state] { return Data::Play().m_state == state; }, frames);
     }
-    static void SetGems(int gems) { Data::User::userData.saveData->gem = gems; }
-    static int Gems() { return Data::User::userData.saveData->gem; }
+    static void SetGems(int gems) { ProfileInPlay().data.user.userData.saveData->gem = gems; }
+    static int Gems() { return ProfileInPlay().data.user.userData.saveData->gem; }
     static void SetItemCount(ITEM_TYPE type, int count) {
-        Data::Item::GetItemData(static_cast<int>(type))->saveData->count = count;
+        ProfileInPlay().data.item.GetItemData(static_cast<int>(type))->saveData->count = count;
     }
     UIIngameItem* Item(ITEM_TYPE type) const { return bottom->m_arrayBtnItems[static_cast<int>(type)]; }
 

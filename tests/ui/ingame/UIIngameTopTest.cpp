@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "game/effects/GameEffectManager.h"
 #include "text/TranslateManager.h"
 #include "ui/ingame/HudFixture.h"
@@ -128,8 +128,8 @@ TEST_F(UIIngameTopTest, ANewScoreMidCountStartsOverFromWhatIsShown) {
 TEST_F(UIIngameTopTest, TheLevelTextAndTheShopButtons) {
     OpenLevel(7, [] { TranslateManager::Instance().SetLanguageData(LANGUAGE_TYPE::EN); });
     EXPECT_EQ(top->m_textStage->text, "Level 7");
-    Data::Setting::settingData.saveData->language = static_cast<int>(LANGUAGE_TYPE::EN);
-    Controller::Setting::ChangeLanguage();  // English steps to Japanese
+    ProfileInPlay().data.setting.settingData.saveData->language = static_cast<int>(LANGUAGE_TYPE::EN);
+    Controller::Setting::ChangeLanguage(ProfileInPlay());  // English steps to Japanese
     EXPECT_EQ(top->m_textStage->text, "レベル 7");
     EXPECT_EQ(bottom->m_textAdsBall->text, "ボール+50個");
     ASSERT_TRUE(top->m_btnBallShop->Click());
@@ -148,12 +148,12 @@ TEST_F(UIIngameTopTest, TheLevelTextAndTheShopButtons) {
 
 TEST_F(UIIngameTopTest, TheGemCounterAndTheNewBallMarkerFollowTheRules) {
     OpenLevel(2);
-    Controller::User::AddGem(1500 - Gems());
+    Controller::User::AddGem(ProfileInPlay(), 1500 - Gems());
     EXPECT_EQ(top->m_textGemCount->text, "1,500");
-    Data::Ball::isNewOpenBall = true;
+    ProfileInPlay().data.ball.isNewOpenBall = true;
     Controller::Shop::m_eventChangeNewBallAlert.Invoke();
     EXPECT_TRUE(top->m_objNewOpenAlert->ActiveSelf());
-    Data::Ball::isNewOpenBall = false;
+    ProfileInPlay().data.ball.isNewOpenBall = false;
     Controller::Shop::m_eventChangeNewBallAlert.Invoke();
     EXPECT_FALSE(top->m_objNewOpenAlert->ActiveSelf());
 }

@@ -68,7 +68,7 @@ protected:
 
     // Levels below `open` won with two stars, `open` open, the rest closed.
     static void Progress(int open) {
-        for (LevelData& level : Data::Level::levelDatas) {
+        for (LevelData& level : ProfileInPlay().data.level.levelDatas) {
             SaveLevel& save = *level.saveData;
             save.state = ToInt(level.level < open    ? LEVEL_STATE::COMPLETE
                                : level.level == open ? LEVEL_STATE::OPEN

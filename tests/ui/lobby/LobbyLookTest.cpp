@@ -101,9 +101,10 @@ TEST_F(LobbyLookTest, TheLevelToPlayOpensMidViewWholeAndTappableAtEveryScreenSha
 TEST_F(LobbyLookTest, LockedOpenCurrentAndWonLevelsAreDrawnApart) {
     OpenLobby([] {
         Progress(12);
-        Data::Level::GetLevelData(3)->saveData->star = 3;
-        Data::Level::GetLevelData(4)->saveData->star = 1;
-        Data::Level::GetLevelData(13)->saveData->state = ToInt(LEVEL_STATE::OPEN);  // open, not the one to play
+        ProfileInPlay().data.level.GetLevelData(3)->saveData->star = 3;
+        ProfileInPlay().data.level.GetLevelData(4)->saveData->star = 1;
+        ProfileInPlay().data.level.GetLevelData(13)->saveData->state =
+            ToInt(LEVEL_STATE::OPEN);  // open, not the one to play
     });
     struct Case {
         int level;
@@ -200,15 +201,15 @@ TEST_F(LobbyLookTest, TheRoadIsLitAsFarAsTheLevelToPlay) {
 
 TEST_F(LobbyLookTest, TheBallsButtonShowsTheBallInUseAndFollowsAChange) {
     OpenLobby([] {});
-    const BallData* selected = Data::Ball::GetSelectBall();
+    const BallData* selected = ProfileInPlay().data.ball.GetSelectBall();
     ASSERT_NE(selected, nullptr);
     EXPECT_EQ(lobby->m_imgBall->sprite, SpriteManager::GetBallIcon(selected->index));
     BallData* other = nullptr;
-    for (BallData& ball : Data::Ball::ballDatas) {
+    for (BallData& ball : ProfileInPlay().data.ball.ballDatas) {
         if (ball.index != selected->index && ball.saveData->state == ToInt(BALL_STATE::GET)) other = &ball;
     }
     ASSERT_NE(other, nullptr) << "a new player owns a second ball";
-    Controller::Shop::SelectBall(other->index);
+    Controller::Shop::SelectBall(ProfileInPlay(), other->index);
     EXPECT_EQ(lobby->m_imgBall->sprite, SpriteManager::GetBallIcon(other->index));
 }
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <set>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -125,7 +125,7 @@ TEST_F(SceneLobbyTest, ScrollingTheWholePathReusesTheSameFewRowsAndFillsEachWith
 TEST_F(SceneLobbyTest, ButtonsShowTheirStateNumberColourGiftAndStars) {
     OpenLobby([] {
         Progress(12);
-        Data::Level::GetLevelData(3)->saveData->star = 3;
+        ProfileInPlay().data.level.GetLevelData(3)->saveData->star = 3;
     });
     struct Case {
         int level;
@@ -165,23 +165,23 @@ TEST_F(SceneLobbyTest, TappingAClosedLevelDoesNothingAndAnOpenOneStartsIt) {
 
 TEST_F(SceneLobbyTest, TheGaugeCountsClearsSinceTheLastBonusAndTheButtonPaysOne) {
     OpenLobby([] {
-        Data::User::userData.saveData->clearLevel = 12;
-        Data::User::userData.saveData->rewardClearLevel = 0;
+        ProfileInPlay().data.user.userData.saveData->clearLevel = 12;
+        ProfileInPlay().data.user.userData.saveData->rewardClearLevel = 0;
     });
     EXPECT_FLOAT_EQ(lobby->m_rectBonusGaugeValue->sizeDelta.x, lobby->m_maxGaugeValue) << "full, not overfull";
     EXPECT_TRUE(lobby->m_textBonusReward->text.ends_with("5/5"));
     EXPECT_EQ(lobby->m_textTotalBonusReward->text, "12/5");
     EXPECT_TRUE(lobby->m_objAlert->ActiveSelf());
     lobby->m_btnClearReward->Click();
-    EXPECT_EQ(Data::User::userData.saveData->rewardClearLevel, 1);
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->rewardClearLevel, 1);
     EXPECT_EQ(lobby->m_textTotalBonusReward->text, "7/5");
     lobby->m_btnClearReward->Click();
-    EXPECT_EQ(Data::User::userData.saveData->rewardClearLevel, 2);
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->rewardClearLevel, 2);
     EXPECT_EQ(lobby->m_textTotalBonusReward->text, "2/5");
     EXPECT_FALSE(lobby->m_objAlert->ActiveSelf());
     EXPECT_FLOAT_EQ(lobby->m_rectBonusGaugeValue->sizeDelta.x, lobby->m_maxGaugeValue * 2 / 5);
     lobby->m_btnClearReward->Click();
-    EXPECT_EQ(Data::User::userData.saveData->rewardClearLevel, 2) << "under five clears pays nothing";
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->rewardClearLevel, 2) << "under five clears pays nothing";
 }
 
 TEST_F(SceneLobbyTest, ThreeVideosAnHourPayGemsThenTheButtonCountsDownToTheRefill) {
@@ -191,7 +191,7 @@ TEST_F(SceneLobbyTest, ThreeVideosAnHourPayGemsThenTheButtonCountsDownToTheRefil
     DesktopVideoAds* video = ads.get();
     AdManager::Instance().Init(std::move(ads));
     Frames(6);
-    ASSERT_EQ(Data::User::lobbyAdsRewardCount, 3);
+    ASSERT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 3);
     EXPECT_TRUE(lobby->m_objAdsRewardGemIcon->ActiveSelf());
     EXPECT_EQ(lobby->m_textAdsReward->text, "x50");
     EXPECT_FALSE(lobby->m_textAdsRewardTime->GetNode()->ActiveSelf());
@@ -202,18 +202,18 @@ TEST_F(SceneLobbyTest, ThreeVideosAnHourPayGemsThenTheButtonCountsDownToTheRefil
     ASSERT_TRUE(video->IsPlaying());
     video->Close();
     Frames(10);
-    EXPECT_EQ(Data::User::userData.saveData->prevGem, 0);
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->prevGem, 0);
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 3);
 
     // Paid gems wait as pending ones until the reward popup's flight lands them: count both.
-    auto& saved = *Data::User::userData.saveData;
+    auto& saved = *ProfileInPlay().data.user.userData.saveData;
     const int before = saved.gem + saved.prevGem;
     for (int watched = 1; watched <= 3; ++watched) {
         lobby->m_btnAdsReward->Click();
         Frames(40);
         EXPECT_EQ(saved.gem + saved.prevGem - before, 50 * watched);
     }
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0);
     EXPECT_FALSE(lobby->m_objAdsRewardGemIcon->ActiveSelf());
     ASSERT_TRUE(lobby->m_textAdsRewardTime->GetNode()->ActiveSelf());
     AdvanceSeconds(1);
@@ -226,7 +226,7 @@ TEST_F(SceneLobbyTest, ThreeVideosAnHourPayGemsThenTheButtonCountsDownToTheRefil
 
     AdvanceSeconds(3600);
     Frames(20);
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 3);
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 3);
     EXPECT_TRUE(lobby->m_objAdsRewardGemIcon->ActiveSelf());
     EXPECT_FALSE(lobby->m_textAdsRewardTime->GetNode()->ActiveSelf());
 }
@@ -239,8 +239,8 @@ TEST_F(SceneLobbyTest, TheLastVideosRewardReportedTwicePaysOnce) {
     AdManager::Instance().Init(std::move(sdk));
     video->notices.initialised(true);
     Frames(2);
-    Data::User::lobbyAdsRewardCount = 1;
-    auto& saved = *Data::User::userData.saveData;
+    ProfileInPlay().data.user.lobbyAdsRewardCount = 1;
+    auto& saved = *ProfileInPlay().data.user.userData.saveData;
     const int before = saved.gem + saved.prevGem;
     lobby->m_btnAdsReward->Click();
     ASSERT_EQ(video->shown.size(), 1u);
@@ -250,7 +250,7 @@ TEST_F(SceneLobbyTest, TheLastVideosRewardReportedTwicePaysOnce) {
     video->notices.hidden(video->shown[0]);
     Frames(40);
     EXPECT_EQ(saved.gem + saved.prevGem - before, 50);
-    EXPECT_EQ(Data::User::lobbyAdsRewardCount, 0);
+    EXPECT_EQ(ProfileInPlay().data.user.lobbyAdsRewardCount, 0);
 }
 
 TEST_F(SceneLobbyTest, TheBackKeyWithNoPopupOpenAsksWhetherToQuit) {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
 #include "services/AdManager.h"
@@ -45,11 +45,13 @@ protected:
         ASSERT_NE(shop, nullptr);
         Frames(30);
         ASSERT_TRUE(shop->IsOpenComplete());
-        ASSERT_EQ(shop->m_arrayShopItems.size(), Data::Item::items.size());
+        ASSERT_EQ(shop->m_arrayShopItems.size(), ProfileInPlay().data.item.items.size());
     }
     UIItemShopItem* VideoSlot() const { return shop->m_arrayShopItems.back(); }
-    static int Count(ITEM_TYPE type) { return Data::Item::GetItemData(ToInt(type))->saveData->count; }
-    static void SetCount(ITEM_TYPE type, int n) { Data::Item::GetItemData(ToInt(type))->saveData->count = n; }
+    static int Count(ITEM_TYPE type) { return ProfileInPlay().data.item.GetItemData(ToInt(type))->saveData->count; }
+    static void SetCount(ITEM_TYPE type, int n) {
+        ProfileInPlay().data.item.GetItemData(ToInt(type))->saveData->count = n;
+    }
     static bool Shown(engine::Node* node) { return node != nullptr && node->ActiveInHierarchy(); }
     static bool Shown(engine::UiText* text) { return text != nullptr && Shown(text->GetNode()); }
 
@@ -63,7 +65,7 @@ TEST_F(UIPopupItemShopTest, PricedSlotsShowTheTableAndTheLastSlotOffersTheTapped
     for (std::size_t i = 0; i + 1 < shop->m_arrayShopItems.size(); ++i) {
         SCOPED_TRACE(i);
         const UIItemShopItem* slot = shop->m_arrayShopItems[i];
-        const ItemData& item = Data::Item::items[i];
+        const ItemData& item = ProfileInPlay().data.item.items[i];
         EXPECT_FALSE(slot->m_isAds);
         EXPECT_TRUE(Shown(slot->m_objPrice));
         EXPECT_FALSE(Shown(slot->m_objAds));
@@ -118,7 +120,7 @@ TEST_F(UIPopupItemShopTest, CountsGrowingInQuickSuccessionAreCountedUpOneEverySt
     SetCount(ITEM_TYPE::REDUCE_HP, 0);
     OpenItemShop(ITEM_TYPE::REDUCE_HP);
     UIItemShopItem* slot = shop->m_arrayShopItems[0];
-    for (int i = 0; i < 3; ++i) Controller::Item::AddItem(ToInt(ITEM_TYPE::REDUCE_HP), 1);
+    for (int i = 0; i < 3; ++i) Controller::Item::AddItem(ProfileInPlay(), ToInt(ITEM_TYPE::REDUCE_HP), 1);
     std::vector<std::string> shown;
     for (int frame = 0; frame < 60; ++frame) {
         if (shown.empty() || shown.back() != slot->m_textItemCount->text) shown.push_back(slot->m_textItemCount->text);
@@ -132,8 +134,8 @@ TEST_F(UIPopupItemShopTest, CountsGrowingInQuickSuccessionAreCountedUpOneEverySt
 TEST_F(UIPopupItemShopTest, PurchasesCheckTheGemsFirstAndTheBundleCostsExactlyItsPrice) {
     OpenLobby([] {});
     SetCount(ITEM_TYPE::REDUCE_HP, 0);
-    const int price = Data::Item::GetItemData(ToInt(ITEM_TYPE::REDUCE_HP))->price;
-    Data::User::userData.saveData->gem = price - 1;
+    const int price = ProfileInPlay().data.item.GetItemData(ToInt(ITEM_TYPE::REDUCE_HP))->price;
+    ProfileInPlay().data.user.userData.saveData->gem = price - 1;
     OpenItemShop(ITEM_TYPE::REDUCE_HP);
     shop->m_arrayShopItems[0]->m_btnBuyItem->Click();
     Frames(30);
@@ -144,10 +146,10 @@ TEST_F(UIPopupItemShopTest, PurchasesCheckTheGemsFirstAndTheBundleCostsExactlyIt
     gems->AndroidBackKey();
     Frames(30);
 
-    Data::User::userData.saveData->gem = price;
+    ProfileInPlay().data.user.userData.saveData->gem = price;
     shop->m_arrayShopItems[0]->m_btnBuyItem->Click();
     EXPECT_EQ(Count(ITEM_TYPE::REDUCE_HP), 1);
-    EXPECT_EQ(Data::User::userData.saveData->gem, 0);
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->gem, 0);
 
     struct Case {
         int gems;
@@ -156,7 +158,7 @@ TEST_F(UIPopupItemShopTest, PurchasesCheckTheGemsFirstAndTheBundleCostsExactlyIt
     for (const Case& c :
          {Case{UIPopupItemShop::kPackagePrice - 1, false}, Case{UIPopupItemShop::kPackagePrice, true}}) {
         SCOPED_TRACE(c.gems);
-        Data::User::userData.saveData->gem = c.gems;
+        ProfileInPlay().data.user.userData.saveData->gem = c.gems;
         const int ball = Count(ITEM_TYPE::ADD_BALL);
         const int hp = Count(ITEM_TYPE::REDUCE_HP);
         const int line = Count(ITEM_TYPE::REMOVE_LASTLINE);
@@ -168,7 +170,7 @@ TEST_F(UIPopupItemShopTest, PurchasesCheckTheGemsFirstAndTheBundleCostsExactlyIt
         EXPECT_EQ(Count(ITEM_TYPE::REDUCE_HP), hp + got);
         EXPECT_EQ(Count(ITEM_TYPE::REMOVE_LASTLINE), line + got);
         EXPECT_EQ(Count(ITEM_TYPE::GOLDEN_AIM), aim) << "not in the bundle";
-        EXPECT_EQ(Data::User::userData.saveData->gem, c.bought ? 0 : c.gems);
+        EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->gem, c.bought ? 0 : c.gems);
         auto* open = UIManager::Instance().GetOpenPopup<UIPopupShop>();
         EXPECT_EQ(open != nullptr, !c.bought) << "too few gems open the gem tab";
         if (open != nullptr) {
@@ -204,7 +206,7 @@ TEST_F(UIPopupItemShopTest, ALanguageChangeRelabelsTheItemShopTheReviewAndTheLob
     const auto text = [](const char* key) { return TranslateManager::Instance().GetTranslateText(key); };
     for (int step = 0; step < 3; ++step) {
         const std::string before = shop->m_textTitle->text;
-        Controller::Setting::ChangeLanguage();
+        Controller::Setting::ChangeLanguage(ProfileInPlay());
         SCOPED_TRACE(text("Lobby_Language_Name"));
         EXPECT_NE(shop->m_textTitle->text, before);
         EXPECT_EQ(shop->m_textTitle->text, text("Normal13"));

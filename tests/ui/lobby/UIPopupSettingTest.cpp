@@ -8,8 +8,8 @@
 #include <fstream>
 #include <set>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "rules/Controller.h"
 #include "services/GameServiceDesktop.h"
@@ -63,7 +63,7 @@ protected:
         ASSERT_NE(setting, nullptr);
         Frames(30);
     }
-    static const SaveSetting& Saved() { return *Data::Setting::settingData.saveData; }
+    static const SaveSetting& Saved() { return *ProfileInPlay().data.setting.settingData.saveData; }
     int Plays() const {
         const auto& calls = recorder->Calls();
         return static_cast<int>(
@@ -134,8 +134,8 @@ TEST_F(UIPopupSettingTest, TheLookSwitchesFlipTheirSettingsAndFollowOutsideChang
         engine::UiButton* button;
         engine::UiImage* icon;
         const char* key;
-        bool (*isOn)();
-        void (*change)();
+        bool (*isOn)(Profile&);
+        void (*change)(Profile&);
     };
     const Row rows[] = {
         {"colour-safe", setting->m_btnColorSafe, setting->m_imgColorSafeIcon, "Setting_ColorSafe",
@@ -151,19 +151,21 @@ TEST_F(UIPopupSettingTest, TheLookSwitchesFlipTheirSettingsAndFollowOutsideChang
         ASSERT_NE(row.icon, nullptr);
         const auto* caption = row.button->GetNode()->Find("Text")->GetBehaviour<engine::UiText>();
         EXPECT_EQ(caption->text, Text(row.key));
-        ASSERT_FALSE(row.isOn()) << "off on a fresh install";
+        ASSERT_FALSE(row.isOn(ProfileInPlay())) << "off on a fresh install";
         EXPECT_EQ(row.icon->sprite, off);
 
         ASSERT_TRUE(row.button->Click());
-        EXPECT_TRUE(row.isOn());
+        EXPECT_TRUE(row.isOn(ProfileInPlay()));
         EXPECT_EQ(row.icon->sprite, on);
-        row.change();  // from outside the popup
-        EXPECT_FALSE(row.isOn());
+        row.change(ProfileInPlay());  // from outside the popup
+        EXPECT_FALSE(row.isOn(ProfileInPlay()));
         EXPECT_EQ(row.icon->sprite, off) << "the icon follows a change it did not make";
-        row.change();
+        row.change(ProfileInPlay());
         EXPECT_EQ(row.icon->sprite, on);
     }
-    EXPECT_TRUE(Controller::Setting::IsColorSafe() && Controller::Setting::IsLargeNumbers()) << "independent";
+    EXPECT_TRUE(Controller::Setting::IsColorSafe(ProfileInPlay()) &&
+                Controller::Setting::IsLargeNumbers(ProfileInPlay()))
+        << "independent";
 }
 
 TEST_F(UIPopupSettingTest, InArabicTheLookSwitchRowsMirrorLikeTheOthers) {
@@ -185,7 +187,7 @@ TEST_F(UIPopupSettingTest, InArabicTheLookSwitchRowsMirrorLikeTheOthers) {
 
 TEST_F(UIPopupSettingTest, ASignInThatFailsEndsSaveAndLoadSilentlyAndChangesNothing) {
     OpenSetting(/*withCloud=*/true, /*failLogin=*/true);
-    Data::User::userData.saveData->gem = 321;
+    ProfileInPlay().data.user.userData.saveData->gem = 321;
     for (engine::UiButton* button : {setting->m_btnSave, setting->m_btnLoad}) {
         button->Click();
         Frames(30);
@@ -193,15 +195,15 @@ TEST_F(UIPopupSettingTest, ASignInThatFailsEndsSaveAndLoadSilentlyAndChangesNoth
         EXPECT_FALSE(setting->m_textLastSaveTime->GetNode()->ActiveSelf());
     }
     EXPECT_FALSE(fs::exists(cloudDir / "saveFile"));
-    EXPECT_EQ(Data::User::userData.saveData->gem, 321);
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->gem, 321);
 }
 
 TEST_F(UIPopupSettingTest, ACloudSaveThenDeletingThePreferencesThenACloudLoadRestoresTheProgress) {
     OpenSetting(/*withCloud=*/true);
-    Data::User::userData.saveData->gem = 777;
-    Data::Level::GetLevelData(1)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
-    Data::Level::GetLevelData(1)->saveData->star = 3;
-    Data::Level::GetLevelData(2)->saveData->state = ToInt(LEVEL_STATE::OPEN);
+    ProfileInPlay().data.user.userData.saveData->gem = 777;
+    ProfileInPlay().data.level.GetLevelData(1)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
+    ProfileInPlay().data.level.GetLevelData(1)->saveData->star = 3;
+    ProfileInPlay().data.level.GetLevelData(2)->saveData->state = ToInt(LEVEL_STATE::OPEN);
     setting->m_btnSave->Click();  // signs in, then saves without asking
     Frames(30);
     ASSERT_NE(Notice(), nullptr);
@@ -214,7 +216,7 @@ TEST_F(UIPopupSettingTest, ACloudSaveThenDeletingThePreferencesThenACloudLoadRes
 
     // Saving again over a snapshot asks first; "no" writes nothing.
     const auto written = fs::last_write_time(cloudDir / "saveFile.json");
-    Data::User::userData.saveData->gem = 1;
+    ProfileInPlay().data.user.userData.saveData->gem = 1;
     setting->m_btnSave->Click();
     Frames(30);
     ASSERT_NE(Notice(), nullptr);
@@ -225,8 +227,8 @@ TEST_F(UIPopupSettingTest, ACloudSaveThenDeletingThePreferencesThenACloudLoadRes
 
     // A new device: the preferences are gone and the progress starts fresh.
     DeletePreferences();
-    ASSERT_EQ(Data::User::userData.saveData->gem, 0);
-    ASSERT_EQ(Data::Level::GetLevelData(1)->saveData->state, ToInt(LEVEL_STATE::OPEN));
+    ASSERT_EQ(ProfileInPlay().data.user.userData.saveData->gem, 0);
+    ASSERT_EQ(ProfileInPlay().data.level.GetLevelData(1)->saveData->state, ToInt(LEVEL_STATE::OPEN));
     setting = UIManager::Instance().OpenPopup<UIPopupSetting>();
     Frames(30);
     setting->m_btnLoad->Click();
@@ -244,21 +246,21 @@ TEST_F(UIPopupSettingTest, ACloudSaveThenDeletingThePreferencesThenACloudLoadRes
     EXPECT_TRUE(top == nullptr || dynamic_cast<UIPopupDailyBonus*>(top) != nullptr) << "every popup closed";
     EXPECT_EQ(SceneName(), SceneLobby::kSceneName);
     lobby = Find(SceneLobby::kSceneName)->GetBehaviour<SceneLobby>();
-    EXPECT_EQ(Data::User::userData.saveData->gem, 777) << "the saved gems: the overwrite was declined";
-    EXPECT_EQ(Data::Level::GetLevelData(1)->saveData->star, 3);
-    EXPECT_EQ(Data::Level::GetLevelData(2)->saveData->state, ToInt(LEVEL_STATE::OPEN));
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->gem, 777) << "the saved gems: the overwrite was declined";
+    EXPECT_EQ(ProfileInPlay().data.level.GetLevelData(1)->saveData->star, 3);
+    EXPECT_EQ(ProfileInPlay().data.level.GetLevelData(2)->saveData->state, ToInt(LEVEL_STATE::OPEN));
     EXPECT_EQ(SceneLobby::LevelToPlay(), 2) << "the lobby opens at the restored level";
 }
 
 TEST_F(UIPopupSettingTest, ADamagedCloudSnapshotIsAFailedLoadThatKeepsTheProgressOnTheDevice) {
     OpenSetting(/*withCloud=*/true);
-    Data::User::userData.saveData->gem = 50;
+    ProfileInPlay().data.user.userData.saveData->gem = 50;
     setting->m_btnSave->Click();
     Frames(30);
     Notice()->m_btnOK->Click();
     Frames(30);
     std::ofstream(cloudDir / "saveFile", std::ios::binary | std::ios::trunc) << "{\"version\":99,\"documents\":{}}";
-    Data::User::userData.saveData->gem = 60;
+    ProfileInPlay().data.user.userData.saveData->gem = 60;
     setting->m_btnLoad->Click();
     Frames(30);
     Notice()->m_btnYes->Click();
@@ -268,7 +270,7 @@ TEST_F(UIPopupSettingTest, ADamagedCloudSnapshotIsAFailedLoadThatKeepsTheProgres
     Notice()->m_btnOK->Click();
     Frames(30);
     EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), setting);
-    EXPECT_EQ(Data::User::userData.saveData->gem, 60);
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->gem, 60);
 }
 
 TEST_F(UIPopupSettingTest, ChangingTheLanguageRetranslatesTheLastSaveLine) {

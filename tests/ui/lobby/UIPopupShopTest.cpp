@@ -3,8 +3,8 @@
 // ball, the visit counted with the game's time held, and the desktop store selling nothing.
 #include <gtest/gtest.h>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "engine/app/PauseToken.h"
 #include "engine/app/Time.h"
@@ -34,10 +34,10 @@ protected:
     void OpenShop(SHOP_TYPE type, int gems) {
         OpenLobby([gems] {
             for (int level = 1; level <= 6; ++level) {
-                Data::Level::GetLevelData(level)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
+                ProfileInPlay().data.level.GetLevelData(level)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
             }
-            Data::User::userData.saveData->gem = gems;
-            Controller::Shop::CheckOpenBall();
+            ProfileInPlay().data.user.userData.saveData->gem = gems;
+            Controller::Shop::CheckOpenBall(ProfileInPlay());
         });
         shop = UIManager::Instance().OpenPopup<UIPopupShop>();
         ASSERT_NE(shop, nullptr);
@@ -45,7 +45,7 @@ protected:
         Frames(30);
         Layout();
     }
-    static BallData& Ball(int index) { return *Data::Ball::GetBallData(index); }
+    static BallData& Ball(int index) { return *ProfileInPlay().data.ball.GetBallData(index); }
     UIShopBall* Card(int index) const {
         engine::UiScrollView* list = shop->m_ballPage->m_transBalls;
         engine::Node* row = list->RowNode(index / UIShopTapItem::kBallsPerRow);
@@ -55,7 +55,7 @@ protected:
     }
     static UIPopupNotice* Notice() { return UIManager::Instance().GetOpenPopup<UIPopupNotice>(); }
     static UIPopupBuyBall* Question() { return UIManager::Instance().GetOpenPopup<UIPopupBuyBall>(); }
-    static int Gems() { return Data::User::userData.saveData->gem; }
+    static int Gems() { return ProfileInPlay().data.user.userData.saveData->gem; }
 
     UIPopupShop* shop = nullptr;
 };
@@ -79,7 +79,7 @@ TEST_F(UIPopupShopTest, ABallBoughtWithExactlyItsPriceIsOwnedSelectedAndMarkedOn
     Frames(30);
     EXPECT_EQ(Gems(), 0);
     EXPECT_EQ(Ball(kPricedBall).saveData->state, ToInt(BALL_STATE::GET));
-    EXPECT_EQ(Data::Ball::GetSelectBall()->index, kPricedBall);
+    EXPECT_EQ(ProfileInPlay().data.ball.GetSelectBall()->index, kPricedBall);
     EXPECT_TRUE(Card(kPricedBall)->m_objSelect->ActiveSelf());
     EXPECT_FALSE(Card(kPricedBall)->m_objPrice->ActiveSelf());
     EXPECT_FALSE(Card(0)->m_objSelect->ActiveSelf()) << "the old selection loses its mark";
@@ -117,12 +117,12 @@ TEST_F(UIPopupShopTest, GemsLoweredWhileTheQuestionIsOpenAreCheckedAgainAtYes) {
     Card(kPricedBall)->m_btnClick->Click();
     Frames(30);
     ASSERT_NE(Question(), nullptr);
-    Controller::User::AddGem(-1);
+    Controller::User::AddGem(ProfileInPlay(), -1);
     Question()->m_btnYes->Click();
     Frames(30);
     EXPECT_EQ(Gems(), 499) << "nothing spent";
     EXPECT_EQ(Ball(kPricedBall).saveData->state, ToInt(BALL_STATE::OPEN)) << "not bought";
-    EXPECT_EQ(Data::Ball::GetSelectBall()->index, 0);
+    EXPECT_EQ(ProfileInPlay().data.ball.GetSelectBall()->index, 0);
 }
 
 TEST_F(UIPopupShopTest, ABallNotYetOpenByLevelShowsItsLevelAndIgnoresPresses) {
@@ -146,7 +146,7 @@ TEST_F(UIPopupShopTest, SelectingAnOwnedBallChangesTheGamesBall) {
     int changes = 0;
     engine::Subscription changed(Controller::Shop::m_eventChangeBall, [&changes] { ++changes; });
     Card(1)->m_btnClick->Click();
-    EXPECT_EQ(Data::Ball::GetSelectBall()->index, 1);
+    EXPECT_EQ(ProfileInPlay().data.ball.GetSelectBall()->index, 1);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(Card(1)->m_objSelect->ActiveSelf());
     EXPECT_FALSE(Card(0)->m_objSelect->ActiveSelf());
@@ -156,9 +156,9 @@ TEST_F(UIPopupShopTest, SelectingAnOwnedBallChangesTheGamesBall) {
 TEST_F(UIPopupShopTest, TheBuyQuestionShowsTheBallPressedAndItsPriceEachTime) {
     OpenShop(SHOP_TYPE::BALL, 5000);
     for (int level = 7; level <= 20; ++level) {
-        Data::Level::GetLevelData(level)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
+        ProfileInPlay().data.level.GetLevelData(level)->saveData->state = ToInt(LEVEL_STATE::COMPLETE);
     }
-    Controller::Shop::CheckOpenBall();
+    Controller::Shop::CheckOpenBall(ProfileInPlay());
     shop->m_ballPage->Refresh();
     for (const auto& [ball, price] : {std::pair{2, "500"}, std::pair{4, "700"}}) {
         SCOPED_TRACE(ball);
@@ -203,14 +203,17 @@ TEST_F(UIPopupShopTest, EveryGemOfferShowsTheGemsItPays) {
 TEST_F(UIPopupShopTest, EnteringCountsAVisitHoldsTheGameTimeAndLeavingClearsTheNewMarks) {
     OpenLobby([] {});
     UIManager::Instance().CloseAllPopup();  // today's bonus, opened by itself
-    const int before =
-        Data::Achievement::GetAchievementData(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP))->saveData->achievementCount;
+    const int before = ProfileInPlay()
+                           .data.achievement.GetAchievementData(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP))
+                           ->saveData->achievementCount;
     Ball(kPricedBall).isNewOpenBall = true;
     shop = UIManager::Instance().OpenPopup<UIPopupShop>();
     ASSERT_NE(shop, nullptr);
     shop->SetData(SHOP_TYPE::BALL);
     Frames(30);
-    EXPECT_EQ(Data::Achievement::GetAchievementData(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP))->saveData->achievementCount,
+    EXPECT_EQ(ProfileInPlay()
+                  .data.achievement.GetAchievementData(ToInt(ACHIEVEMENT_TYPE::VISIT_SHOP))
+                  ->saveData->achievementCount,
               before + 1);
     EXPECT_EQ(engine::Time::Get().timeScale, 0.0f);
     EXPECT_FALSE(shop->m_arrayShopItems[ToInt(SHOP_TYPE::GEM)]->ActiveSelf());
@@ -227,7 +230,7 @@ TEST_F(UIPopupShopTest, EnteringCountsAVisitHoldsTheGameTimeAndLeavingClearsTheN
 TEST_F(UIPopupShopTest, TheGemShopHandsItsPauseToTheVideoOfferThatFollowsIt) {
     RegisterRewardPopups();  // the offer opens by its class name, as the app registers it
     OpenShop(SHOP_TYPE::GEM, 0);
-    Data::User::shopPopupAdsRewardCount = 1;
+    ProfileInPlay().data.user.shopPopupAdsRewardCount = 1;
     EXPECT_EQ(engine::Time::Get().timeScale, 0.0f);
     shop->AndroidBackKey();
     Frames(30);
@@ -247,7 +250,7 @@ TEST_F(UIPopupShopTest, TheOfferAfterTheGemShopComesOnceASessionWithThePopupSoun
     for (int visit = 0; visit < 3; ++visit) {
         SCOPED_TRACE(visit);
         OpenShop(SHOP_TYPE::GEM, 0);
-        Data::User::shopPopupAdsRewardCount = 3;
+        ProfileInPlay().data.user.shopPopupAdsRewardCount = 3;
         const int sounds = recorder->CountPlays(opening);
         shop->AndroidBackKey();
         Frames(30);
@@ -269,7 +272,7 @@ TEST_F(UIPopupShopTest, TheDesktopStoreSaysPurchasesAreNotAvailableAndGrantsNoth
     Notice()->m_btnOK->Click();
     Frames(30);
     EXPECT_EQ(Gems(), 10);
-    EXPECT_EQ(Data::User::userData.saveData->prevGem, 0);
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->prevGem, 0);
 }
 
 // A phone's store as the shop sees it: it answers later, and only a confirmed purchase pays.

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "text/TranslateManager.h"
 #include "ui/rewards/UIPopupGetItem.h"
 #include "ui/rewards/UIPopupOpenBall.h"
@@ -76,7 +76,7 @@ TEST_F(BallPopupsTest, TheOpenedBallsTextSaysWhatTheShopOffersForIt) {
     for (const auto& [ball, free] :
          {std::pair{1, true}, std::pair{2, false}, std::pair{3, true}, std::pair{4, false}}) {
         SCOPED_TRACE(ball);
-        ASSERT_EQ(Data::Ball::GetBallData(ball)->price == 0, free) << "the ball table changed";
+        ASSERT_EQ(ProfileInPlay().data.ball.GetBallData(ball)->price == 0, free) << "the ball table changed";
         auto* popup = UIManager::Instance().OpenPopup<UIPopupOpenBall>();
         ASSERT_NE(popup, nullptr);
         popup->SetData(ball, {});
@@ -87,7 +87,7 @@ TEST_F(BallPopupsTest, TheOpenedBallsTextSaysWhatTheShopOffersForIt) {
 }
 
 TEST_F(BallPopupsTest, ABoughtBallRunsTheBuyersActionOnceHoweverItIsLeft) {
-    const BallData* ball = Data::Ball::GetBallData(30);
+    const BallData* ball = ProfileInPlay().data.ball.GetBallData(30);
     ASSERT_NE(ball, nullptr);
     for (const bool byBackKey : {false, true}) {
         int received = 0;

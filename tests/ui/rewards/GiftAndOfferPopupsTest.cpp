@@ -2,6 +2,7 @@
 // the next box follows while gifts remain; the offer pays once and gives the game its time back.
 
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/Table.h"
 #include "engine/app/Time.h"
 #include "game/level/IngameData.h"
@@ -75,7 +76,7 @@ TEST_F(GiftAndOfferPopupsTest, AGiftTakenThroughTheVideoIsPaidSavedAndCountedDon
         if (type == REWARD_TYPE::GEM) {
             EXPECT_EQ(SavedPrevGem(), present.count) << "gems wait as pending gems, saved";
         } else {
-            const ItemData* item = Data::Item::GetItemData(present.reward);
+            const ItemData* item = ProfileInPlay().data.item.GetItemData(present.reward);
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(item->saveData->prevAddCount, present.count) << "items are credited at the next start-up";
         }
@@ -84,7 +85,7 @@ TEST_F(GiftAndOfferPopupsTest, AGiftTakenThroughTheVideoIsPaidSavedAndCountedDon
 }
 
 TEST_F(GiftAndOfferPopupsTest, TheGemOfferPaysFiftyOnceClosesWithItsRewardAndRestartsTheGamesTime) {
-    Data::User::shopPopupAdsRewardCount = 3;
+    ProfileInPlay().data.user.shopPopupAdsRewardCount = 3;
     ASSERT_TRUE(IngamePopupRoutes::Open(PopupRequest{"RewardAdsGem"}));
     auto* offer = UIManager::Instance().GetOpenPopup<UIPopupRewardAdsGem>();
     ASSERT_NE(offer, nullptr);
@@ -96,7 +97,7 @@ TEST_F(GiftAndOfferPopupsTest, TheGemOfferPaysFiftyOnceClosesWithItsRewardAndRes
     offer->m_btnShowAds->Click();
     FinishVideo();
     EXPECT_EQ(SavedPrevGem() + SavedGem(), 50);
-    EXPECT_EQ(Data::User::shopPopupAdsRewardCount, 2) << "one offer video used";
+    EXPECT_EQ(ProfileInPlay().data.user.shopPopupAdsRewardCount, 2) << "one offer video used";
     Settle();
     EXPECT_EQ(User().gem, 50);
     ASSERT_NE(RewardPopup(), nullptr);

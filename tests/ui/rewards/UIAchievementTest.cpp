@@ -2,6 +2,7 @@
 // counted again the next day.
 
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "ui/rewards/UIAchievement.h"
 #include "ui/shell/ShellFixture.h"
 
@@ -14,7 +15,7 @@ protected:
         StartUpAndLoad("SceneLobby");
     }
     UIAchievement* CardOf(ACHIEVEMENT_TYPE type) {
-        const AchievementData* record = Data::Achievement::GetAchievementData(ToInt(type));
+        const AchievementData* record = ProfileInPlay().data.achievement.GetAchievementData(ToInt(type));
         EXPECT_NE(record, nullptr);
         UIAchievement* card = UIAchievement::Create(*engine::SceneManager::Get().Current()->Roots().front());
         EXPECT_NE(card, nullptr);
@@ -23,7 +24,7 @@ protected:
         return card;
     }
     static void Count(ACHIEVEMENT_TYPE type, int times) {
-        for (int i = 0; i < times; ++i) Controller::Achievement::AddAchievement(ToInt(type));
+        for (int i = 0; i < times; ++i) Controller::Achievement::AddAchievement(ProfileInPlay(), ToInt(type));
     }
     static void ExpectShows(const UIAchievement* card, const std::string& count, float gaugeShare, bool claimable) {
         EXPECT_EQ(card->m_textAchievementCount->text, count);
@@ -47,7 +48,7 @@ TEST_F(UIAchievementTest, ARepeatingOnePastItsGoalShowsFullAndClaimable) {
     ExpectShows(card, "12/5", 1.0f, true);
     card->m_btnReceive->Click();
     EXPECT_EQ(m_pressed, std::vector<int>{ToInt(ACHIEVEMENT_TYPE::USE_SPLASH)}) << "the card only reports the press";
-    Controller::Achievement::GetAchievementReward(ToInt(ACHIEVEMENT_TYPE::USE_SPLASH));
+    Controller::Achievement::GetAchievementReward(ProfileInPlay(), ToInt(ACHIEVEMENT_TYPE::USE_SPLASH));
     ExpectShows(card, "7/5", 1.0f, true);
 }
 
@@ -57,13 +58,13 @@ TEST_F(UIAchievementTest, ADailyOneClaimedIsDoneTodayAndCountsAgainTomorrow) {
     EXPECT_EQ(CardOf(ACHIEVEMENT_TYPE::VISIT_SHOP)->m_textName->text, "Visit the shop") << "a name without a count";
     Count(ACHIEVEMENT_TYPE::USE_ITEM, 3);
     ExpectShows(card, "3/3", 1.0f, true);
-    Controller::Achievement::GetAchievementReward(ToInt(ACHIEVEMENT_TYPE::USE_ITEM));
+    Controller::Achievement::GetAchievementReward(ProfileInPlay(), ToInt(ACHIEVEMENT_TYPE::USE_ITEM));
     ExpectShows(card, "3/3", 1.0f, false);
     Count(ACHIEVEMENT_TYPE::USE_ITEM, 2);
     ExpectShows(card, "3/3", 1.0f, false);
 
     SetNow(2026, 3, 11, 0, 0, 0);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     ExpectShows(card, "0/3", 0.0f, false);
     Count(ACHIEVEMENT_TYPE::USE_ITEM, 1);
     ExpectShows(card, "1/3", 1.0f / 3.0f, false);

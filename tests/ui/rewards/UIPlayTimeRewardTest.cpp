@@ -1,6 +1,7 @@
 // The play-time cards in the lobby, lit by the play time counted while the game runs.
 
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "ui/rewards/UIPlayTimeReward.h"
 #include "ui/shell/ShellFixture.h"
 
@@ -12,7 +13,7 @@ protected:
         ShellFixture::SetUp();
         StartUpAndLoad("SceneLobby");
         engine::Node& parent = *engine::SceneManager::Get().Current()->Roots().front();
-        for (const auto& record : Data::PlayTime::playTimeDatas) {
+        for (const auto& record : ProfileInPlay().data.playTime.playTimeDatas) {
             UIPlayTimeReward* card = UIPlayTimeReward::Create(parent);
             ASSERT_NE(card, nullptr);
             card->SetData(record, [this](const PlayTimeData& pressed) { m_pressed.push_back(pressed.index); });
@@ -48,7 +49,7 @@ TEST_F(UIPlayTimeRewardTest, CardsUnlockAsPlayTimeRunsAndShowTheClaim) {
     for (const auto* card : m_cards) ExpectLook(card, waiting, "at start");
 
     // Ten minutes of frames, as the application counts them while the game runs.
-    for (int i = 0; i < 600; ++i) Controller::PlayTime::AddPlayTime(1.0f);
+    for (int i = 0; i < 600; ++i) Controller::PlayTime::AddPlayTime(ProfileInPlay(), 1.0f);
     ExpectLook(m_cards[0], claimable, "5 min after 10");
     ExpectLook(m_cards[1], claimable, "10 min after 10");
     ExpectLook(m_cards[2], waiting, "20 min after 10");
@@ -56,7 +57,7 @@ TEST_F(UIPlayTimeRewardTest, CardsUnlockAsPlayTimeRunsAndShowTheClaim) {
     m_cards[2]->m_btnPlayTime->Click();
     m_cards[0]->m_btnPlayTime->Click();
     EXPECT_EQ(m_pressed, (std::vector<int>{2, 0})) << "a card hands its record over, the lister decides";
-    Controller::PlayTime::GetPlayTimeReward(0);
+    Controller::PlayTime::GetPlayTimeReward(ProfileInPlay(), 0);
     ExpectLook(m_cards[0], done, "claimed");
     ExpectLook(m_cards[1], claimable, "not claimed");
 }

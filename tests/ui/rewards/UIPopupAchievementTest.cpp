@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "engine/app/Time.h"
 #include "ui/rewards/UIAchievement.h"
 #include "ui/rewards/UIPlayTimeReward.h"
@@ -43,14 +44,16 @@ protected:
 };
 
 TEST_F(UIPopupAchievementTest, ClaimsPayOnceThroughTheFlightAndWaitingCardsPayNothing) {
-    for (int i = 0; i < 3; ++i) Controller::Achievement::AddAchievement(ToInt(ACHIEVEMENT_TYPE::USE_ITEM));
-    Controller::PlayTime::AddPlayTime(5 * 60);
+    for (int i = 0; i < 3; ++i)
+        Controller::Achievement::AddAchievement(ProfileInPlay(), ToInt(ACHIEVEMENT_TYPE::USE_ITEM));
+    Controller::PlayTime::AddPlayTime(ProfileInPlay(), 5 * 60);
     UIPopupAchievement* popup = Open();
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->m_arrayAchievements.size(), Data::Achievement::achievementDatas.size());
-    ASSERT_EQ(popup->m_arrayPlaytimeRewards.size(), Data::PlayTime::playTimeDatas.size());
+    ASSERT_EQ(popup->m_arrayAchievements.size(), ProfileInPlay().data.achievement.achievementDatas.size());
+    ASSERT_EQ(popup->m_arrayPlaytimeRewards.size(), ProfileInPlay().data.playTime.playTimeDatas.size());
 
-    const int itemReward = Data::Achievement::GetAchievementData(ToInt(ACHIEVEMENT_TYPE::USE_ITEM))->reward;
+    const int itemReward =
+        ProfileInPlay().data.achievement.GetAchievementData(ToInt(ACHIEVEMENT_TYPE::USE_ITEM))->reward;
     UIAchievement* useItem = popup->m_arrayAchievements[1];
     useItem->m_btnReceive->Click();
     useItem->m_btnReceive->Click();
@@ -67,7 +70,7 @@ TEST_F(UIPopupAchievementTest, ClaimsPayOnceThroughTheFlightAndWaitingCardsPayNo
     fiveMinutes->m_btnPlayTime->Click();
     popup->m_arrayPlaytimeRewards[1]->m_btnPlayTime->Click();
     Frames(200);
-    EXPECT_EQ(User().gem, itemReward + Data::PlayTime::playTimeDatas[0].reward);
+    EXPECT_EQ(User().gem, itemReward + ProfileInPlay().data.playTime.playTimeDatas[0].reward);
     EXPECT_TRUE(fiveMinutes->m_objCheck->ActiveSelf());
     ASSERT_NE(TakeReward(), nullptr);
     EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), popup) << "the screen stays for the next claim";
@@ -87,7 +90,7 @@ TEST_F(UIPopupAchievementTest, WithTodaysDailyFreeUsedTheEntryCountsDownToMidnig
     EXPECT_EQ(popup->m_textDailyFreeGet->text, "Get Now");
     UIManager::Instance().ClosePopup(popup);
 
-    Data::DailyFree::dailyFreeData.saveData->rewardCount = 3;
+    ProfileInPlay().data.dailyFree.dailyFreeData.saveData->rewardCount = 3;
     SetNow(2026, 3, 10, 21, 29, 58);
     popup = Open();
     EXPECT_EQ(popup->m_textDailyFreeGet->text, "02:30:02");
@@ -102,8 +105,8 @@ TEST_F(UIPopupAchievementTest, PlayTimeCardsLightUpWhileTheGameRunsAndNotWhileIt
     UIPopupAchievement* popup = Open();
     ASSERT_NE(popup, nullptr);
     UIPlayTimeReward* first = popup->m_arrayPlaytimeRewards[0];
-    const float unlockSec = Data::PlayTime::playTimeDatas[0].completeTime * 60.0f;
-    Data::User::playTime = unlockSec - 1.0f;
+    const float unlockSec = ProfileInPlay().data.playTime.playTimeDatas[0].completeTime * 60.0f;
+    ProfileInPlay().data.user.playTime = unlockSec - 1.0f;
     EXPECT_FALSE(first->m_objAlert->ActiveSelf());
     engine::Time::Get().timeScale = 0.0f;  // a paused game
     Frames(120);
@@ -115,22 +118,22 @@ TEST_F(UIPopupAchievementTest, PlayTimeCardsLightUpWhileTheGameRunsAndNotWhileIt
     EXPECT_FALSE(popup->m_arrayPlaytimeRewards[1]->m_objAlert->ActiveSelf());
     first->m_btnPlayTime->Click();
     Frames(200);
-    EXPECT_EQ(SavedGem(), Data::PlayTime::playTimeDatas[0].reward);
+    EXPECT_EQ(SavedGem(), ProfileInPlay().data.playTime.playTimeDatas[0].reward);
     EXPECT_TRUE(first->m_objCheck->ActiveSelf());
 }
 
 TEST_F(UIPopupAchievementTest, ADailyMissionClaimedTodayStaysDoneAndCountsAgainFromNoneTomorrow) {
     const int useItem = ToInt(ACHIEVEMENT_TYPE::USE_ITEM);
-    const AchievementData* data = Data::Achievement::GetAchievementData(useItem);
+    const AchievementData* data = ProfileInPlay().data.achievement.GetAchievementData(useItem);
     ASSERT_EQ(data->repeat, ToInt(ACHIEVEMENT_REPREAT_TYPE::DAILY));
     const int goal = data->complete;
-    for (int i = 0; i < goal; ++i) Controller::Achievement::AddAchievement(useItem);
+    for (int i = 0; i < goal; ++i) Controller::Achievement::AddAchievement(ProfileInPlay(), useItem);
     UIPopupAchievement* popup = Open();
     UIAchievement* card = popup->m_arrayAchievements[1];
     card->m_btnReceive->Click();
     Frames(200);
     TakeReward();
-    Controller::Achievement::AddAchievement(useItem);  // more items used the same day
+    Controller::Achievement::AddAchievement(ProfileInPlay(), useItem);  // more items used the same day
     EXPECT_EQ(card->m_textAchievementCount->text, std::to_string(goal) + "/" + std::to_string(goal));
     EXPECT_FALSE(card->m_objAlert->ActiveSelf());
     card->m_btnReceive->Click();
@@ -142,7 +145,7 @@ TEST_F(UIPopupAchievementTest, ADailyMissionClaimedTodayStaysDoneAndCountsAgainF
     popup = Open();  // opening settles the new day
     EXPECT_EQ(card->m_textAchievementCount->text, "0/" + std::to_string(goal));
     EXPECT_FLOAT_EQ(card->m_rectGaugeValue->sizeDelta.x, 0.0f);
-    for (int i = 0; i < goal; ++i) Controller::Achievement::AddAchievement(useItem);
+    for (int i = 0; i < goal; ++i) Controller::Achievement::AddAchievement(ProfileInPlay(), useItem);
     EXPECT_TRUE(card->m_objAlert->ActiveSelf()) << "counted again from none";
     card->m_btnReceive->Click();
     Frames(200);

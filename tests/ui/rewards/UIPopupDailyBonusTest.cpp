@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Profile.h"
 #include "text/TranslateManager.h"
 #include "ui/rewards/UIDailyBonusReward.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
@@ -21,7 +22,7 @@ protected:
         UIManager::Instance().CloseAllPopup();  // the lobby's own opening of today's bonus
         User().gem = 0;
     }
-    static SaveDailyBonus& Bonus() { return *Data::DailyBonus::dailyBonusData.saveData; }
+    static SaveDailyBonus& Bonus() { return *ProfileInPlay().data.dailyBonus.dailyBonusData.saveData; }
     // Opens it as the lobby does, and waits for the opening clip.
     static UIPopupDailyBonus* Open() {
         if (!UIPopupDailyBonus::OpenIfBonusWaiting()) return nullptr;
@@ -45,7 +46,7 @@ protected:
         const auto doc = nlohmann::json::parse(Prefs().GetString("userData", "{}"), nullptr, false);
         return doc.is_object() ? doc.value("gem", -1) : -1;
     }
-    static int SlotGems(int slot) { return Data::DailyBonus::GetDailyBonusReward(slot)->count; }
+    static int SlotGems(int slot) { return ProfileInPlay().data.dailyBonus.GetDailyBonusReward(slot)->count; }
     static int TodayCard(const UIPopupDailyBonus* popup) {
         int today = -1;
         for (int i = 0; i < static_cast<int>(popup->m_arrayDailyReward.size()); ++i) {
@@ -61,7 +62,7 @@ protected:
     // A new local day: the lobby shows again and settles the rollover.
     void NextMorning(int y, int mo, int d, int h = 0, int mi = 0) {
         SetNow(y, mo, d, h, mi, 0);
-        Controller::User::CheckNewDate();
+        Controller::User::CheckNewDate(ProfileInPlay());
     }
 };
 
@@ -126,7 +127,7 @@ TEST_F(UIPopupDailyBonusTest, AClaimAt2359AndTheNextAtMidnight) {
     EXPECT_EQ(ClaimWithDoubleTap(popup), SlotGems(0));
 
     SetNow(2026, 3, 10, 23, 59, 50);
-    Controller::User::CheckNewDate();
+    Controller::User::CheckNewDate(ProfileInPlay());
     EXPECT_EQ(Open(), nullptr) << "still the same day";
     UIManager::Instance().OpenPopup<UIPopupDailyBonus>();
     Frames(24);

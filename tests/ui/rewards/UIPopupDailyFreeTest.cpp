@@ -1,6 +1,7 @@
 // The daily free gems: three video claims a day along the gauge, the fourth refused, and the
 // claims reset by the first opening of a new day, also across midnight.
 
+#include "data/Profile.h"
 #include "ui/rewards/RewardFixture.h"
 #include "ui/rewards/UIPopupDailyFree.h"
 
@@ -14,7 +15,7 @@ protected:
         return popup;
     }
     static int Claims() { return UIPopupDailyFree::ClaimsToday(); }
-    static int Gems(int claim) { return Data::DailyFree::GetDailyFreeRewardData(claim)->rewardCount; }
+    static int Gems(int claim) { return ProfileInPlay().data.dailyFree.GetDailyFreeRewardData(claim)->rewardCount; }
     // One video watched from the popup and its reward popup received.
     static void ClaimOnce(UIPopupDailyFree* popup) {
         popup->m_btnShowAds->Click();
@@ -53,7 +54,7 @@ TEST_F(UIPopupDailyFreeTest, ThreeVideoClaimsFillTheGaugeAndTheFourthIsRefused) 
 }
 
 TEST_F(UIPopupDailyFreeTest, TheLastClaimAt2359AndTheNextDayAtMidnightStartsFromNone) {
-    Data::DailyFree::dailyFreeData.saveData->rewardCount = 2;
+    ProfileInPlay().data.dailyFree.dailyFreeData.saveData->rewardCount = 2;
     SetNow(2026, 3, 10, 23, 59, 0);
     UIPopupDailyFree* popup = Open();
     ClaimOnce(popup);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Profile.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -23,7 +24,7 @@ protected:
         User().prevGem = 0;
     }
     static UIPopupGemEffect* OpenFlight(int pending) {
-        Controller::User::AddPrevGem(pending);
+        Controller::User::AddPrevGem(ProfileInPlay(), pending);
         return UIManager::Instance().OpenPopup<UIPopupGemEffect>(0.0f, false, false);
     }
     static void Seconds(float s) { Frames(static_cast<int>(s / kFrameSec) + 1); }
@@ -44,7 +45,7 @@ TEST_F(UIPopupGemEffectTest, EachGemAddsItsShareTheRestLandsAtTheEndAndIsSavedIn
     int gemAtComplete = -1;
     flight->SetData(100, [&] {
         gemAtComplete = User().gem;
-        EXPECT_TRUE(Save::HasUnsavedChanges()) << "marked for this frame's save point";
+        EXPECT_TRUE(ProfileInPlay().HasUnsavedChanges()) << "marked for this frame's save point";
     });
     ASSERT_NE(flight->m_uiGem, nullptr);
     Seconds(0.82f);  // the first gem has landed, the second not yet

@@ -2,6 +2,7 @@
 // a video left early, a second press, and the requests that open it by name.
 
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "engine/app/Time.h"
 #include "ui/rewards/RewardFixture.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
@@ -17,10 +18,12 @@ protected:
         User().clearLevel = clears;
         User().rewardClearLevel = paid;
     }
-    static const ClearRewardData* NextClearBonus() { return Data::Level::GetClearRewardData(User().rewardClearLevel); }
+    static const ClearRewardData* NextClearBonus() {
+        return ProfileInPlay().data.level.GetClearRewardData(User().rewardClearLevel);
+    }
     // The first clear-bonus ordinal of `type` in the shipped table.
     static int FirstBonusOf(REWARD_TYPE type) {
-        for (int i = 0; const ClearRewardData* r = Data::Level::GetClearRewardData(i); ++i) {
+        for (int i = 0; const ClearRewardData* r = ProfileInPlay().data.level.GetClearRewardData(i); ++i) {
             if (r->type == ToInt(type)) return i;
         }
         return -1;
@@ -28,7 +31,7 @@ protected:
 };
 
 TEST_F(UIPopupRewardEffectTest, TheDailyBonusVideoDoublesTheDaysGemsAndReceiveClosesBothPopups) {
-    const int slotGems = Data::DailyBonus::GetDailyBonusReward(0)->count;
+    const int slotGems = ProfileInPlay().data.dailyBonus.GetDailyBonusReward(0)->count;
     ASSERT_TRUE(UIPopupDailyBonus::OpenIfBonusWaiting());
     Seconds(0.5f);
     auto* bonus = UIManager::Instance().GetOpenPopup<UIPopupDailyBonus>();
@@ -60,7 +63,7 @@ TEST_F(UIPopupRewardEffectTest, TheDailyBonusVideoDoublesTheDaysGemsAndReceiveCl
 }
 
 TEST_F(UIPopupRewardEffectTest, AVideoLeftEarlyGrantsNothingAndTheOfferStays) {
-    Controller::User::AddPrevGem(40);
+    Controller::User::AddPrevGem(ProfileInPlay(), 40);
     UIPopupRewardEffect* reward = UIPopupRewardEffect::OpenGems(40, 2);
     ASSERT_NE(reward, nullptr);
     Settle();
@@ -76,7 +79,7 @@ TEST_F(UIPopupRewardEffectTest, AVideoLeftEarlyGrantsNothingAndTheOfferStays) {
 }
 
 TEST_F(UIPopupRewardEffectTest, ClosedBeforeTheVideosExtraIsShownTheExtraStillLands) {
-    Controller::User::AddPrevGem(30);
+    Controller::User::AddPrevGem(ProfileInPlay(), 30);
     UIPopupRewardEffect* reward = UIPopupRewardEffect::OpenGems(30, 2);
     ASSERT_NE(reward, nullptr);
     Settle();
@@ -92,10 +95,10 @@ TEST_F(UIPopupRewardEffectTest, ClosedBeforeTheVideosExtraIsShownTheExtraStillLa
 }
 
 TEST_F(UIPopupRewardEffectTest, ASecondRewardShownWhileItIsOpenStillFliesItsGems) {
-    Controller::User::AddPrevGem(20);
+    Controller::User::AddPrevGem(ProfileInPlay(), 20);
     UIPopupRewardEffect::OpenGems(20, 2);
     Settle();
-    Controller::User::AddPrevGem(30);
+    Controller::User::AddPrevGem(ProfileInPlay(), 30);
     UIPopupRewardEffect* reward = UIPopupRewardEffect::OpenGems(30, 2);
     ASSERT_NE(reward, nullptr);
     Settle();
@@ -117,7 +120,7 @@ TEST_F(UIPopupRewardEffectTest, TheClearBonusPaysByKindAndItsVideoMultipliesItem
         ASSERT_GE(ordinal, 0) << "the table has a bonus of each kind";
         ClearedLevels(5 * ordinal + 5, ordinal);
         const ClearRewardData bonus = *NextClearBonus();
-        const int itemsBefore = Data::Item::GetItemData(bonus.itemIndex)->saveData->count;
+        const int itemsBefore = ProfileInPlay().data.item.GetItemData(bonus.itemIndex)->saveData->count;
         const int ballsBefore = User().additiveBall;
         User().gem = 0;
         bool closed = false;
@@ -136,7 +139,7 @@ TEST_F(UIPopupRewardEffectTest, TheClearBonusPaysByKindAndItsVideoMultipliesItem
         }
         const int total = bonus.count * c.multiple;
         if (c.type == REWARD_TYPE::ITEM) {
-            EXPECT_EQ(Data::Item::GetItemData(bonus.itemIndex)->saveData->count, itemsBefore + total);
+            EXPECT_EQ(ProfileInPlay().data.item.GetItemData(bonus.itemIndex)->saveData->count, itemsBefore + total);
         } else if (c.type == REWARD_TYPE::GEM) {
             EXPECT_EQ(User().gem, total);
         } else {
@@ -166,7 +169,7 @@ TEST_F(UIPopupRewardEffectTest, AClearBonusNotYetDueOpensNothingAndPaysNothing) 
 TEST_F(UIPopupRewardEffectTest, TheRewardEffectRequestCarriesTheGemsAndTheMultipleInItsArg) {
     for (const auto& [arg, gems, hasVideo] : {std::tuple{50, 50, false}, std::tuple{2'000'050, 50, true}}) {
         User().gem = 0;
-        Controller::User::AddPrevGem(gems);
+        Controller::User::AddPrevGem(ProfileInPlay(), gems);
         ASSERT_TRUE(IngamePopupRoutes::Open(PopupRequest{"RewardEffect", arg}));
         Settle();
         UIPopupRewardEffect* reward = RewardPopup();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "data/Table.h"
 #include "game/level/IngameData.h"
 #include "game/scene/GameScene.h"
@@ -28,7 +29,9 @@ struct VideoButton {
     std::function<bool()> watching = {};      // the popup holds for a video on screen
 };
 
-int OwnedGemsNow() { return Data::User::userData.saveData->gem + Data::User::userData.saveData->prevGem; }
+int OwnedGemsNow() {
+    return ProfileInPlay().data.user.userData.saveData->gem + ProfileInPlay().data.user.userData.saveData->prevGem;
+}
 
 class VideoButtonModesTest : public RewardFixture {
 protected:
@@ -51,7 +54,7 @@ protected:
              OwnedGemsNow},
             {"the gem offer",
              [] {
-                 Data::User::shopPopupAdsRewardCount = 3;
+                 ProfileInPlay().data.user.shopPopupAdsRewardCount = 3;
                  IngamePopupRoutes::Open(PopupRequest{"RewardAdsGem"});
                  Seconds(0.5f);
                  return UIManager::Instance().GetOpenPopup<UIPopupRewardAdsGem>()->m_btnShowAds;
@@ -59,7 +62,7 @@ protected:
              OwnedGemsNow},
             {"the daily free claim",
              [] {
-                 Data::DailyFree::dailyFreeData.saveData->rewardCount = 0;  // three claims a day
+                 ProfileInPlay().data.dailyFree.dailyFreeData.saveData->rewardCount = 0;  // three claims a day
                  auto* popup = UIManager::Instance().OpenPopup<UIPopupDailyFree>();
                  Seconds(0.5f);
                  return popup->m_btnShowAds;
@@ -67,7 +70,7 @@ protected:
              OwnedGemsNow},
             {"the reward's x2",
              [] {
-                 Controller::User::AddPrevGem(40);
+                 Controller::User::AddPrevGem(ProfileInPlay(), 40);
                  UIPopupRewardEffect* reward = UIPopupRewardEffect::OpenGems(40, 2);
                  Settle();
                  return reward->m_btnAds;

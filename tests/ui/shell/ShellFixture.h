@@ -20,6 +20,7 @@
 #include "ui/shell/Main.h"
 #include "ui/shell/SceneIntro.h"
 #include "ui/shell/ShellRoutes.h"
+#include "ui/shell/UIManager.h"
 #include "util/EasingNames.h"
 
 class ShellFixture : public MetaFixture {
@@ -37,7 +38,7 @@ protected:
         RegisterShellScenes();
         main = engine::SceneManager::Get().Persistent().CreateNode("Main")->AddBehaviour<Main>();
         // The save point PrepareStart installs before the intro runs.
-        SaveLifecycle::Install();
+        SaveLifecycle::Install(profile());
     }
     void TearDown() override {
         SceneIntro::NextConfig() = {};
@@ -48,6 +49,10 @@ protected:
         Data::Brick::Clear();
         engine::SetTextRasterizer(nullptr);
         MetaFixture::TearDown();
+    }
+    // The screens take a new profile as a new process's would.
+    void ProfileReplaced() override {
+        if (UIManager::Exists()) UIManager::Instance().SetProfile(profile());
     }
     // Start-up as the window runs it, each step's name noted in `trace`.
     void StartThroughIntro(const std::string& directScene = "") {

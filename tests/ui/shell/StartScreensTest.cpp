@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "ShellFixture.h"
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/app/AppEvents.h"
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
@@ -178,24 +178,24 @@ TEST_F(StartScreensTest, EachSceneStartsItsMusicWhichStaysOffUntilTheSettingSays
 
 TEST_F(StartScreensTest, TheLobbySettlesTheDayRolloverWhenItOpens) {
     StartUpAndLoad("SceneLobby");
-    const DateTime first = Data::User::userData.saveLocalData->lastLoginDate;
+    const DateTime first = ProfileInPlay().data.user.userData.saveLocalData->lastLoginDate;
     EXPECT_FALSE(first.IsNeverSet());
-    Data::User::playTime = 500;
+    ProfileInPlay().data.user.playTime = 500;
     AdvanceSeconds(24 * 3600);
     ASSERT_TRUE(engine::SceneManager::Get().LoadSceneNow("SceneLobby"));
     Frames(1);
-    EXPECT_LT(Data::User::playTime, 1.0) << "a new day starts the play-time count again";
+    EXPECT_LT(ProfileInPlay().data.user.playTime, 1.0) << "a new day starts the play-time count again";
 }
 
 TEST_F(StartScreensTest, TheDriverCountsPlayOnGameTimeSavesOnLeavingAndReArmsTheResumeFlagLast) {
     StartUpAndLoad("SceneLobby");
-    const double before = Data::User::playTime;
+    const double before = ProfileInPlay().data.user.playTime;
     Frames(60);
-    EXPECT_NEAR(Data::User::playTime - before, 1.0, 0.02);
+    EXPECT_NEAR(ProfileInPlay().data.user.playTime - before, 1.0, 0.02);
     engine::Time::Get().timeScale = 0.0f;
     Frames(60);
     engine::Time::Get().timeScale = 1.0f;
-    EXPECT_NEAR(Data::User::playTime - before, 1.0, 0.02) << "a paused game is not play time";
+    EXPECT_NEAR(ProfileInPlay().data.user.playTime - before, 1.0, 0.02) << "a paused game is not play time";
 
     engine::Prefs::Get().DeleteKey("userData");
     engine::AppEvents::SaveNeeded().Invoke();
@@ -256,7 +256,7 @@ TEST_F(StartScreensTest, TheSaveFailedNoticeNamesTheCause) {
         Frames(30);
         Prefs().failFlush = true;
         Prefs().failFlushErrno = c.err;
-        EXPECT_FALSE(Save::SaveData());
+        EXPECT_FALSE(ProfileInPlay().SaveData());
         Frames(30);
         auto* notice = UIManager::Instance().GetOpenPopup<UIPopupNotice>();
         ASSERT_NE(notice, nullptr);
@@ -265,7 +265,7 @@ TEST_F(StartScreensTest, TheSaveFailedNoticeNamesTheCause) {
         const bool asksForSpace = notice->m_textContents->text.find("space") != std::string::npos;
         EXPECT_EQ(asksForSpace, c.err == ENOSPC);
         Prefs().failFlush = false;
-        EXPECT_TRUE(Save::SaveData()) << "the run of failures ends, so the next one is told";
+        EXPECT_TRUE(ProfileInPlay().SaveData()) << "the run of failures ends, so the next one is told";
     }
 }
 
@@ -275,8 +275,8 @@ TEST_F(StartScreensTest, ASaveThatCannotBeWrittenIsToldOnceWithTheNotice) {
     UIManager::Instance().CloseAllPopup();  // today's bonus, opened by itself
     BindSaveFailedNotice();
     Prefs().failFlush = true;
-    EXPECT_FALSE(Save::SaveData());
-    EXPECT_FALSE(Save::SaveData());
+    EXPECT_FALSE(ProfileInPlay().SaveData());
+    EXPECT_FALSE(ProfileInPlay().SaveData());
     Frames(30);
     auto* notice = UIManager::Instance().GetOpenPopup<UIPopupNotice>();
     ASSERT_NE(notice, nullptr) << "the player is told the progress is not saved";

@@ -1,6 +1,6 @@
 // The shipped notice, exit question and gem counter on their own templates.
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/app/AppEvents.h"
 #include "rules/Controller.h"
 #include "text/TranslateManager.h"
@@ -114,8 +114,8 @@ TEST_F(UIPopupNoticeTest, GemCounterShowsItsBackButtonOnlyWithAnAction) {
 TEST_F(UIPopupNoticeTest, GemCounterFollowsTheGemEventOnlyWhileShown) {
     SaveUserData user;
     user.gem = 5;
-    SaveUserData* const saved = Data::User::userData.saveData;
-    Data::User::userData.saveData = &user;
+    SaveUserData* const saved = ProfileInPlay().data.user.userData.saveData;
+    ProfileInPlay().data.user.userData.saveData = &user;
     auto* notice = Manager().OpenPopup<UIPopupNotice>();
     engine::UiText* count = notice->m_uiGem->m_textGemCount;
     EXPECT_EQ(count->text, "5");
@@ -128,7 +128,7 @@ TEST_F(UIPopupNoticeTest, GemCounterFollowsTheGemEventOnlyWhileShown) {
     EXPECT_EQ(count->text, "1,250") << "a hidden counter does not listen";
     Manager().OpenPopup<UIPopupNotice>();
     EXPECT_EQ(count->text, "3") << "and catches up when shown again";
-    Data::User::userData.saveData = saved;
+    ProfileInPlay().data.user.userData.saveData = saved;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ui/ingame/end/EndPopupParts.h"
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
 #include "ui/lobby/SceneLobby.h"
@@ -10,8 +10,8 @@
 namespace EndPopupParts {
 namespace {
 
-bool IsDailyFreeLeft() {
-    const SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
+bool IsDailyFreeLeft(Profile& profile) {
+    const SaveDailyFree* save = profile.data.dailyFree.dailyFreeData.saveData;
     return save != nullptr && save->rewardCount < MetaConst::dailyFreeClaims;
 }
 
@@ -28,7 +28,7 @@ void OpenLobby(bool fromResult) {
     // The game scene answers no back key while it goes.
     ui.SetActionOpenSceneComplete({}, {}, {}, {});
     UIManager::Action greet;
-    if (fromResult && IsDailyFreeLeft())
+    if (fromResult && IsDailyFreeLeft(ui.PlayerProfile()))
         greet = [] { UIManager::Instance().OpenPopupByName(SceneLobby::kDailyFreePopup); };
     ui.SetSceneNamed(SceneLobby::kSceneName, true, {}, {}, std::move(greet));
 }

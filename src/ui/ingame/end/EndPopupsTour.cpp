@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -38,13 +38,14 @@ void PlaySampleLevel(GAME_STATE end) {
     engine::SceneManager::Get().LoadSceneNow(SceneGame::kSceneName);
     RunUntilFirstAim();
     Data::Play().m_state = end;  // only the popups' look is shown, not the state's work
+    Profile& profile = UIManager::Instance().PlayerProfile();
     Data::Play().score = end == GAME_STATE::CLEAR ? kSampleScore : kSampleLossScore;
     Data::Play().earnedGem = kSampleEarnedGems;
-    if (LevelData* level = Data::Level::GetLevelData(kSampleLevel)) {
+    if (LevelData* level = profile.data.level.GetLevelData(kSampleLevel)) {
         level->prevBestScore = kSampleBestBefore;
         level->saveData->bestScore = end == GAME_STATE::CLEAR ? kSampleScore : kSampleBestBefore;
     }
-    if (SaveUserData* user = Data::User::userData.saveData) {
+    if (SaveUserData* user = profile.data.user.userData.saveData) {
         user->clearLevel = kSampleClears;
         user->rewardClearLevel = kSampleBonuses;
     }
@@ -52,7 +53,7 @@ void PlaySampleLevel(GAME_STATE end) {
 
 void ShowResultWithStars(int before, int now, int frames) {
     PlaySampleLevel(GAME_STATE::CLEAR);
-    if (LevelData* level = Data::Level::GetLevelData(kSampleLevel)) {
+    if (LevelData* level = UIManager::Instance().PlayerProfile().data.level.GetLevelData(kSampleLevel)) {
         level->prevStarCount = before;
         level->saveData->star = now;
         level->saveData->state = static_cast<int>(LEVEL_STATE::COMPLETE);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/app/Time.h"
 #include "engine/sequence/SequenceRunner.h"
 #include "game/level/IngameData.h"
@@ -33,9 +34,9 @@ engine::Sequence ContinueWithVideo(Data::LevelInPlay* play, float delaySec) {
 }
 
 // The paid continue is delivered once its game has left the retry, back to aiming or cleared by it.
-engine::Sequence SettleWhenResumed(Data::LevelInPlay* play) {
+engine::Sequence SettleWhenResumed(Profile& profile, Data::LevelInPlay* play) {
     while (&Data::Play() == play && play->m_state == GAME_STATE::RETRY) co_await engine::NextFrame();
-    if (&Data::Play() == play) Controller::User::Delivered();
+    if (&Data::Play() == play) Controller::User::Delivered(profile);
 }
 
 }  // namespace
@@ -130,17 +131,17 @@ void UIPopupContinue::OnClickGem() {
     PlayButtonSound();
     const int price = CurrentPrice();
     if (m_isAnswered || m_isWatchingVideo || price <= 0) return;
-    if (Gems() < price) {
+    if (Gems(PlayerProfile()) < price) {
         IngamePopupRoutes::Open(PopupRequest{"Shop", 0});
         return;
     }
     m_isAnswered = true;
-    Controller::User::PayUndelivered(price);
+    Controller::User::PayUndelivered(PlayerProfile(), price);
     Controller::Ingame::Continue(false);
     StopSequence(m_timer);
     Close();
     Controller::Ingame::Report(GAME_FACT::CONTINUE_PAID);
-    engine::SequenceRunner::Get().Start(SettleWhenResumed(&Data::Play()), nullptr);
+    engine::SequenceRunner::Get().Start(SettleWhenResumed(PlayerProfile(), &Data::Play()), nullptr);
 }
 
 // The timer and the gem button hold only once a video is on screen: one that never opens (no

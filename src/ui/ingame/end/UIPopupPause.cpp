@@ -1,6 +1,6 @@
 #include "ui/ingame/end/UIPopupPause.h"
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
@@ -61,7 +61,7 @@ void UIPopupPause::SetTexts() {
 }
 
 void UIPopupPause::SetIcons() {
-    const SaveSetting* s = Data::Setting::settingData.saveData;
+    const SaveSetting* s = PlayerProfile().data.setting.settingData.saveData;
     if (s == nullptr) return;
     if (m_imgBGM != nullptr) m_imgBGM->sprite = s->EnableBGM ? m_spriteEnable : m_spriteDisable;
     if (m_imgSFX != nullptr) m_imgSFX->sprite = s->EnableSFX ? m_spriteEnable : m_spriteDisable;
@@ -70,13 +70,13 @@ void UIPopupPause::SetIcons() {
 void UIPopupPause::AddButtonEvent() {
     AddButton(m_btnClose, [this] { CloseAs(CLOSE_TYPE::CONTINUE); });
     AddButton(m_btnContinue, [this] { CloseAs(CLOSE_TYPE::CONTINUE); });
-    AddButton(m_btnBGM, [] {
+    AddButton(m_btnBGM, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangeBGM();
+        Controller::Setting::ChangeBGM(PlayerProfile());
     });
     // Effects switch first, so the click is heard only when they were just switched on.
-    AddButton(m_btnSFX, [] {
-        Controller::Setting::ChangeSFX();
+    AddButton(m_btnSFX, [this] {
+        Controller::Setting::ChangeSFX(PlayerProfile());
         PlayButtonSound();
     });
     AddButton(m_btnPalette, [] {

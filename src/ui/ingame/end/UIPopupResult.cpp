@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "data/Data.h"
 #include "data/GameTypes.h"
+#include "data/Profile.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
@@ -27,7 +27,7 @@ namespace {
 using Sfx = SoundManager::SOUND_EFFECT_TYPE;
 constexpr int kClears = MetaConst::clearsPerBonus;
 
-const LevelData* PlayedLevel() { return Data::Level::GetLevelData(Data::Play().level); }
+const LevelData* PlayedLevel(Profile& profile) { return profile.data.level.GetLevelData(Data::Play().level); }
 int SavedStars(const LevelData* level) {
     return level != nullptr && level->saveData != nullptr ? std::clamp(level->saveData->star, 0, 3) : 0;
 }
@@ -122,7 +122,7 @@ void UIPopupResult::SetUp() {
     SetGroup(m_groupButton1, 1.0f, false);
     SetGroup(m_groupButton2, 0.0f, false);
 
-    const LevelData* level = PlayedLevel();
+    const LevelData* level = PlayedLevel(PlayerProfile());
     SetUpFigures(clear, level);
     const int prev = PrevStars(level);
     m_newStars = clear ? std::max(0, SavedStars(level) - prev) : 0;
@@ -134,7 +134,7 @@ void UIPopupResult::SetUp() {
     }
 
     // A first clear shows the count before it, and its effect adds this clear.
-    const int a = Controller::Reward::ClearRewardProgress();
+    const int a = Controller::Reward::ClearRewardProgress(PlayerProfile());
     if (clear && Data::Play().isFirstClearMap && a <= kClears) {
         SetGauge(static_cast<float>(a - 1) / kClears, a - 1, a - 1, false);
     } else {
@@ -157,13 +157,13 @@ void UIPopupResult::SetUpFigures(bool clear, const LevelData* level) {
 }
 
 void UIPopupResult::RefreshGauge() {
-    const int a = Controller::Reward::ClearRewardProgress();
+    const int a = Controller::Reward::ClearRewardProgress(PlayerProfile());
     SetGauge(std::min(static_cast<float>(a) / kClears, 1.0f), std::min(a, kClears), a, a >= kClears);
 }
 
 // Lit and live only while the bonus it opens can pay: a bright button that does nothing reads as broken.
 void UIPopupResult::RefreshBonusButton() {
-    const bool pays = Controller::Reward::CanGetClearReward();
+    const bool pays = Controller::Reward::CanGetClearReward(PlayerProfile());
     if (m_groupLevelBonus != nullptr) {
         m_groupLevelBonus->alpha = pays ? 1.0f : kBonusDimAlpha;
         m_groupLevelBonus->interactable = pays;
@@ -221,8 +221,8 @@ engine::Sequence UIPopupResult::CountScore() {
 }
 
 void UIPopupResult::RefreshGetGemAlert() {
-    SetActive(m_objGetGemAlert,
-              Controller::PlayTime::IsAnyEnableReward() || Controller::Achievement::IsAnyEnableReward());
+    SetActive(m_objGetGemAlert, Controller::PlayTime::IsAnyEnableReward(PlayerProfile()) ||
+                                    Controller::Achievement::IsAnyEnableReward(PlayerProfile()));
 }
 
 void UIPopupResult::OnCompleteOpenAnimation() {
@@ -233,7 +233,7 @@ void UIPopupResult::OnCompleteOpenAnimation() {
 
 engine::Sequence UIPopupResult::AfterOpen() {
     if (IsClear()) {
-        const int prev = PrevStars(PlayedLevel());
+        const int prev = PrevStars(PlayedLevel(PlayerProfile()));
         for (int i = prev; i < prev + m_newStars; ++i) {
             if (m_arrayStar[i] != nullptr) m_arrayStar[i]->SetState(UIResultStar::STAR_STATE::APPEAR_EFFECT);
             co_await engine::WaitRealSeconds(kBetweenStarsSec);
@@ -273,7 +273,7 @@ engine::Sequence UIPopupResult::PadPulse() {
 }
 
 engine::Sequence UIPopupResult::GaugeEffect() {
-    const int a = Controller::Reward::ClearRewardProgress();
+    const int a = Controller::Reward::ClearRewardProgress(PlayerProfile());
     if (a >= kClears + 1) {
         SetActive(m_objLevelClearAlert, true);
         co_return;
@@ -304,11 +304,11 @@ void UIPopupResult::ShowButtons() {
 
 // Asked once in a player's life, after the level that earns it.
 void UIPopupResult::CheckReview() {
-    const LevelData* level = Data::Level::GetLevelData(kReviewLevel);
-    const SaveLocalUserData* local = Data::User::userData.saveLocalData;
+    const LevelData* level = PlayerProfile().data.level.GetLevelData(kReviewLevel);
+    const SaveLocalUserData* local = PlayerProfile().data.user.userData.saveLocalData;
     if (level == nullptr || level->saveData == nullptr || local == nullptr) return;
     if (level->saveData->state != static_cast<int>(LEVEL_STATE::COMPLETE) || local->isShowReviewPopup) return;
-    Controller::User::MarkReviewAsked();
+    Controller::User::MarkReviewAsked(PlayerProfile());
     PlayEffect(Sfx::Popup_open);
     IngamePopupRoutes::Open(PopupRequest{"Review"});
 }
@@ -325,9 +325,9 @@ void UIPopupResult::AddButtonEvent() {
         IngamePopupRoutes::Open(PopupRequest{"Achievement"});
     });
     // The bonus popup pays it; asked only once it is earned.
-    AddButton(m_btnLevelBonus, [] {
+    AddButton(m_btnLevelBonus, [this] {
         PlayButtonSound();
-        if (Controller::Reward::CanGetClearReward()) IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
+        if (Controller::Reward::CanGetClearReward(PlayerProfile())) IngamePopupRoutes::Open(PopupRequest{"ClearBonus"});
     });
 }
 

@@ -1,9 +1,11 @@
 #include "ui/ingame/hud/HintGuide.h"
 
+#include "data/Profile.h"
 #include "engine/render/Drawables.h"
 #include "game/aim/TouchManager.h"
 #include "game/level/IngameData.h"
 #include "rules/Controller.h"
+#include "ui/shell/ScreenContext.h"
 
 void HintGuide::SetSources(const Data::LevelInPlay* play, const TouchManager* touch) {
     m_play = play;
@@ -24,7 +26,7 @@ engine::Node* HintGuide::TakeDot() {
     }
     auto* s = dot->GetBehaviour<engine::Sprite>();
     // The colour-safe look trades the faint dot for the high-contrast one.
-    const bool contrast = Controller::Setting::IsColorSafe();
+    const bool contrast = Controller::Setting::IsColorSafe(ScreenProfile(*this));
     s->path = contrast ? "guide/dot_contrast" : "guide/dot";
     s->color = engine::Color::White();
     s->color.a = contrast ? 0.8f : kDotAlpha;

@@ -1,6 +1,6 @@
 #include "ui/ingame/hud/HudTour.h"
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/app/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -11,6 +11,7 @@
 #include "ui/ingame/hud/UIIngameBottom.h"
 #include "ui/ingame/hud/UIPopupSpeedUp.h"
 #include "ui/shell/SceneGame.h"
+#include "ui/shell/UIManager.h"
 
 namespace HudTour {
 namespace {
@@ -38,7 +39,7 @@ GameSceneRoot* OpenAtFirstAim(int level) {
 
 void SetItemCounts(std::initializer_list<int> counts) {
     auto it = counts.begin();
-    for (ItemData& item : Data::Item::items) {
+    for (ItemData& item : UIManager::Instance().PlayerProfile().data.item.items) {
         if (it == counts.end()) break;
         if (item.saveData != nullptr) item.saveData->count = *it;
         ++it;
@@ -60,7 +61,7 @@ void ShowHint() {
     if (OpenAtFirstAim(12) == nullptr) return;
     UIIngameBottom* bottom = FindInScene<UIIngameBottom>();
     if (bottom == nullptr) return;
-    Controller::User::AddGem(UIIngameBottom::kHintPrice);
+    Controller::User::AddGem(UIManager::Instance().PlayerProfile(), UIIngameBottom::kHintPrice);
     bottom->OnClickHint();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/bot/AimHint.h"
 #include "game/scene/GameManager.h"
@@ -29,13 +29,13 @@ bool HasFreeItem(const Data::LevelInPlay& play) { return play.freeItemInfo.has_v
 
 bool IsAimState(GAME_STATE s) { return s == GAME_STATE::READY || s == GAME_STATE::FIRST; }
 
-bool LevelOffersSplashVideo(const Data::LevelInPlay& play) {
-    const LevelData* level = Data::Level::GetLevelData(play.level);
+bool LevelOffersSplashVideo(Profile& profile, const Data::LevelInPlay& play) {
+    const LevelData* level = profile.data.level.GetLevelData(play.level);
     return level != nullptr && level->saveData != nullptr && level->saveData->enableAdsSplash;
 }
 
-int UserGems() {
-    const SaveUserData* user = Data::User::userData.saveData;
+int UserGems(Profile& profile) {
+    const SaveUserData* user = profile.data.user.userData.saveData;
     return user != nullptr ? user->gem : 0;
 }
 
@@ -109,7 +109,7 @@ void UIIngameBottom::BuildItems() {
         if (m_arrayBtnItems[i] != nullptr || m_itemSlots[i] == nullptr) continue;
         m_arrayBtnItems[i] = ShellWidget::Create<UIIngameItem>(*m_itemSlots[i]);
     }
-    const auto& items = Data::Item::items;
+    const auto& items = ScreenProfile(*this).data.item.items;
     for (std::size_t i = 0; i < m_arrayBtnItems.size(); ++i) {
         UIIngameItem* button = m_arrayBtnItems[i];
         if (button == nullptr) continue;
@@ -258,7 +258,8 @@ void UIIngameBottom::ChangeSplash() {
 }
 
 void UIIngameBottom::ChangeEnableSplashAds() {
-    if (m_objSplashAdsIcon != nullptr) m_objSplashAdsIcon->SetActive(LevelOffersSplashVideo(InPlay()));
+    if (m_objSplashAdsIcon != nullptr)
+        m_objSplashAdsIcon->SetActive(LevelOffersSplashVideo(ScreenProfile(*this), InPlay()));
 }
 
 void UIIngameBottom::OnClickRetrieveBall() {
@@ -271,11 +272,11 @@ void UIIngameBottom::OnClickRetrieveBall() {
 void UIIngameBottom::OnClickRestoreStage() {
     PlayButtonSound();
     if (m_gameManager == nullptr || !m_gameManager->CanRestoreStage()) return;
-    if (UserGems() < kRestoreStagePrice) {
+    if (UserGems(ScreenProfile(*this)) < kRestoreStagePrice) {
         IngamePopupRoutes::Open(PopupRequest{"Shop", 0});
         return;
     }
-    Controller::User::AddGem(-kRestoreStagePrice);
+    Controller::User::AddGem(ScreenProfile(*this), -kRestoreStagePrice);
     m_gameManager->RestoreStage();
 }
 
@@ -284,11 +285,11 @@ void UIIngameBottom::OnClickHint() {
     if (m_gameManager == nullptr || m_hintGuide == nullptr || m_hintGuide->IsShown()) return;
     const AimHint hint = ComputeAimHint(*m_gameManager);
     if (!hint.isValid) return;
-    if (UserGems() < kHintPrice) {
+    if (UserGems(ScreenProfile(*this)) < kHintPrice) {
         IngamePopupRoutes::Open(PopupRequest{"Shop", 0});
         return;
     }
-    Controller::User::AddGem(-kHintPrice);
+    Controller::User::AddGem(ScreenProfile(*this), -kHintPrice);
     m_hintGuide->Show(hint.path);
     RefreshHint();
 }
@@ -324,7 +325,7 @@ void UIIngameBottom::OnClickAddBallClose() {
 
 void UIIngameBottom::OnClickSplash() {
     if (!IsAimState(InPlay().m_state)) return;
-    if (LevelOffersSplashVideo(InPlay())) {
+    if (LevelOffersSplashVideo(ScreenProfile(*this), InPlay())) {
         AdManager::Instance().ShowReward(REWARD_AD_TYPE::NORMAL, {}, {}, [this, alive = m_alive] {
             if (!*alive) return;
             Play(Sound::SkillBall);

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "data/Profile.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/sequence/Sequence.h"
@@ -45,7 +46,7 @@ public:
     GameManager* m_gameManager = nullptr;
     std::array<engine::UiAnimator*, 3> m_anims{};          // first, ready, shot
     std::array<engine::CanvasGroup*, 3> m_canvasGroups{};  // first, ready, shot
-    std::array<UIIngameItem*, 4> m_arrayBtnItems{};        // in the order of Data::Item::items
+    std::array<UIIngameItem*, 4> m_arrayBtnItems{};        // in the order of the profile's item records
     std::array<engine::Node*, 4> m_itemSlots{};
     engine::UiButton* m_btnSplash = nullptr;
     engine::CanvasGroup* m_groupSplash = nullptr;

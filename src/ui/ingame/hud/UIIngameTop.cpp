@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/app/Time.h"
 #include "engine/ui/UiTemplate.h"
 #include "game/level/IngameData.h"
@@ -72,7 +72,7 @@ void UIIngameTop::OnEnable() {
     m_clickBallShop = AddClick(m_btnBallShop, [] { OpenPopup("Shop", 1); });
     SetNewOpenAlert();
     SetTranslate();
-    const SaveUserData* user = Data::User::userData.saveData;
+    const SaveUserData* user = ScreenProfile(*this).data.user.userData.saveData;
     ShowGems(user != nullptr ? user->gem : 0);
     m_prevScore = -1;
     for (engine::Node* star : m_arrayStars) {
@@ -105,7 +105,7 @@ void UIIngameTop::ShowRefused(int level) {
 }
 
 void UIIngameTop::SetNewOpenAlert() {
-    if (m_objNewOpenAlert != nullptr) m_objNewOpenAlert->SetActive(Data::Ball::isNewOpenBall);
+    if (m_objNewOpenAlert != nullptr) m_objNewOpenAlert->SetActive(ScreenProfile(*this).data.ball.isNewOpenBall);
 }
 
 void UIIngameTop::ShowGems(int gems) { HudText::Set(m_textGemCount, HudText::Thousands(gems)); }

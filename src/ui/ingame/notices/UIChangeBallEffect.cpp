@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/ui/UiTemplateLibrary.h"
 #include "game/board/SpriteManager.h"
 #include "ui/ingame/notices/NoticeUi.h"
+#include "ui/shell/UIManager.h"
 
 namespace {
 bool AnimationRanOnce(const engine::UiAnimator* anim) { return anim->NormalizedTime() >= 1.0f; }
@@ -24,7 +25,9 @@ UIChangeBallEffect* UIChangeBallEffect::Create(engine::Node& parent) {
     return effect;
 }
 
-int UIChangeBallEffect::NextIndex(int index) { return Data::Ball::GetBallData(index + 1) != nullptr ? index + 1 : 0; }
+int UIChangeBallEffect::NextIndex(int index) {
+    return UIManager::Instance().PlayerProfile().data.ball.GetBallData(index + 1) != nullptr ? index + 1 : 0;
+}
 
 void UIChangeBallEffect::BindTemplate(engine::UiBinder& bind) {
     m_animChangeBall = bind.Get<engine::UiAnimator>("");

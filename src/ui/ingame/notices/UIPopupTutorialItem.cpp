@@ -1,6 +1,6 @@
 #include "ui/ingame/notices/UIPopupTutorialItem.h"
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "game/board/SpriteManager.h"
 #include "ui/ingame/notices/NoticeUi.h"
 #include "ui/ingame/notices/UIPopupTutorialFocusItem.h"
@@ -18,7 +18,7 @@ void UIPopupTutorialItem::SetRequest(const PopupRequest& request) {
 
 void UIPopupTutorialItem::SetData(ITEM_TYPE type) {
     m_type = type;
-    m_itemData = Data::Item::GetItemData(static_cast<int>(type));
+    m_itemData = PlayerProfile().data.item.GetItemData(static_cast<int>(type));
     if (m_imgItemIcon != nullptr) {
         m_imgItemIcon->GetNode()->SetActive(m_itemData != nullptr);
         if (m_itemData != nullptr) m_imgItemIcon->sprite = SpriteManager::GetItem(type);

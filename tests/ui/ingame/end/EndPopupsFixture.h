@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Time.h"
 #include "engine/ui/Canvas.h"
@@ -92,8 +92,8 @@ protected:
             for (const auto& root : scene->Roots()) LayoutCanvases(*root);
         }
     }
-    static void SetGems(int gems) { Data::User::userData.saveData->gem = gems; }
-    static int Gems() { return Data::User::userData.saveData->gem; }
+    static void SetGems(int gems) { ProfileInPlay().data.user.userData.saveData->gem = gems; }
+    static int Gems() { return ProfileInPlay().data.user.userData.saveData->gem; }
     // Every state the game entered from now on.
     void RecordStates() {
         m_states = std::make_shared<std::vector<GAME_STATE>>();

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "data/Save.h"
+#include "data/Profile.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/Prefs.h"
@@ -182,14 +182,15 @@ TEST_F(UIPopupContinueTest, AVideoLeftEarlyKeepsTheOfferAndItsTimerWhichDeclines
     EXPECT_TRUE(Data::Play().isEnableContinueAds);
 
     const int level = Data::Play().level;
-    Data::Level::GetLevelData(level)->saveData->enableAdsSplash = false;
+    ProfileInPlay().data.level.GetLevelData(level)->saveData->enableAdsSplash = false;
     engine::HeadlessRunner::RunUntil([] { return UIManager::Instance().GetOpenPopup<UIPopupContinue>() == nullptr; },
                                      60 * 12);
     EXPECT_GE(popup->ElapsedSec(), popup->m_maxTimer);
     EXPECT_EQ(popup->m_rectTimer->sizeDelta.x, UIPopupContinue::kTimerFullWidth) << "reset for the next death";
     EXPECT_NE(OpenedPopup<UIPopupResult>(), nullptr) << "ten seconds declined";
     EXPECT_FALSE(Entered(GAME_STATE::RETRY));
-    EXPECT_TRUE(Data::Level::GetLevelData(level)->saveData->enableAdsSplash) << "a splash is offered for a video";
+    EXPECT_TRUE(ProfileInPlay().data.level.GetLevelData(level)->saveData->enableAdsSplash)
+        << "a splash is offered for a video";
 }
 
 TEST_F(UIPopupContinueTest, AVideoStillOnScreenHoldsTheTimerSoItCannotRunOutUnderIt) {
@@ -232,11 +233,11 @@ namespace {
 // The store a kill left behind, opened as the next start opens it: the gems it then holds.
 int GemsAtTheNextStart(const engine::MemoryPrefs& left) {
     engine::Prefs::Install(std::make_unique<engine::MemoryPrefs>(left));
-    Save::Reset();
-    Save::LoadData();
-    Data::LoadData();
-    Controller::User::RefundUndelivered();
-    Save::SaveIfChanged();  // the app's save point at the end of the first frame
+    Save::Fresh(ProfileInPlay().save);
+    Save::Load(ProfileInPlay().save);
+    ProfileInPlay().Build();
+    Controller::User::RefundUndelivered(ProfileInPlay());
+    ProfileInPlay().SaveIfChanged();  // the app's save point at the end of the first frame
     const nlohmann::json saved =
         nlohmann::json::parse(engine::Prefs::Get().GetString("userData", "{}"), nullptr, false);
     return saved.value("gem", -1);
@@ -278,9 +279,9 @@ TEST_F(UIPopupContinueTest, AContinueKilledBeforeTheGameResumedIsRefundedAtTheNe
         EXPECT_EQ(paid.value("gem", -1), 800) << "the payment was saved before the kill";
         EXPECT_EQ(GemsAtTheNextStart(*left), c.gemsAtNextStart);
         EXPECT_FALSE(engine::Prefs::Get().HasKey("undeliveredGems")) << "a refund is paid once";
-        Save::Reset();
-        Save::LoadData();
-        Data::LoadData();
+        Save::Fresh(ProfileInPlay().save);
+        Save::Load(ProfileInPlay().save);
+        ProfileInPlay().Build();
     }
     fs::remove_all(folder);
 }

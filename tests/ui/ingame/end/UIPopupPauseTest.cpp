@@ -3,6 +3,7 @@
 // restart and lobby release the game before leaving, and the lobby asks first.
 #include <gtest/gtest.h>
 
+#include "data/Profile.h"
 #include "engine/render/Camera.h"
 #include "game/aim/TouchManager.h"
 #include "game/balls/GameBallItem.h"
@@ -80,7 +81,7 @@ TEST_F(UIPopupPauseTest, TheSwitchesFlipTheSettingsAndFollowThem) {
     Play(3);
     auto* pause = OpenPause();
     ASSERT_NE(pause, nullptr);
-    const SaveSetting& s = *Data::Setting::settingData.saveData;
+    const SaveSetting& s = *ProfileInPlay().data.setting.settingData.saveData;
     const bool music = s.EnableBGM;
     pause->m_btnBGM->Click();
     EXPECT_NE(s.EnableBGM, music);
@@ -89,7 +90,7 @@ TEST_F(UIPopupPauseTest, TheSwitchesFlipTheSettingsAndFollowThem) {
     pause->m_btnSFX->Click();
     EXPECT_NE(s.EnableSFX, effects);
     EXPECT_EQ(pause->m_imgSFX->sprite, s.EnableSFX ? pause->m_spriteEnable : pause->m_spriteDisable);
-    Controller::Setting::ChangeSFX();  // changed elsewhere: the icon follows
+    Controller::Setting::ChangeSFX(ProfileInPlay());  // changed elsewhere: the icon follows
     EXPECT_EQ(pause->m_imgSFX->sprite, s.EnableSFX ? pause->m_spriteEnable : pause->m_spriteDisable);
 }
 

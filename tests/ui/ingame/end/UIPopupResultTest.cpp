@@ -5,6 +5,7 @@
 // out releasing the game before it leaves.
 #include <gtest/gtest.h>
 
+#include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "engine/ui/UiRect.h"
 #include "ui/ingame/end/EndPopupsFixture.h"
@@ -23,7 +24,7 @@ using Sfx = SoundManager::SOUND_EFFECT_TYPE;
 
 class UIPopupResultTest : public EndPopupsFixture {
 protected:
-    static SaveLevel& Saved(int level) { return *Data::Level::GetLevelData(level)->saveData; }
+    static SaveLevel& Saved(int level) { return *ProfileInPlay().data.level.GetLevelData(level)->saveData; }
     // The level as the player left it before this game.
     void Prepare(int level, LEVEL_STATE state, int best) {
         Saved(level).state = static_cast<int>(state);
@@ -117,8 +118,8 @@ TEST_F(UIPopupResultTest, TheFifthFirstClearFillsTheBonusGaugeAndLightsItsAlert)
     };
     for (const Case c : {Case{4, true, 4.0f / 5}, Case{2, true, 2.0f / 5}, Case{5, false, 1.0f}}) {
         SCOPED_TRACE(c.clearsBefore);
-        Data::User::userData.saveData->clearLevel = c.clearsBefore;
-        Data::User::userData.saveData->rewardClearLevel = 0;
+        ProfileInPlay().data.user.userData.saveData->clearLevel = c.clearsBefore;
+        ProfileInPlay().data.user.userData.saveData->rewardClearLevel = 0;
         Prepare(11, LEVEL_STATE::OPEN, 0);
         const int gauges = Plays(Sfx::LevelClearRewardGage);
         const int items = Plays(Sfx::GetItem);
@@ -186,7 +187,7 @@ TEST_F(UIPopupResultTest, EveryWayOutReleasesTheGameOnceThenLeaves) {
 }
 
 TEST_F(UIPopupResultTest, TheReviewIsAskedOnceAfterItsLevelIsCompleted) {
-    const SaveLocalUserData& local = *Data::User::userData.saveLocalData;
+    const SaveLocalUserData& local = *ProfileInPlay().data.user.userData.saveLocalData;
     struct Case {
         int level;
         bool asks;
@@ -318,8 +319,8 @@ TEST_F(UIPopupResultTest, TheGemsTheGameEarnedShowOnlyWhenThereAreAny) {
 TEST_F(UIPopupResultTest, TheGiftButtonIsLitAndLiveOnlyWhenItsBonusPays) {
     for (const int clears : {1, 4, 5}) {
         SCOPED_TRACE(clears);
-        Data::User::userData.saveData->clearLevel = clears;
-        Data::User::userData.saveData->rewardClearLevel = 0;
+        ProfileInPlay().data.user.userData.saveData->clearLevel = clears;
+        ProfileInPlay().data.user.userData.saveData->rewardClearLevel = 0;
         auto* popup = Lose();
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(Finish(popup));

@@ -1,6 +1,6 @@
 // The ball-skin carousel: the next skin rolls in, stays three seconds, and the table wraps round.
 
-#include "data/Data.h"
+#include "data/Profile.h"
 #include "engine/ui/Canvas.h"
 #include "ui/ingame/notices/NoticesFixture.h"
 #include "ui/ingame/notices/UIChangeBallEffect.h"
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(ChangeBallEffectTest, TheNextSkinIsTheFollowingRowOfTheBallTableOrTheFirst) {
     StartUpAndLoad("SceneLobby");
-    const int last = static_cast<int>(Data::Ball::ballDatas.size()) - 1;
+    const int last = static_cast<int>(ProfileInPlay().data.ball.ballDatas.size()) - 1;
     ASSERT_GT(last, 1);
     EXPECT_EQ(UIChangeBallEffect::NextIndex(0), 1);
     EXPECT_EQ(UIChangeBallEffect::NextIndex(last - 1), last);

@@ -2,6 +2,7 @@
 // only a rewarded video that pays sets it. The cards' marks follow the chosen theme: only the theme
 // in use is framed, and a padlock marks only a theme that costs a video.
 
+#include "data/Profile.h"
 #include "services/AdManager.h"
 #include "services/DesktopVideoAds.h"
 #include "ui/ingame/notices/NoticesFixture.h"
@@ -72,7 +73,7 @@ TEST_F(ChangeBrickTest, WithTheFreeRightACardSetsItsThemeAtOnceAndEveryCardsMark
     EXPECT_EQ(Chosen(), BRICK_TYPE::Passion);
     EXPECT_EQ(paletteChanges, 1);
     EXPECT_EQ(Marks(*popup), "----- ----- CS-*- ");
-    EXPECT_EQ(Data::User::userData.saveLocalData->brickType, static_cast<int>(BRICK_TYPE::Passion));
+    EXPECT_EQ(ProfileInPlay().data.user.userData.saveLocalData->brickType, static_cast<int>(BRICK_TYPE::Passion));
 }
 
 TEST_F(ChangeBrickTest, WithoutTheFreeRightOnlyAPaidVideoChangesTheTheme) {
