@@ -24,6 +24,10 @@ struct Time {
     int maxCatchUpSteps = kDefaultMaxCatchUpSteps;
     bool inFixedStep = false;
 
+    // Seconds of this frame a motion started now has already lived: one started inside a physics
+    // step falls in a frame whose time has begun, so that frame counts.
+    float StartedFrameSec() const { return inFixedStep ? deltaTime : 0.0f; }
+
     static Time& Get();
     static void Reset();
 };

@@ -318,8 +318,7 @@ void GameBrickItem::CheckOpenClose() {
 // A hit while the flash runs does not start it again: fast hits would hold it on for good. A hit
 // inside a physics step falls in a frame whose time has begun already, so that frame counts.
 void GameBrickItem::CollisionEffect() {
-    const engine::Time& time = engine::Time::Get();
-    const float inSec = time.inFixedStep ? time.deltaTime : 0.0f;
+    const float inSec = engine::Time::Get().StartedFrameSec();
     if (!m_flash.IsRunning()) {
         for (engine::Sprite* s : {m_flashFront, m_flashBack}) s->GetNode()->SetActive(true);
         m_flash = StartSequence(Util::Tween::TweenSeconds(

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/app/Time.h"
 #include "engine/scene/Node.h"
 #include "game/board/GameEffectSide.h"
 #include "game/board/SpriteManager.h"
 #include "game/level/IngameData.h"
 #include "util/EasingCurve.h"
+#include "util/Tween.h"
 
 engine::Sprite* GameBuffItem::AddSprite(engine::Node* parent, const char* name, const char* path, int order) {
     engine::Node* n = parent->CreateChild(name);
@@ -54,7 +56,7 @@ void GameBuffItem::SetData(GameBuffData* buff, TouchAction onCollision) {
     m_burst->GetNode()->SetActive(false);
     m_tornadoAngle = 0;
     m_tornadoSpeed = m_tornadoDefaultSpeed;
-    m_burstSec = -1;
+    StopSequence(m_burstRun);
     m_objLaser->SetActive(IsLineLaserBuff(t));
     m_objLaserVertical->SetActive(t != BUFF_TYPE::LASER_LEFTRIGHT);
     m_objLaserHorizontal->SetActive(t != BUFF_TYPE::LASER_UPDOWN);
@@ -94,14 +96,27 @@ void GameBuffItem::SetNextRound() { SyncCollider(); }
 
 void GameBuffItem::ShowHideEffect(std::function<void()> onComplete) {
     m_onHidden = std::move(onComplete);
-    m_hideSec = 0;
+    StopSequence(m_hide);
+    m_hide = StartSequence(Util::Tween::TweenSeconds(
+        kHideSec, [this](float t) { ShowHiddenBy(t); }, [this] { EndHide(); }, engine::Time::Get().StartedFrameSec()));
     if (OwnsLiveCollider()) m_colliderOwner->SetEnabled(m_collider, false);
+}
+
+void GameBuffItem::ShowHiddenBy(float sec) {
+    const float a = 1 - std::min(sec / kHideSec, 1.0f);
+    for (engine::Sprite* s : m_sprites) s->color = engine::Color{1, 1, 1, a};
+}
+
+void GameBuffItem::EndHide() {
+    auto done = std::move(m_onHidden);
+    m_onHidden = nullptr;
+    if (done) done();
 }
 
 void GameBuffItem::OnBallContact(const engine::physics::Contact&) { Touch(); }
 
 void GameBuffItem::Touch() {
-    if (m_buffData == nullptr || m_hideSec >= 0) return;
+    if (m_buffData == nullptr || IsHiding()) return;
     GameBuffData* buff = m_buffData;
     const int x = buff->posiX, y = buff->posiY;
     const BUFF_TYPE type = buff->type;
@@ -113,10 +128,22 @@ void GameBuffItem::Touch() {
 }
 
 void GameBuffItem::StartBurst() {
-    m_burstSec = 0;
     m_burst->GetNode()->SetActive(true);
     m_burst->color = engine::Color::White();
     m_tornadoSpeed = m_tornadoMaxSpeed;
+    StopSequence(m_burstRun);
+    m_burstRun = StartSequence(Util::Tween::TweenSeconds(
+        kBurstHoldSec + kBurstEaseSec, [this](float t) { ShowBurstAt(t); },
+        [this] { m_burst->GetNode()->SetActive(false); }, engine::Time::Get().StartedFrameSec()));
+}
+
+// The whirl spins at full speed for a moment, then eases back as its flash fades.
+void GameBuffItem::ShowBurstAt(float sec) {
+    if (sec <= kBurstHoldSec) return;
+    const float k = Util::EasingCurve::GetValue(0.0f, 1.0f, std::min((sec - kBurstHoldSec) / kBurstEaseSec, 1.0f),
+                                                EASING_TYPE::easeOutCubic);
+    m_tornadoSpeed = m_tornadoMaxSpeed + (m_tornadoDefaultSpeed - m_tornadoMaxSpeed) * k;
+    m_burst->color.a = 1 - k;
 }
 
 void GameBuffItem::Update(float dtSec) {
@@ -128,30 +155,6 @@ void GameBuffItem::Update(float dtSec) {
         while (m_tornadoAngle < -360.0f) m_tornadoAngle += 360.0f;
         m_transTornadoEffect->SetLocalEulerAngles({0, 0, m_tornadoAngle});
     }
-    if (m_burstSec >= 0) {
-        m_burstSec += dtSec;
-        if (m_burstSec > 0.5f) {
-            const float k = Util::EasingCurve::GetValue(0.0f, 1.0f, std::min((m_burstSec - 0.5f) / 1.0f, 1.0f),
-                                                        EASING_TYPE::easeOutCubic);
-            m_tornadoSpeed = m_tornadoMaxSpeed + (m_tornadoDefaultSpeed - m_tornadoMaxSpeed) * k;
-            m_burst->color.a = 1 - k;
-            if (k >= 1) {
-                m_burstSec = -1;
-                m_burst->GetNode()->SetActive(false);
-            }
-        }
-    }
-    if (m_hideSec >= 0) {
-        m_hideSec += dtSec;
-        const float a = 1 - std::min(m_hideSec / kHideSec, 1.0f);
-        for (engine::Sprite* s : m_sprites) s->color = engine::Color{1, 1, 1, a};
-        if (a <= 0) {
-            m_hideSec = -1;
-            auto done = std::move(m_onHidden);
-            m_onHidden = nullptr;
-            if (done) done();
-        }
-    }
 }
 
 void GameBuffItem::OnEnable() {
@@ -159,8 +162,8 @@ void GameBuffItem::OnEnable() {
 }
 
 void GameBuffItem::OnDisable() {
-    m_burstSec = -1;
-    m_hideSec = -1;
+    StopSequence(m_burstRun);
+    StopSequence(m_hide);
     m_onHidden = nullptr;
     for (engine::Sprite* s : m_sprites) s->color = engine::Color::White();
     if (OwnsLiveCollider()) m_colliderOwner->SetEnabled(m_collider, false);

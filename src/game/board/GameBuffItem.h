@@ -23,6 +23,8 @@ public:
     static constexpr float m_tornadoDefaultSpeed = 100.0f;
     static constexpr float m_tornadoMaxSpeed = 3000.0f;
     static constexpr float kHideSec = 0.3f;
+    static constexpr float kBurstHoldSec = 0.5f;
+    static constexpr float kBurstEaseSec = 1.0f;
     static constexpr float kTriggerRadius = 0.25f;
 
     // `play` is the level in play whose figures the object shows; it outlives the object.
@@ -47,7 +49,7 @@ public:
     engine::Node* LaserVertical() const { return m_objLaserVertical; }
     engine::Node* LaserHorizontal() const { return m_objLaserHorizontal; }
     float TornadoSpeed() const { return m_tornadoSpeed; }
-    bool IsHiding() const { return m_hideSec >= 0; }
+    bool IsHiding() const { return m_hide.IsRunning(); }
     const engine::physics::ColliderDef& ColliderShape() const { return m_colliderDef; }
 
     void OnEnable() override;
@@ -59,6 +61,9 @@ private:
     engine::Sprite* AddSprite(engine::Node* parent, const char* name, const char* path, int order);
     void BuildCollider();
     void StartBurst();
+    void ShowBurstAt(float sec);
+    void ShowHiddenBy(float sec);
+    void EndHide();
     bool OwnsLiveCollider() const {
         return m_collider != engine::physics::kNoCollider && m_colliderOwner != nullptr &&
                m_colliderOwner == GamePhysics::Colliders();
@@ -84,8 +89,8 @@ private:
 
     float m_tornadoSpeed = m_tornadoDefaultSpeed;
     float m_tornadoAngle = 0;
-    float m_burstSec = -1;  // time into the whirl burst, -1 when none
-    float m_hideSec = -1;
+    engine::SequenceHandle m_burstRun;
+    engine::SequenceHandle m_hide;
     std::function<void()> m_onHidden;
 
     engine::physics::ColliderDef m_colliderDef;
