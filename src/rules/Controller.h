@@ -86,6 +86,9 @@ Receipt GetReward();
 Receipt AddReward(int count);
 // What the day's claims pay together, from the table the claims pay from.
 int MostGemsADay();
+// Whether the free gems may open by themselves now (claims left today, and fewer offers today
+// than `perDay`); a yes is counted as today's offer.
+bool TakeOffer(int perDay);
 }  // namespace DailyFree
 
 namespace PlayTime {
@@ -133,6 +136,9 @@ inline engine::Event m_eventChangePush;
 inline engine::Event m_eventChangeColorSafe;
 inline engine::Event m_eventChangeLargeNumbers;
 void ChangeLanguage();
+// The language chosen from the list (a LANGUAGE_TYPE value); one outside the list, or the one in
+// use, changes nothing and raises no event.
+void ChooseLanguage(int language);
 void ChangeBGM();
 void ChangeSFX();
 void ChangePush();

@@ -39,6 +39,7 @@ namespace DailyFree {
 void SetNewDate() {
     if (SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData) {
         save->rewardCount = 0;
+        save->offersToday = 0;
         Save::MarkChanged();
     }
     m_eventChangeDailyFree.Invoke();
@@ -59,6 +60,14 @@ Receipt GetReward() {
 Receipt AddReward(int count) {
     Data::DailyFree::currentReward = count;
     return User::AddPrevGem(count);
+}
+
+bool TakeOffer(int perDay) {
+    SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
+    if (!save || save->rewardCount >= MetaConst::dailyFreeClaims || save->offersToday >= perDay) return false;
+    save->offersToday += 1;
+    Save::MarkChanged();
+    return true;
 }
 
 int MostGemsADay() {

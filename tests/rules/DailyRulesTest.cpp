@@ -50,6 +50,20 @@ TEST_F(DailyRules, ThreeDailyFreeClaimsThenNone) {
     EXPECT_EQ(Save::DailyFree::saveDailyFree.rewardCount, 0);
 }
 
+// The free gems open by themselves at most `perDay` times a day, never once the day's claims are
+// spent, and the count starts again with the next day.
+TEST_F(DailyRules, TheDailyFreeOfferComesAsOftenADayAsAllowedAndOnlyWithClaimsLeft) {
+    EXPECT_TRUE(Controller::DailyFree::TakeOffer(1));
+    EXPECT_FALSE(Controller::DailyFree::TakeOffer(1)) << "once a day";
+    EXPECT_TRUE(Controller::DailyFree::TakeOffer(2)) << "a looser cap allows a second";
+    EXPECT_FALSE(Controller::DailyFree::TakeOffer(0));
+    Controller::DailyFree::SetNewDate();
+    EXPECT_EQ(Data::DailyFree::dailyFreeData.saveData->offersToday, 0);
+    for (int i = 0; i < MetaConst::dailyFreeClaims; ++i) Controller::DailyFree::GetReward();
+    EXPECT_FALSE(Controller::DailyFree::TakeOffer(1)) << "nothing left to offer today";
+    EXPECT_EQ(Data::DailyFree::dailyFreeData.saveData->offersToday, 0) << "a refused offer is not counted";
+}
+
 TEST_F(DailyRules, PlayTimeRewardsUnlockByMinutes) {
     ThreePlayTimeRewards();
     EventCounter changed(Controller::PlayTime::m_eventChangePlayTime);

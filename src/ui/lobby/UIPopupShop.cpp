@@ -1,5 +1,7 @@
 #include "ui/lobby/UIPopupShop.h"
 
+#include <memory>
+
 #include "data/Data.h"
 #include "data/GameTypes.h"
 #include "rules/Controller.h"
@@ -11,6 +13,7 @@
 #include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
+#include "ui/shell/UIManager.h"
 #include "ui/shell/UITranslate.h"
 #include "ui/shell/UiParts.h"
 
@@ -56,15 +59,20 @@ void UIPopupShop::OnEnable() {
 }
 
 void UIPopupShop::OnDisable() {
-    const bool offerVideoGems = Data::User::shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM &&
+    // Never over another screen (a continue waiting under the shop): the offer comes only when
+    // the shop closes onto the bare scene.
+    UIManager& ui = UIManager::Instance();
+    const bool alone = ui.m_listOpenPopup.size() <= 1;
+    const bool offerVideoGems = alone && Data::User::shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM &&
                                 Data::User::shopOffersThisSession < SDKSettings::Get().shopOfferPerSession;
     // The offer that follows keeps the game paused until it closes.
     if (offerVideoGems) {
-        UiParts::PlayEffect(SoundManager::SOUND_EFFECT_TYPE::Popup_open);
-        if (PopupBase* offer = ShellRoutes::OpenPopupByName(kAdsGemPopup)) {
-            ++Data::User::shopOffersThisSession;
-            offer->KeepGamePaused(TakePause());
-        }
+        ++Data::User::shopOffersThisSession;
+        auto pause = std::make_shared<engine::PauseToken>(TakePause());
+        ui.QueuePopup(kAdsGemPopup, [pause](PopupBase* offer) {
+            UiParts::PlayEffect(SoundManager::SOUND_EFFECT_TYPE::Popup_open);
+            offer->KeepGamePaused(std::move(*pause));
+        });
     }
     PopupBaseAnimation::OnDisable();
     m_type = SHOP_TYPE::NONE;

@@ -4,18 +4,13 @@
 #include "data/GameTypes.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
+#include "rules/Controller.h"
+#include "services/SDKSettings.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/shell/UIManager.h"
 
 namespace EndPopupParts {
-namespace {
-
-bool IsDailyFreeLeft() {
-    const SaveDailyFree* save = Data::DailyFree::dailyFreeData.saveData;
-    return save != nullptr && save->rewardCount < MetaConst::dailyFreeClaims;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ReleaseGame() { Controller::Ingame::Report(GAME_FACT::GAME_LEFT); }
 
@@ -28,8 +23,13 @@ void OpenLobby(bool fromResult) {
     // The game scene answers no back key while it goes.
     ui.SetActionOpenSceneComplete({}, {}, {}, {});
     UIManager::Action greet;
-    if (fromResult && IsDailyFreeLeft())
-        greet = [] { UIManager::Instance().OpenPopupByName(SceneLobby::kDailyFreePopup); };
+    // Behind whatever the lobby opens by itself, and not on every return: the player did not ask.
+    if (fromResult) {
+        greet = [] {
+            if (Controller::DailyFree::TakeOffer(SDKSettings::Get().dailyFreeOffersPerDay))
+                UIManager::Instance().QueuePopup(SceneLobby::kDailyFreePopup);
+        };
+    }
     ui.SetSceneNamed(SceneLobby::kSceneName, true, {}, {}, std::move(greet));
 }
 
