@@ -9,11 +9,17 @@ SaveSetting* Settings() { return Data::Setting::settingData.saveData; }
 }  // namespace
 
 void ChangeLanguage() {
-    SaveSetting* s = Settings();
+    const SaveSetting* s = Settings();
     if (!s) return;
     // A stored value outside the list (a damaged save) steps to the first language.
     const bool known = s->language >= 0 && s->language < kLanguageCount;
-    s->language = known ? (s->language + 1) % kLanguageCount : 0;
+    ChooseLanguage(known ? (s->language + 1) % kLanguageCount : 0);
+}
+
+void ChooseLanguage(int language) {
+    SaveSetting* s = Settings();
+    if (!s || language < 0 || language >= kLanguageCount || language == s->language) return;
+    s->language = language;
     Save::MarkChanged();
     if (Hooks().setLanguage) Hooks().setLanguage(s->language);
     if (Hooks().setChangeFont) Hooks().setChangeFont(true);

@@ -1,7 +1,7 @@
 #include "ui/lobby/LobbyRtl.h"
 
 #include "engine/ui/UiRect.h"
-#include "text/TranslateManager.h"
+#include "ui/shell/UiParts.h"
 
 namespace LobbyRtl {
 namespace {
@@ -14,10 +14,7 @@ engine::TextAlign Mirrored(engine::TextAlign align) {
 
 }  // namespace
 
-bool IsRightToLeft() {
-    const TranslateManager& tm = TranslateManager::Instance();
-    return tm.HasLanguage() && tm.Current() == LANGUAGE_TYPE::AR;
-}
+bool IsRightToLeft() { return UiParts::IsRightToLeft(); }
 
 std::string LeftToRight(const std::string& text) {
     if (!IsRightToLeft()) return text;

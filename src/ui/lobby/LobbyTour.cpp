@@ -4,6 +4,7 @@
 #include "data/DateTime.h"
 #include "data/GameTypes.h"
 #include "data/SaveRecords.h"
+#include "ui/lobby/UIPopupLanguage.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/shell/IngamePopupRoutes.h"
@@ -23,6 +24,11 @@ void SetItemShopAdsTime(DateTime at) {
 void ShowShopGem() { ShowShop(SHOP_TYPE::GEM); }
 void ShowShopBall() { ShowShop(SHOP_TYPE::BALL); }
 void ShowSetting() { UIManager::Instance().OpenPopup<UIPopupSetting>(); }
+
+void ShowLanguage() {
+    ShowSetting();
+    UIManager::Instance().OpenPopup<UIPopupLanguage>();
+}
 
 void ShowItemShop() {
     SetItemShopAdsTime({});

@@ -6,6 +6,8 @@ namespace LobbyTour {
 void ShowShopGem();
 void ShowShopBall();
 void ShowSetting();
+// The language list over the settings.
+void ShowLanguage();
 void ShowItemShop();
 // The item shop with its video slot waiting out the cool-down.
 void ShowItemShopWaiting();

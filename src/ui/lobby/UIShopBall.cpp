@@ -55,9 +55,9 @@ void UIShopBall::SetData(BallData* ballData, Action actionClick) {
     SetActive(m_objPrice, state == ToInt(BALL_STATE::OPEN));
     SetActive(m_objLock, state == ToInt(BALL_STATE::CLOSE));
     SetText(m_textPrice, UiParts::Count(ballData->price));
-    SetText(m_textAddBall, Text("Normal75") + " +" + std::to_string(ballData->addBallCount));
+    SetText(m_textAddBall, Text("Normal75") + " " + UiParts::Signed(ballData->addBallCount));
     SetText(m_textEnable, Text("Normal56"));
-    SetText(m_textLock, Text("Normal23") + " " + std::to_string(ballData->openLevel));
+    SetText(m_textLock, UiParts::LevelName(ballData->openLevel));
     SetActive(m_objNewOpenAlert, ballData->isNewOpenBall);
     LobbyLayout::PlaceIconBeforeText(m_rectGemIcon, m_textPrice, 3.0f);
     LobbyLayout::PlaceIconBeforeText(m_rectLockIcon, m_textLock, 3.0f);
