@@ -2,7 +2,8 @@
 # Counts the popups that open by themselves in the real window under Xvfb: a first launch, then
 # five games won by the automatic player, each back to the lobby from its result (the back key).
 # A development build logs "Popup by itself: NAME" for each and "Popup open: NAME, N under it"
-# for every popup; the script prints both per step and saves what the lobby shows (F12).
+# for every popup; the script prints both per step and saves what the lobby shows (F12). The
+# automatic player does not stop for the in-game tutorials, so those may lie under a result.
 #   tools/window-popups-check.sh [BUILD_DIR] [OUT_DIR]     (BUILD_DIR: a RelWithDebInfo build)
 set -eu
 BUILD=${1:-build-dev}
@@ -42,16 +43,28 @@ close_all() {
         xdotool key --window "$WIN" Escape; sleep 1.5
     done
 }
-back_count() { grep -c "State = CLEAR" "$LOG" || true; }
-close_all
-for i in 1 2 3 4 5; do
-    tap 360 1196; sleep 1                       # Play: the automatic player takes the level
-    for _ in $(seq 240); do
-        [ "$(back_count)" -ge "$i" ] && break
+# How often the log shows `text`.
+seen_count() { grep -c "$1" "$LOG" || true; }
+# Waits (up to `seconds`) for the log to show `text` `count` times.
+wait_for() {  # text, count, seconds
+    for _ in $(seq $(($3 * 2))); do
+        [ "$(seen_count "$1")" -ge "$2" ] && return 0
         sleep 0.5
     done
-    sleep 5                                     # the result, its stars counted in
-    xdotool key --window "$WIN" Escape; sleep 4; shot   # back to the lobby
+    echo "no '$1' x$2 within $3 s" >&2
+    return 1
+}
+tap 360 1000; sleep 3                           # today's bonus received, as a new player would
+close_all
+report "first launch, bonus received"
+for i in 1 2 3 4 5; do
+    tap 555 1165; sleep 1                       # Play: the automatic player takes the level
+    wait_for "Popup open: UIPopupResult" "$i" 240
+    sleep 3                                     # the result's stars counted in
+    while [ "$(seen_count "Popup close: UIPopupResult")" -lt "$i" ]; do
+        xdotool key --window "$WIN" Escape; sleep 1.5   # back (the in-game notices first)
+    done
+    sleep 4; shot                               # the lobby and what opened on it
     report "return $i"
     close_all
 done

@@ -1,3 +1,4 @@
+#include "data/GameTypes.h"
 #include "data/MetaFixture.h"
 
 class DailyRules : public MetaFixture {
