@@ -3,7 +3,7 @@
 # five games won by the automatic player, each back to the lobby from its result (the back key).
 # A development build logs "Popup by itself: NAME" for each and "Popup open: NAME, N under it"
 # for every popup; the script prints both per step and saves what the lobby shows (F12). The
-# automatic player does not stop for the in-game tutorials, so those may lie under a result.
+# in-game notices on the way (a tutorial, a new ball) are closed with the back key.
 #   tools/window-popups-check.sh [BUILD_DIR] [OUT_DIR]     (BUILD_DIR: a RelWithDebInfo build)
 set -eu
 BUILD=${1:-build-dev}
@@ -59,7 +59,13 @@ close_all
 report "first launch, bonus received"
 for i in 1 2 3 4 5; do
     tap 555 1165; sleep 1                       # Play: the automatic player takes the level
-    wait_for "Popup open: UIPopupResult" "$i" 240
+    # The game's own notices on the way (a tutorial, a new ball) are closed as a player would.
+    for _ in $(seq 240); do
+        [ "$(seen_count "Popup open: UIPopupResult")" -ge "$i" ] && break
+        [ "$(open_now)" = "0" ] || [ -z "$(open_now)" ] || xdotool key --window "$WIN" Escape
+        sleep 1
+    done
+    wait_for "Popup open: UIPopupResult" "$i" 5
     sleep 3                                     # the result's stars counted in
     while [ "$(seen_count "Popup close: UIPopupResult")" -lt "$i" ]; do
         xdotool key --window "$WIN" Escape; sleep 1.5   # back (the in-game notices first)
