@@ -123,7 +123,8 @@ void UIPopupSetting::SetLastSave(const SaveDataValid& valid) {
     m_textLastSaveTime->GetNode()->SetActive(valid.isValid);
     if (!valid.isValid) return;
     const std::string when = SaveTimeText(valid.dateTime, TranslateManager::Instance().Current());
-    m_textLastSaveTime->SetText(UiParts::Label(Text("Normal89"), LobbyRtl::LeftToRight(when)));
+    // The language's own form already carries the marks its reading order needs (Arabic's).
+    m_textLastSaveTime->SetText(UiParts::Label(Text("Normal89"), when));
     ApplyLanguageFont(*m_textLastSaveTime);
 }
 

@@ -350,7 +350,7 @@ TEST_F(UIPopupSettingTest, ChangingTheLanguageRetranslatesTheLastSaveLine) {
         {LANGUAGE_TYPE::JA, "最終セーブ：2026/3/10 12:00"},
         {LANGUAGE_TYPE::FR, "Dernière sauvegarde\u00a0: 10/03/2026 12:00"},
         {LANGUAGE_TYPE::TH, "บันทึกล่าสุด: 10/3/2569 12:00"},
-        {LANGUAGE_TYPE::AR, "آخر حفظ: \u200e10\u200f/3\u200f/2026\u060c 12:00 \u0645\u200e"},
+        {LANGUAGE_TYPE::AR, "آخر حفظ: 10\u200f/3\u200f/2026\u060c 12:00 \u0645"},
     };
     for (const auto& c : cases) {
         Controller::Setting::ChooseLanguage(static_cast<int>(c.language));
