@@ -9,6 +9,7 @@
 #include "services/SDKSettings.h"
 #include "ui/lobby/LobbyStore.h"
 #include "ui/lobby/UIShopTapItem.h"
+#include "ui/rewards/UIPopupRewardAdsGem.h"
 #include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellSound.h"
@@ -69,7 +70,7 @@ void UIPopupShop::OnDisable() {
     if (offerVideoGems) {
         ++Data::User::shopOffersThisSession;
         auto pause = std::make_shared<engine::PauseToken>(TakePause());
-        ui.QueuePopup(kAdsGemPopup, [pause](PopupBase* offer) {
+        ui.QueuePopup<UIPopupRewardAdsGem>([pause](PopupBase* offer) {
             UiParts::PlayEffect(SoundManager::SOUND_EFFECT_TYPE::Popup_open);
             offer->KeepGamePaused(std::move(*pause));
         });

@@ -7,6 +7,7 @@
 #include "rules/Controller.h"
 #include "services/SDKSettings.h"
 #include "ui/lobby/SceneLobby.h"
+#include "ui/rewards/UIPopupDailyFree.h"
 #include "ui/shell/UIManager.h"
 
 namespace EndPopupParts {
@@ -27,7 +28,7 @@ void OpenLobby(bool fromResult) {
     if (fromResult) {
         greet = [] {
             if (Controller::DailyFree::TakeOffer(SDKSettings::Get().dailyFreeOffersPerDay))
-                UIManager::Instance().QueuePopup(SceneLobby::kDailyFreePopup);
+                UIManager::Instance().QueuePopup<UIPopupDailyFree>();
         };
     }
     ui.SetSceneNamed(SceneLobby::kSceneName, true, {}, {}, std::move(greet));
