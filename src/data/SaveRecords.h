@@ -76,8 +76,10 @@ struct SaveDailyBonus {
 
 struct SaveDailyFree {
     int rewardCount = 0;
+    int offersToday = 0;  // times the free gems opened by themselves today
     static constexpr auto Fields() {
-        return std::make_tuple(Util::Field("rewardCount", &SaveDailyFree::rewardCount, 0, Caps::kMaxTally));
+        return std::make_tuple(Util::Field("rewardCount", &SaveDailyFree::rewardCount, 0, Caps::kMaxTally),
+                               Util::Field("offersToday", &SaveDailyFree::offersToday, 0, Caps::kMaxTally));
     }
     bool operator==(const SaveDailyFree&) const = default;
 };

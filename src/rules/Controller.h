@@ -88,6 +88,9 @@ Receipt GetReward(Profile& profile);
 Receipt AddReward(Profile& profile, int count);
 // What the day's claims pay together, from the table the claims pay from.
 int MostGemsADay();
+// Whether the free gems may open by themselves now (claims left today, and fewer offers today
+// than `perDay`); a yes is counted as today's offer.
+bool TakeOffer(Profile& profile, int perDay);
 }  // namespace DailyFree
 
 namespace PlayTime {
@@ -135,6 +138,9 @@ inline engine::Event m_eventChangePush;
 inline engine::Event m_eventChangeColorSafe;
 inline engine::Event m_eventChangeLargeNumbers;
 void ChangeLanguage(Profile& profile);
+// The language chosen from the list (a LANGUAGE_TYPE value); one outside the list, or the one in
+// use, changes nothing and raises no event.
+void ChooseLanguage(Profile& profile, int language);
 void ChangeBGM(Profile& profile);
 void ChangeSFX(Profile& profile);
 void ChangePush(Profile& profile);

@@ -38,6 +38,7 @@ namespace DailyFree {
 void SetNewDate(Profile& profile) {
     if (SaveDailyFree* save = profile.data.dailyFree.dailyFreeData.saveData) {
         save->rewardCount = 0;
+        save->offersToday = 0;
         profile.MarkChanged();
     }
     m_eventChangeDailyFree.Invoke();
@@ -58,6 +59,14 @@ Receipt GetReward(Profile& profile) {
 Receipt AddReward(Profile& profile, int count) {
     profile.data.dailyFree.currentReward = count;
     return User::AddPrevGem(profile, count);
+}
+
+bool TakeOffer(Profile& profile, int perDay) {
+    SaveDailyFree* save = profile.data.dailyFree.dailyFreeData.saveData;
+    if (!save || save->rewardCount >= MetaConst::dailyFreeClaims || save->offersToday >= perDay) return false;
+    save->offersToday += 1;
+    profile.MarkChanged();
+    return true;
 }
 
 int MostGemsADay() {

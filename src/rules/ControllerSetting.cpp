@@ -8,11 +8,17 @@ SaveSetting* Settings(Profile& profile) { return profile.data.setting.settingDat
 }  // namespace
 
 void ChangeLanguage(Profile& profile) {
-    SaveSetting* s = Settings(profile);
+    const SaveSetting* s = Settings(profile);
     if (!s) return;
     // A stored value outside the list (a damaged save) steps to the first language.
     const bool known = s->language >= 0 && s->language < kLanguageCount;
-    s->language = known ? (s->language + 1) % kLanguageCount : 0;
+    ChooseLanguage(profile, known ? (s->language + 1) % kLanguageCount : 0);
+}
+
+void ChooseLanguage(Profile& profile, int language) {
+    SaveSetting* s = Settings(profile);
+    if (!s || language < 0 || language >= kLanguageCount || language == s->language) return;
+    s->language = language;
     profile.MarkChanged();
     if (Hooks().setLanguage) Hooks().setLanguage(s->language);
     if (Hooks().setChangeFont) Hooks().setChangeFont(true);

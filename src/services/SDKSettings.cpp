@@ -46,6 +46,7 @@ SDKSettings Parse(const std::string& text) {
     Read(doc, "desktopVideoMode", &s.desktopVideoMode);
     Read(doc, "desktopLoginSeconds", &s.desktopLoginSeconds);
     Read(doc, "shopOfferPerSession", &s.shopOfferPerSession);
+    Read(doc, "dailyFreeOffersPerDay", &s.dailyFreeOffersPerDay);
     const auto ids = doc.find("rewardIds");
     if (ids != doc.end() && ids->is_array()) {
         for (const nlohmann::json& row : *ids) {

@@ -30,6 +30,8 @@ struct SDKSettings {
     // How often closing the gem shop offers free gems for a video in one session (0: never); the
     // player did not ask for it, so it may not come every time.
     int shopOfferPerSession = 1;
+    // How often a day the free gems open by themselves when a game returns to the lobby (0: never).
+    int dailyFreeOffersPerDay = 1;
 
     static const SDKSettings& Get();
     // Reads the resource again (tests change it through Override).

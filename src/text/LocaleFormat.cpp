@@ -68,7 +68,91 @@ const char* Category(unsigned long long n, L language) {
     }
 }
 
+struct DateForm {
+    const char* pattern;  // CLDR's best pattern for a numeric date with the hour and minute
+    const char* am;
+    const char* pm;
+};
+
+// Indexed by LANGUAGE_TYPE, as ICU 72 answers for the skeleton "yMdjm".
+constexpr std::array<DateForm, kLanguageCount> kDateForms = {{
+    {"y. M. d. a h:mm", "\uc624\uc804", "\uc624\ud6c4"},
+    {"M/d/y, h:mm\u202fa", "AM", "PM"},
+    {"y/M/d H:mm", "", ""},
+    {"dd/MM/y HH:mm", "", ""},
+    {"dd.MM.y, HH:mm", "", ""},
+    {"dd/MM/y, HH:mm", "", ""},
+    {"d.M.y, HH:mm", "", ""},
+    {"d/M/y, H:mm", "", ""},
+    {"d/M/y HH:mm", "", ""},
+    {"d/M/y, HH:mm", "", ""},
+    {"d/M/y, HH.mm", "", ""},
+    {"y/M/d HH:mm", "", ""},
+    {"y/M/d ah:mm", "\u4e0a\u5348", "\u4e0b\u5348"},
+    {"d\u200f/M\u200f/y\u060c h:mm a", "\u0635", "\u0645"},
+    {"d/M/y, h:mm\u202fa", "PG", "PTG"},
+    {"dd.MM.y HH:mm", "", ""},
+}};
+
+void AppendNumber(std::string& out, int value, std::size_t width) {
+    const std::string digits = std::to_string(value);
+    if (digits.size() < width) out.append(width - digits.size(), '0');
+    out += digits;
+}
+
 }  // namespace
+
+std::string FormatDateTime(int year, int month, int day, int hour, int minute, LANGUAGE_TYPE language) {
+    const int i = static_cast<int>(language);
+    const DateForm& form = kDateForms[static_cast<size_t>(i >= 0 && i < kLanguageCount ? i : 1)];
+    if (language == L::TH) year += 543;
+    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+    std::string out;
+    for (const char* p = form.pattern; *p != '\0';) {
+        const char c = *p;
+        std::size_t run = 1;
+        while (p[run] == c) ++run;
+        switch (c) {
+            case 'y':
+                AppendNumber(out, year, run);
+                break;
+            case 'M':
+                AppendNumber(out, month, run);
+                break;
+            case 'd':
+                AppendNumber(out, day, run);
+                break;
+            case 'H':
+                AppendNumber(out, hour, run);
+                break;
+            case 'h':
+                AppendNumber(out, hour12, run);
+                break;
+            case 'm':
+                AppendNumber(out, minute, run);
+                break;
+            case 'a':
+                out += hour < 12 ? form.am : form.pm;
+                break;
+            default:
+                out.append(p, run);
+                break;
+        }
+        p += run;
+    }
+    return out;
+}
+
+std::string FillArgs(std::string format, const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        // Searching on from after the inserted text, so an argument holding "{1}" stays as it is.
+        for (std::size_t at = format.find(mark); at != std::string::npos; at = format.find(mark, at + args[i].size())) {
+            format.replace(at, mark.size(), args[i]);
+        }
+    }
+    return format;
+}
 
 const char* LocaleName(LANGUAGE_TYPE language) {
     const int i = static_cast<int>(language);

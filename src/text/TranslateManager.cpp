@@ -105,6 +105,14 @@ std::string TranslateManager::GetPluralText(const std::string& key, long long co
     return GetTranslateText(key);
 }
 
+std::string TranslateManager::GetTextIn(const std::string& key, LANGUAGE_TYPE language) const {
+    const int i = static_cast<int>(language);
+    if (i < 0 || i >= kLanguageCount) return "No Key_" + key;
+    const auto& table = dicTotalLanguege[static_cast<size_t>(i)];
+    const auto it = table.find(key);
+    return it != table.end() ? it->second : "No Key_" + key;
+}
+
 std::string TranslateManager::LanguageFont(LANGUAGE_TYPE language, bool bold) {
     const int i = static_cast<int>(language);
     const std::string& base = LanguageFonts()[static_cast<size_t>(i >= 0 && i < kLanguageCount ? i : 1)];

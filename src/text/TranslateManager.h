@@ -31,6 +31,9 @@ public:
     // The text of `key` for `count` things: the row "<key>#<category>" of the count's plural
     // category in the current language ("Normal01#few" in Russian for 3), else the row `key`.
     std::string GetPluralText(const std::string& key, long long count) const;
+    // The text of `key` in `language`, whatever the current one ("" when that cell is empty):
+    // the language list names each language in its own words.
+    std::string GetTextIn(const std::string& key, LANGUAGE_TYPE language) const;
 
     // The font a widget should have in the current language, given the one it has now.
     std::string FontFor(const std::string& currentFont) const;

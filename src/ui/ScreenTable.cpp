@@ -30,10 +30,12 @@
 #include "ui/lobby/LobbyTour.h"
 #include "ui/lobby/SceneLobby.h"
 #include "ui/lobby/UIItemShopItem.h"
+#include "ui/lobby/UILanguageItem.h"
 #include "ui/lobby/UILevelItem.h"
 #include "ui/lobby/UILevelScrollItem.h"
 #include "ui/lobby/UIPopupBuyBall.h"
 #include "ui/lobby/UIPopupItemShop.h"
+#include "ui/lobby/UIPopupLanguage.h"
 #include "ui/lobby/UIPopupReview.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
@@ -149,6 +151,8 @@ const std::vector<ScreenEntry>& ScreenTable() {
         PopupRow<UIPopupShop>(&LobbyTour::ShowShopBall, "UIPopupShop_Ball"),
         PopupRow<UIPopupBuyBall>(&LobbyTour::ShowBuyBall),
         PopupRow<UIPopupSetting>(&LobbyTour::ShowSetting),
+        WidgetRow<UILanguageItem>(),
+        PopupRow<UIPopupLanguage>(&LobbyTour::ShowLanguage),
         WidgetRow<UIItemShopItem>(),
         PopupRow<UIPopupItemShop>(&LobbyTour::ShowItemShop),
         PopupRow<UIPopupItemShop>(&LobbyTour::ShowItemShopWaiting, "UIPopupItemShop_Wait"),

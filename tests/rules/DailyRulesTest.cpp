@@ -1,3 +1,4 @@
+#include "data/GameTypes.h"
 #include "data/MetaFixture.h"
 #include "data/Profile.h"
 
@@ -50,6 +51,21 @@ TEST_F(DailyRules, ThreeDailyFreeClaimsThenNone) {
     EXPECT_EQ(changed.count, 3);
     Controller::DailyFree::SetNewDate(ProfileInPlay());
     EXPECT_EQ(ProfileInPlay().save.dailyFree.saveDailyFree.rewardCount, 0);
+}
+
+// The free gems open by themselves at most `perDay` times a day, never once the day's claims are
+// spent, and the count starts again with the next day.
+TEST_F(DailyRules, TheDailyFreeOfferComesAsOftenADayAsAllowedAndOnlyWithClaimsLeft) {
+    EXPECT_TRUE(Controller::DailyFree::TakeOffer(ProfileInPlay(), 1));
+    EXPECT_FALSE(Controller::DailyFree::TakeOffer(ProfileInPlay(), 1)) << "once a day";
+    EXPECT_TRUE(Controller::DailyFree::TakeOffer(ProfileInPlay(), 2)) << "a looser cap allows a second";
+    EXPECT_FALSE(Controller::DailyFree::TakeOffer(ProfileInPlay(), 0));
+    Controller::DailyFree::SetNewDate(ProfileInPlay());
+    EXPECT_EQ(ProfileInPlay().data.dailyFree.dailyFreeData.saveData->offersToday, 0);
+    for (int i = 0; i < MetaConst::dailyFreeClaims; ++i) Controller::DailyFree::GetReward(ProfileInPlay());
+    EXPECT_FALSE(Controller::DailyFree::TakeOffer(ProfileInPlay(), 1)) << "nothing left to offer today";
+    EXPECT_EQ(ProfileInPlay().data.dailyFree.dailyFreeData.saveData->offersToday, 0)
+        << "a refused offer is not counted";
 }
 
 TEST_F(DailyRules, PlayTimeRewardsUnlockByMinutes) {

@@ -29,6 +29,29 @@ TEST_F(SettingRules, LanguageStepsAndWraps) {
     EXPECT_EQ(S().language, 0);
 }
 
+// The list jumps straight to a language: any one of the sixteen, from any other, with the font
+// flag set while screens re-translate; the one in use or a value off the list changes nothing.
+TEST_F(SettingRules, ChoosingALanguageJumpsToItAndIgnoresTheCurrentOneAndStrangers) {
+    std::vector<int> told;
+    std::vector<bool> fontFlag;
+    Controller::Hooks().setLanguage = [&](int l) { told.push_back(l); };
+    Controller::Hooks().setChangeFont = [&](bool f) { fontFlag.push_back(f); };
+    EventCounter changed(Controller::Setting::m_eventChangeLanguage);
+    S().language = 1;
+    Controller::Setting::ChooseLanguage(ProfileInPlay(), 13);
+    EXPECT_EQ(S().language, 13);
+    Controller::Setting::ChooseLanguage(ProfileInPlay(), 0);
+    EXPECT_EQ(S().language, 0);
+    EXPECT_EQ(told, (std::vector<int>{13, 0}));
+    EXPECT_EQ(fontFlag, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(changed.count, 2);
+    for (int stranger : {0, -1, kLanguageCount, 99}) {
+        Controller::Setting::ChooseLanguage(ProfileInPlay(), stranger);
+        EXPECT_EQ(S().language, 0) << stranger;
+    }
+    EXPECT_EQ(changed.count, 2) << "nothing to re-translate";
+}
+
 TEST_F(SettingRules, MusicTogglesTwiceBackWithTwoEvents) {
     std::vector<bool> muted;
     Controller::Hooks().muteBgm = [&](bool m) { muted.push_back(m); };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
 #include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
+#include <unicode/smpdtfmt.h>
 
 #include <memory>
 #include <string>
@@ -75,6 +78,43 @@ TEST(LocaleFormatTest, EveryLanguageAgreesWithIcuOnCountsAndPluralForms) {
             if (!same && ++wrong <= 3) {
                 ADD_FAILURE() << n << ": " << FormatCount(n, language) << " " << PluralCategory(n, language) << ", ICU "
                               << icuText << " " << icuCategory;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The save date as a phone in each language shows it: every hour of a day (midnight, noon and
+// the hours either side, where a 12-hour clock turns), single- and two-digit days and months,
+// and a year the Thai calendar counts differently; held to ICU's own formatting.
+TEST(LocaleFormatTest, EveryLanguageWritesDatesAndTimesAsIcuDoes) {
+    struct When {
+        int year, month, day, minute;
+    };
+    const When days[] = {{2026, 12, 23, 41}, {2027, 1, 4, 5}, {2030, 10, 9, 59}};
+    for (int l = 0; l < kLanguageCount; ++l) {
+        const auto language = static_cast<L>(l);
+        SCOPED_TRACE(LocaleName(language));
+        const icu::Locale locale(LocaleName(language));
+        UErrorCode err = U_ZERO_ERROR;
+        std::unique_ptr<icu::DateTimePatternGenerator> patterns(
+            icu::DateTimePatternGenerator::createInstance(locale, err));
+        ASSERT_TRUE(U_SUCCESS(err));
+        icu::SimpleDateFormat icuFormat(patterns->getBestPattern("yMdjm", err), locale, err);
+        ASSERT_TRUE(U_SUCCESS(err));
+        icuFormat.setTimeZone(*icu::TimeZone::getGMT());
+        icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), err);
+        int wrong = 0;
+        for (const When& w : days) {
+            for (int hour = 0; hour < 24; ++hour) {
+                calendar.clear();
+                calendar.set(w.year, w.month - 1, w.day, hour, w.minute, 0);
+                std::string icuText;
+                icu::UnicodeString out;
+                icuFormat.format(calendar.getTime(err), out);
+                out.toUTF8String(icuText);
+                const std::string ours = FormatDateTime(w.year, w.month, w.day, hour, w.minute, language);
+                if (ours != icuText && ++wrong <= 3) ADD_FAILURE() << ours << ", ICU " << icuText;
             }
         }
         EXPECT_EQ(wrong, 0);

@@ -17,12 +17,26 @@ using L = LANGUAGE_TYPE;
 
 // Words that really are written as in English in these languages.
 const SameAsEnglish kSameAsEnglish = {
-    {L::JA, "OK"},      {L::FR, "OK"},       {L::PT, "OK"},      {L::DE, "OK"},        {L::IT, "OK"},
-    {L::ID, "OK"},      {L::MS, "OK"},       {L::FR, "Pause"},   {L::DE, "Pause"},     {L::ES, "No"},
-    {L::IT, "No"},      {L::DE, "Level"},    {L::ID, "Level"},   {L::DE, "Level {0}"}, {L::ID, "Level {0}"},
-    {L::DE, "Shop"},    {L::FR, "Missions"}, {L::FR, "Passion"}, {L::FR, "Pastel"},    {L::PT, "Pastel"},
-    {L::ES, "Pastel"},  {L::ID, "Pastel"},   {L::MS, "Pastel"},  {L::TR, "Pastel"},    {L::FR, "{0} min"},
-    {L::PT, "{0} min"}, {L::ES, "{0} min"},  {L::IT, "{0} min"}, {L::DE, "+{0} Ball"}, {L::PT, "Use {0} item"},
+    {L::JA, "OK"},        {L::FR, "OK"},
+    {L::PT, "OK"},        {L::DE, "OK"},
+    {L::IT, "OK"},        {L::ID, "OK"},
+    {L::MS, "OK"},        {L::FR, "Pause"},
+    {L::DE, "Pause"},     {L::ES, "No"},
+    {L::IT, "No"},        {L::DE, "Level"},
+    {L::ID, "Level"},     {L::DE, "Level {0}"},
+    {L::ID, "Level {0}"}, {L::DE, "Shop"},
+    {L::FR, "Missions"},  {L::FR, "Passion"},
+    {L::FR, "Pastel"},    {L::PT, "Pastel"},
+    {L::ES, "Pastel"},    {L::ID, "Pastel"},
+    {L::MS, "Pastel"},    {L::TR, "Pastel"},
+    {L::FR, "{0} min"},   {L::PT, "{0} min"},
+    {L::ES, "{0} min"},   {L::IT, "{0} min"},
+    {L::DE, "+{0} Ball"}, {L::PT, "Use {0} item"},
+    {L::ES, "Color"},     {L::FR, "Points -"},
+    {L::FR, "Points +"},  {L::FR, "Notifications"},
+    {L::DE, "Splash"},    {L::IT, "Splash"},
+    {L::FR, "Replay"},    {L::PT, "Replay"},
+    {L::IT, "Replay"},
 };
 
 std::string ReadTable() {

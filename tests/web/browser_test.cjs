@@ -201,12 +201,14 @@ async function openPage(browser, errors) {
         await tap(p, x, y);
         await new Promise((r) => setTimeout(r, 800));
       }
+      await tap(p, 180, 429);  // the language button opens the list
+      await new Promise((r) => setTimeout(r, 800));
       const reloaded = p.waitForNavigation({ timeout: 30000 });
-      await tap(p, 180, 429);
+      await tap(p, 180, 271);  // its third row: 日本語
       await reloaded;
       // The page that heard the choice is gone; what it kept says which one.
       check((await p.evaluate(() => localStorage.getItem('brickfall-language'))) === 'ja',
-        'the settings\' language button chooses Japanese after English');
+        'the settings\' language list chooses Japanese');
       await waitEvent(p, { event: 'scene', detail: { scene: 'SceneLobby' } }, 90000);
       check(await p.evaluate(() => window.brickfall.fontsLoaded), 'the page starts again with the script fonts');
       await new Promise((r) => setTimeout(r, 1500));

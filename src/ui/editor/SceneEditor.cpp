@@ -24,8 +24,11 @@ namespace {
 
 EditorSession* g_nextSession = nullptr;  // handed from the registration to the scene it builds
 
+// A status with a count takes the plural row of that count ("1 problem").
 std::string Fill(const std::string& key, const std::string& arg0, const std::string& arg1 = {}) {
-    std::string text = TranslateManager::Instance().GetTranslateText(key);
+    const bool counted = !arg0.empty() && arg0.find_first_not_of("0123456789") == std::string::npos && arg0.size() < 10;
+    std::string text = counted ? TranslateManager::Instance().GetPluralText(key, std::stoll(arg0))
+                               : TranslateManager::Instance().GetTranslateText(key);
     for (auto [mark, value] : {std::pair<const char*, const std::string*>{"{0}", &arg0}, {"{1}", &arg1}}) {
         if (auto at = text.find(mark); at != std::string::npos) text.replace(at, 3, *value);
     }

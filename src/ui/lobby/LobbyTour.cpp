@@ -5,6 +5,7 @@
 #include "data/Profile.h"
 #include "data/SaveRecords.h"
 #include "ui/lobby/UIPopupBuyBall.h"
+#include "ui/lobby/UIPopupLanguage.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/shell/IngamePopupRoutes.h"
@@ -35,6 +36,11 @@ void ShowBuyBall() {
     if (ball != nullptr && question != nullptr) question->SetBall(*ball, {});
 }
 void ShowSetting() { UIManager::Instance().OpenPopup<UIPopupSetting>(); }
+
+void ShowLanguage() {
+    ShowSetting();
+    UIManager::Instance().OpenPopup<UIPopupLanguage>();
+}
 
 void ShowItemShop() {
     SetItemShopAdsTime({});

@@ -182,7 +182,7 @@ void SceneLobby::RefreshBonusGauge() {
         m_rectBonusGaugeValue->sizeDelta.x = fill * m_maxGaugeValue;
     }
     const std::string shown = std::to_string(std::min(n, kClearsPerBonus)) + "/" + std::to_string(kClearsPerBonus);
-    SetText(m_textBonusReward, Text("Normal23") + " " + shown);
+    SetText(m_textBonusReward, UiParts::Label(Text("Normal23"), shown));
     SetText(m_textTotalBonusReward, std::to_string(n) + "/" + std::to_string(kClearsPerBonus));
     if (m_objAlert != nullptr) m_objAlert->SetActive(n > kClearsPerBonus - 1);
 }

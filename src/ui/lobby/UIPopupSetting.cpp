@@ -6,9 +6,11 @@
 #include "services/GameServiceManager.h"
 #include "services/ShareManager.h"
 #include "services/StoreLinks.h"
+#include "text/LocaleFormat.h"
 #include "text/TranslateManager.h"
 #include "ui/lobby/BuildInfo.h"
 #include "ui/lobby/SceneLobby.h"
+#include "ui/lobby/UIPopupLanguage.h"
 #include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
@@ -32,6 +34,7 @@ void SetIcon(engine::UiImage* icon, bool on, const std::string& onSprite, const 
 void UIPopupSetting::BindTemplate(engine::UiBinder& bind) {
     m_transRootUIGem = bind.Child("GemRoot");
     m_textTitle = bind.Get<engine::UiText>("Panel/Title");
+    m_rectTitlePoint = bind.Child("Panel/Title/TitlePoint");
     m_btnClose = bind.Get<engine::UiButton>("Panel/BtnClose");
     m_btnSFX = bind.Get<engine::UiButton>("Panel/SFX");
     m_textSFX = bind.Get<engine::UiText>("Panel/SFX/Text");
@@ -101,24 +104,29 @@ void UIPopupSetting::SetTexts() {
     TranslateTexts(*GetNode());
     m_mirror.Apply(LobbyRtl::IsRightToLeft());
     if (m_textLanguage != nullptr) {
-        m_textLanguage->SetText(Text("Normal69") + " : " + Text("Lobby_Language_Name"));
+        m_textLanguage->SetText(UiParts::Label(Text("Normal69"), Text("Lobby_Language_Name")));
         ApplyLanguageFont(*m_textLanguage);
     }
     SetLastSave(GameServiceManager::Instance().GetSaveDataValid());
     if (m_textVersion != nullptr) m_textVersion->SetText(BuildInfo::Load().VersionLine(BuildInfo::PlatformName()));
+    StartSequence(UiParts::PlaceTitlePoint(GetNode(), m_textTitle, m_rectTitlePoint));
 }
 
-std::string UIPopupSetting::SaveTimeText(const DateTime& time) {
-    std::string text = time.ToText().substr(0, 16);
-    if (text.size() > 10) text[10] = ' ';
-    return text;
+std::string UIPopupSetting::SaveTimeText(const DateTime& time, LANGUAGE_TYPE language) {
+    // "2026-12-23T20:41:..." is the time as it was on the device's clock when saved.
+    const std::string text = time.ToText();
+    const auto field = [&text](std::size_t at, std::size_t n) { return std::atoi(text.substr(at, n).c_str()); };
+    if (text.size() < 16) return text;
+    return FormatDateTime(field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), language);
 }
 
 void UIPopupSetting::SetLastSave(const SaveDataValid& valid) {
     if (m_textLastSaveTime == nullptr) return;
     m_textLastSaveTime->GetNode()->SetActive(valid.isValid);
     if (!valid.isValid) return;
-    m_textLastSaveTime->SetText(Text("Normal89") + " : " + LobbyRtl::LeftToRight(SaveTimeText(valid.dateTime)));
+    const std::string when = SaveTimeText(valid.dateTime, TranslateManager::Instance().Current());
+    // The language's own form already carries the marks its reading order needs (Arabic's).
+    m_textLastSaveTime->SetText(UiParts::Label(Text("Normal89"), when));
     ApplyLanguageFont(*m_textLastSaveTime);
 }
 
@@ -150,7 +158,7 @@ void UIPopupSetting::AddButtonEvent() {
     });
     AddButton(m_btnLanguage, [this] {
         PlayButtonSound();
-        Controller::Setting::ChangeLanguage(PlayerProfile());
+        UIManager::Instance().OpenPopup<UIPopupLanguage>();
     });
     AddButton(m_btnShare, [] {
         PlayButtonSound();

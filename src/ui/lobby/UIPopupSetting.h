@@ -1,8 +1,7 @@
 #pragma once
 // The settings: effects, music, push, colour-safe look and larger numbers switches with their
-// icons, the language stepping through
-// all sixteen (every open screen re-translates at once), cloud save and load, share, review and
-// the build's version. The switches only mirror the saved settings; the rules change them.
+// icons, the language (its button opens the list of all sixteen), cloud save and load, share,
+// review and the build's version. The switches only mirror the saved settings; the rules change them.
 
 #include <array>
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "services/IGameService.h"
+#include "text/LANGUAGE_TYPE.h"
 #include "ui/lobby/LobbyRtl.h"
 #include "ui/shell/PopupBaseAnimation.h"
 
@@ -23,6 +23,7 @@ public:
     engine::Node* m_transRootUIGem = nullptr;
     UIGem* m_uiGem = nullptr;
     engine::UiText* m_textTitle = nullptr;
+    engine::Node* m_rectTitlePoint = nullptr;  // the mark at the title's left end
     engine::UiButton* m_btnClose = nullptr;
     engine::UiButton* m_btnSFX = nullptr;
     engine::UiText* m_textSFX = nullptr;
@@ -69,8 +70,8 @@ public:
     // Raised once a cloud snapshot has replaced the progress, before the lobby is opened again:
     // screens that keep records of the old progress let go of them here.
     static engine::Event& ProgressReplacedEvent();
-    // A cloud time as the line shows it: "2026-12-23 20:41", digits only, in every language.
-    static std::string SaveTimeText(const DateTime& time);
+    // A cloud time as the line shows it in `language`: "12/23/2026, 8:41 PM", "23.12.2026, 20:41".
+    static std::string SaveTimeText(const DateTime& time, LANGUAGE_TYPE language);
 
 private:
     void SetIcons();

@@ -1,5 +1,7 @@
 #include "ui/lobby/UIPopupShop.h"
 
+#include <memory>
+
 #include "data/GameTypes.h"
 #include "data/Profile.h"
 #include "rules/Controller.h"
@@ -8,10 +10,12 @@
 #include "ui/lobby/LobbyLayout.h"
 #include "ui/lobby/LobbyStore.h"
 #include "ui/lobby/UIShopTapItem.h"
+#include "ui/rewards/UIPopupRewardAdsGem.h"
 #include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/ShellRoutes.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
+#include "ui/shell/UIManager.h"
 #include "ui/shell/UITranslate.h"
 #include "ui/shell/UiParts.h"
 
@@ -60,16 +64,21 @@ void UIPopupShop::OnEnable() {
 }
 
 void UIPopupShop::OnDisable() {
+    // Never over another screen (a continue waiting under the shop): the offer comes only when
+    // the shop closes onto the bare scene.
+    UIManager& ui = UIManager::Instance();
+    const bool alone = ui.m_listOpenPopup.size() <= 1;
     const bool offerVideoGems =
-        PlayerProfile().data.user.shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM &&
+        alone && PlayerProfile().data.user.shopPopupAdsRewardCount > 0 && m_type == SHOP_TYPE::GEM &&
         PlayerProfile().data.user.shopOffersThisSession < SDKSettings::Get().shopOfferPerSession;
     // The offer that follows keeps the game paused until it closes.
     if (offerVideoGems) {
-        UiParts::PlayEffect(SoundManager::SOUND_EFFECT_TYPE::Popup_open);
-        if (PopupBase* offer = ShellRoutes::OpenPopupByName(kAdsGemPopup)) {
-            ++PlayerProfile().data.user.shopOffersThisSession;
-            offer->KeepGamePaused(TakePause());
-        }
+        ++PlayerProfile().data.user.shopOffersThisSession;
+        auto pause = std::make_shared<engine::PauseToken>(TakePause());
+        ui.QueuePopup<UIPopupRewardAdsGem>([pause](PopupBase* offer) {
+            UiParts::PlayEffect(SoundManager::SOUND_EFFECT_TYPE::Popup_open);
+            offer->KeepGamePaused(std::move(*pause));
+        });
     }
     PopupBaseAnimation::OnDisable();
     m_type = SHOP_TYPE::NONE;

@@ -58,7 +58,7 @@ void UIShopBall::SetData(BallData* ballData, Action actionClick) {
     SetText(m_textPrice, UiParts::Count(ballData->price));
     RewardText::SetAddBall(m_textAddBall, ballData->addBallCount);
     SetText(m_textEnable, Text("Normal56"));
-    SetText(m_textLock, Text("Normal23") + " " + std::to_string(ballData->openLevel));
+    SetText(m_textLock, UiParts::LevelName(ballData->openLevel));
     SetActive(m_objNewOpenAlert, ballData->isNewOpenBall);
     LobbyLayout::PlaceIconBeforeText(m_rectGemIcon, m_textPrice, 3.0f);
     LobbyLayout::PlaceIconBeforeText(m_rectLockIcon, m_textLock, 3.0f);

@@ -33,7 +33,7 @@ std::string& LobbyDevPopup() {
 void SetLobbyDevPopup(std::string popupClass) { LobbyDevPopup() = std::move(popupClass); }
 
 bool OpenLobbyRewards() {
-    if (!LobbyDevPopup().empty()) UIManager::Instance().OpenPopupByName(LobbyDevPopup());
+    if (!LobbyDevPopup().empty()) UIManager::Instance().QueuePopup(LobbyDevPopup());
     // Only the daily bonus opens by itself; the daily free gems and the play-time cards wait
     // behind their buttons, and the cards light up on their own as play time unlocks them.
     return UIPopupDailyBonus::OpenIfBonusWaiting();

@@ -111,9 +111,11 @@ void UIAchievement::SetName() {
         m_textName->SetText("");
         return;
     }
-    RewardText::SetKey(
-        m_textName, a.translate.c_str(),
-        kind == NAME_KIND::COUNTED ? std::vector<std::string>{std::to_string(a.complete)} : std::vector<std::string>{});
+    if (kind == NAME_KIND::COUNTED) {
+        UiParts::SetText(m_textName, UiParts::Counted(a.translate.c_str(), a.complete));
+        return;
+    }
+    RewardText::SetKey(m_textName, a.translate.c_str());
 }
 
 engine::Sequence UIAchievement::PlaceGemIcon() {

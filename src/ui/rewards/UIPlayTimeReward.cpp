@@ -75,7 +75,7 @@ void UIPlayTimeReward::Refresh() {
 
 void UIPlayTimeReward::SetTexts() {
     if (m_playTimeData == nullptr) return;
-    RewardText::SetKey(m_textTime, "Normal80", {std::to_string(m_playTimeData->completeTime)});
+    UiParts::SetText(m_textTime, UiParts::Counted("Normal80", m_playTimeData->completeTime));
     if (m_textReward != nullptr) ApplyLanguageFont(*m_textReward);
     if (IsActiveAndEnabled()) StartSequence(PlaceGemIcon());
 }

@@ -54,6 +54,8 @@ void UIPopupAchievement::BindTemplate(engine::UiBinder& bind) {
     m_textDailyFree = bind.Get<engine::UiText>("Panel/DailyFree/Title");
     m_textDailyFreeExplain = bind.Get<engine::UiText>("Panel/DailyFree/Explain");
     m_textDailyFreeGet = bind.Get<engine::UiText>("Panel/DailyFree/Get");
+    if (m_btnDailyFree != nullptr)
+        m_mirrorDailyFree.AddChildren(m_btnDailyFree->GetNode(), {"Title", "Explain", "Get"});
     m_rectAchievement = bind.Get<engine::UiRect>("Panel/Mission");
     m_textMission = bind.Get<engine::UiText>("Panel/Mission/Title");
     m_transRootAchievement = bind.Child("Panel/Mission/Cards");
@@ -96,6 +98,7 @@ void UIPopupAchievement::SetTexts() {
     RewardText::SetKey(m_textDailyFreeExplain, "Normal27", {UiParts::Count(Controller::DailyFree::MostGemsADay())});
     RewardText::SetKey(m_textPlayBonus, "Normal31");
     if (m_textDailyFreeGet != nullptr) ApplyLanguageFont(*m_textDailyFreeGet);
+    m_mirrorDailyFree.Apply(UiParts::IsRightToLeft());
 }
 
 void UIPopupAchievement::CreateCards() {

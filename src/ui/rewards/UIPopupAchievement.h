@@ -8,6 +8,7 @@
 #include "data/DataRecords.h"
 #include "engine/core/Event.h"
 #include "ui/shell/PopupBaseAnimation.h"
+#include "ui/shell/RtlMirror.h"
 
 class UIGem;
 class UIAchievement;
@@ -25,6 +26,7 @@ public:
     engine::UiText* m_textDailyFree = nullptr;
     engine::UiText* m_textDailyFreeExplain = nullptr;
     engine::UiText* m_textDailyFreeGet = nullptr;
+    RtlMirror m_mirrorDailyFree;  // the card's texts and its gems change sides in Arabic
     engine::UiRect* m_rectAchievement = nullptr;
     engine::UiText* m_textMission = nullptr;
     engine::Node* m_transRootAchievement = nullptr;

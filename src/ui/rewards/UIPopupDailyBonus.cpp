@@ -11,6 +11,7 @@
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UIGem.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ bool IsBonusWaiting(Profile& profile) { return Bonus(profile) != nullptr && Bonu
 
 bool UIPopupDailyBonus::OpenIfBonusWaiting() {
     if (!IsBonusWaiting(UIManager::Instance().PlayerProfile())) return false;
-    return UIManager::Instance().OpenPopup<UIPopupDailyBonus>() != nullptr;
+    UIManager::Instance().QueuePopup<UIPopupDailyBonus>();
+    return true;
 }
 
 void UIPopupDailyBonus::BindTemplate(engine::UiBinder& bind) {
@@ -58,6 +60,7 @@ void UIPopupDailyBonus::OnDisable() { PopupBaseAnimation::OnDisable(); }
 void UIPopupDailyBonus::SetTexts() {
     RewardText::SetKey(m_textTitle, "Normal83");
     RewardText::SetKey(m_textReceive, "Normal09");
+    PlaceCards();
     StartSequence(PlaceTitlePoint());
 }
 
@@ -79,11 +82,21 @@ void UIPopupDailyBonus::CreateCards() {
     for (int i = 0; i < count; ++i) {
         UIDailyBonusReward* card = UIDailyBonusReward::Create(*m_transRootReward);
         if (card == nullptr) return;
-        const bool isLast = i == count - 1;
-        const float x = isLast ? 0.0f : static_cast<float>(i % kCardsPerRow) * kCardStepX - kCardStepX;
-        const int row = i / kCardsPerRow;
-        card->GetNode()->SetLocalPosition({x, static_cast<float>(row) * kCardStepY, 0});
         m_arrayDailyReward.push_back(card);
+    }
+    PlaceCards();
+}
+
+// The days run in reading order: from the left, or from the right in Arabic.
+void UIPopupDailyBonus::PlaceCards() {
+    const int count = static_cast<int>(m_arrayDailyReward.size());
+    const float side = UiParts::IsRightToLeft() ? -1.0f : 1.0f;
+    for (int i = 0; i < count; ++i) {
+        const bool isLast = i == count - 1;
+        const float x = isLast ? 0.0f : side * (static_cast<float>(i % kCardsPerRow) * kCardStepX - kCardStepX);
+        const int row = i / kCardsPerRow;
+        m_arrayDailyReward[static_cast<size_t>(i)]->GetNode()->SetLocalPosition(
+            {x, static_cast<float>(row) * kCardStepY, 0});
     }
 }
 

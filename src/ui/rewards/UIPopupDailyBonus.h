@@ -25,7 +25,8 @@ public:
     UIGem* m_uiGem = nullptr;
     std::vector<UIDailyBonusReward*> m_arrayDailyReward;
 
-    // Opens the popup when today's bonus waits (the lobby calls it as it shows); true when opened.
+    // Puts the popup in the queue of those that open by themselves when today's bonus waits (the
+    // lobby calls it as it shows); true when it waits.
     static bool OpenIfBonusWaiting();
 
     void BindTemplate(engine::UiBinder& bind) override;
@@ -42,4 +43,5 @@ private:
     void OnClickReceive();
     void OnClickClose();
     engine::Sequence PlaceTitlePoint();
+    void PlaceCards();
 };

@@ -74,9 +74,9 @@ void UIPopupDailyFree::SetTexts() {
     RewardText::SetKey(m_textTitle, "Normal160");
     RewardText::SetKey(m_textExplain, "Normal27", {UiParts::Count(Controller::DailyFree::MostGemsADay())});
     if (m_textAds != nullptr) {
-        m_textAds->SetText(
-            RewardText::Format("{0}({1}/{2})", {TranslateManager::Instance().GetTranslateText("Normal73"),
-                                                std::to_string(ClaimsToday()), std::to_string(kClaims)}));
+        m_textAds->SetText(RewardText::Format(TranslateManager::Instance().GetTranslateText("Format_Counter"),
+                                              {TranslateManager::Instance().GetTranslateText("Normal73"),
+                                               std::to_string(ClaimsToday()), std::to_string(kClaims)}));
         ApplyLanguageFont(*m_textAds);
     }
     StartSequence(PlaceIcons());

@@ -119,8 +119,9 @@ void UIPopupRewardEffect::SetTexts() {
         RewardText::SetKey(m_textExplain01, "Normal159", {std::to_string(m_rewardCount)});
         const SaveUserData* user = PlayerProfile().data.user.userData.saveData;
         const int balls = kBaseBalls + (user != nullptr ? user->additiveBall : 0);
-        RewardText::SetKey(m_textExplain02, "Normal157",
-                           {RewardText::Format("<color=#0dfe18>{0}</color>", {std::to_string(balls)})});
+        const std::string shown = RewardText::Format("<color=#0dfe18>{0}</color>", {UiParts::Count(balls)});
+        UiParts::SetText(m_textExplain02,
+                         RewardText::Format(TranslateManager::Instance().GetPluralText("Normal157", balls), {shown}));
     }
     StartSequence(PlaceAdsIcon());
 }

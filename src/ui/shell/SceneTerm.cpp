@@ -4,6 +4,7 @@
 #include "ui/shell/ShellScreen.h"
 #include "ui/shell/UITermEU.h"
 #include "ui/shell/UITermsKR.h"
+#include "ui/shell/UiParts.h"
 
 void SceneTerm::BindTemplate(engine::UiBinder& bind) {
     m_objKorean = bind.Child("Korean");
@@ -16,10 +17,14 @@ void SceneTerm::BindTemplate(engine::UiBinder& bind) {
         m_europe = m_objEurope->AddBehaviour<UITermEU>();
         m_europe->Bind(bind, "Europe");
     }
+    for (const char* toggle : {"Korean/UsedAgree", "Korean/PersonalAgree", "Europe/Term/Accept"}) {
+        m_mirror.AddChildren(bind.Child(toggle), {"Box", "Label"});
+    }
 }
 
 void SceneTerm::OnEnable() {
     SceneBase::OnEnable();
+    m_mirror.Apply(UiParts::IsRightToLeft());
     if (m_objKorean) m_objKorean->SetActive(false);
     if (m_objEurope) m_objEurope->SetActive(false);
     if (Controller::User::IsCheckKRTerm()) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiBinder.h"
+#include "ui/shell/RtlMirror.h"
 #include "ui/shell/SceneBase.h"
 
 class UITermEU;
@@ -22,6 +23,9 @@ public:
     engine::NodeRef m_objEurope;
     UITermsKR* m_korean = nullptr;
     UITermEU* m_europe = nullptr;
+
+private:
+    RtlMirror m_mirror;  // each tick box and its caption change sides in Arabic
 };
 
 void BuildSceneTerm(engine::Scene& scene);

@@ -167,7 +167,7 @@ PopupBase* UIManager::OpenPopupOf(std::type_index type, const char* className, A
     if (again) m_listOpenPopup.erase(same);
     m_listOpenPopup.push_back(data);
     // The window checks read these lines (development builds) to know what is on screen.
-    BF_LOG("Popup open %s", popup->ClassName().c_str());
+    BF_LOG("Popup open %s, %zu under it", className, m_listOpenPopup.size() - 1);
     if (again) popup->OnOpenedAgain();
     if (isBackSort) SetPopupBack();
     return popup;
@@ -191,7 +191,7 @@ void UIManager::ClosePopup(PopupBase* popup) {
                                  [popup](const PopupData& d) { return d.popupBase == popup; });
     if (it != m_listOpenPopup.end()) {
         m_listOpenPopup.erase(it);
-        BF_LOG("Popup closed %s", popup->ClassName().c_str());
+        BF_LOG("Popup closed %s, %zu left", popup->ClassName().c_str(), m_listOpenPopup.size());
     } else {
         BF_LOG("Remove Popup Fail(Not In OpenPopupList) : %s", popup->ClassName().c_str());
     }
@@ -202,6 +202,27 @@ void UIManager::ClosePopup(PopupBase* popup) {
         focus();
     }
     SetPopupBack();
+    OpenQueued();
+}
+
+void UIManager::QueuePopup(std::string className, std::function<void(PopupBase*)> onOpen) {
+    Enqueue([this, className] { return OpenPopupByName(className); }, className, std::move(onOpen));
+}
+
+void UIManager::Enqueue(std::function<PopupBase*()> open, std::string className,
+                        std::function<void(PopupBase*)> onOpen) {
+    m_queue.push_back({std::move(open), std::move(className), std::move(onOpen)});
+    OpenQueued();
+}
+
+void UIManager::OpenQueued() {
+    while (!m_queue.empty() && m_listOpenPopup.empty() && m_sceneFadeState == FADE_STATE::NONE) {
+        QueuedPopup next = std::move(m_queue.front());
+        m_queue.pop_front();
+        BF_LOG("Popup by itself: %s", next.className.c_str());
+        PopupBase* popup = next.open();
+        if (popup != nullptr && next.onOpen) next.onOpen(popup);
+    }
 }
 
 void UIManager::ClosePopupOf(std::type_index type) {
@@ -281,6 +302,7 @@ engine::Sequence UIManager::SceneChange(std::string sceneName, bool withFade, Pr
                                         Action onCompleteFadeOut, Action onCompleteFadeIn) {
     auto& scenes = engine::SceneManager::Get();
     m_sceneFadeState = FADE_STATE::FADE_OUT;
+    m_queue.clear();
     if (withFade && fadeOutIn != nullptr) fadeOutIn->ShowFadeOut({}, kInstantFadeSec);
     if (scenes.LoadScene(kEmptySceneName)) {
         while (!IsCurrentScene(kEmptySceneName)) co_await engine::NextFrame();
@@ -308,6 +330,7 @@ engine::Sequence UIManager::SceneChange(std::string sceneName, bool withFade, Pr
         opened();
     }
     m_sceneFadeState = FADE_STATE::NONE;
+    OpenQueued();
 }
 
 std::vector<std::string> UIManager::DropPopupsOf(const std::vector<std::string>& templateNames) {

@@ -4,6 +4,7 @@
 // layer under the top, tells whoever loses or regains the top, routes the back key to the top,
 // and changes scenes behind a black cover (through the empty scene "SceneEmpty").
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <typeindex>
@@ -77,6 +78,15 @@ public:
     }
     // Closes the open popups one by one, the first opened first.
     void CloseAllPopup();
+    // A popup that opens by itself (a daily bonus, an offer the player did not ask for) waits its
+    // turn: it opens once no popup is open and no scene is changing, one at a time in the order
+    // asked, and `onOpen` gets it. A scene change drops those still waiting for the scene it leaves.
+    void QueuePopup(std::string className, std::function<void(PopupBase*)> onOpen = {});
+    template <typename T>
+    void QueuePopup(std::function<void(PopupBase*)> onOpen = {}) {
+        Enqueue([this] { return static_cast<PopupBase*>(OpenPopup<T>()); }, T::kClassName, std::move(onOpen));
+    }
+    size_t QueuedPopupCount() const { return m_queue.size(); }
     template <typename T>
     T* GetOpenPopup() const {
         return dynamic_cast<T*>(GetOpenPopupOf(typeid(T)));
@@ -141,6 +151,15 @@ private:
     engine::Sequence SceneChange(std::string sceneName, bool withFade, Predicate isShowNextScene,
                                  Action onCompleteFadeOut, Action onCompleteFadeIn);
 
+    struct QueuedPopup {
+        std::function<PopupBase*()> open;
+        std::string className;
+        std::function<void(PopupBase*)> onOpen;
+    };
+    void Enqueue(std::function<PopupBase*()> open, std::string className, std::function<void(PopupBase*)> onOpen);
+    void OpenQueued();
+
+    std::deque<QueuedPopup> m_queue;
     engine::SequenceHandle m_sceneChange;
     engine::Event::Token m_reloadToken = 0;
     const void* m_sceneOwner = nullptr;

@@ -338,3 +338,53 @@ TEST_F(TextLayoutTest, AWordWiderThanTheBoxIsCutAndSaysSo) {
     req.text = "Un bre ak";
     EXPECT_FALSE(raster.Measure(req).cutInsideWord);
 }
+
+// One right-to-left run split into several pieces (here by colour) must show its pieces right to
+// left: the piece read first sits rightmost. A layout that keeps them in reading order shows the
+// words of the run in the wrong order while each word still looks right.
+TEST_F(TextLayoutTest, PiecesInsideOneRightToLeftRunAreShownRightToLeft) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    req.font = "arabic";
+    const struct {
+        const char* text;
+        std::vector<std::string> visual;  // the pieces left to right
+    } cases[] = {
+        {"احصل على <color=#0dfe18>الجواهر</color> الآن", {" الآن", "الجواهر", "احصل على "}},
+        {"<color=#ff0000>واحد</color> <color=#00ff00>اثنان</color> ثلاثة", {" ثلاثة", "اثنان", " ", "واحد"}},
+    };
+    for (const auto& c : cases) {
+        req.text = c.text;
+        const auto lines = raster.Layout(req);
+        ASSERT_EQ(lines.size(), 1u) << c.text;
+        std::vector<std::string> visual;
+        for (const auto& piece : lines[0].pieces) {
+            EXPECT_TRUE(piece.rtl) << piece.utf8;
+            visual.push_back(piece.utf8);
+        }
+        EXPECT_EQ(visual, c.visual) << c.text;
+        for (size_t i = 1; i < lines[0].pieces.size(); ++i)
+            EXPECT_GT(lines[0].pieces[i - 1].start, lines[0].pieces[i].start) << c.text;
+    }
+}
+
+// A text saved on Windows ends its lines with CR LF: the CR is no glyph and takes no width.
+TEST_F(TextLayoutTest, TheCarriageReturnOfALineEndIsDropped) {
+    engine::ShapingTextRasterizer raster;
+    engine::TextRequest req;
+    req.text = "Level\nClear";
+    const auto plain = raster.Layout(req);
+    for (const char* text : {"Level\r\nClear", "Level\r\nClear\r\n"}) {
+        req.text = text;
+        const auto lines = raster.Layout(req);
+        ASSERT_GE(lines.size(), 2u) << text;
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(LogicalText(lines[i]), LogicalText(plain[i])) << text;
+            EXPECT_EQ(lines[i].widthPx, plain[i].widthPx) << text;
+        }
+    }
+    req.text = "\r\n";
+    const auto empty = raster.Layout(req);
+    ASSERT_EQ(empty.size(), 2u);
+    EXPECT_TRUE(empty[0].pieces.empty()) << "a line of a CR alone is empty";
+}

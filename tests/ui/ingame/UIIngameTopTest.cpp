@@ -130,7 +130,7 @@ TEST_F(UIIngameTopTest, TheLevelTextAndTheShopButtons) {
     EXPECT_EQ(top->m_textStage->text, "Level 7");
     ProfileInPlay().data.setting.settingData.saveData->language = static_cast<int>(LANGUAGE_TYPE::EN);
     Controller::Setting::ChangeLanguage(ProfileInPlay());  // English steps to Japanese
-    EXPECT_EQ(top->m_textStage->text, "レベル 7");
+    EXPECT_EQ(top->m_textStage->text, "レベル7") << "the language's own \"Level {0}\"";
     EXPECT_EQ(bottom->m_textAdsBall->text, "ボール+50個");
     ASSERT_TRUE(top->m_btnBallShop->Click());
     Frames(30);

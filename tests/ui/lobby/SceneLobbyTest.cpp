@@ -184,6 +184,24 @@ TEST_F(SceneLobbyTest, TheGaugeCountsClearsSinceTheLastBonusAndTheButtonPaysOne)
     EXPECT_EQ(ProfileInPlay().data.user.userData.saveData->rewardClearLevel, 2) << "under five clears pays nothing";
 }
 
+// The alert lights on the very clear that makes the bonus payable, not one clear later.
+TEST_F(SceneLobbyTest, TheBonusAlertLightsAtExactlyFiveClearsSinceTheLastBonus) {
+    const struct {
+        int clears;
+        int bonusesPaid;
+        bool lit;
+    } cases[] = {{0, 0, false}, {4, 0, false}, {5, 0, true}, {6, 0, true}, {9, 1, false}, {10, 1, true}};
+    OpenLobby([] {});
+    for (const auto& c : cases) {
+        ProfileInPlay().data.user.userData.saveData->clearLevel = c.clears;
+        ProfileInPlay().data.user.userData.saveData->rewardClearLevel = c.bonusesPaid;
+        Controller::Reward::m_eventChangeRewardClearCount.Invoke();
+        EXPECT_EQ(lobby->m_objAlert->ActiveSelf(), c.lit) << c.clears << " clears, " << c.bonusesPaid << " paid";
+        EXPECT_EQ(lobby->m_objAlert->ActiveSelf(), Controller::Reward::CanGetClearReward(ProfileInPlay()))
+            << "the alert says what the button pays, at " << c.clears;
+    }
+}
+
 TEST_F(SceneLobbyTest, ThreeVideosAnHourPayGemsThenTheButtonCountsDownToTheRefill) {
     OpenLobby([] {});
     auto ads = std::make_unique<DesktopVideoAds>();

@@ -1,4 +1,4 @@
-// The settings over the lobby: the language button stepping through all sixteen languages with
+// The settings over the lobby: the language list choosing any of the sixteen languages with
 // every open screen relabelled, the effects switch heard only when switched on, the music switch
 // and its icon, and the cloud buttons, which on this build say they failed and change nothing.
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 #include "text/TranslateManager.h"
 #include "ui/lobby/BuildInfo.h"
 #include "ui/lobby/LobbyFixture.h"
+#include "ui/lobby/UILanguageItem.h"
+#include "ui/lobby/UIPopupLanguage.h"
 #include "ui/lobby/UIPopupSetting.h"
 #include "ui/lobby/UIPopupShop.h"
 #include "ui/rewards/UIPopupDailyBonus.h"
@@ -75,33 +77,94 @@ protected:
     fs::path cloudDir;
 };
 
-TEST_F(UIPopupSettingTest, TheLanguageStepsThroughAllSixteenRelabellingEveryOpenScreen) {
+// The language button opens the list; each row names its language in that language's words and
+// font whatever the list is read in, only the one in use is marked, and a tap on any row, in any
+// order, switches to it at once and relabels every open screen.
+TEST_F(UIPopupSettingTest, TheLanguageListChoosesAnyOfTheSixteenRelabellingEveryOpenScreen) {
     OpenSetting();
     auto* shop = UIManager::Instance().OpenPopup<UIPopupShop>();  // a second screen open under the first
     ASSERT_NE(shop, nullptr);
     UIManager::Instance().ClosePopup(shop);
     Frames(30);
-    const int first = Saved().language;
-    std::vector<int> seen;
+    const auto& tm = TranslateManager::Instance();
     std::set<std::string> names;
-    for (int i = 0; i < kLanguageCount; ++i) {
+    // Jumps the stepping order never made: far ahead, back, to the ends and to Arabic.
+    const int order[] = {13, 0, 15, 8, 2, 1, 11, 12, 4, 6, 3, 5, 7, 9, 10, 14};
+    for (const int chosen : order) {
+        SCOPED_TRACE(kLanguageNames[chosen]);
+        const auto language = static_cast<LANGUAGE_TYPE>(chosen);
+        const int before = Saved().language;
         setting->m_btnLanguage->Click();
-        const int now = Saved().language;
-        seen.push_back(now);
-        SCOPED_TRACE(kLanguageNames[now]);
-        EXPECT_EQ(now, (first + i + 1) % kLanguageCount) << "the table's order";
+        Frames(30);
+        Layout();
+        auto* list = UIManager::Instance().GetOpenPopup<UIPopupLanguage>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->Row(static_cast<LANGUAGE_TYPE>(before)), nullptr) << "opens with the one in use in view";
+        list->m_scrollList->ScrollToRow(chosen);
+        Layout();
+        for (int l = 0; l < kLanguageCount; ++l) {
+            const UILanguageItem* row = list->Row(static_cast<LANGUAGE_TYPE>(l));
+            if (row == nullptr) continue;
+            const auto rowLanguage = static_cast<LANGUAGE_TYPE>(l);
+            EXPECT_EQ(row->m_textName->text, tm.GetTextIn("Lobby_Language_Name", rowLanguage)) << l;
+            EXPECT_EQ(row->m_textName->font, TranslateManager::LanguageFont(rowLanguage, true)) << l;
+            EXPECT_EQ(row->m_objMark->ActiveSelf(), l == before) << l;
+            names.insert(row->m_textName->text);
+        }
+        UILanguageItem* row = list->Row(language);
+        ASSERT_NE(row, nullptr);
+        row->m_btnLanguage->Click();
+        Frames(30);
+        EXPECT_EQ(Saved().language, chosen);
+        EXPECT_EQ(tm.Current(), language);
+        EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupLanguage>(), nullptr) << "a choice closes the list";
+        EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), setting);
         EXPECT_EQ(setting->m_textTitle->text, Text("Normal85"));
         EXPECT_EQ(setting->m_textSFX->text, Text("Normal04"));
         EXPECT_NE(setting->m_textLanguage->text.find(Text("Lobby_Language_Name")), std::string::npos);
-        names.insert(setting->m_textLanguage->text);
         EXPECT_EQ(lobby->m_textShop->text, Text("Normal39")) << "the lobby under the popup too";
         EXPECT_EQ(lobby->m_textBall->text, Text("Normal75"));
         EXPECT_EQ(setting->m_textTitle->font, lobby->m_textShop->font) << "both in the language's bold font";
+        EXPECT_EQ(setting->m_textTitle->font, TranslateManager::LanguageFont(language, true));
     }
-    std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "sixteen different languages";
-    EXPECT_EQ(Saved().language, first) << "the sixteenth step comes back";
-    EXPECT_EQ(names.size(), 16u) << "the button named each language in its own words";
+    EXPECT_EQ(names.size(), 16u) << "every language named in its own words";
+}
+
+// Closing the list, by its button or the back key, keeps the language; in Arabic the mark of the
+// language in use sits at the row's left, where an Arabic reader ends the row.
+TEST_F(UIPopupSettingTest, TheLanguageListClosesWithoutAChoiceAndMirrorsInArabic) {
+    OpenSetting();
+    const int before = Saved().language;
+    for (const bool byBackKey : {false, true}) {
+        setting->m_btnLanguage->Click();
+        Frames(30);
+        auto* list = UIManager::Instance().GetOpenPopup<UIPopupLanguage>();
+        ASSERT_NE(list, nullptr);
+        if (byBackKey) {
+            EXPECT_TRUE(UIManager::Instance().AndroidBackKey());
+        } else {
+            list->m_btnClose->Click();
+        }
+        Frames(30);
+        EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupLanguage>(), nullptr);
+        EXPECT_EQ(Saved().language, before);
+    }
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::EN, LANGUAGE_TYPE::AR}) {
+        Controller::Setting::ChooseLanguage(ProfileInPlay(), static_cast<int>(language));
+        setting->m_btnLanguage->Click();
+        Frames(30);
+        Layout();
+        auto* list = UIManager::Instance().GetOpenPopup<UIPopupLanguage>();
+        ASSERT_NE(list, nullptr);
+        const UILanguageItem* row = list->Row(language);
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(row->m_objMark->ActiveSelf());
+        const float mark = row->m_objMark->GetBehaviour<engine::UiRect>()->Computed().Center().x;
+        const float name = row->m_textName->GetNode()->GetBehaviour<engine::UiRect>()->Computed().Center().x;
+        EXPECT_EQ(mark < name, language == LANGUAGE_TYPE::AR) << kLanguageNames[static_cast<int>(language)];
+        list->m_btnClose->Click();
+        Frames(30);
+    }
 }
 
 TEST_F(UIPopupSettingTest, EffectsAreHeardOnlyWhenSwitchedOnAndMusicFlipsItsIcon) {
@@ -212,7 +275,7 @@ TEST_F(UIPopupSettingTest, ACloudSaveThenDeletingThePreferencesThenACloudLoadRes
     Frames(30);
     EXPECT_TRUE(fs::exists(cloudDir / "saveFile"));
     ASSERT_TRUE(setting->m_textLastSaveTime->GetNode()->ActiveSelf()) << "the line learns of the snapshot";
-    EXPECT_EQ(setting->m_textLastSaveTime->text, Text("Normal89") + " : 2026-03-10 12:00");
+    EXPECT_EQ(setting->m_textLastSaveTime->text, "Last saved: 3/10/2026, 12:00\u202fPM");
 
     // Saving again over a snapshot asks first; "no" writes nothing.
     const auto written = fs::last_write_time(cloudDir / "saveFile.json");
@@ -279,10 +342,22 @@ TEST_F(UIPopupSettingTest, ChangingTheLanguageRetranslatesTheLastSaveLine) {
     Frames(30);
     Notice()->m_btnOK->Click();
     Frames(30);
-    const std::string before = setting->m_textLastSaveTime->text;
-    setting->m_btnLanguage->Click();
-    EXPECT_EQ(setting->m_textLastSaveTime->text, Text("Normal89") + " : 2026-03-10 12:00");
-    EXPECT_NE(setting->m_textLastSaveTime->text, before) << "in the new language";
+    // The label, its joining and the date's own form all follow the language.
+    const struct {
+        LANGUAGE_TYPE language;
+        const char* line;
+    } cases[] = {
+        {LANGUAGE_TYPE::EN, "Last saved: 3/10/2026, 12:00\u202fPM"},
+        {LANGUAGE_TYPE::DE, "Zuletzt gespeichert: 10.3.2026, 12:00"},
+        {LANGUAGE_TYPE::JA, "最終セーブ：2026/3/10 12:00"},
+        {LANGUAGE_TYPE::FR, "Dernière sauvegarde\u00a0: 10/03/2026 12:00"},
+        {LANGUAGE_TYPE::TH, "บันทึกล่าสุด: 10/3/2569 12:00"},
+        {LANGUAGE_TYPE::AR, "آخر حفظ: 10\u200f/3\u200f/2026\u060c 12:00 \u0645"},
+    };
+    for (const auto& c : cases) {
+        Controller::Setting::ChooseLanguage(ProfileInPlay(), static_cast<int>(c.language));
+        EXPECT_EQ(setting->m_textLastSaveTime->text, c.line);
+    }
 }
 
 TEST(BuildInfoLine, ATestBuildShowsItsVersionAndTimeAndAReleaseItsPlatform) {

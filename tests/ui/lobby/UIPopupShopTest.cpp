@@ -262,6 +262,34 @@ TEST_F(UIPopupShopTest, TheOfferAfterTheGemShopComesOnceASessionWithThePopupSoun
     }
 }
 
+// A shop opened from another screen (a continue waiting under it) closes onto that screen, never
+// under an offer on top of it; the session's one offer is still there for a shop closed onto the
+// bare scene.
+TEST_F(UIPopupShopTest, TheOfferNeverOpensOverAnotherPopupAndIsNotSpentThere) {
+    RegisterRewardPopups();
+    OpenShop(SHOP_TYPE::GEM, 0);
+    ProfileInPlay().data.user.shopPopupAdsRewardCount = 0;  // this first visit offers nothing
+    shop->AndroidBackKey();
+    Frames(30);
+    auto* under = UIManager::Instance().OpenPopup<UIPopupNotice>();
+    ASSERT_NE(under, nullptr);
+    shop = UIManager::Instance().OpenPopup<UIPopupShop>();
+    ASSERT_NE(shop, nullptr);
+    Frames(30);
+    ProfileInPlay().data.user.shopPopupAdsRewardCount = 3;
+    shop->AndroidBackKey();
+    Frames(30);
+    EXPECT_EQ(UIManager::Instance().GetCurrentOpenPopup(), under) << "back to the screen under the shop";
+    EXPECT_EQ(ProfileInPlay().data.user.shopOffersThisSession, 0);
+    UIManager::Instance().ClosePopup(under);
+    EXPECT_EQ(UIManager::Instance().GetOpenPopup<UIPopupRewardAdsGem>(), nullptr) << "nothing waited to follow";
+    shop = UIManager::Instance().OpenPopup<UIPopupShop>();
+    Frames(30);
+    shop->AndroidBackKey();
+    Frames(30);
+    EXPECT_NE(UIManager::Instance().GetOpenPopup<UIPopupRewardAdsGem>(), nullptr);
+}
+
 TEST_F(UIPopupShopTest, TheDesktopStoreSaysPurchasesAreNotAvailableAndGrantsNothing) {
     OpenShop(SHOP_TYPE::GEM, 10);
     shop->m_btnGemPack->Click();

@@ -2,6 +2,8 @@
 
 #include "data/GameTypes.h"
 #include "data/Profile.h"
+#include "rules/Controller.h"
+#include "text/TranslateManager.h"
 #include "ui/rewards/UIPlayTimeReward.h"
 #include "ui/shell/ShellFixture.h"
 
@@ -60,6 +62,27 @@ TEST_F(UIPlayTimeRewardTest, CardsUnlockAsPlayTimeRunsAndShowTheClaim) {
     Controller::PlayTime::GetPlayTimeReward(ProfileInPlay(), 0);
     ExpectLook(m_cards[0], done, "claimed");
     ExpectLook(m_cards[1], claimable, "not claimed");
+}
+
+// The minutes are counted as the language counts them: Arabic says دقائق for 3 to 10 and دقيقة
+// from 11 on; Russian's short "мин" and the others' forms do not change.
+TEST_F(UIPlayTimeRewardTest, TheMinutesTakeTheirLanguagesPluralForm) {
+    const struct {
+        LANGUAGE_TYPE language;
+        std::vector<std::string> shown;  // the four cards: 5, 10, 20 and 30 minutes
+    } cases[] = {
+        {LANGUAGE_TYPE::AR, {"5 دقائق", "10 دقائق", "20 دقيقة", "30 دقيقة"}},
+        {LANGUAGE_TYPE::RU, {"5 мин", "10 мин", "20 мин", "30 мин"}},
+        {LANGUAGE_TYPE::EN, {"5 min", "10 min", "20 min", "30 min"}},
+    };
+    ASSERT_EQ(m_cards.size(), 4u);
+    for (const auto& c : cases) {
+        TranslateManager::Instance().SetLanguageData(c.language);
+        Controller::Setting::m_eventChangeLanguage.Invoke();
+        std::vector<std::string> shown;
+        for (const UIPlayTimeReward* card : m_cards) shown.push_back(card->m_textTime->text);
+        EXPECT_EQ(shown, c.shown) << LanguageColumn(c.language);
+    }
 }
 
 }  // namespace

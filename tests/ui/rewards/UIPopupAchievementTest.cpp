@@ -6,6 +6,9 @@
 #include "data/GameTypes.h"
 #include "data/Profile.h"
 #include "engine/app/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "text/TranslateManager.h"
 #include "ui/rewards/UIAchievement.h"
 #include "ui/rewards/UIPlayTimeReward.h"
 #include "ui/rewards/UIPopupAchievement.h"
@@ -151,6 +154,26 @@ TEST_F(UIPopupAchievementTest, ADailyMissionClaimedTodayStaysDoneAndCountsAgainF
     Frames(200);
     EXPECT_EQ(User().gem, 2 * data->reward);
     EXPECT_EQ(SavedGem(), 2 * data->reward);
+}
+
+// The daily gems card reads from the right in Arabic: its title and text there, its button's word
+// at the left; back again in English.
+TEST_F(UIPopupAchievementTest, TheDailyGemsCardMirrorsInArabic) {
+    UIPopupAchievement* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const auto x = [popup](engine::UiText* text) {
+        for (engine::Node* n = popup->GetNode(); n != nullptr; n = n->Parent()) {
+            if (auto* canvas = n->GetBehaviour<engine::Canvas>()) canvas->Layout();
+        }
+        return text->GetNode()->GetBehaviour<engine::UiRect>()->Computed().Center().x;
+    };
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::AR, LANGUAGE_TYPE::EN}) {
+        TranslateManager::Instance().SetLanguageData(language);
+        Controller::Setting::m_eventChangeLanguage.Invoke();
+        const bool rtl = language == LANGUAGE_TYPE::AR;
+        EXPECT_EQ(x(popup->m_textDailyFree) > x(popup->m_textDailyFreeGet), rtl) << LanguageColumn(language);
+        EXPECT_EQ(popup->m_textDailyFreeExplain->align, rtl ? engine::TextAlign::Right : engine::TextAlign::Left);
+    }
 }
 
 }  // namespace

@@ -156,4 +156,23 @@ TEST_F(UIPopupDailyBonusTest, AnOpenPopupFollowsALanguageChange) {
     TranslateManager::Instance().SetLanguageData(LANGUAGE_TYPE::EN);
 }
 
+// The days run in reading order: day 1 at the left of its row, or at the right in Arabic (and back
+// when the language changes while the popup is open); the wide last day stays in the middle.
+TEST_F(UIPopupDailyBonusTest, TheDaysRunFromTheRightInArabic) {
+    UIPopupDailyBonus* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->m_arrayDailyReward.size(), 7u);
+    const auto x = [popup](int day) { return popup->m_arrayDailyReward[day]->GetNode()->LocalPosition().x; };
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::EN, LANGUAGE_TYPE::AR, LANGUAGE_TYPE::EN}) {
+        TranslateManager::Instance().SetLanguageData(language);
+        Controller::Setting::m_eventChangeLanguage.Invoke();
+        const bool rtl = language == LANGUAGE_TYPE::AR;
+        SCOPED_TRACE(rtl ? "AR" : "EN");
+        EXPECT_EQ(x(0) > x(2), rtl) << "the first day on the reading side";
+        EXPECT_EQ(x(3) > x(5), rtl);
+        EXPECT_FLOAT_EQ(x(0), -x(2));
+        EXPECT_FLOAT_EQ(x(6), 0.0f);
+    }
+}
+
 }  // namespace

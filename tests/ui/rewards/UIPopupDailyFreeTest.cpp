@@ -35,7 +35,7 @@ TEST_F(UIPopupDailyFreeTest, ThreeVideoClaimsFillTheGaugeAndTheFourthIsRefused) 
     ASSERT_EQ(popup->m_arrayRewardText.size(), 3u);
     EXPECT_EQ(popup->m_arrayRewardText[2]->text, std::to_string(Gems(2)));
     EXPECT_FLOAT_EQ(popup->m_rectGauge->sizeDelta.x, 0.0f);
-    EXPECT_EQ(popup->m_textAds->text, "Watch(0/3)");
+    EXPECT_EQ(popup->m_textAds->text, "Watch (0/3)");
     const float gauges[] = {popup->m_firstRewardGauge, popup->m_secondRewardGauge, popup->m_lastRewardGauge};
     int paid = 0;
     for (int claim = 0; claim < 3; ++claim) {
@@ -46,7 +46,7 @@ TEST_F(UIPopupDailyFreeTest, ThreeVideoClaimsFillTheGaugeAndTheFourthIsRefused) 
         EXPECT_EQ(SavedGem(), paid);
         EXPECT_FLOAT_EQ(popup->m_rectGauge->sizeDelta.x, gauges[claim]);
     }
-    EXPECT_EQ(popup->m_textAds->text, "Watch(3/3)");
+    EXPECT_EQ(popup->m_textAds->text, "Watch (3/3)");
     popup->m_btnShowAds->Click();
     Frames(3);
     EXPECT_FALSE(Ads().IsPlaying()) << "no fourth video today";
@@ -64,14 +64,14 @@ TEST_F(UIPopupDailyFreeTest, TheLastClaimAt2359AndTheNextDayAtMidnightStartsFrom
 
     SetNow(2026, 3, 10, 23, 59, 59);
     popup = Open();
-    EXPECT_EQ(popup->m_textAds->text, "Watch(3/3)") << "still the same day";
+    EXPECT_EQ(popup->m_textAds->text, "Watch (3/3)") << "still the same day";
     UIManager::Instance().AndroidBackKey();
     Settle();
 
     SetNow(2026, 3, 11, 0, 0, 0);
     popup = Open();
     EXPECT_EQ(Claims(), 0) << "opening on the new day resets the claims first";
-    EXPECT_EQ(popup->m_textAds->text, "Watch(0/3)");
+    EXPECT_EQ(popup->m_textAds->text, "Watch (0/3)");
     EXPECT_FLOAT_EQ(popup->m_rectGauge->sizeDelta.x, 0.0f);
     ClaimOnce(popup);
     EXPECT_EQ(User().gem, Gems(2) + Gems(0));

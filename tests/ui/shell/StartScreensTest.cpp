@@ -11,6 +11,7 @@
 #include "engine/app/AppEvents.h"
 #include "engine/app/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiScrollView.h"
@@ -160,6 +161,23 @@ TEST_F(StartScreensTest, TheEuropeanPanelAcceptedGoesStraightOn) {
     Frames(2);
     EXPECT_EQ(Pref("TermEU"), 1);
     EXPECT_EQ(SceneName(), "SceneLobby");
+}
+
+// An Arabic reader meets the tick box at the start of its line, on the right.
+TEST_F(StartScreensTest, InArabicTheTickBoxSitsRightOfItsCaption) {
+    DeviceLocale::SetOverride("AR", "DE");
+    StartUpAndLoad("SceneTerm");
+    ASSERT_EQ(TranslateManager::Instance().Current(), LANGUAGE_TYPE::AR);
+    for (const auto& root : engine::SceneManager::Get().Current()->Roots()) {
+        if (auto* canvas = root->GetBehaviourInChildren<engine::Canvas>()) canvas->Layout();
+    }
+    engine::Node* accept = Find("Accept");
+    ASSERT_NE(accept, nullptr);
+    const auto centre = [accept](const char* child) {
+        return accept->Find(child)->GetBehaviour<engine::UiRect>()->Computed().Center().x;
+    };
+    EXPECT_GT(centre("Box"), centre("Label"));
+    EXPECT_EQ(accept->Find("Label")->GetBehaviour<engine::UiText>()->align, engine::TextAlign::Right);
 }
 
 TEST_F(StartScreensTest, EachSceneStartsItsMusicWhichStaysOffUntilTheSettingSaysOtherwise) {

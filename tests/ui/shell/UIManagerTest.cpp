@@ -195,6 +195,48 @@ TEST_F(UIManagerTest, PopupsStayOpenAcrossASceneChangeAndNoCallReachesTheOldScen
     EXPECT_EQ(TakeLog(), std::vector<std::string>{"scene:loaded"});
 }
 
+// Popups that open by themselves never stack: each waits for the screen to be free of popups
+// (one the player opened too) and of a scene change, then they come one at a time in the order asked.
+TEST_F(UIManagerTest, QueuedPopupsOpenOneAtATimeOnlyOverABareScene) {
+    StartInScene();
+    auto* a = Manager().OpenPopup<PopupA>();  // the player's own
+    OpenFully();
+    std::vector<std::string> opened;
+    const auto note = [&opened](PopupBase* p) { opened.push_back(p->ClassName()); };
+    Manager().QueuePopup<PopupB>(note);
+    Manager().QueuePopup<PopupC>(note);
+    EXPECT_EQ(Manager().GetCurrentOpenPopup(), a) << "nothing opens over the player's popup";
+    EXPECT_EQ(Manager().QueuedPopupCount(), 2u);
+    Manager().ClosePopup(a);
+    EXPECT_EQ(opened, std::vector<std::string>{"PopupB"});
+    EXPECT_EQ(Manager().m_listOpenPopup.size(), 1u);
+    OpenFully();
+    Manager().ClosePopup(Manager().GetCurrentOpenPopup());
+    EXPECT_EQ(opened, (std::vector<std::string>{"PopupB", "PopupC"}));
+    EXPECT_EQ(Manager().m_listOpenPopup.size(), 1u);
+    Manager().ClosePopup(Manager().GetCurrentOpenPopup());
+    EXPECT_TRUE(Manager().m_listOpenPopup.empty());
+    EXPECT_EQ(Manager().QueuedPopupCount(), 0u);
+}
+
+// A scene change holds the queue until the new scene has faded in, and drops what the old scene
+// asked for: it belongs to a screen that is gone.
+TEST_F(UIManagerTest, ASceneChangeHoldsTheQueueAndDropsWhatTheOldSceneAsked) {
+    StartInScene();
+    auto* a = Manager().OpenPopup<PopupA>();
+    Manager().QueuePopup<PopupB>();
+    Manager().SetScene<ShellTestScene>();
+    Manager().ClosePopup(a);
+    EXPECT_EQ(Manager().QueuedPopupCount(), 0u) << "dropped as the old scene left";
+    Frames(1);
+    Manager().QueuePopup<PopupC>();  // asked by the scene that is coming
+    EXPECT_TRUE(Manager().m_listOpenPopup.empty()) << "not during the change";
+    Frames(60);
+    ASSERT_EQ(Manager().m_sceneFadeState, UIManager::FADE_STATE::NONE);
+    ASSERT_EQ(Manager().m_listOpenPopup.size(), 1u);
+    EXPECT_EQ(Manager().GetCurrentOpenPopup()->ClassName(), "PopupC");
+}
+
 TEST_F(UIManagerTest, APopupWithoutTemplateOpensNothingAndLeavesTheTopAlone) {
     auto* a = Manager().OpenPopup<PopupA>();
     TakeLog();

@@ -4,18 +4,13 @@
 #include "data/Profile.h"
 #include "game/level/IngameData.h"
 #include "game/level/IngameMeta.h"
+#include "rules/Controller.h"
+#include "services/SDKSettings.h"
 #include "ui/lobby/SceneLobby.h"
+#include "ui/rewards/UIPopupDailyFree.h"
 #include "ui/shell/UIManager.h"
 
 namespace EndPopupParts {
-namespace {
-
-bool IsDailyFreeLeft(Profile& profile) {
-    const SaveDailyFree* save = profile.data.dailyFree.dailyFreeData.saveData;
-    return save != nullptr && save->rewardCount < MetaConst::dailyFreeClaims;
-}
-
-}  // namespace
 
 void ReleaseGame() { Controller::Ingame::Report(GAME_FACT::GAME_LEFT); }
 
@@ -28,8 +23,14 @@ void OpenLobby(bool fromResult) {
     // The game scene answers no back key while it goes.
     ui.SetActionOpenSceneComplete({}, {}, {}, {});
     UIManager::Action greet;
-    if (fromResult && IsDailyFreeLeft(ui.PlayerProfile()))
-        greet = [] { UIManager::Instance().OpenPopupByName(SceneLobby::kDailyFreePopup); };
+    // Behind whatever the lobby opens by itself, and not on every return: the player did not ask.
+    if (fromResult) {
+        greet = [] {
+            Profile& profile = UIManager::Instance().PlayerProfile();
+            if (Controller::DailyFree::TakeOffer(profile, SDKSettings::Get().dailyFreeOffersPerDay))
+                UIManager::Instance().QueuePopup<UIPopupDailyFree>();
+        };
+    }
     ui.SetSceneNamed(SceneLobby::kSceneName, true, {}, {}, std::move(greet));
 }
 

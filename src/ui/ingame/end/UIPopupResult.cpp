@@ -182,13 +182,13 @@ void UIPopupResult::SetGauge(float fill, int shownCount, int totalCount, bool al
 
 void UIPopupResult::SetGaugeTexts() {
     const std::string outOf = "/" + std::to_string(kClears);
-    SetText(m_textLevelClearCount, Text("Normal23") + " " + std::to_string(m_gaugeShownCount) + outOf);
+    SetText(m_textLevelClearCount, UiParts::Label(Text("Normal23"), std::to_string(m_gaugeShownCount) + outOf));
     SetText(m_textLevelClearTotal, std::to_string(m_gaugeTotalCount) + outOf);
 }
 
 void UIPopupResult::SetTexts() {
     TranslateTexts(*GetNode());
-    SetText(m_textLevel, Text("Normal23") + " " + std::to_string(Data::Play().level));
+    SetText(m_textLevel, UiParts::LevelName(Data::Play().level));
     SetGaugeTexts();
     SetShownScore(m_shownScore);
     SetText(m_textGems, "+" + UiParts::Count(Data::Play().earnedGem));

@@ -16,6 +16,7 @@
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/ShellWidget.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void UIIngameBottom::AddButtons() {
 
 void UIIngameBottom::SetTranslate() {
     TranslateTexts(*GetNode());
-    HudText::Set(m_textAdsBall, HudText::Fill(HudText::Translate("Normal01"), std::to_string(kAdsBallCount)));
+    HudText::Set(m_textAdsBall, UiParts::Counted("Normal01", kAdsBallCount));
     HudText::Set(m_textHintPrice, HudText::Thousands(kHintPrice));
     if (m_textHintLabel != nullptr) {
         // Long words (German, Russian) shrink to the button rather than spill over its neighbours.

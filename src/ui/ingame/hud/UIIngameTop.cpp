@@ -12,6 +12,7 @@
 #include "ui/shell/IngamePopupRoutes.h"
 #include "ui/shell/ShellSound.h"
 #include "ui/shell/UITranslate.h"
+#include "ui/shell/UiParts.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void UIIngameTop::OnDisable() {
 
 void UIIngameTop::SetTranslate() {
     TranslateTexts(*GetNode());
-    HudText::Set(m_textStage, HudText::Translate("Normal23") + " " + std::to_string(InPlay().level));
+    HudText::Set(m_textStage, UiParts::LevelName(InPlay().level));
     if (m_refusedLevel > 0) ShowRefused(m_refusedLevel);
 }
 

@@ -30,18 +30,7 @@ engine::Vec2 SpriteSize(const std::string& path) {
 }
 
 engine::Sequence PlaceTitlePoint(engine::Node* screen, engine::UiText* title, engine::Node* point) {
-    co_await engine::NextFrame();
-    if (screen == nullptr || title == nullptr || point == nullptr) co_return;
-    // Rectangles are laid out when drawn; this frame may not have been.
-    for (engine::Node* n = screen; n != nullptr; n = n->Parent()) {
-        if (auto* canvas = n->GetBehaviour<engine::Canvas>()) {
-            canvas->Layout();
-            break;
-        }
-    }
-    const auto* box = title->GetNode()->GetBehaviour<engine::UiRect>();
-    const float boxWidth = box != nullptr ? box->Computed().width / std::max(box->ComputedScale().x, 1e-3f) : 0.0f;
-    point->SetLocalPosition({-0.5f * std::min(boxWidth, title->PreferredWidth()), 0, 0});
+    return UiParts::PlaceTitlePoint(screen, title, point);
 }
 
 }  // namespace NoticeUi

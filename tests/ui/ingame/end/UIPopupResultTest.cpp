@@ -140,6 +140,35 @@ TEST_F(UIPopupResultTest, TheFifthFirstClearFillsTheBonusGaugeAndLightsItsAlert)
     }
 }
 
+// Back in the lobby from a result, the free gems open by themselves once a day, behind whatever
+// the lobby opened first and never over it; the next day they come again.
+TEST_F(UIPopupResultTest, TheFreeGemsGreetTheFirstReturnOfTheDayOnlyAndOneAtATime) {
+    const bool expected[] = {true, false, true};
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        if (visit == 2) Controller::DailyFree::SetNewDate(ProfileInPlay());
+        Prepare(7, LEVEL_STATE::COMPLETE, 3);
+        Data::Play().continueGemCount = 5;
+        Data::Play().isEnableContinueAds = false;
+        Controller::Ingame::ChangeState(GAME_STATE::DIE);
+        UIPopupResult* popup = OpenedPopup<UIPopupResult>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(Finish(popup));
+        EXPECT_TRUE(popup->m_btnLobby->Click());
+        Frames(90);
+        ASSERT_EQ(SceneName(), "SceneLobby");
+        bool sawFreeGems = false;
+        for (int i = 0; i < 4 && UIManager::Instance().GetCurrentOpenPopup() != nullptr; ++i) {
+            EXPECT_EQ(UIManager::Instance().m_listOpenPopup.size(), 1u) << "one at a time";
+            PopupBase* top = UIManager::Instance().GetCurrentOpenPopup();
+            sawFreeGems = sawFreeGems || top->ClassName() == "UIPopupDailyFree";
+            UIManager::Instance().ClosePopup(top);
+            Frames(2);
+        }
+        EXPECT_EQ(sawFreeGems, expected[visit]);
+    }
+}
+
 TEST_F(UIPopupResultTest, EveryWayOutReleasesTheGameOnceThenLeaves) {
     struct Case {
         const char* what;
