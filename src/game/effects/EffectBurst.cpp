@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "engine/core/PortableMath.h"
+#include "util/Tween.h"
 
 using engine::Vec2;
 
@@ -93,7 +95,7 @@ void EffectBurst::AddPiece(engine::FilledShape::Kind shapeKind, Vec2 size, Vec2 
     s->sortingOrder = 45;
     if (shapeKind == engine::FilledShape::Kind::Polygon)
         s->points = {{-0.5f * size.x, -0.4f * size.y}, {0.5f * size.x, -0.4f * size.y}, {0, 0.5f * size.y}};
-    m_pieces.push_back({n, s, velocity, spin});
+    m_pieces.push_back({n, s, velocity, spin, n->LocalPosition(), n->LocalEulerAngles().z});
 }
 
 void EffectBurst::AddBoardBar(bool column) {
@@ -148,11 +150,15 @@ void EffectBurst::Play(Kind kind, engine::Color color) {
             AddBoardBar(std::fabs(GetNode()->LocalEulerAngles().z) > 45.0f);
             break;
     }
+    // The marker pulses until its missile lands and takes it away; the rest go when they have faded.
+    const float life = m_kind == Kind::Target ? std::numeric_limits<float>::infinity() : kLifeSec;
+    m_run = StartSequence(Util::Tween::TweenSeconds(
+        life, [this](float sec) { ShowAt(sec); }, [this] { GetNode()->Destroy(); }));
 }
 
-void EffectBurst::Update(float dtSec) {
-    m_age += dtSec;
-    if (m_played && m_kind == Kind::Target) {
+void EffectBurst::ShowAt(float sec) {
+    m_age = sec;
+    if (m_kind == Kind::Target) {
         const float s = 1.0f + 0.15f * engine::PortableSin(m_age * 12.0f);
         GetNode()->SetLocalScale({s, s, 1});
         return;
@@ -161,14 +167,12 @@ void EffectBurst::Update(float dtSec) {
     if (m_art != nullptr) m_art->color.a = fade;
     for (engine::Sprite* bar : m_bars) bar->color.a = fade;
     for (Piece& p : m_pieces) {
-        const engine::Vec3 pos = p.node->LocalPosition();
-        p.node->SetLocalPosition({pos.x + p.velocity.x * dtSec, pos.y + p.velocity.y * dtSec, pos.z});
-        p.node->SetLocalEulerAngles({0, 0, p.node->LocalEulerAngles().z + p.spin * dtSec});
+        p.node->SetLocalPosition({p.from.x + p.velocity.x * sec, p.from.y + p.velocity.y * sec, p.from.z});
+        p.node->SetLocalEulerAngles({0, 0, p.fromDeg + p.spin * sec});
         p.shape->color.a = std::min(p.shape->color.a, fade);
         if (p.velocity == Vec2{}) {
             const float grow = 1.0f + 0.6f * (1.0f - fade);
             p.node->SetLocalScale({grow, grow, 1});
         }
     }
-    if (m_age >= kLifeSec) GetNode()->Destroy();
 }

@@ -18,7 +18,6 @@ public:
     // The brick-break variant of a shape; none for an unbreakable brick.
     static bool BlockKindOf(BRICK_SHAPE shape, Kind& kind);
 
-    void Update(float dtSec) override;
     Kind GetKind() const { return m_kind; }
     float Age() const { return m_age; }
 
@@ -37,7 +36,11 @@ private:
         engine::FilledShape* shape;
         engine::Vec2 velocity;
         float spin;
+        engine::Vec3 from;
+        float fromDeg;
     };
+    // The burst `sec` into its life: pieces flown out and turned, everything faded by then.
+    void ShowAt(float sec);
     void AddPiece(engine::FilledShape::Kind shapeKind, engine::Vec2 size, engine::Vec2 velocity, engine::Color color,
                   float spin);
     // A bomb's blast along its row or its column, from one edge of the board to the other.
@@ -47,6 +50,7 @@ private:
     bool m_played = false;
     engine::Sprite* m_art = nullptr;
     float m_age = 0;
+    engine::SequenceHandle m_run;
     std::vector<Piece> m_pieces;
     std::vector<engine::Sprite*> m_bars;
 };
