@@ -10,6 +10,7 @@
 #include "app/StartOrder.h"
 #include "audio/SoundManager.h"
 #include "data/Data.h"
+#include "data/Profile.h"
 #include "data/Save.h"
 #include "data/Table.h"
 #include "engine/app/Engine.h"
