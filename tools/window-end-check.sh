@@ -51,7 +51,7 @@ wait_log "State = (FIRST|READY)$" 15; sleep 1
 shoot_until CLEAR 1 200 ""
 wait_log "Popup open UIPopupResult" 10; sleep 3; shot       # the result with its stars
 inits=$(states INIT)
-tap_button UIPopupResult/Panel/Buttons1/Next
+tap_button UIPopupResult/Panel/Buttons1/Row/Next
 wait_count "State = INIT$" "$inits" 10; sleep 3; shot       # next: level 2
 quit
 

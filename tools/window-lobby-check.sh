@@ -2,7 +2,7 @@
 # Drives the lobby's screens in the real window under Xvfb with xdotool and saves what they show
 # (F12 of a development build): the level path flung from level 1 up to 1000 and back with shots
 # in between (the frame-time overlay is in them), a ball bought and selected, the language stepped
-# to Thai, Arabic and Korean and back, the music switched on, a cloud save, the preferences deleted,
+# to Japanese, Russian, English, Korean and back from its list, the music switched on, a cloud save, the preferences deleted,
 # a cloud load, and a level opened from the path. The popups the lobby opens by itself are closed
 # first, buttons are tapped by name where the window reports them (F11), and every step fails the
 # script when the log or the saved game does not show it happened.
@@ -77,9 +77,9 @@ tap_button Bottom/BtnBall
 wait_log "Popup open UIPopupShop" 3; sleep 1; shot   # the ball tab
 BALLS=UIPopupShop/Panel/PageBall/Balls/Content
 tap_button "$BALLS/UIShopBallRow[0]/Slot2/UIShopBall"
-wait_log "Popup open UIPopupNotice" 3; sleep 1; shot # ball 2 for 500 gems: the question
-tap_button UIPopupNotice/Panel/BtnYes
-wait_log "Popup closed UIPopupNotice" 3; sleep 1.5; shot    # bought: the ball shown
+wait_log "Popup open UIPopupBuyBall" 3; sleep 1; shot # ball 2 for 500 gems: the question, with the ball
+tap_button UIPopupBuyBall/Panel/BtnYes
+wait_log "Popup closed UIPopupBuyBall" 3; sleep 1.5; shot    # bought: the ball shown
 tap_button UIPopupGetItem/Panel/BtnReceive
 wait_log "Popup closed UIPopupGetItem" 3; sleep 1; shot     # back on the cards: ball 2 selected
 tap_button "$BALLS/UIShopBallRow[0]/Slot1/UIShopBall"; sleep 1; shot   # ball 1 selected instead
@@ -101,11 +101,28 @@ answer_notices() {
     wait_log "Popup closed UIPopupNotice" 3; sleep 1
 }
 LANGUAGE=UIPopupSetting/Panel/Language
-step_language() {  # taps, what
-    local row x y w h
+# Opens the language list from the settings and taps the row of LANGUAGE_TYPE value `index`. The
+# list opens scrolled to three rows above the language in use, and its rows are reused as it
+# scrolls, so a row is found by its place from the top, not by its name. The settings' language
+# button must show the change.
+CURRENT=1  # English, a fresh start's language here
+choose_language() {  # index, what
+    local row x y w h lists closes
     row=$(find_button "$LANGUAGE")
     read -r _ x y w h _ <<<"$row"
-    for _ in $(seq "$1"); do tap_button "$LANGUAGE"; done
+    lists=$(count_log "Popup open UIPopupLanguage")
+    tap_button "$LANGUAGE"
+    wait_count "Popup open UIPopupLanguage" "$lists" 3; sleep 1
+    local top=$((CURRENT > 3 ? CURRENT - 3 : 0))
+    [ "$1" -ge "$top" ] || fail "language $1 is above the rows the list opens on"
+    row=$(targets | grep '/UILanguageItem\[[0-9]*\] .* reachable$' | sort -n -k3 | sed -n "$(($1 - top + 1))p")
+    [ -n "$row" ] || fail "the language list shows no row for language $1"
+    CURRENT=$1
+    closes=$(count_log "Popup closed UIPopupLanguage")
+    # shellcheck disable=SC2086
+    set -- "$1" "$2" $row
+    tap "$4" "$5"
+    wait_count "Popup closed UIPopupLanguage" "$closes" 3; sleep 1
     shot
     changed_on_screen "$x" "$y" "$w" "$h" "$2"
 }
@@ -113,15 +130,16 @@ step_language() {  # taps, what
 launch "$OUT/3-settings"
 tap_button Top/BtnOption
 wait_log "Popup open UIPopupSetting" 3; sleep 1; shot       # the settings in English
-step_language 7 "Thai"
-step_language 5 "Arabic"
+choose_language 2 "Japanese"
+choose_language 4 "Russian"
 xdotool key --window "$WIN" Escape
-wait_log "Popup closed UIPopupSetting" 3; sleep 1; shot     # the lobby in Arabic
+wait_log "Popup closed UIPopupSetting" 3; sleep 1; shot     # the lobby in Russian
 settings=$(count_log "Popup open UIPopupSetting")
 tap_button Top/BtnOption
 wait_count "Popup open UIPopupSetting" "$settings" 3; sleep 1
-step_language 3 "Korean"
-step_language 1 "English again"
+choose_language 1 "English"
+choose_language 0 "Korean"
+choose_language 1 "English again"
 row=$(find_button UIPopupSetting/Panel/BGM)
 read -r _ x y w h _ <<<"$row"
 tap_button UIPopupSetting/Panel/BGM; shot                   # the music on

@@ -55,7 +55,7 @@ grep -q "the same board" "$LOG" || fail "the film went another way"
 sleep 4; shot                                   # the same result again
 cmp "$PREFS/prefs.json" "$OUT/watch/prefs-before.json" || fail "the film changed the saved preferences"
 inits=$(states INIT)
-tap_button UIPopupResult/Panel/Buttons1/Next
+tap_button UIPopupResult/Panel/Buttons1/Row/Next
 wait_count "State = INIT$" "$inits" 10; sleep 3; shot   # next: level 2
 quit
 
@@ -65,7 +65,7 @@ launch_level "$OUT/hint" 2
 wait_log "State = FIRST$" 15; sleep 1.5
 close_tutorials; shot
 tap_button First/BtnClose; sleep 1              # the first shot's video offer closed: the bar below
-tap_button Ready/BtnHint; sleep 1; shot         # the ghost guide
+tap_button UIIngameBottom/BtnHint; sleep 1; shot         # the ghost guide
 quit
 after=$(gems)
 echo "gems before the hint $before, after $after"

@@ -168,8 +168,10 @@ PY
 }
 # The popups open now, from the log's open and close lines, one a line, the top one last.
 open_popups() {
-    awk '/Popup open /{p=$NF; for(i=1;i<=n;i++) if(s[i]==p){for(j=i;j<n;j++) s[j]=s[j+1]; n--}; s[++n]=p}
-         /Popup closed /{p=$NF; for(i=1;i<=n;i++) if(s[i]==p){for(j=i;j<n;j++) s[j]=s[j+1]; n--; break}}
+    # A line reads "Popup open NAME, N under it" or "Popup closed NAME, N left".
+    awk 'function name(w,  i){for(i=1;i<NF;i++) if($i==w){p=$(i+1); sub(/,$/,"",p); return p}}
+         /Popup open /{p=name("open"); for(i=1;i<=n;i++) if(s[i]==p){for(j=i;j<n;j++) s[j]=s[j+1]; n--}; s[++n]=p}
+         /Popup closed /{p=name("closed"); for(i=1;i<=n;i++) if(s[i]==p){for(j=i;j<n;j++) s[j]=s[j+1]; n--; break}}
          END{for(i=1;i<=n;i++) print s[i]}' "$LOG"
 }
 # Closes the popups a screen opened by itself (today's bonus, an offer) with their own close
