@@ -87,10 +87,9 @@ public:
 
     // Every button a thumb can reach is clear of a notch and a gesture bar, at least 48 dp each way
     // on the screen and out of its neighbours' areas by 8 dp. Targets covered by a popup are not
-    // reachable and not counted; the editor is a tool, not the game.
+    // reachable and not counted; the editor is a tool, not the game. Called once per screen.
     void TouchTargets() {
-        std::vector<std::pair<const engine::Node*, engine::Rect>> reachable;
-        std::vector<engine::Rect> pictures;
+        std::vector<const engine::Node*> reachable;
         const engine::Rect screen = engine::Canvas::Bounds();
         const engine::Rect safe = engine::Canvas::SafeBounds();
         for (const engine::Node* node : m_targets) {
@@ -102,8 +101,8 @@ public:
                 engine::UiEventSystem::Get().HitTest(engine::Canvas::CanvasToScreen(picture.Center()));
             if (!Within(hit, node)) continue;
             const engine::Rect area = engine::Intersection(engine::TouchArea(picture), screen);
-            reachable.emplace_back(node, area);
-            pictures.push_back(picture);
+            reachable.push_back(node);
+            targets.push_back({m_shot, PathOf(*node), picture, area, -1.0f, -1.0f});
             const float w = area.width / engine::kCanvasUnitsPerDp;
             const float h = area.height / engine::kCanvasUnitsPerDp;
             if ((w + 0.5f < engine::kMinTouchDp || h + 0.5f < engine::kMinTouchDp)) {
@@ -117,31 +116,23 @@ public:
         }
         for (size_t i = 0; i < reachable.size(); ++i) {
             for (size_t j = i + 1; j < reachable.size(); ++j) {
-                const auto& [a, ra] = reachable[i];
-                const auto& [b, rb] = reachable[j];
+                const engine::Node* a = reachable[i];
+                const engine::Node* b = reachable[j];
                 if (Within(a, b) || Within(b, a)) continue;
                 // A row scrolling past a fixed bar comes close to it only on its way under it.
                 if (InScroll(a) != InScroll(b)) continue;
-                const float gap = Gap(ra, rb) / engine::kCanvasUnitsPerDp;
+                TargetRow& ta = targets[i];
+                TargetRow& tb = targets[j];
+                const float gap = Gap(ta.area, tb.area) / engine::kCanvasUnitsPerDp;
                 if (gap + 0.25f < kMinGapDp) {
-                    Problem("touch targets " + Dp(gap) + " dp apart, under 8 (" + PathOf(*a) + ", " + PathOf(*b) + ")");
+                    Problem("touch targets " + Dp(gap) + " dp apart, under 8 (" + ta.path + ", " + tb.path + ")");
+                }
+                const float pictureGap = Gap(ta.picture, tb.picture) / engine::kCanvasUnitsPerDp;
+                for (TargetRow* t : {&ta, &tb}) {
+                    if (t->gapDp < 0.0f || gap < t->gapDp) t->gapDp = gap;
+                    if (t->pictureGapDp < 0.0f || pictureGap < t->pictureGapDp) t->pictureGapDp = pictureGap;
                 }
             }
-        }
-        for (size_t i = 0; i < reachable.size(); ++i) {
-            TargetRow row{m_shot, PathOf(*reachable[i].first), pictures[i], reachable[i].second, -1.0f, -1.0f};
-            for (size_t j = 0; j < reachable.size(); ++j) {
-                if (j == i || Within(reachable[i].first, reachable[j].first) ||
-                    Within(reachable[j].first, reachable[i].first) ||
-                    InScroll(reachable[i].first) != InScroll(reachable[j].first)) {
-                    continue;
-                }
-                const float gap = Gap(reachable[i].second, reachable[j].second) / engine::kCanvasUnitsPerDp;
-                const float pictureGap = Gap(pictures[i], pictures[j]) / engine::kCanvasUnitsPerDp;
-                if (row.gapDp < 0.0f || gap < row.gapDp) row.gapDp = gap;
-                if (row.pictureGapDp < 0.0f || pictureGap < row.pictureGapDp) row.pictureGapDp = pictureGap;
-            }
-            targets.push_back(row);
         }
     }
 
