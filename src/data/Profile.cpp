@@ -44,7 +44,6 @@ bool Profile::SaveData() {
     m_changed = false;
     if (m_sandbox) return true;
     if (!Save::Write(save)) {
-        m_saveFailure = engine::Prefs::Get().LastFlushFailure();
         // The documents stay in memory and in the store, so the next save point writes them all.
         if (!m_saveFailing) {
             BF_LOG_ERROR(
@@ -57,7 +56,6 @@ bool Profile::SaveData() {
     }
     if (m_saveFailing) BF_LOG_ERROR("save: writing to storage works again; nothing was lost");
     m_saveFailing = false;
-    m_saveFailure = engine::FlushFailure::None;
     return true;
 }
 

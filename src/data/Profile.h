@@ -9,7 +9,6 @@
 
 #include "data/Data.h"
 #include "data/Save.h"
-#include "engine/prefs/Prefs.h"
 
 class Profile {
 public:
@@ -41,8 +40,6 @@ public:
     // everything again.
     bool SaveIfChanged() { return !m_changed || SaveData(); }
     bool IsSaveFailing() const { return m_saveFailing; }
-    // Why the failing save failed (the store's answer), for the notice's wording.
-    engine::FlushFailure SaveFailure() const { return m_saveFailure; }
     bool IsSandbox() const { return m_sandbox; }
 
     std::vector<std::uint8_t> GetCloudSaveData() const { return Save::GetCloudSaveData(save); }
@@ -57,7 +54,6 @@ private:
 
     bool m_changed = false;
     bool m_saveFailing = false;
-    engine::FlushFailure m_saveFailure = engine::FlushFailure::None;
     bool m_sandbox = false;
 };
 

@@ -1,7 +1,7 @@
 #include "ui/shell/SaveFailedNotice.h"
 
-#include "data/Profile.h"
 #include "data/Save.h"
+#include "engine/prefs/Prefs.h"
 #include "text/TranslateManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/UIPopupNotice.h"
@@ -29,8 +29,8 @@ void BindSaveFailedNotice() {
         const TranslateManager& tm = TranslateManager::Instance();
         if (auto* notice = UIManager::Instance().OpenPopup<UIPopupNotice>()) {
             notice->SetData(true, tm.GetTranslateText("Normal99"),
-                            tm.GetTranslateText(SaveFailedKey(UIManager::Instance().PlayerProfile().SaveFailure())), {},
-                            {}, {}, {});
+                            tm.GetTranslateText(SaveFailedKey(engine::Prefs::Get().LastFlushFailure())), {}, {}, {},
+                            {});
         }
     });
 }
