@@ -3,17 +3,12 @@
 // screen's: for Arabic the lobby's rows put their caption on the right and their icon or switch on
 // the left, and left-aligned captions align right (a Mirror, the shell's RtlMirror).
 
-#include <string>
-
 #include "ui/shell/RtlMirror.h"
 
 namespace LobbyRtl {
 
 // Whether the current language reads right to left.
 bool IsRightToLeft();
-// `text` kept left to right inside a right-to-left line (a date, a time), so its numbers keep
-// their order; unchanged in a left-to-right language.
-std::string LeftToRight(const std::string& text);
 
 using Mirror = RtlMirror;
 
